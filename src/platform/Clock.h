@@ -1,0 +1,56 @@
+#pragma once
+// Time as the lessons see it: the 32-bit millisecond tick count, the seconds since
+// midnight and today's date. A real clock reads the machine; a virtual one is moved
+// by the event pump (tests run whole lessons in virtual time without sleeping).
+#include <QDateTime>
+#include <cstdint>
+
+namespace plat {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since an arbitrary origin, wrapping round at 2^32.
+    virtual uint32_t tickCount() const = 0;
+    // Local date and time of day.
+    virtual QDateTime now() const = 0;
+    virtual bool isVirtual() const { return false; }
+};
+
+class RealClock final : public Clock {
+public:
+    uint32_t tickCount() const override;
+    QDateTime now() const override;
+};
+
+// Starts at a chosen tick count and date; only advance() moves it.
+class VirtualClock final : public Clock {
+public:
+    explicit VirtualClock(uint32_t startTick = 1000,
+                          QDateTime start = QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0)));
+    uint32_t tickCount() const override { return tick_; }
+    QDateTime now() const override { return start_.addMSecs(static_cast<qint64>(elapsed_)); }
+    bool isVirtual() const override { return true; }
+    void advance(uint32_t ms) { tick_ += ms; elapsed_ += ms; }
+    void setTick(uint32_t t) { tick_ = t; }
+
+private:
+    uint32_t tick_;
+    uint64_t elapsed_ = 0;
+    QDateTime start_;
+};
+
+// The clock in use (a real one unless a test installs another). Not owned.
+Clock& clock();
+void setClock(Clock* c);  // nullptr restores the real clock
+
+// The system tick count.
+inline uint32_t GetTickCount() { return clock().tickCount(); }
+// Milliseconds from start to now, taken modulo 2^32 so that a wrap never lengthens it.
+inline uint32_t TicksSince(uint32_t start) { return GetTickCount() - start; }
+// Seconds since midnight, with the fraction of the second.
+double SecondsSinceMidnight();
+QDate Today();
+QTime TimeOfDay();
+
+}  // namespace plat

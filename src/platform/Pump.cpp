@@ -1,0 +1,210 @@
+#include "platform/Pump.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace plat {
+
+namespace {
+// Signed distance from now to a tick, wrap-safe.
+int32_t untilTick(uint32_t at) { return static_cast<int32_t>(at - GetTickCount()); }
+// How long a real pass may sleep when nothing is due: short enough that a pause
+// measured on the tick count overshoots by little, long enough to cost no CPU.
+constexpr int kRealNapMs = 10;
+constexpr uint32_t kDeadlineGraceMs = 60000;
+}  // namespace
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(QObject* parent) : QObject(parent) { Pump::instance().registerTimer(this); }
+
+Timer::~Timer() { Pump::instance().unregisterTimer(this); }
+
+void Timer::restart() {
+    due_ = GetTickCount() + static_cast<uint32_t>(interval_);
+    Pump::instance().timerChanged();
+}
+
+void Timer::setInterval(int ms) {
+    interval_ = std::max(0, ms);
+    restart();
+}
+
+void Timer::setEnabled(bool on) {
+    enabled_ = on;
+    restart();
+}
+
+// ---------------------------------------------------------------- Pump
+
+Pump& Pump::instance() {
+    static Pump* p = new Pump;  // lives for the whole run
+    return *p;
+}
+
+Pump::Pump() {
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    connect(&wake_, &QTimer::timeout, this, [this] {
+        if (!isVirtual()) fireDue();
+        armWake();
+    });
+    napper_.setSingleShot(true);
+    napper_.setTimerType(Qt::PreciseTimer);
+}
+
+void Pump::registerTimer(Timer* t) { timers_.push_back(t); }
+
+void Pump::unregisterTimer(Timer* t) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
+
+void Pump::timerChanged() { armWake(); }
+
+void Pump::setVirtualClock(VirtualClock* c) {
+    vclock_ = c;
+    setClock(c);
+    deadlineHit_ = false;
+    hasDeadline_ = false;
+    for (Timer* t : timers_) t->due_ = GetTickCount() + static_cast<uint32_t>(t->interval_);
+    armWake();
+}
+
+bool Pump::nextDue(uint32_t& inMs) const {
+    bool any = false;
+    int32_t best = 0;
+    auto consider = [&](uint32_t at) {
+        const int32_t d = std::max<int32_t>(0, untilTick(at));
+        if (!any || d < best) best = d;
+        any = true;
+    };
+    for (const Timer* t : timers_)
+        if (t->active() && !t->busy_) consider(t->due_);
+    for (const auto& s : scheduled_) consider(s.at);
+    inMs = static_cast<uint32_t>(best);
+    return any;
+}
+
+void Pump::armWake() {
+    if (isVirtual()) {
+        wake_.stop();
+        return;
+    }
+    uint32_t in = 0;
+    if (nextDue(in))
+        wake_.start(static_cast<int>(std::min<uint32_t>(in, 1000000)));
+    else
+        wake_.stop();
+}
+
+int Pump::fireDue() {
+    int fired = 0;
+    // Scheduled actions first, in time order; each runs once.
+    for (;;) {
+        auto it = std::min_element(scheduled_.begin(), scheduled_.end(),
+                                   [](const Scheduled& a, const Scheduled& b) { return untilTick(a.at) < untilTick(b.at); });
+        if (it == scheduled_.end() || untilTick(it->at) > 0) break;
+        auto fn = std::move(it->fn);
+        scheduled_.erase(it);
+        ++fired;
+        fn();
+    }
+    // Then the timers that are due, on a snapshot: a handler may create or delete timers.
+    std::vector<QPointer<Timer>> due;
+    for (Timer* t : timers_)
+        if (t->active() && !t->busy_ && untilTick(t->due_) <= 0) due.emplace_back(t);
+    for (auto& p : due) {
+        Timer* t = p.data();
+        if (!t || !t->active() || t->busy_ || untilTick(t->due_) > 0) continue;
+        t->due_ = GetTickCount() + static_cast<uint32_t>(t->interval_);
+        t->busy_ = true;
+        ++t->ticks_;
+        ++fired;
+        if (t->onTimer) t->onTimer();
+        if (p) p->busy_ = false;
+    }
+    armWake();
+    return fired;
+}
+
+void Pump::moveClock(uint32_t ms) {
+    vclock_->advance(ms);
+    if (!hasDeadline_) return;
+    const int32_t past = static_cast<int32_t>(GetTickCount() - deadline_);
+    if (past > 0 && !deadlineHit_) {
+        deadlineHit_ = true;
+        if (onDeadline_) onDeadline_();
+    }
+    if (past > static_cast<int32_t>(kDeadlineGraceMs)) {
+        std::fprintf(stderr, "virtual time ran past its bound and the run did not stop: aborting\n");
+        std::abort();
+    }
+}
+
+void Pump::doEvents() {
+    ++passes_;
+    if (!isVirtual()) {
+        // Sleep until an event arrives, a timer is due, or a short nap ends.
+        uint32_t in = 0;
+        int nap = kRealNapMs;
+        if (nextDue(in)) nap = static_cast<int>(std::min<uint32_t>(in, kRealNapMs));
+        if (nap > 0) napper_.start(nap);
+        QCoreApplication::processEvents(nap > 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+        napper_.stop();
+        fireDue();
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (fireDue() > 0) return;
+    uint32_t in = 0;
+    const uint32_t step = nextDue(in) ? std::min(in, quantum_) : quantum_;
+    moveClock(std::max<uint32_t>(step, 1));
+    fireDue();
+}
+
+void Pump::advance(uint32_t ms) {
+    if (!isVirtual()) return;
+    const uint32_t target = GetTickCount() + ms;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    fireDue();
+    while (static_cast<int32_t>(target - GetTickCount()) > 0) {
+        uint32_t in = 0;
+        uint32_t step = static_cast<uint32_t>(static_cast<int32_t>(target - GetTickCount()));
+        if (nextDue(in)) step = std::min(step, std::max<uint32_t>(in, 1));
+        moveClock(step);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        fireDue();
+    }
+}
+
+int Pump::schedule(uint32_t atTick, std::function<void()> fn) {
+    const int id = nextId_++;
+    scheduled_.push_back({id, atTick, std::move(fn)});
+    armWake();
+    return id;
+}
+
+void Pump::cancel(int id) {
+    scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(), [id](const Scheduled& s) { return s.id == id; }),
+                     scheduled_.end());
+    armWake();
+}
+
+void Pump::setDeadline(uint32_t atTick, std::function<void()> onDeadline) {
+    hasDeadline_ = true;
+    deadlineHit_ = false;
+    deadline_ = atTick;
+    onDeadline_ = std::move(onDeadline);
+}
+
+void Pump::clearDeadline() {
+    hasDeadline_ = false;
+    deadlineHit_ = false;
+    onDeadline_ = nullptr;
+}
+
+}  // namespace plat

@@ -1,0 +1,126 @@
+#pragma once
+// The event pump (DoEvents) and the timers it drives.
+//
+// Real mode: timers fire from the Qt event loop through one precise wake-up timer,
+// and DoEvents() sleeps until the next event or the next due timer, so a script that
+// waits costs no CPU. Virtual mode: nothing happens by itself; each DoEvents() fires
+// what is due, else moves the virtual clock forward (at most one quantum, never past
+// the next due timer or scheduled action) and fires what is then due. Tests thereby
+// run whole lessons in virtual time, without sleeping.
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/Clock.h"
+
+namespace plat {
+
+class Pump;
+
+// A form's timer: Interval in ms, Enabled, and one tick handler. Setting Enabled or
+// Interval restarts the count. A timer never ticks inside its own tick: a handler
+// that processes events (a waiting script) holds its own timer back until it returns.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr);
+    ~Timer() override;
+
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // True while the tick handler runs.
+    bool isTicking() const { return busy_; }
+    // Number of ticks fired so far.
+    uint64_t tickCount() const { return ticks_; }
+
+    // The tick handler (for example Timer1_Timer of its window).
+    std::function<void()> onTimer;
+
+private:
+    friend class Pump;
+    bool active() const { return enabled_ && interval_ > 0; }
+    void restart();
+    int interval_ = 0;
+    bool enabled_ = true;
+    bool busy_ = false;
+    uint32_t due_ = 0;
+    uint64_t ticks_ = 0;
+};
+
+class Pump : public QObject {
+    Q_OBJECT
+public:
+    static Pump& instance();
+
+    // Virtual mode with that clock (installed as the platform clock too); nullptr
+    // returns to real mode with the real clock.
+    void setVirtualClock(VirtualClock* c);
+    bool isVirtual() const { return vclock_ != nullptr; }
+    VirtualClock* virtualClock() const { return vclock_; }
+
+    // One pass of pending events and due timers (see the header comment).
+    void doEvents();
+
+    // Runs fn once when the tick count reaches atTick (a scripted user action, a
+    // delayed call). Real mode: a precise single shot. Returns an id.
+    int schedule(uint32_t atTick, std::function<void()> fn);
+    int scheduleIn(uint32_t ms, std::function<void()> fn) { return schedule(GetTickCount() + ms, std::move(fn)); }
+    void cancel(int id);
+
+    // Virtual mode: the longest step one pass may move the clock (default 10 ms).
+    void setQuantum(uint32_t ms) { quantum_ = ms ? ms : 1; }
+    // Virtual mode: a bound on the virtual clock. Passing it calls onDeadline once
+    // (a test records the failure and stops the scripts); a run still going a
+    // further minute of virtual time later is aborted, so a stuck test never hangs.
+    void setDeadline(uint32_t atTick, std::function<void()> onDeadline);
+    void clearDeadline();
+    bool deadlineHit() const { return deadlineHit_; }
+
+    // Virtual mode: advance the clock by ms, firing everything due on the way.
+    void advance(uint32_t ms);
+
+    // Passes made so far (for benchmarks and tests).
+    uint64_t passes() const { return passes_; }
+
+private:
+    friend class Timer;
+    Pump();
+    void registerTimer(Timer* t);
+    void unregisterTimer(Timer* t);
+    void timerChanged();
+    // Fires every timer and scheduled action due now; returns how many fired.
+    int fireDue();
+    // Earliest due tick among active timers and scheduled actions, relative to now.
+    bool nextDue(uint32_t& inMs) const;
+    void armWake();
+    void moveClock(uint32_t ms);
+
+    struct Scheduled {
+        int id;
+        uint32_t at;
+        std::function<void()> fn;
+    };
+    std::vector<Timer*> timers_;
+    std::vector<Scheduled> scheduled_;
+    int nextId_ = 1;
+    VirtualClock* vclock_ = nullptr;
+    uint32_t quantum_ = 10;
+    QTimer wake_;
+    QTimer napper_;
+    bool hasDeadline_ = false;
+    bool deadlineHit_ = false;
+    uint32_t deadline_ = 0;
+    std::function<void()> onDeadline_;
+    uint64_t passes_ = 0;
+};
+
+// One pass of the event pump, as the scripts call it in their waiting loops.
+inline void DoEvents() { Pump::instance().doEvents(); }
+
+}  // namespace plat

@@ -1,0 +1,122 @@
+#include "platform/Services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <cmath>
+#include <random>
+
+#include "platform/Clock.h"
+
+namespace plat {
+
+// ---------------------------------------------------------------- message boxes
+namespace {
+class RealMsgBox final : public MsgBoxService {
+public:
+    int ask(const QString& text, int style, const QString& title) override {
+        QMessageBox box;
+        box.setText(text);
+        box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
+        switch (style & 0x70) {
+            case vbCritical: box.setIcon(QMessageBox::Critical); break;
+            case vbQuestion: box.setIcon(QMessageBox::Question); break;
+            case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+            case vbInformation: box.setIcon(QMessageBox::Information); break;
+            default: break;
+        }
+        struct B { QMessageBox::StandardButton b; int answer; };
+        std::vector<B> buttons;
+        switch (style & 0x7) {
+            case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+            case vbAbortRetryIgnore: buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}; break;
+            case vbYesNoCancel: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
+            case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+            case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+            default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+        }
+        for (const auto& b : buttons) box.addButton(b.b);
+        const size_t def = static_cast<size_t>((style >> 8) & 0x3);
+        if (def < buttons.size()) box.setDefaultButton(buttons[def].b);
+        const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+        for (const auto& b : buttons)
+            if (b.b == clicked) return b.answer;
+        return buttons.size() > 1 ? buttons.back().answer : vbOK;
+    }
+};
+RealMsgBox g_realBox;
+MsgBoxService* g_box = &g_realBox;
+}  // namespace
+
+int MsgBox(const QString& text, int style, const QString& title) { return g_box->ask(text, style, title); }
+void setMsgBoxService(MsgBoxService* s) { g_box = s ? s : &g_realBox; }
+
+// ---------------------------------------------------------------- sound
+namespace {
+class RealSound final : public SoundService {
+public:
+    void play(const QString& path) override {
+        if (!QFileInfo::exists(path)) return;
+        if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+        effect_->stop();
+        effect_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        effect_->play();
+    }
+    void stop() override {
+        if (effect_) effect_->stop();
+    }
+
+private:
+    std::unique_ptr<QSoundEffect> effect_;
+};
+RealSound* realSound() {
+    static RealSound* s = new RealSound;  // kept for the run: it may still be playing at exit
+    return s;
+}
+SoundService* g_sound = nullptr;
+}  // namespace
+
+void PlayWave(const QString& path) { (g_sound ? g_sound : realSound())->play(path); }
+void StopWave() { (g_sound ? g_sound : realSound())->stop(); }
+void setSoundService(SoundService* s) { g_sound = s; }
+
+// ---------------------------------------------------------------- random
+namespace {
+class RealRandom final : public RandomSource {
+public:
+    double next() override { return dist_(gen_); }
+    void seed(uint32_t s) override { gen_.seed(s); }
+
+private:
+    std::mt19937 gen_{12345u};
+    std::uniform_real_distribution<double> dist_{0.0, 1.0};
+};
+RealRandom g_realRandom;
+RandomSource* g_random = &g_realRandom;
+}  // namespace
+
+double Rnd() {
+    double v = g_random->next();
+    return v >= 1.0 ? std::nextafter(1.0, 0.0) : (v < 0.0 ? 0.0 : v);
+}
+void Randomize() {
+    g_random->seed(GetTickCount() ^ static_cast<uint32_t>(clock().now().toMSecsSinceEpoch()));
+}
+void setRandomSource(RandomSource* r) { g_random = r ? r : &g_realRandom; }
+int RandomInt(int lo, int hi) { return static_cast<int>(std::floor((hi - lo + 1) * Rnd() + lo)); }
+
+// ---------------------------------------------------------------- program folder
+namespace {
+QString g_folder;
+}
+QString ProgramFolder() {
+    if (g_folder.isEmpty()) return QCoreApplication::applicationDirPath();
+    return g_folder;
+}
+void setProgramFolder(const QString& dir) { g_folder = QDir::cleanPath(dir); }
+
+}  // namespace plat

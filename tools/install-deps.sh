@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs with apt-get only the Debian packages the build needs that are missing.
+set -euo pipefail
+pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libgl-dev
+      qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-dejavu-core
+      libgtest-dev googletest libbenchmark-dev)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
