@@ -39,6 +39,12 @@ void Timer::setEnabled(bool on) {
     restart();
 }
 
+void Timer::setHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    restart();
+}
+
 // ---------------------------------------------------------------- Pump
 
 Pump& Pump::instance() {
@@ -124,7 +130,13 @@ int Pump::fireDue() {
         t->busy_ = true;
         ++t->ticks_;
         ++fired;
-        if (t->onTimer) t->onTimer();
+        // A copy: the handler may replace its timer's handler or delete the timer.
+        if (auto tick = t->onTimer) {
+            if (tickRunner_)
+                tickRunner_(*t, tick);
+            else
+                tick();
+        }
         if (p) p->busy_ = false;
     }
     armWake();

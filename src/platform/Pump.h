@@ -38,17 +38,22 @@ public:
     bool isTicking() const { return busy_; }
     // Number of ticks fired so far.
     uint64_t tickCount() const { return ticks_; }
+    // Held back by its window (not loaded, or unloaded): no ticks, whatever Enabled says.
+    // Releasing the hold restarts the count.
+    void setHeld(bool held);
+    bool isHeld() const { return held_; }
 
     // The tick handler (for example Timer1_Timer of its window).
     std::function<void()> onTimer;
 
 private:
     friend class Pump;
-    bool active() const { return enabled_ && interval_ > 0; }
+    bool active() const { return enabled_ && !held_ && interval_ > 0; }
     void restart();
     int interval_ = 0;
     bool enabled_ = true;
     bool busy_ = false;
+    bool held_ = false;
     uint32_t due_ = 0;
     uint64_t ticks_ = 0;
 };
@@ -85,6 +90,11 @@ public:
     // Virtual mode: advance the clock by ms, firing everything due on the way.
     void advance(uint32_t ms);
 
+    // Runs every tick: the window layer installs one that runs the tick under the
+    // timer's window's handler guard. Without one, the handler is called directly.
+    using TickRunner = std::function<void(Timer& t, const std::function<void()>& tick)>;
+    void setTickRunner(TickRunner r) { tickRunner_ = std::move(r); }
+
     // Passes made so far (for benchmarks and tests).
     uint64_t passes() const { return passes_; }
 
@@ -118,6 +128,7 @@ private:
     uint32_t deadline_ = 0;
     std::function<void()> onDeadline_;
     uint64_t passes_ = 0;
+    TickRunner tickRunner_;
 };
 
 // One pass of the event pump, as the scripts call it in their waiting loops.

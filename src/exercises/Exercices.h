@@ -1,0 +1,3 @@
+#pragma once
+// Makes the exercise windows known to the sequencer (called once at start).
+void EnregistrerExercices();

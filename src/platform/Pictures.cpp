@@ -1,0 +1,210 @@
+#include "platform/Pictures.h"
+
+#include <QCache>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSvgRenderer>
+
+#include "platform/Services.h"
+
+namespace plat {
+
+// ---------------------------------------------------------------- file names
+namespace {
+
+// The entry of dir whose name equals part whatever its case; an exact match wins
+// over a case-folded one so that two spellings on disk resolve predictably.
+QString MatchEntry(const QDir& dir, const QString& part) {
+    if (QFileInfo::exists(dir.filePath(part))) return part;
+    const QString want = part.normalized(QString::NormalizationForm_C);
+    QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    for (const QString& n : names)
+        if (QString::compare(n.normalized(QString::NormalizationForm_C), want, Qt::CaseInsensitive) == 0)
+            return n;
+    return {};
+}
+
+}  // namespace
+
+QString ResolveFile(const QString& name) {
+    QString norm = name.trimmed();
+    if (norm.isEmpty()) return {};
+    norm.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString path = QDir::isAbsolutePath(norm) ? QStringLiteral("/") : ProgramFolder();
+    if (path.isEmpty()) path = QDir::currentPath();
+    for (const QString& part : norm.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..")) {
+            path = QDir::cleanPath(path + QStringLiteral("/.."));
+            continue;
+        }
+        const QString found = MatchEntry(QDir(path), part);
+        if (found.isEmpty()) return {};
+        path = QDir(path).filePath(found);
+    }
+    const QFileInfo fi(path);
+    return fi.exists() ? fi.absoluteFilePath() : QString();
+}
+
+// ---------------------------------------------------------------- pictures
+struct Picture::Data {
+    QString file;
+    QSize size;
+    std::vector<QImage> frames;  // raster pictures: one, or every frame of an animation
+    std::vector<int> delays;     // milliseconds each frame stays, beside frames
+    QByteArray svg;              // vector pictures: the SVG, rendered at each paint
+    mutable std::unique_ptr<QSvgRenderer> renderer;
+    mutable QImage rendered;  // the vector picture at its natural size, made on first ask
+
+    QSvgRenderer* svgRenderer() const {
+        if (!renderer) renderer = std::make_unique<QSvgRenderer>(svg);
+        return renderer.get();
+    }
+};
+
+namespace {
+
+bool IsMetafileName(const QString& name) {
+    return name.endsWith(QLatin1String(".wmf"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive);
+}
+
+std::shared_ptr<Picture::Data> LoadSvg(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    auto d = std::make_shared<Picture::Data>();
+    d->svg = f.readAll();
+    d->file = path;
+    QSvgRenderer* r = d->svgRenderer();
+    if (!r->isValid()) return nullptr;
+    d->size = r->defaultSize();
+    if (d->size.isEmpty()) return nullptr;
+    return d;
+}
+
+std::shared_ptr<Picture::Data> LoadRaster(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) return nullptr;
+    if (reader.format() == "svg" || reader.format() == "svgz") return LoadSvg(path);
+    auto d = std::make_shared<Picture::Data>();
+    d->file = path;
+    // An animation is read to its end; a still picture is its first image only.
+    const bool animated = reader.supportsAnimation();
+    do {
+        QImage img = reader.read();
+        if (img.isNull()) break;
+        d->frames.push_back(std::move(img));
+        d->delays.push_back(std::max(0, reader.nextImageDelay()));
+    } while (animated && reader.canRead());
+    if (d->frames.empty()) return nullptr;
+    d->size = d->frames.front().size();
+    return d;
+}
+
+// Loaded pictures by resolved path. An entry is used again only while the file keeps
+// its date and size, so a picture replaced on disk (a questionnaire's picture chosen
+// again in the editor) is read afresh. The cache is bounded by decoded bytes; a
+// picture dropped from it stays valid for whoever holds it.
+struct CacheEntry {
+    std::shared_ptr<const Picture::Data> data;
+    QDateTime modified;
+    qint64 fileSize = 0;
+};
+QCache<QString, CacheEntry>& Cache() {
+    static QCache<QString, CacheEntry> cache(256 * 1024);  // cost in KiB
+    return cache;
+}
+
+qsizetype CostKiB(const Picture::Data& d) {
+    qsizetype bytes = d.svg.size();
+    for (const QImage& f : d.frames) bytes += f.sizeInBytes();
+    return bytes / 1024 + 1;
+}
+
+}  // namespace
+
+Picture Picture::Load(const QString& name) {
+    // Our vector pictures are authored as SVG beside the metafile name the lessons use.
+    const bool metafile = IsMetafileName(name);
+    const QString path =
+        ResolveFile(metafile ? name.left(name.size() - 4) + QStringLiteral(".svg") : name);
+    if (path.isEmpty()) return {};
+
+    const QFileInfo fi(path);
+    if (!fi.isFile()) return {};
+    if (CacheEntry* e = Cache().object(path);
+        e && e->modified == fi.lastModified() && e->fileSize == fi.size()) {
+        Picture p;
+        p.d_ = e->data;
+        return p;
+    }
+
+    std::shared_ptr<Data> d = metafile ? LoadSvg(path) : LoadRaster(path);
+    if (!d) return {};
+    Picture p;
+    p.d_ = d;
+    Cache().insert(path, new CacheEntry{d, fi.lastModified(), fi.size()}, CostKiB(*d));
+    return p;
+}
+
+Picture Picture::FromImage(const QImage& img, const QString& name) {
+    if (img.isNull()) return {};
+    auto d = std::make_shared<Data>();
+    d->file = name;
+    d->size = img.size();
+    d->frames.push_back(img);
+    d->delays.push_back(0);
+    Picture p;
+    p.d_ = d;
+    return p;
+}
+
+QString Picture::fileName() const { return d_ ? d_->file : QString(); }
+QSize Picture::size() const { return d_ ? d_->size : QSize(); }
+
+QImage Picture::image() const {
+    if (!d_) return {};
+    if (!d_->frames.empty()) return d_->frames.front();
+    if (d_->rendered.isNull()) {
+        QImage img(d_->size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        d_->svgRenderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(d_->size)));
+        p.end();
+        d_->rendered = img;
+    }
+    return d_->rendered;
+}
+
+bool Picture::isAnimated() const { return d_ && d_->frames.size() > 1; }
+int Picture::frameCount() const {
+    if (!d_) return 0;
+    return d_->frames.empty() ? 1 : static_cast<int>(d_->frames.size());
+}
+QImage Picture::frame(int i) const {
+    if (!d_ || i < 0 || i >= frameCount()) return {};
+    return d_->frames.empty() ? image() : d_->frames[static_cast<size_t>(i)];
+}
+int Picture::frameDelayMs(int i) const {
+    if (!d_ || i < 0 || static_cast<size_t>(i) >= d_->delays.size()) return 0;
+    return d_->delays[static_cast<size_t>(i)];
+}
+
+void Picture::paint(QPainter& p, QPoint topLeft, QSize target) const {
+    if (!d_) return;
+    const QSize sz = target.isValid() && !target.isEmpty() ? target : d_->size;
+    const QRect r(topLeft, sz);
+    if (d_->frames.empty())
+        d_->svgRenderer()->render(&p, QRectF(r));
+    else if (sz == d_->size)
+        p.drawImage(topLeft, d_->frames.front());
+    else
+        p.drawImage(r, d_->frames.front());
+}
+
+}  // namespace plat

@@ -1,0 +1,55 @@
+#pragma once
+// Pictures loaded by file name from the program folder.
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace plat {
+
+// Finds a file under the program folder (or under an absolute folder) whatever the
+// case of each part of its path; returns the absolute path, or an empty string when
+// no such file exists. Accepts '\' and '/' as separators.
+QString ResolveFile(const QString& name);
+
+// A picture: BMP, GIF (animated or not), JPEG, PNG; a name ending in .wmf or .emf is
+// served from the SVG of the same base name (our vector pictures are SVG). Cheap to
+// copy (shared data). A picture that cannot be loaded is null.
+class Picture {
+public:
+    Picture() = default;
+    static Picture Load(const QString& name);
+    static Picture FromImage(const QImage& img, const QString& name = QString());
+
+    bool isNull() const { return !d_; }
+    QString fileName() const;
+    // Natural size in pixels (15 twips per pixel).
+    QSize size() const;
+    int widthTwips() const { return size().width() * 15; }
+    int heightTwips() const { return size().height() * 15; }
+
+    // The picture at its natural size (the first frame of an animation).
+    QImage image() const;
+    bool isAnimated() const;
+    int frameCount() const;
+    QImage frame(int i) const;
+    int frameDelayMs(int i) const;
+
+    // Paints at topLeft (pixels), at the natural size or stretched to target;
+    // vector pictures are rendered at the target size, not scaled from a bitmap.
+    void paint(QPainter& p, QPoint topLeft, QSize target = QSize()) const;
+
+    bool operator==(const Picture& o) const { return d_ == o.d_; }
+
+    struct Data;
+
+private:
+    std::shared_ptr<const Data> d_;
+};
+
+inline Picture LoadPicture(const QString& name) { return Picture::Load(name); }
+
+}  // namespace plat

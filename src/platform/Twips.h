@@ -1,0 +1,35 @@
+#pragma once
+// Units and colours of the window layer. Every position and size the windows speak
+// of is in twips (1440 per inch); the screen is taken at 96 dpi, 15 twips per pixel.
+// Conversion happens once, at the edge, here.
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <cmath>
+
+namespace plat {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Twips to whole pixels, rounding half away from zero (7.5 px -> 8, -7.5 px -> -8).
+inline int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+inline int PixelsToTwips(int px) { return px * kTwipsPerPixel; }
+inline double PixelsToTwipsF(double px) { return px * kTwipsPerPixel; }
+
+inline QPoint TwipsPoint(double x, double y) { return {TwipsToPixels(x), TwipsToPixels(y)}; }
+inline QSize TwipsSize(double w, double h) { return {TwipsToPixels(w), TwipsToPixels(h)}; }
+inline QRect TwipsRect(double left, double top, double width, double height) {
+    return {TwipsPoint(left, top), TwipsSize(width, height)};
+}
+
+// Colours are QColor everywhere in the window layer.
+// Entry n (0..15) of the 16-colour palette; out-of-range n gives black.
+QColor QBColor(int n);
+inline QColor RGB(int r, int g, int b) { return QColor(r & 255, g & 255, b & 255); }
+// A colour packed as the classic 24-bit value (red in the low byte) and back.
+inline int ColorToLong(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+inline QColor LongToColor(int v) { return QColor(v & 255, (v >> 8) & 255, (v >> 16) & 255); }
+
+}  // namespace plat

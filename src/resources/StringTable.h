@@ -1,0 +1,17 @@
+#pragma once
+// The program's own string table: the French texts of the lessons, messages and
+// titles, ids 100 to 422. French is language offset 0, the only one that holds
+// texts; callers add the offset themselves.
+#include <QString>
+
+namespace res {
+
+// The text of an id exactly as stored, leading spaces included; an empty string
+// for an id that holds no text (outside 100..422, unused, or not yet written).
+QString LoadResString(int id);
+bool HasResString(int id);
+
+}  // namespace res
+
+using res::HasResString;
+using res::LoadResString;

@@ -1,0 +1,263 @@
+#include "shell/Fiches.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "platform/Numeric.h"
+#include "platform/Services.h"
+#include "shell/M_Vrok2.h"
+
+using plat::Champ;
+using plat::ChampDe;
+using plat::ChampRepete;
+
+// ---------------------------------------------------------------- layouts
+namespace {
+
+using P = FichePilote;
+constexpr Champ kChampsPilote[] = {
+    ChampDe<&P::Reserve0>("Reserve0", 0),
+    ChampDe<&P::EfficaciteMini>("EfficaciteMini", 2),
+    ChampDe<&P::FichierGroupe>("FichierGroupe", 6),
+    ChampDe<&P::Langue>("Langue", 21),
+    ChampDe<&P::Reserve23>("Reserve23", 23),
+    ChampDe<&P::Reserve38>("Reserve38", 38),
+    ChampDe<&P::ModeEvaluation>("ModeEvaluation", 40),
+    ChampDe<&P::MotDePasse>("MotDePasse", 42),
+    ChampDe<&P::NumUtilisateur>("NumUtilisateur", 54),
+    ChampDe<&P::DernierNumQCM>("DernierNumQCM", 56),
+    ChampDe<&P::Reserve58>("Reserve58", 58),
+};
+
+using U = FicheUtilisateur;
+// Reserved blocks: 26 bytes from offset 122; the eighth, cut by the end of the record,
+// holds its first integer only.
+constexpr int kBlocs = 122, kPasBloc = 26;
+constexpr Champ kChampsUtilisateur[] = {
+    ChampDe<&U::Code>("Code", 0),
+    ChampDe<&U::Nom>("Nom", 3),
+    ChampDe<&U::TotalPossible>("TotalPossible", 18),
+    ChampDe<&U::TotalObtenu>("TotalObtenu", 20),
+    ChampDe<&U::Efficacite>("Efficacite", 22),
+    ChampDe<&U::EfficaciteBarre>("EfficaciteBarre", 26),
+    ChampDe<&U::EtapeParcours>("EtapeParcours", 30),
+    ChampDe<&U::DerniereQuestionSimpAll>("DerniereQuestionSimpAll", 32),
+    ChampDe<&U::PointsSimpAll>("PointsSimpAll", 34),
+    ChampDe<&U::MaxSimpAll>("MaxSimpAll", 36),
+    ChampDe<&U::Ex1Fait>("Ex1Fait", 38),
+    ChampDe<&U::Ex2Fait>("Ex2Fait", 40),
+    ChampDe<&U::DerniereQuestionVV>("DerniereQuestionVV", 42),
+    ChampDe<&U::PointsVV>("PointsVV", 44),
+    ChampDe<&U::MaxVV>("MaxVV", 46),
+    ChampDe<&U::Ex3Fait>("Ex3Fait", 48),
+    ChampDe<&U::Ex4Fait>("Ex4Fait", 50),
+    ChampDe<&U::DerniereQuestionTel>("DerniereQuestionTel", 52),
+    ChampDe<&U::PointsTel>("PointsTel", 54),
+    ChampDe<&U::MaxTel>("MaxTel", 56),
+    ChampDe<&U::Ex5Fait>("Ex5Fait", 58),
+    ChampDe<&U::Ex6Fait>("Ex6Fait", 60),
+    ChampDe<&U::Ex7Fait>("Ex7Fait", 62),
+    ChampDe<&U::Ex8Fait>("Ex8Fait", 64),
+    ChampDe<&U::Reserve66>("Reserve66", 66),
+    ChampDe<&U::PointsChauf>("PointsChauf", 68),
+    ChampDe<&U::MaxChauf>("MaxChauf", 70),
+    ChampDe<&U::Ex9Fait>("Ex9Fait", 72),
+    ChampRepete<U>("ReserveEntiers", 74, 24, 2, [](U& f, int i) { return &f.ReserveEntiers[i]; }),
+    ChampRepete<U>("ReserveBlocs.Texte6", kBlocs, 8, kPasBloc, [](U& f, int i) { return &f.ReserveBlocs[i].Texte6; }),
+    ChampRepete<U>("ReserveBlocs.Texte10", kBlocs + 6, 8, kPasBloc, [](U& f, int i) { return &f.ReserveBlocs[i].Texte10; }),
+    ChampRepete<U>("ReserveBlocs.Reel", kBlocs + 16, 8, kPasBloc, [](U& f, int i) { return &f.ReserveBlocs[i].Reel; }),
+    ChampRepete<U>("ReserveBlocs.Entiers(1)", kBlocs + 20, 8, kPasBloc, [](U& f, int i) { return &f.ReserveBlocs[i].Entiers[0]; }),
+    ChampRepete<U>("ReserveBlocs.Entiers(2)", kBlocs + 22, 7, kPasBloc, [](U& f, int i) { return &f.ReserveBlocs[i].Entiers[1]; }),
+    ChampRepete<U>("ReserveBlocs.Entiers(3)", kBlocs + 24, 7, kPasBloc, [](U& f, int i) { return &f.ReserveBlocs[i].Entiers[2]; }),
+};
+
+constexpr plat::Codec<FichePilote> kCodecPilote{LongueurPilote, kChampsPilote};
+constexpr plat::Codec<FicheUtilisateur> kCodecUtilisateur{LongueurUtilisateur, kChampsUtilisateur};
+
+}  // namespace
+
+const plat::Codec<FichePilote>& CodecPilote() { return kCodecPilote; }
+const plat::Codec<FicheUtilisateur>& CodecUtilisateur() { return kCodecUtilisateur; }
+
+// ---------------------------------------------------------------- files
+QString CheminPilote() { return QDir(plat::ProgramFolder()).filePath(QStringLiteral("pilote.kvx")); }
+
+bool NomGroupeValide(const QString& fichierGroupe) {
+    const QString n = fichierGroupe.trimmed();
+    if (n.isEmpty() || n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n.contains(QLatin1String("..")))
+        return false;
+    if (n.contains(QLatin1Char(':')) || n.contains(QChar(0)) || QDir::isAbsolutePath(n)) return false;  // "C:x.TZ2"
+    return n.endsWith(QLatin1String(".TZ2"), Qt::CaseInsensitive) && n.size() > 4;
+}
+
+namespace {
+QString dossierGroupes() {
+    QString d = Vrok().DossierGroupes;
+    if (d.isEmpty()) d = QDir(plat::ProgramFolder()).filePath(QStringLiteral("Groupes"));
+    d.replace(QLatin1Char('\\'), QLatin1Char('/'));  // a folder written the Windows way
+    return d;
+}
+// The entry of `dossier` named `nom` whatever its case ("Groupe1.tz2" for "GROUPE1.TZ2").
+QString trouverSansCasse(const QString& dossier, const QString& nom) {
+    const QDir dir(dossier);
+    if (dir.exists(nom) && QFileInfo(dir.filePath(nom)).isFile()) return dir.filePath(nom);
+    const QStringList fichiers = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& f : fichiers)
+        if (f.compare(nom, Qt::CaseInsensitive) == 0) return dir.filePath(f);
+    return QString();
+}
+}  // namespace
+
+QString CheminGroupe(const QString& fichierGroupe) {
+    if (!NomGroupeValide(fichierGroupe)) return QString();
+    const QString nom = fichierGroupe.trimmed();
+    const QString existant = trouverSansCasse(dossierGroupes(), nom);
+    return existant.isEmpty() ? QDir(dossierGroupes()).filePath(nom) : existant;
+}
+
+QString GroupeExistant(const QString& fichierGroupe) {
+    if (!NomGroupeValide(fichierGroupe)) return QString();
+    return trouverSansCasse(dossierGroupes(), fichierGroupe.trimmed());
+}
+
+plat::Acces LirePilote(FichePilote& f) {
+    PrendreNumFichier();
+    return plat::LireFiche(CheminPilote(), kCodecPilote, 1, f);
+}
+plat::Acces EcrirePilote(const FichePilote& f) {
+    PrendreNumFichier();
+    return plat::EcrireFiche(CheminPilote(), kCodecPilote, 1, f);
+}
+plat::Acces LireUtilisateur(const QString& chemin, int numero, FicheUtilisateur& f) {
+    PrendreNumFichier();
+    return plat::LireFiche(chemin, kCodecUtilisateur, numero, f);
+}
+plat::Acces EcrireUtilisateur(const QString& chemin, int numero, const FicheUtilisateur& f) {
+    PrendreNumFichier();
+    return plat::EcrireFiche(chemin, kCodecUtilisateur, numero, f);
+}
+
+// ---------------------------------------------------------------- results
+void RecalculerTotaux(FicheUtilisateur& f) {
+    f.TotalPossible = plat::SumInt16Saturated({f.MaxSimpAll, f.MaxVV, f.MaxTel, f.MaxChauf});
+    f.TotalObtenu = plat::SumInt16Saturated({f.PointsSimpAll, f.PointsVV, f.PointsTel, f.PointsChauf});
+}
+
+void EffacerResultats(FicheUtilisateur& f) {
+    FicheUtilisateur vide;
+    vide.Code = f.Code;
+    vide.Nom = f.Nom;
+    for (BlocReserve& b : vide.ReserveBlocs) {
+        b.Texte6 = QString();   // spaces
+        b.Texte10 = QString();
+    }
+    f = vide;
+}
+
+int PourcentageEntier(int obtenu, int possible) {
+    if (possible <= 0) return 0;
+    return std::min(100, plat::WholePercent(obtenu, possible));
+}
+
+// ---------------------------------------------------------------- procedures
+namespace {
+
+void prevenir(const QString& titre, const QStringList& lignes) {
+    plat::MsgBox(lignes.join(QStringLiteral("\n\n")), plat::vbExclamation, titre);
+}
+
+// "de Paul", "d'Élodie".
+QString deNom(const QString& nom) {
+    const QChar base = nom.normalized(QString::NormalizationForm_D).at(0).toLower();
+    return (QStringLiteral("aeiouyh").contains(base) ? QStringLiteral("d'") : QStringLiteral("de ")) + nom;
+}
+
+QString echec(const QString& quoi, const QString& chemin, const plat::Acces& a) {
+    return QStringLiteral("%1 dans le fichier\n« %2 » :\n%3.")
+        .arg(quoi, QDir::toNativeSeparators(chemin), a.raison);
+}
+
+}  // namespace
+
+bool ChargerPilote() {
+    M_Vrok2& v = Vrok();
+    bool ok = true;
+    FichePilote lu;
+    if (plat::Acces a = LirePilote(lu); !a) {
+        // Nothing read, so nothing written back over it: the settings in memory stay.
+        prevenir(QStringLiteral("Lecture impossible"),
+                 {echec(QStringLiteral("Impossible de lire les réglages"), CheminPilote(), a)});
+        return false;
+    }
+    v.Pilote = lu;
+    v.Pilote.Reserve0 = 0;
+    if (plat::Acces a = EcrirePilote(v.Pilote); !a) {
+        prevenir(QStringLiteral("Enregistrement impossible"),
+                 {echec(QStringLiteral("Impossible d'enregistrer les réglages"), CheminPilote(), a)});
+        ok = false;
+    }
+
+    const int num = v.Pilote.NumUtilisateur;
+    if (num == 0) return ok;
+    // The trainee last signed in, when his group file can still be trusted; otherwise
+    // nobody is signed in and his record is never overwritten by another.
+    const QString chemin = GroupeExistant(v.Pilote.FichierGroupe);
+    if (num < 1 || num > NombreUtilisateurs || chemin.isEmpty()) {
+        v.Pilote.NumUtilisateur = 0;
+        return ok;
+    }
+    FicheUtilisateur u;
+    if (plat::Acces a = LireUtilisateur(chemin, num, u); !a) {
+        v.Pilote.NumUtilisateur = 0;
+        prevenir(QStringLiteral("Lecture impossible"),
+                 {echec(QStringLiteral("Impossible de lire le stagiaire n° %1").arg(num), chemin, a)});
+        return false;
+    }
+    v.Utilisateur = u;
+    RecalculerTotaux(v.Utilisateur);
+    v.PointsAuChargement = v.Utilisateur.TotalObtenu;
+    return ok;
+}
+
+bool SauverResultats() {
+    M_Vrok2& v = Vrok();
+    const int num = v.Pilote.NumUtilisateur;
+    if (num < 1 || num > NombreUtilisateurs) return true;  // nobody signed in: nothing to save
+    if (!v.ForcerSauvegarde && v.PointsExercice == v.PointsAuChargement) return true;
+
+    RecalculerTotaux(v.Utilisateur);
+    const QString nom = v.Utilisateur.Nom.trimmed();
+    const QString resultats = QStringLiteral("Impossible d'enregistrer les résultats ")
+                              + (nom.isEmpty() ? QStringLiteral("du stagiaire n° %1").arg(num) : deNom(nom));
+    QStringList echecs;
+    const QString chemin = CheminGroupe(v.Pilote.FichierGroupe);
+    if (chemin.isEmpty()) {
+        echecs << QStringLiteral("%1 : le nom du fichier de groupe « %2 » n'est pas valide.")
+                      .arg(resultats, v.Pilote.FichierGroupe.trimmed());
+    } else if (plat::Acces a = EcrireUtilisateur(chemin, num, v.Utilisateur); !a) {
+        echecs << echec(resultats, chemin, a);
+    }
+    // The group file first, then the settings, as ever.
+    if (plat::Acces a = EcrirePilote(v.Pilote); !a)
+        echecs << echec(QStringLiteral("Impossible d'enregistrer les réglages"), CheminPilote(), a);
+    if (echecs.isEmpty()) return true;
+    echecs << QStringLiteral("Les résultats restent en mémoire jusqu'à la fin de la séance.");
+    prevenir(QStringLiteral("Enregistrement impossible"), echecs);
+    return false;
+}
+
+bool SauverPilote() {
+    if (plat::Acces a = EcrirePilote(Vrok().Pilote); !a) {
+        prevenir(QStringLiteral("Enregistrement impossible"),
+                 {echec(QStringLiteral("Impossible d'enregistrer les réglages"), CheminPilote(), a)});
+        return false;
+    }
+    return true;
+}
+
+void EffacerUtilisateur() {
+    FicheUtilisateur& u = Vrok().Utilisateur;
+    u.Nom = QString();  // fifteen spaces
+    EffacerResultats(u);
+}

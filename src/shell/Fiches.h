@@ -1,0 +1,129 @@
+#pragma once
+// The two records the program keeps between runs, their layouts on disk, and the
+// procedures that move them between disk and the shared state:
+//  - FichePilote, the settings: record 1 of "pilote.kvx" in the program folder (60 bytes);
+//  - FicheUtilisateur, one trainee of a group: record k (1 to 20) of a group file
+//    "<name>.TZ2" in the folder "Groupes" (326 bytes).
+// In memory, Booleans are bool (any non-zero value on disk reads as true and is
+// written back as -1); texts are TexteFixe fields (never assigned = zero bytes).
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+#include "platform/Records.h"
+
+using plat::TexteFixe;
+
+struct FichePilote {
+    int16_t Reserve0 = 0;                 // set to 0 at every loading
+    float EfficaciteMini = 0;             // minimum expected efficiency: 0.5 to 0.9
+    TexteFixe<15> FichierGroupe;          // group file name, no folder
+    int16_t Langue = 0;                   // offset added to string ids; 0 = French
+    TexteFixe<15> Reserve23;
+    int16_t Reserve38 = 0;
+    bool ModeEvaluation = false;          // true: evaluation (results saved); false: formation
+    TexteFixe<12> MotDePasse;             // manager password, upper case, padded
+    int16_t NumUtilisateur = 0;           // record 1 to 20 of the signed-in trainee; 0 = nobody
+    int16_t DernierNumQCM = 0;            // last number given to a new questionnaire file
+    int16_t Reserve58 = 0;
+};
+
+// A reserved block of the user record: 26 bytes (the eighth, at the end of the
+// record, has room for its first integer only: 22 bytes).
+struct BlocReserve {
+    TexteFixe<6> Texte6;
+    TexteFixe<10> Texte10;
+    float Reel = 0;
+    std::array<int16_t, 3> Entiers{};
+};
+
+struct FicheUtilisateur {
+    TexteFixe<3> Code;                    // sign-in code
+    TexteFixe<15> Nom;
+    int16_t TotalPossible = 0;            // MaxSimpAll + MaxVV + MaxTel + MaxChauf
+    int16_t TotalObtenu = 0;              // PointsSimpAll + PointsVV + PointsTel + PointsChauf
+    float Efficacite = 0;                 // TotalObtenu / TotalPossible (results table)
+    float EfficaciteBarre = 0;            // the same, at most 1 (status bar)
+    int16_t EtapeParcours = 0;            // step of the trainee's path
+    int16_t DerniereQuestionSimpAll = 0;  // simple lighting family
+    int16_t PointsSimpAll = 0;
+    int16_t MaxSimpAll = 0;
+    bool Ex1Fait = false;
+    bool Ex2Fait = false;
+    int16_t DerniereQuestionVV = 0;       // two-way family
+    int16_t PointsVV = 0;
+    int16_t MaxVV = 0;
+    bool Ex3Fait = false;
+    bool Ex4Fait = false;
+    int16_t DerniereQuestionTel = 0;      // impulse-relay family
+    int16_t PointsTel = 0;
+    int16_t MaxTel = 0;
+    bool Ex5Fait = false;
+    bool Ex6Fait = false;
+    bool Ex7Fait = false;
+    bool Ex8Fait = false;
+    int16_t Reserve66 = 0;
+    int16_t PointsChauf = 0;              // heating family
+    int16_t MaxChauf = 0;
+    bool Ex9Fait = false;
+    std::array<int16_t, 24> ReserveEntiers{};   // ReserveEntiers(1 to 24) at [0] to [23]
+    std::array<BlocReserve, 8> ReserveBlocs{};  // ReserveBlocs(1 to 8) at [0] to [7]
+};
+
+constexpr int LongueurPilote = 60;
+constexpr int LongueurUtilisateur = 326;
+constexpr int NombreUtilisateurs = 20;  // records of a group file
+
+// The layouts, field by field at their offsets on disk.
+const plat::Codec<FichePilote>& CodecPilote();
+const plat::Codec<FicheUtilisateur>& CodecUtilisateur();
+
+// ---------------------------------------------------------------- files
+// "pilote.kvx" in the program folder.
+QString CheminPilote();
+// True for a plain file name ending in .TZ2 (any case): no folder part ('/' or '\'),
+// no "..", not absolute, no drive letter. Spaces around it do not count.
+bool NomGroupeValide(const QString& fichierGroupe);
+// The group file `fichierGroupe` (spaces around it removed) in DossierGroupes (the
+// program folder's "Groupes" while DossierGroupes is not set yet): the
+// existing file whatever the case of its name, else the name as given. Empty when
+// the name is not valid.
+QString CheminGroupe(const QString& fichierGroupe);
+// The same, but only when the file exists; empty otherwise.
+QString GroupeExistant(const QString& fichierGroupe);
+
+plat::Acces LirePilote(FichePilote& f);
+plat::Acces EcrirePilote(const FichePilote& f);
+// Record `numero` of the group file at `chemin` (a full path, see CheminGroupe).
+plat::Acces LireUtilisateur(const QString& chemin, int numero, FicheUtilisateur& f);
+plat::Acces EcrireUtilisateur(const QString& chemin, int numero, const FicheUtilisateur& f);
+
+// ---------------------------------------------------------------- results
+// TotalPossible and TotalObtenu from the four families, held at the 16-bit limits.
+void RecalculerTotaux(FicheUtilisateur& f);
+// Clears every result (totals, efficiencies, path step, family fields, done flags,
+// reserves; reserved texts to spaces); Code and Nom are kept.
+void EffacerResultats(FicheUtilisateur& f);
+// Efficiency in whole percent for display: the whole part of 100 x obtenu / possible,
+// exact (7 of 10 shows 70), at most 100; 0 when nothing was at stake.
+int PourcentageEntier(int obtenu, int possible);
+
+// ---------------------------------------------------------------- procedures
+// They work on the shared state (Vrok()). Each returns false when something could
+// not be read or saved; the user has then been told in a message box, and the
+// records stay in memory.
+
+// Reads the settings, sets Reserve0 to 0 and writes them back; when they name a
+// signed-in trainee (1 to 20, in a valid existing group file) reads his record into
+// Utilisateur, recomputes the totals and sets PointsAuChargement. A trainee that
+// cannot be found leaves nobody signed in (NumUtilisateur 0 in memory).
+bool ChargerPilote();
+// Writes Utilisateur into the group file, then the settings, when a trainee is
+// signed in and (ForcerSauvegarde or PointsExercice differs from PointsAuChargement).
+// The totals are recomputed first.
+bool SauverResultats();
+// Writes the settings.
+bool SauverPilote();
+// Clears Utilisateur in memory, all but its Code; Nom becomes spaces. Writes nothing.
+void EffacerUtilisateur();

@@ -1,0 +1,115 @@
+#pragma once
+// The shared state of the program: one set of variables for the whole run, reached by
+// every window through Vrok(). Windows never call into each other's scripts; they
+// meet here (flags a script polls, numbers a handler sets and a procedure reads).
+//
+// Everything starts at zero, false or empty; Reinitialiser() puts it all back.
+// Integers are 16-bit as the records hold them; tick counts are the 32-bit
+// millisecond count of plat::GetTickCount (differences via plat::TicksSince).
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+#include "platform/Pictures.h"
+#include "shell/Fiches.h"
+
+struct M_Vrok2 {
+    // ------------------------------------------------------------ records and files
+    FichePilote Pilote;               // the settings
+    FicheUtilisateur Utilisateur;     // the signed-in trainee (or the cleared anonymous record)
+    QString DossierGroupes;           // program folder + "/Groupes/", set by the main menu at load
+    int16_t NumFichier = 0;           // number of the last file access (a plain counter)
+    QString NomFichierQCM;            // questionnaire file in use
+
+    // ------------------------------------------------------------ exercise chain
+    bool DemandeEx1 = false, DemandeEx2 = false, DemandeEx3 = false, DemandeEx4 = false,
+         DemandeEx5 = false, DemandeEx6 = false, DemandeEx7 = false, DemandeEx8 = false,
+         DemandeEx9 = false, DemandeEx9Cablage = false;
+    bool Ex1Charge = false;           // Ex1_SimAll loaded
+    bool Ex2Charge = false;           // Ex2_SimAll loaded
+    bool Ex6Charge = false;           // Ex6_TelRup2 loaded
+    bool MdiCharge = false;           // the exercise frame loaded
+
+    // ------------------------------------------------------------ script control
+    bool Arret = false;               // stop: every pause and wait ends, no sound plays
+    bool Suite = false;               // the trainee asked the waiting script to go on
+    bool Valider = false;             // toolbar VALIDER pressed
+    bool AnimationActive = false;     // the guide's face may be animated
+
+    // ------------------------------------------------------------ timing
+    uint32_t DebutPause = 0;          // tick count at the start of the current pause
+    uint32_t DebutTic = 0;            // tick count at the start of a timed step
+
+    // ------------------------------------------------------------ scoring
+    int16_t PointsEnJeu = 0;          // at stake on the current action
+    int16_t PointsGagnes = 0;         // won on it
+    int16_t PointsExercice = 0;       // running total of the points won
+    int16_t PointsAuChargement = 0;   // TotalObtenu right after the record was read
+    int16_t QuestionEnCours = 0;      // question number along the whole path (panel 13)
+    QString TexteEfficacite;          // efficiency as panel 8 shows it
+    QPointer<QObject> PanneauVisage;  // status panel 9 of the frame (the mood face)
+
+    // ------------------------------------------------------------ wiring
+    int16_t BorneEnAttente = 0;       // first terminal clicked, waiting for its partner; 0 = none
+    QString NomBorneEnAttente;        // the same by name (two-way wiring); empty = none
+
+    // ------------------------------------------------------------ pages and sounds
+    QString FichierInfo;              // rich-text page to show, relative to the program folder
+    float LargeurInfo = 0;            // width factor of the page window (used when 0 < x < 1)
+    float HauteurInfo = 0;            // its height as a fraction of its width
+    QString FichierSon;               // wave file for JouerSon
+
+    // ------------------------------------------------------------ users and modes
+    QString NomUtilisateur;           // the signed-in name, 15 characters; empty = nobody this run
+    QString CodeAttendu;              // code of the user found by name (3 characters)
+    bool DejaConnecte = false;        // somebody signed in during this run; never cleared
+    bool ForcerSauvegarde = false;    // save even when the points are unchanged; never cleared
+    QString ActionApresConnexion;     // empty, or "QCMTZ2.Show"
+    bool VersEditeurQCM = false;      // password prompt leads to ChoixQCM (else GroupeUtil)
+    QString ModeTexte;                // "Mode formation" or "Mode évaluation"
+
+    // ------------------------------------------------------------ display
+    QColor CouleurErreur{0, 0, 0};    // the five text colours, set by ChargerCouleurs()
+    QColor CouleurQuestion{0, 0, 0};
+    QColor CouleurEnonce{0, 0, 0};
+    QColor CouleurConsigne{0, 0, 0};
+    QColor CouleurBravo{0, 0, 0};
+    int16_t TaillePolice = 0;         // font size of the simple-lighting script texts
+    int HauteurEcran = 0;             // screen size in twips, taken by the main menu
+    int LargeurEcran = 0;
+    std::array<plat::Picture, 27> TabImages{};  // the shared picture table, slots 0 to 26
+
+    // ------------------------------------------------------------ confirmation boxes
+    QString MsgTexte;                 // the question
+    int MsgBoutons = 0;               // the box style (276: Yes/No, critical, No by default)
+    QString MsgTitre;
+    int MsgReponse = 0;               // the answer (6 = Yes)
+    QString MsgAide;                  // help file and context: always empty
+    int MsgContexte = 0;
+
+    // Everything back to its start value (between tests).
+    void Reinitialiser() { *this = M_Vrok2{}; }
+};
+
+// The one shared state of the run.
+M_Vrok2& Vrok();
+
+// Entry n (0 to 15) of the 16-colour palette.
+QColor QBColor(int n);
+
+// The five text colours, as the exercise frame sets them at its load.
+void ChargerCouleurs();
+// The guide's faces that the exercise frame loads at its load: slots 11, 13, 15, 17,
+// 18, 19 and 20 of TabImages.
+void ChargerVisages();
+
+// The string-table text of id + Pilote.Langue; an offset for which no text exists
+// falls back to the bare id.
+QString TexteLangue(int id);
+
+// Takes the next file number into NumFichier (1 to 255, then round again) and returns it.
+int16_t PrendreNumFichier();

@@ -1,0 +1,391 @@
+// Controls as the windows use them: twips geometry, label auto-size, the persistent
+// canvas of picture boxes, option groups, lists, text boxes, menus, tool bar, status bar.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "support/Harness.h"
+
+using namespace plat;
+
+namespace {
+struct Win : Form {};
+
+struct ControlsTest : test::AppTest {
+    Win* w = nullptr;
+    void SetUp() override {
+        AppTest::SetUp();
+        w = &Default<Win>();
+        w->Move(0, 0, 9000, 6000);
+    }
+    void show() { w->Show(); }
+};
+
+Picture solid(int wPx, int hPx, QColor c) {
+    QImage img(wPx, hPx, QImage::Format_RGB32);
+    img.fill(c);
+    return Picture::FromImage(img, "solid.bmp");
+}
+}  // namespace
+
+TEST(Units, TwipsAndPalette) {
+    struct Case { double twips; int px; };
+    for (auto [tw, px] : {Case{0, 0}, Case{15, 1}, Case{22, 1}, Case{22.5, 2}, Case{-22.5, -2}, Case{1440, 96}, Case{7, 0}})
+        EXPECT_EQ(TwipsToPixels(tw), px) << tw;
+    EXPECT_EQ(QBColor(0), QColor(0, 0, 0));
+    EXPECT_EQ(QBColor(4), QColor(128, 0, 0));
+    EXPECT_EQ(QBColor(7), QColor(192, 192, 192));
+    EXPECT_EQ(QBColor(8), QColor(128, 128, 128));
+    EXPECT_EQ(QBColor(14), QColor(255, 255, 0));
+    EXPECT_EQ(QBColor(15), QColor(255, 255, 255));
+    EXPECT_EQ(RGB(255, 255, 110), QColor(255, 255, 110));
+    EXPECT_EQ(ColorToLong(RGB(1, 2, 3)), 0x030201);
+}
+
+TEST_F(ControlsTest, ScreenIsPinnedAt96Dpi) {
+    EXPECT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96);
+    EXPECT_EQ(QFontInfo(QFont("MS Sans Serif", 8)).family(), "Liberation Sans");
+}
+
+TEST_F(ControlsTest, GeometryIsInTwipsRelativeToTheContainer) {
+    auto* f = w->addControl<Frame>("Frame1");
+    f->Move(1500, 1500, 3000, 3000);
+    auto* l = new Label(f, "Label1");
+    l->Move(150, 300, 1500, 450);
+    EXPECT_EQ(l->geometry(), QRect(10, 20, 100, 30));
+    EXPECT_EQ(l->Left(), 150);
+    EXPECT_EQ(l->Top(), 300);
+    EXPECT_EQ(l->Width(), 1500);
+    EXPECT_EQ(l->form(), w);
+    l->setVisible(false);
+    EXPECT_FALSE(l->Visible());
+    l->setVisible(true);
+    EXPECT_TRUE(l->Visible());  // its own flag, though its window is not shown
+}
+
+TEST_F(ControlsTest, AutoSizeLabelHeightFollowsItsCaptionAtOnce) {
+    auto* l = w->addControl<Label>("Label1");
+    l->SetFont("MS Sans Serif", 12, true);
+    l->Move(100, 100, 3000, 200);
+    l->setWordWrap(true);
+    l->setAutoSize(true);
+    l->setCaption("Une ligne");
+    const int one = l->Height();
+    EXPECT_GT(one, 200);
+    EXPECT_EQ(l->Width(), 3000);
+    l->setCaption("Utilisez la souris et cliquez sur la borne de NEUTRE, puis sur la borne de PHASE du disjoncteur.");
+    EXPECT_GE(l->Height(), 3 * one);  // several lines, known before any event is processed
+    EXPECT_EQ(l->Width(), 3000);
+    // Without word wrap the width follows the text.
+    auto* n = w->addControl<Label>("Label2");
+    n->setAutoSize(true);
+    n->setCaption("court");
+    const int shortW = n->Width();
+    n->setCaption("un texte nettement plus long");
+    EXPECT_GT(n->Width(), 2 * shortW);
+    const int line = PixelsToTwips(QFontMetrics(n->font()).height());
+    EXPECT_GE(n->Height(), line);
+    EXPECT_LT(n->Height(), 2 * line);
+}
+
+TEST_F(ControlsTest, PictureBoxDrawingSurvivesRepaintResizeAndHide) {
+    auto* p = w->addControl<PictureBox>("Picture1");
+    p->setBorderStyle(0);
+    p->Move(0, 0, 3000, 3000);
+    p->setBackColor(QBColor(15));
+    show();
+    p->setDrawWidth(3);
+    p->Line(150, 750, 2850, 750, QBColor(12));
+    p->PaintPicture(solid(10, 10, QBColor(9)), 1500, 1500);
+    auto check = [&] {
+        EXPECT_EQ(p->Point(1500, 750), QBColor(12));
+        EXPECT_EQ(p->Point(1500, 300), QBColor(15));
+        EXPECT_EQ(p->Point(1500 + 75, 1500 + 75), QBColor(9));
+        const QImage shown = p->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(100, 50), QBColor(12));
+        EXPECT_EQ(shown.pixelColor(105, 105), QBColor(9));
+    };
+    check();
+    p->setVisible(false);
+    p->setVisible(true);
+    p->Move(0, 0, 4500, 4500);
+    p->repaint();
+    check();
+    p->Cls();
+    EXPECT_EQ(p->Point(1500, 750), QBColor(15));
+}
+
+TEST_F(ControlsTest, DrawingBeyondTheBoxIsKeptForWhenItGrows) {
+    auto* p = w->addControl<PictureBox>("Picture1");
+    p->Move(0, 0, 1500, 1500);
+    p->Polyline({{300, 3000}, {3000, 3000}, {3000, 300}}, QBColor(2));
+    p->Move(0, 0, 4500, 4500);
+    EXPECT_EQ(p->Point(1500, 3000), QBColor(2));
+    EXPECT_EQ(p->Point(3000, 1500), QBColor(2));
+}
+
+TEST_F(ControlsTest, FormCanvasLiesBelowTheMenuBar) {
+    new Menu(w, "MenuFichier", "&Fichier");
+    auto* l = w->addControl<Label>("Label1");
+    l->Move(0, 0, 1500, 300);
+    w->FillBox(0, 0, w->ScaleWidth(), w->ScaleHeight(), QBColor(1));
+    show();
+    const int bar = w->MenuBar()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(l->y(), bar);
+    EXPECT_EQ(l->Top(), 0);
+    EXPECT_EQ(w->Point(15, 15), QBColor(1));
+    EXPECT_EQ(w->GrabClient().pixelColor(200, bar + 100), QBColor(1));
+}
+
+TEST_F(ControlsTest, OptionButtonsInAFrameAreExclusiveAndValueFiresClick) {
+    auto* f1 = w->addControl<Frame>("Frame1");
+    auto* f2 = w->addControl<Frame>("Frame2");
+    auto* a = new OptionButton(f1, "Option1");
+    auto* b = new OptionButton(f1, "Option2");
+    auto* c = new OptionButton(f2, "Option3");
+    int clicksB = 0;
+    b->Click = [&] { ++clicksB; };
+    show();
+    a->setValue(true);
+    c->setValue(true);
+    b->setValue(true);
+    EXPECT_EQ(clicksB, 1);
+    b->setValue(true);  // no change, no click
+    EXPECT_EQ(clicksB, 1);
+    EXPECT_FALSE(a->Value());
+    EXPECT_TRUE(b->Value());
+    EXPECT_TRUE(c->Value());  // another frame, another group
+    click("Option1");
+    EXPECT_TRUE(a->Value());
+    EXPECT_FALSE(b->Value());
+}
+
+TEST_F(ControlsTest, CheckBoxValueAndClicks) {
+    auto* k = w->addControl<CheckBox>("Check1");
+    std::vector<int> seen;
+    k->Click = [&] { seen.push_back(k->Value()); };
+    show();
+    k->setValue(1);
+    k->setValue(1);
+    k->setValue(2);
+    click("Check1");  // a user's click toggles between 0 and 1 only
+    click("Check1");
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 1, 0}));
+}
+
+TEST_F(ControlsTest, ListBoxIndexClickSortAndItemData) {
+    auto* l = w->addControl<ListBox>("List1");
+    int clicks = 0;
+    l->Click = [&] { ++clicks; };
+    l->setSorted(true);
+    for (QString s : {"dupont", "Bernard", "alain"}) {
+        l->AddItem(s);
+        l->setItemData(l->NewIndex(), int(s.size()));
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(l->ListCount(), 3);
+    EXPECT_EQ(l->List(0), "alain");
+    EXPECT_EQ(l->List(1), "Bernard");
+    EXPECT_EQ(l->ItemData(2), 6);
+    EXPECT_EQ(l->ListIndex(), -1);
+    l->setListIndex(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(l->Text(), "Bernard");
+    show();
+    chooseItem("List1", 2);
+    EXPECT_EQ(l->Text(), "dupont");
+    EXPECT_EQ(clicks, 2);
+    l->RemoveItem(0);
+    l->Clear();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(l->ListCount(), 0);
+}
+
+TEST_F(ControlsTest, FileListBoxMatchesThePatternWhateverTheCase) {
+    QDir().mkpath(appPath("Essai"));
+    for (QString name : {"b.TZ2", "A.tz2", "c.Tz2", "notes.txt", "TZ2"}) {
+        QFile f(appPath("Essai/" + name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto* fl = w->addControl<FileListBox>("File1");
+    fl->setPattern("*.TZ2");
+    fl->setPath(appDir() + "\\Essai");
+    QStringList listed;
+    for (int i = 0; i < fl->ListCount(); ++i) listed << fl->List(i);
+    EXPECT_EQ(listed, (QStringList{"A.tz2", "b.TZ2", "c.Tz2"}));
+    fl->setFileName("B.tz2");
+    EXPECT_EQ(fl->FileName(), "b.TZ2");
+    QFile(appPath("Essai/d.tz2")).open(QIODevice::WriteOnly);
+    fl->Refresh();
+    EXPECT_EQ(fl->ListCount(), 4);
+    EXPECT_EQ(fl->ListIndex(), -1);
+    fl->setPattern("*.txt;*.TZ2");
+    EXPECT_EQ(fl->ListCount(), 5);
+}
+
+TEST_F(ControlsTest, TextBoxKeyPressChangeAndMaxLength) {
+    auto* t = w->addControl<TextBox>("Text1");
+    int changes = 0;
+    t->Change = [&] { ++changes; };
+    t->KeyPress = [](int& k) {
+        if (k == '-') k = 0;                        // refused
+        if (k >= 'a' && k <= 'z') k = k - 'a' + 'A';  // upper case
+    };
+    t->setMaxLength(5);
+    show();
+    type("Text1", "ab-c12345");
+    EXPECT_EQ(t->Text(), "ABC12");
+    EXPECT_EQ(changes, 5);
+    t->setText("xyz");
+    EXPECT_EQ(changes, 6);
+    t->setSelStart(1);
+    t->setSelLength(2);
+    EXPECT_EQ(t->SelText(), "yz");
+    t->setMultiLine(true);
+    EXPECT_EQ(t->Text(), "xyz");
+    t->setText("deux\nlignes");
+    EXPECT_EQ(t->Text(), "deux\nlignes");
+}
+
+TEST_F(ControlsTest, MouseEventsAreInTwipsAndStayWithTheControlHit) {
+    auto* p = w->addControl<PictureBox>("Picture1");
+    p->Move(0, 0, 6000, 4500);
+    auto* zone = new Image(p, "ImgBorne");  // no picture: an invisible click zone
+    zone->Move(1500, 1500, 300, 300);
+    std::vector<std::string> ev;
+    auto rec = [&ev](const char* what) {
+        return [&ev, what](int b, int s, float x, float y) {
+            ev.push_back(std::string(what) + std::to_string(b) + "," + std::to_string(s) + ":" + std::to_string(int(x)) + "," + std::to_string(int(y)));
+        };
+    };
+    p->MouseDown = rec("P");
+    zone->MouseDown = rec("Z");
+    zone->MouseUp = rec("U");
+    zone->Click = [&] { ev.push_back("click"); };
+    show();
+    clickAt("ImgBorne", 150, 75);
+    mouseDown("Picture1", 3000, 600, 2);
+    EXPECT_EQ(ev, (std::vector<std::string>{"Z1,0:150,75", "U1,0:150,75", "click", "P2,0:3000,600"}));
+    zone->setVisible(false);
+    EXPECT_FALSE(canClick("ImgBorne"));
+}
+
+TEST_F(ControlsTest, ImageTakesThePictureSizeUnlessStretched) {
+    auto* i = w->addControl<Image>("Image1");
+    i->setPicture(solid(20, 10, Qt::red));
+    EXPECT_EQ(i->Width(), 300);
+    EXPECT_EQ(i->Height(), 150);
+    i->setStretch(true);
+    i->Move(0, 0, 1500, 1500);
+    i->setPicture(solid(20, 10, Qt::green));
+    EXPECT_EQ(i->Width(), 1500);
+    EXPECT_EQ(i->grab().toImage().pixelColor(90, 90), QColor(Qt::green));
+}
+
+TEST_F(ControlsTest, MenuOpeningFiresTheTopEntryFirst) {
+    auto* top = new Menu(w, "MenuExercices", "&Exercices");
+    auto* ex1 = top->add("M_Ex1", "1 - Etude simple allumage");
+    top->addSeparator();
+    auto* ex2 = top->add("M_Ex2", "2 - Câblage");
+    std::vector<std::string> ev;
+    top->Click = [&] {
+        ev.push_back("open");
+        ex2->setEnabled(true);  // the menu sets its entries as it opens
+    };
+    ex1->Click = [&] { ev.push_back("ex1"); };
+    ex2->Click = [&] { ev.push_back("ex2"); };
+    ex2->setEnabled(false);
+    show();
+    chooseMenu("M_Ex1");
+    chooseMenu("M_Ex2");
+    EXPECT_EQ(ev, (std::vector<std::string>{"open", "ex1", "open", "ex2"}));
+    top->setEnabled(false);
+    EXPECT_FALSE(ex1->choose());
+    EXPECT_EQ(top->entries().size(), 3u);
+    EXPECT_EQ(ex1->action()->text(), "1 - Etude simple allumage");
+}
+
+TEST_F(ControlsTest, ToolbarDispatchesByKeyAndStatusPanelsShowTheClock) {
+    struct Frame1 : MdiForm {};
+    auto& fr = Default<Frame1>();
+    auto* images = new ImageList(&fr, "ImageList1");
+    images->Add("supprimer", solid(16, 16, Qt::red));
+    auto* bar = fr.addControl<Toolbar>("Toolbar1");
+    bar->setImageList(images);
+    bar->Add("FERMER", "&Fermer  ", "supprimer", "Sortir");
+    bar->Add("SUITE", "&Suite  ", "", "Continuer");
+    auto* status = fr.addControl<StatusBar>("StatusBar1");
+    status->AddPanel(Panel::sbrDate);
+    auto* name = status->AddPanel(Panel::sbrText, "Nom", 1440);
+    name->Key = "Nom";
+    status->AddPanel(Panel::sbrCaps, "", 510)->setPicture(solid(16, 16, Qt::yellow));
+    QStringList keys;
+    bar->ButtonClick = [&](ToolbarButton& b) {
+        keys << b.Key();
+        b.setEnabled(false);
+    };
+    fr.Move(0, 0, 12000, 9000);
+    fr.Show();
+    bar->Buttons("SUITE")->setEnabled(false);
+    click("FERMER");
+    EXPECT_FALSE(canClick("SUITE"));
+    EXPECT_EQ(keys, QStringList{"FERMER"});
+    EXPECT_FALSE(bar->Buttons(1)->Enabled());
+    EXPECT_EQ(bar->Buttons(2)->Caption(), "&Suite  ");
+    EXPECT_EQ(status->Panels(1)->Text(), "05/01/2026");
+    EXPECT_EQ(status->Panels("Nom")->Text(), "Nom");
+    EXPECT_EQ(status->Panels(3)->Text(), "Maj");
+    EXPECT_EQ(name->Width(), 1440);
+    // The client area lies between the tool bar and the status bar.
+    EXPECT_EQ(fr.clientArea()->y(), bar->height());
+    EXPECT_EQ(fr.clientArea()->geometry().bottom() + 1, status->y());
+    EXPECT_EQ(fr.ScaleHeight(), PixelsToTwips(fr.height() - bar->height() - status->height()));
+}
+
+TEST_F(ControlsTest, ShapeAndLinePaintTheirFigures) {
+    auto* s = w->addControl<Shape>("Shape1");
+    s->Move(0, 0, 1500, 1500);
+    s->setShape(3);
+    s->setFillStyle(0);
+    s->setFillColor(QBColor(10));
+    s->setBorderColor(QBColor(0));
+    auto* ln = w->addControl<LineControl>("Line1");
+    ln->setEnds(3000, 150, 3000, 1500);
+    ln->setBorderColor(QBColor(12));
+    ln->setBorderWidth(2);
+    w->setBackColor(QBColor(15));
+    show();
+    const QImage img = w->GrabClient();
+    EXPECT_EQ(img.pixelColor(50, 50), QBColor(10));  // inside the circle
+    EXPECT_EQ(img.pixelColor(3, 3), QBColor(15));    // outside it
+    EXPECT_EQ(img.pixelColor(200, 50), QBColor(12));
+}
+
+TEST_F(ControlsTest, ScrollBarValueFiresChange) {
+    auto* h = w->addControl<HScrollBar>("HScroll1");
+    h->setMin(0);
+    h->setMax(100);
+    h->setLargeChange(10);
+    std::vector<int> seen;
+    h->Change = [&] { seen.push_back(h->Value()); };
+    h->setValue(40);
+    h->setValue(40);
+    h->setValue(250);  // held within Min..Max
+    EXPECT_EQ(seen, (std::vector<int>{40, 100}));
+}
+
+TEST_F(ControlsTest, ControlsAddedToAShownWindowCanBeUsedAtOnce) {
+    show();
+    auto* t = w->addControl<TextBox>("Text1");
+    t->Move(0, 0, 1500, 300);
+    type("Text1", "abc");
+    EXPECT_EQ(t->Text(), "abc");
+    EXPECT_TRUE(t->editor()->isVisible());
+    auto* bar = w->addControl<Toolbar>("Toolbar1");
+    bar->Add("AIDE", "&Aide  ");
+    EXPECT_TRUE(canClick("AIDE"));
+}

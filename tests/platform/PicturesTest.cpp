@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "platform/Pictures.h"
+#include "platform/Services.h"
+
+using namespace plat;
+
+namespace {
+
+// A looping GIF of 2 x 2 pixels in two frames: all red for 100 ms, then green and
+// blue columns for 250 ms (Qt writes no GIF, so the bytes are written out here).
+constexpr unsigned char kTwoFrameGif[] = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x02, 0x00, 0x02, 0x00, 0x81, 0x00, 0x00, 0xff, 0x00, 0x00,
+    0x00, 0xff, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0xff, 0x21, 0xff, 0x0b, 0x4e, 0x45, 0x54, 0x53,
+    0x43, 0x41, 0x50, 0x45, 0x32, 0x2e, 0x30, 0x03, 0x01, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x04,
+    0x0a, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x02, 0x00, 0x00, 0x02, 0x04,
+    0x04, 0x41, 0x10, 0x05, 0x00, 0x21, 0xf9, 0x04, 0x04, 0x19, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00,
+    0x00, 0x00, 0x02, 0x00, 0x02, 0x00, 0x00, 0x02, 0x04, 0x0c, 0xc5, 0x50, 0x05, 0x00, 0x3b,
+};
+
+constexpr const char* kLampSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 4 2">)"
+    R"(<rect x="0" y="0" width="4" height="2" fill="#ff0000"/></svg>)";
+
+struct ProgramFolderFixture : ::testing::Test {
+    QTemporaryDir dir;
+    QString saved;
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        saved = ProgramFolder();
+        setProgramFolder(dir.path());
+    }
+    void TearDown() override { setProgramFolder(saved); }
+
+    QString put(const QString& rel, const QByteArray& bytes) {
+        const QString path = dir.filePath(rel);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QString putImage(const QString& rel, QSize size, QColor colour, const char* format) {
+        const QString path = dir.filePath(rel);
+        QDir().mkpath(QFileInfo(path).path());
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(colour);
+        EXPECT_TRUE(img.save(path, format));
+        return path;
+    }
+};
+
+using PicturesTest = ProgramFolderFixture;
+
+}  // namespace
+
+TEST_F(PicturesTest, ResolvesEachPartOfAPathWhateverItsCase) {
+    const QString face = putImage("cx_visage.BMP", {87, 106}, Qt::yellow, "BMP");
+    const QString bottles = putImage("ImQcm/bouteilles.jpg", {8, 8}, Qt::gray, "JPG");
+    const QString result = put("Résultats/Durand 1.res", "x");
+    const QString upper = put("DUP.bmp", "x");
+    put("dup.bmp", "x");
+
+    const struct {
+        QString asked, expected;
+    } cases[] = {
+        {"CX_Visage.bmp", face},
+        {"imqcm/BOUTEILLES.JPG", bottles},
+        {"IMQCM\\bouteilles.jpg", bottles},
+        {"ImQcm\\\\bouteilles.jpg", bottles},  // a doubled separator, as folder + "\" + name gives
+        {"RÉSULTATS/durand 1.RES", result},
+        {"./ImQcm/../cx_visage.bmp", face},
+        {dir.path().toUpper() + "\\CX_VISAGE.BMP", face},  // an absolute name, from its root
+        {"DUP.bmp", upper},                                 // the exact spelling wins
+        {"ImQcm", QFileInfo(bottles).path()},               // a folder is found too
+        {"missing.bmp", ""},
+        {"ImQcm/missing.jpg", ""},
+        {"cx_visage.BMP/more", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResolveFile(c.asked), c.expected) << c.asked.toStdString();
+}
+
+TEST_F(PicturesTest, LoadsRasterPicturesByContentAndSharesTheLoadedCopy) {
+    putImage("cx_visage.BMP", {87, 106}, Qt::yellow, "BMP");
+    putImage("Schema.jpg", {30, 20}, Qt::white, "JPG");
+    putImage("disguised.gif", {5, 7}, Qt::blue, "PNG");  // a PNG under a GIF name
+
+    const Picture face = Picture::Load("CX_Visage.bmp");
+    ASSERT_FALSE(face.isNull());
+    EXPECT_EQ(face.size(), QSize(87, 106));
+    EXPECT_EQ(face.widthTwips(), 87 * 15);
+    EXPECT_EQ(face.image().pixelColor(40, 50), QColor(Qt::yellow));
+    EXPECT_FALSE(face.isAnimated());
+    EXPECT_EQ(face.frameCount(), 1);
+    EXPECT_EQ(Picture::Load("cx_visage.bmp"), face);  // the same faces are loaded many times
+
+    EXPECT_EQ(LoadPicture("SCHEMA.JPG").size(), QSize(30, 20));
+    const Picture png = Picture::Load("disguised.gif");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.image().pixelColor(2, 3), QColor(Qt::blue));
+}
+
+TEST_F(PicturesTest, APictureReplacedOnDiskIsReadAgain) {
+    putImage("CX_Lampe.bmp", {4, 4}, Qt::red, "BMP");
+    const Picture before = Picture::Load("CX_Lampe.bmp");
+    putImage("CX_Lampe.bmp", {6, 6}, Qt::blue, "BMP");
+    const Picture after = Picture::Load("CX_Lampe.bmp");
+    EXPECT_EQ(after.size(), QSize(6, 6));
+    EXPECT_EQ(before.size(), QSize(4, 4));  // a copy in use stays as it was
+}
+
+TEST_F(PicturesTest, MetafileNamesAreServedFromTheSvgAndRenderedAtTheTargetSize) {
+    put("CX_Lampe.svg", kLampSvg);
+    for (const char* name : {"cx_lampe.WMF", "CX_Lampe.emf"}) {
+        const Picture pic = Picture::Load(name);
+        ASSERT_FALSE(pic.isNull()) << name;
+        EXPECT_EQ(pic.size(), QSize(40, 20));
+        EXPECT_EQ(pic.frameCount(), 1);
+        EXPECT_EQ(pic.image().pixelColor(39, 19), QColor(Qt::red));
+    }
+    const Picture pic = Picture::Load("CX_Lampe.wmf");
+    QImage canvas(100, 60, QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+    QPainter p(&canvas);
+    pic.paint(p, {10, 10}, {80, 40});
+    pic.paint(p, {0, 0});
+    p.end();
+    EXPECT_EQ(canvas.pixelColor(89, 49), QColor(Qt::red));    // the far corner of the stretched copy
+    EXPECT_EQ(canvas.pixelColor(90, 50), QColor(Qt::white));  // and nothing beyond it
+    EXPECT_EQ(canvas.pixelColor(5, 5), QColor(Qt::red));      // the natural-size copy
+
+    put("CX_Seul.wmf", "not an svg");  // a real metafile without its SVG
+    EXPECT_TRUE(Picture::Load("CX_Seul.wmf").isNull());
+}
+
+TEST_F(PicturesTest, AnimatedGifKeepsEveryFrameAndItsDelay) {
+    put("AnTherCh0.gif", QByteArray(reinterpret_cast<const char*>(kTwoFrameGif), sizeof kTwoFrameGif));
+    const Picture gif = Picture::Load("antherch0.GIF");
+    ASSERT_FALSE(gif.isNull());
+    EXPECT_TRUE(gif.isAnimated());
+    ASSERT_EQ(gif.frameCount(), 2);
+    EXPECT_EQ(gif.size(), QSize(2, 2));
+    EXPECT_EQ(gif.frame(0).pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(gif.frame(1).pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(gif.frame(1).pixelColor(1, 0), QColor(Qt::blue));
+    EXPECT_EQ(gif.frameDelayMs(0), 100);
+    EXPECT_EQ(gif.frameDelayMs(1), 250);
+    EXPECT_EQ(gif.image(), gif.frame(0));
+    EXPECT_TRUE(gif.frame(2).isNull());
+    EXPECT_TRUE(gif.frame(-1).isNull());
+}
+
+TEST_F(PicturesTest, MissingOrUnreadablePicturesAreNull) {
+    put("broken.bmp", "BM this is no bitmap");
+    put("empty.gif", "");
+    put("bad.svg", "<svg");
+    QDir(dir.path()).mkdir("Folder.bmp");
+    for (const char* name : {"missing.bmp", "broken.bmp", "empty.gif", "bad.wmf", "Folder.bmp", ""}) {
+        const Picture pic = Picture::Load(name);
+        EXPECT_TRUE(pic.isNull()) << name;
+        EXPECT_EQ(pic.size(), QSize());
+        EXPECT_EQ(pic.frameCount(), 0);
+        EXPECT_TRUE(pic.image().isNull());
+        QImage canvas(4, 4, QImage::Format_ARGB32);
+        QPainter p(&canvas);
+        pic.paint(p, {0, 0}, {4, 4});  // painting nothing, quietly
+    }
+}

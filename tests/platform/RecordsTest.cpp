@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include "platform/Records.h"
+
+using namespace plat;
+
+namespace {
+
+// A small record with one field of each kind and a run of integers.
+struct Essai {
+    int16_t Entier = 0;
+    bool Drapeau = false;
+    float Reel = 0;
+    TexteFixe<6> Nom;
+    Octets<3> Brut;
+    std::array<int16_t, 3> Suite{};
+};
+constexpr Champ kChampsEssai[] = {
+    ChampDe<&Essai::Entier>("Entier", 0),
+    ChampDe<&Essai::Drapeau>("Drapeau", 2),
+    ChampDe<&Essai::Reel>("Reel", 4),
+    ChampDe<&Essai::Nom>("Nom", 8),
+    ChampDe<&Essai::Brut>("Brut", 14),
+    ChampRepete<Essai>("Suite", 17, 3, 2, [](Essai& e, int i) { return &e.Suite[i]; }),
+};
+const Codec<Essai> kCodec{23, kChampsEssai};
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+
+struct Fichiers : ::testing::Test {
+    QTemporaryDir dir;
+    QString chemin(const QString& nom) const { return dir.filePath(nom); }
+};
+
+}  // namespace
+
+TEST(TexteFixe, FitsTextsAndKeepsNeverAssignedFieldsAsZeroBytes) {
+    TexteFixe<6> t;
+    EXPECT_TRUE(t.jamaisAssigne());
+    EXPECT_EQ(t.texte(), QString());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(t.octets.data()), 6), QByteArray(6, '\0'));
+
+    t = QStringLiteral("Élodie Martin");  // cut to its width
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(t.octets.data()), 6), hex("C96C6F646965"));
+    EXPECT_EQ(t.texte(), QStringLiteral("Élodie"));
+
+    t = QStringLiteral("€ ");  // padded with spaces, in Windows-1252
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(t.octets.data()), 6), hex("802020202020"));
+    EXPECT_TRUE(t == QStringLiteral("€     "));
+    EXPECT_FALSE(t == QStringLiteral("€"));  // compared at full width
+    t = QString();
+    EXPECT_EQ(t.texte(), QStringLiteral("      "));
+    EXPECT_FALSE(t.jamaisAssigne());
+    EXPECT_EQ(AjusterTexte(QStringLiteral("ab"), 3), QStringLiteral("ab "));
+    EXPECT_EQ(AjusterTexte(QStringLiteral("abcd"), 3), QStringLiteral("abc"));
+}
+
+TEST(RecordCodec, WritesEveryKindAtItsOffsetLittleEndian) {
+    Essai e;
+    e.Entier = -2;
+    e.Drapeau = true;
+    e.Reel = 0.7f;
+    e.Nom = QStringLiteral("Zoé");
+    e.Brut.octets = {1, 2, 3};
+    e.Suite = {1, -1, 256};
+    const QByteArray b = kCodec.encoder(e);
+    EXPECT_EQ(b, hex("FEFF" "FFFF" "3333333F" "5A6FE9202020" "010203" "0100" "FFFF" "0001"));
+    const Essai r = kCodec.decoder(b);
+    EXPECT_EQ(kCodec.encoder(r), b);
+    EXPECT_EQ(r.Entier, -2);
+    EXPECT_EQ(r.Reel, 0.7f);
+    EXPECT_EQ(r.Suite[2], 256);
+}
+
+TEST(RecordCodec, ShortInputReadsAsZerosAndAnyNonZeroBooleanIsTrue) {
+    const Essai r = kCodec.decoder(hex("0500" "0100"));
+    EXPECT_EQ(r.Entier, 5);
+    EXPECT_TRUE(r.Drapeau);  // 1 counts as true; it is written back as -1
+    EXPECT_EQ(r.Reel, 0.0f);
+    EXPECT_TRUE(r.Nom.jamaisAssigne());
+    EXPECT_EQ(kCodec.encoder(r), hex("0500FFFF") + QByteArray(19, '\0'));
+    // Bytes beyond the record are ignored.
+    EXPECT_EQ(kCodec.encoder(kCodec.decoder(QByteArray(40, '\x11'))).size(), 23);
+}
+
+TEST_F(Fichiers, MissingFileReadsAsZerosWithoutCreatingIt) {
+    QByteArray b;
+    const Acces a = LireEnregistrement(chemin("absent.dat"), 10, 3, b);
+    EXPECT_TRUE(a.ok) << a.raison.toStdString();
+    EXPECT_EQ(b, QByteArray(10, '\0'));
+    EXPECT_FALSE(QFileInfo::exists(chemin("absent.dat")));
+}
+
+TEST_F(Fichiers, WritingRecordKExtendsWithZerosAndKeepsOtherRecords) {
+    const QString f = chemin("g.dat");
+    ASSERT_TRUE(EcrireEnregistrement(f, 4, 3, "CCCC").ok);
+    QFile lu(f);
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lu.readAll(), QByteArray(8, '\0') + "CCCC");
+    lu.close();
+    ASSERT_TRUE(EcrireEnregistrement(f, 4, 1, "AAAA").ok);
+    QByteArray b;
+    ASSERT_TRUE(LireEnregistrement(f, 4, 1, b).ok);
+    EXPECT_EQ(b, "AAAA");
+    ASSERT_TRUE(LireEnregistrement(f, 4, 3, b).ok);
+    EXPECT_EQ(b, "CCCC");
+    EXPECT_EQ(QFileInfo(f).size(), 12);
+    // Past the end, or in a record cut short, the missing bytes are zeros.
+    ASSERT_TRUE(EcrireEnregistrement(f, 4, 4, "DD").ok);  // a short buffer is padded
+    ASSERT_TRUE(LireEnregistrement(f, 4, 4, b).ok);
+    EXPECT_EQ(b, QByteArray("DD") + QByteArray(2, '\0'));
+    ASSERT_TRUE(lu.open(QIODevice::ReadWrite));
+    lu.resize(14);  // half of record 4
+    lu.close();
+    ASSERT_TRUE(LireEnregistrement(f, 4, 4, b).ok);
+    EXPECT_EQ(b, QByteArray("DD") + QByteArray(2, '\0'));
+    ASSERT_TRUE(LireEnregistrement(f, 4, 9, b).ok);
+    EXPECT_EQ(b, QByteArray(4, '\0'));
+}
+
+TEST_F(Fichiers, FailuresAreReturnedWithAReason) {
+    QByteArray b;
+    // Record numbers start at 1.
+    EXPECT_FALSE(LireEnregistrement(chemin("g.dat"), 4, 0, b).ok);
+    EXPECT_FALSE(EcrireEnregistrement(chemin("g.dat"), 4, -1, "xxxx").ok);
+    // A missing folder is not created.
+    Acces a = EcrireEnregistrement(chemin("Groupes/G.TZ2"), 4, 1, "xxxx");
+    EXPECT_FALSE(a.ok);
+    EXPECT_TRUE(a.raison.contains(QStringLiteral("n'existe pas"))) << a.raison.toStdString();
+    EXPECT_TRUE(a.raison.contains(QStringLiteral("Groupes"))) << a.raison.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(chemin("Groupes")));
+    // A folder where the file should be.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dossier.kvx"));
+    a = EcrireEnregistrement(chemin("dossier.kvx"), 4, 1, "xxxx");
+    EXPECT_FALSE(a.ok);
+    EXPECT_TRUE(a.raison.contains(QStringLiteral("dossier"))) << a.raison.toStdString();
+    EXPECT_FALSE(LireEnregistrement(chemin("dossier.kvx"), 4, 1, b).ok);
+    EXPECT_TRUE(b.isEmpty());
+}
+
+TEST_F(Fichiers, FullDiskIsReported) {
+    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const Acces a = EcrireEnregistrement("/dev/full", 4, 1, "xxxx");
+    EXPECT_FALSE(a.ok);
+    EXPECT_EQ(a.raison, QStringLiteral("le disque est plein"));
+}
+
+TEST_F(Fichiers, ReadOnlyFileIsReported) {
+    const QString f = chemin("ro.dat");
+    ASSERT_TRUE(EcrireEnregistrement(f, 4, 1, "AAAA").ok);
+    QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes read-only files";
+    const Acces a = EcrireEnregistrement(f, 4, 1, "BBBB");
+    EXPECT_FALSE(a.ok);
+    EXPECT_TRUE(a.raison.contains(QStringLiteral("lecture seule"))) << a.raison.toStdString();
+    QByteArray b;
+    ASSERT_TRUE(LireEnregistrement(f, 4, 1, b).ok);
+    EXPECT_EQ(b, "AAAA");
+}

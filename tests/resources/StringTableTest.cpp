@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "platform/Cp1252.h"
+#include "resources/StringTable.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Ids whose texts the lessons still need written (thermostat, heating project,
+// contactor course), as ranges; and ids that never hold a text.
+const std::vector<std::pair<int, int>> kToWriteRanges = {
+    {301, 301}, {303, 317}, {319, 319}, {322, 325},                          // thermostat
+    {333, 335}, {337, 343},                                                  // heating project
+    {364, 367}, {369, 371}, {373, 376}, {379, 380}, {382, 383}, {384, 421},  // contactor
+};
+const std::set<int> kUnused = {117, 225, 229, 298, 326, 327, 328, 329, 330, 331};
+
+std::set<int> toWriteIds() {
+    std::set<int> ids;
+    for (auto [a, b] : kToWriteRanges)
+        for (int id = a; id <= b; ++id) ids.insert(id);
+    return ids;
+}
+
+QString u16(const char16_t* s) { return QString::fromUtf16(s); }
+
+}  // namespace
+
+// Texts that an editor, a viewer or a well-meaning correction could damage.
+TEST(StringTable, TrickyTextsAreExact) {
+    const std::vector<std::pair<int, QString>> cases = {
+        {100, u16(u"Cliquer pour le faire fonctionner")},
+        {150, QString(4, u' ') + u16(u"0 V")},
+        {156, QString(2, u' ') + u16(u"48 V")},
+        {224, QString(1, u' ') + u16(u"BRANCHOR 2")},
+        {294, u16(u"Vous n'avez pas terminé le câblage, voulez-vous abandonner ?") + QString(2, u' ') +
+                  u16(u"Si oui, cliquez sur (QUITTER).")},
+        {194, u16(u"Ce type d'installation, que vous avez sûrement remarqué, est appelé ''VA et VIENT''.")},
+        {195, u16(u"Pour réaliser un ''VA et VIENT'' il est nécessaire d'utiliser deux interrupteurs particuliers.")},
+        {188, u16(u"Disjonteur détérioré")},
+        {181, u16(u"Mesurer la tension dans la boite de dérivation")},
+        {166, u16(u"Vous devez relier les différentes bornes (boîte de dérivation, spot et interrupteur), "
+                  u"pour que l'installation fonctionne.")},
+        {203, u16(u"Pour réussir le branchement d'un circuit Va et Vient il est donc indispensable "
+                  u"d'avoir préalablement reperé le commun et les navettes.")},
+        {292, u16(u"Elle vous plait ?")},
+        {354, u16(u"Voila, vous venez de terminer cet exercice. Cliquez sur Fermer.")},
+        {230, u16(u"Voilà, votre installation est terminée.")},
+        {175, u16(u"Au bout de quelques semaines ...")},
+        {201, u16(u"Sur chaque commutateur on distingue un plot commun et deux navettes")},
+        {211, u16(u"Où est le commun ?")},
+        {135, u16(u"Continuez à étudier le schéma en déplaçant la souris sur les symboles.")},
+        {120, u16(u"Ah! Une petite erreur sans gravité.")},
+        {259, u16(u"A bientôt !")},
+        {347, u16(u"DANGER, borne sous tension.")},
+        {362, u16(u"Vous venez de terminer cette série. Cliquez ici pour continuer.")},
+        {422, u16(u"Chauffage électrique")},
+    };
+    for (const auto& [id, text] : cases) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(HasResString(id));
+        EXPECT_EQ(LoadResString(id), text);
+    }
+}
+
+TEST(StringTable, SharedTextsAreIdentical) {
+    const std::vector<std::vector<int>> groups = {{126, 152}, {127, 153, 218}, {282, 297}};
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.front());
+        for (int id : g) EXPECT_EQ(LoadResString(id), LoadResString(g.front()));
+    }
+    EXPECT_EQ(LoadResString(126), u16(u"Hou la la !"));
+    EXPECT_EQ(LoadResString(127), u16(u"BIEN !"));
+    EXPECT_EQ(LoadResString(282), u16(u"Actionnez les appareils."));
+}
+
+// Every id outside the to-write and unused lists holds a text (229 of them);
+// unused ids and ids out of range hold none; a text is found only where one
+// belongs.
+TEST(StringTable, EveryGivenIdHasItsTextAndNoOther) {
+    const std::set<int> toWrite = toWriteIds();
+    ASSERT_EQ(toWrite.size(), 84u);
+    int given = 0;
+    for (int id = 100; id <= 422; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(HasResString(id), !LoadResString(id).isEmpty());
+        if (kUnused.count(id)) {
+            EXPECT_FALSE(HasResString(id));
+        } else if (!toWrite.count(id)) {
+            ++given;
+            EXPECT_TRUE(HasResString(id));
+        }
+    }
+    EXPECT_EQ(given, 229);
+    for (int id : {-1, 0, 99, 423, 1000, 100 + 65536}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(HasResString(id));
+        EXPECT_TRUE(LoadResString(id).isEmpty());
+    }
+}
+
+// Checks on every text present, including those still to be written: no quote
+// marks carried over from a listing, no stray spaces, and nothing that the code
+// page of the program's files cannot hold.
+TEST(StringTable, EveryTextIsCleanAndFitsTheCodePage) {
+    const std::set<int> leadingSpaces = {150, 156, 224};
+    for (int id = 100; id <= 422; ++id) {
+        if (!HasResString(id)) continue;
+        SCOPED_TRACE(id);
+        const QString t = LoadResString(id);
+        EXPECT_FALSE(t.contains(u'"'));
+        EXPECT_FALSE(t.back().isSpace());
+        EXPECT_EQ(t.front().isSpace(), leadingSpaces.count(id) == 1);
+        EXPECT_EQ(t.trimmed().contains(QStringLiteral("  ")), id == 294);
+        for (QChar c : t) EXPECT_GE(c.unicode(), 0x20) << "control character";
+        EXPECT_EQ(plat::FromCp1252(plat::ToCp1252(t)), t);
+    }
+}

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <vector>
+
+#include "platform/Services.h"
+#include "shell/Fiches.h"
+#include "shell/M_Vrok2.h"
+
+using plat::Champ;
+
+namespace {
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+// Records every message box and answers OK.
+struct BoitesNotees final : plat::MsgBoxService {
+    struct Boite { QString texte; int style; QString titre; };
+    std::vector<Boite> boites;
+    int ask(const QString& texte, int style, const QString& titre) override {
+        boites.push_back({texte, style, titre});
+        return plat::vbOK;
+    }
+};
+
+// A fresh program folder with an empty "Groupes", and a clean shared state.
+struct Dossier : ::testing::Test {
+    QTemporaryDir dir;
+    QString ancien;
+    BoitesNotees boites;
+
+    void SetUp() override {
+        ancien = plat::ProgramFolder();
+        plat::setProgramFolder(dir.path());
+        plat::setMsgBoxService(&boites);
+        Vrok().Reinitialiser();
+        QDir(dir.path()).mkdir("Groupes");
+        Vrok().DossierGroupes = dir.path() + "/Groupes/";
+    }
+    void TearDown() override {
+        plat::setMsgBoxService(nullptr);
+        plat::setProgramFolder(ancien);
+        Vrok().Reinitialiser();
+    }
+    QString chemin(const QString& nom) const { return dir.filePath(nom); }
+    QByteArray contenu(const QString& nom) const {
+        QFile f(chemin(nom));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void poser(const QString& nom, const QByteArray& b) const {
+        QFile f(chemin(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    }
+    // A group file holding `u` as record `k` (the records before it zero).
+    void poserGroupe(const QString& nom, int k, const FicheUtilisateur& u) const {
+        poser("Groupes/" + nom, QByteArray((k - 1) * LongueurUtilisateur, '\0') + CodecUtilisateur().encoder(u));
+    }
+    static FicheUtilisateur stagiaire() {
+        FicheUtilisateur u;
+        u.Code = QStringLiteral("AB1");
+        u.Nom = QStringLiteral("Élodie");
+        u.PointsSimpAll = 30, u.MaxSimpAll = 40;
+        u.PointsVV = 20, u.MaxVV = 50;
+        u.PointsChauf = 100, u.MaxChauf = 110;
+        u.TotalObtenu = 3;  // stale on disk: recomputed at loading
+        u.Ex1Fait = true;
+        return u;
+    }
+};
+
+}  // namespace
+
+TEST(Fiches, LayoutsCoverEveryByteOfTheRecordExactlyOnce) {
+    auto verifier = [](const plat::CodecBrut& c) {
+        std::vector<int> vus(static_cast<size_t>(c.longueur()), 0);
+        for (const Champ& ch : c.champs())
+            for (int i = 0; i < ch.nombre; ++i)
+                for (int k = 0; k < ch.largeur; ++k) {
+                    const int o = ch.offset + i * ch.pas + k;
+                    ASSERT_LT(o, c.longueur()) << ch.nom;
+                    ++vus[static_cast<size_t>(o)];
+                }
+        for (size_t o = 0; o < vus.size(); ++o) EXPECT_EQ(vus[o], 1) << "byte " << o;
+    };
+    EXPECT_EQ(CodecPilote().longueur(), 60);
+    EXPECT_EQ(CodecUtilisateur().longueur(), 326);
+    verifier(CodecPilote());
+    verifier(CodecUtilisateur());
+}
+
+TEST(Fiches, SettingsRecordBytes) {
+    FichePilote p;
+    p.EfficaciteMini = 0.7f;
+    p.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+    p.Reserve38 = 7;
+    p.ModeEvaluation = true;
+    p.MotDePasse = QStringLiteral("SECRET");
+    p.NumUtilisateur = 4;
+    p.DernierNumQCM = 12;
+    p.Reserve58 = -1;
+    const QByteArray attendu = hex("0000" "3333333F" "47524F555045312E545A3220202020" "0000")
+                               + QByteArray(15, '\0')  // Reserve23 never assigned
+                               + hex("0700" "FFFF" "534543524554202020202020" "0400" "0C00" "FFFF");
+    EXPECT_EQ(CodecPilote().encoder(p).toHex(), attendu.toHex());
+}
+
+TEST(Fiches, UserRecordBytesAndRoundTrip) {
+    FicheUtilisateur u = Dossier::stagiaire();
+    u.Ex9Fait = true;
+    u.EtapeParcours = 9;
+    u.EfficaciteBarre = 0.5f;
+    u.ReserveEntiers[23] = 0x0102;
+    u.ReserveBlocs[6].Entiers[2] = 0x0304;
+    u.ReserveBlocs[7].Entiers[0] = 0x0506;
+    u.ReserveBlocs[7].Texte10 = QStringLiteral("fin");
+    const QByteArray b = CodecUtilisateur().encoder(u);
+    const struct { int offset; const char* octets; } attendus[] = {
+        {0, "414231"}, {3, "C96C6F646965202020202020202020"}, {20, "0300"}, {26, "0000003F"}, {30, "0900"},
+        {34, "1E00" "2800" "FFFF" "0000"}, {44, "1400" "3200"}, {68, "6400" "6E00" "FFFF"},
+        {120, "0201"}, {122, "000000000000"},  // a text never assigned is zero bytes
+        {302, "0403"}, {304 + 6, "66696E20202020202020"}, {324, "0605"},
+    };
+    for (const auto& a : attendus)
+        EXPECT_EQ(b.mid(a.offset, static_cast<int>(strlen(a.octets)) / 2).toHex(), hex(a.octets).toHex()) << a.offset;
+
+    // Any record whose Booleans are -1 or 0 reads and writes back to the same bytes.
+    QByteArray brut(326, '\0');
+    for (int i = 0; i < brut.size(); ++i) brut[i] = static_cast<char>((i * 37 + 11) & 0xFF);
+    for (int o : {38, 40, 48, 50, 58, 60, 62, 64, 72}) brut[o] = brut[o + 1] = (o % 4 ? '\xFF' : '\0');
+    EXPECT_EQ(CodecUtilisateur().encoder(CodecUtilisateur().decoder(brut)).toHex(), brut.toHex());
+}
+
+TEST(Fiches, WholePercentForDisplay) {
+    const struct { int obtenu, possible, pct; } cas[] = {
+        {7, 10, 70}, {57, 100, 57}, {9, 10, 90}, {1, 3, 33}, {15, 20, 75}, {10, 10, 100}, {0, 10, 0},
+        {12, 10, 100}, {-5, 10, -50}, {5, 0, 0}, {32767, 32767, 100}, {-32768, 1, -3276800},
+    };
+    for (const auto& c : cas) EXPECT_EQ(PourcentageEntier(c.obtenu, c.possible), c.pct) << c.obtenu << "/" << c.possible;
+}
+
+TEST(Fiches, GroupFileNames) {
+    const struct { const char* nom; bool valide; } cas[] = {
+        {"GROUPE1.TZ2", true}, {"GROUPE1.TZ2    ", true}, {"groupe.tz2", true}, {"../x.TZ2", false},
+        {"a\\b.TZ2", false}, {"a/b.TZ2", false}, {"C:x.TZ2", false}, {"/etc/x.TZ2", false}, {"G.txt", false},
+        {".TZ2", false}, {"", false}, {"x..TZ2", false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(NomGroupeValide(QString::fromUtf8(c.nom)), c.valide) << c.nom;
+}
+
+TEST_F(Dossier, SaveWritesOnlyWhenSomeoneIsSignedInAndSomethingChanged) {
+    const struct { int num; bool forcer; int16_t points, auChargement; bool ecrit; } cas[] = {
+        {0, true, 5, 0, false},      // nobody signed in
+        {4, false, 7, 7, false},     // points unchanged since loading
+        {4, true, 7, 7, true},       // after a sign-in every call writes
+        {4, false, 0, 150, true},    // 0 won since a reset differs from the 150 loaded
+        {21, true, 5, 0, false},     // no such record: nobody
+        {-1, true, 5, 0, false},
+    };
+    for (const auto& c : cas) {
+        QFile::remove(chemin("pilote.kvx"));
+        QFile::remove(chemin("Groupes/GROUPE1.TZ2"));
+        M_Vrok2& v = Vrok();
+        v.Pilote.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+        v.Pilote.NumUtilisateur = static_cast<int16_t>(c.num);
+        v.ForcerSauvegarde = c.forcer;
+        v.PointsExercice = c.points;
+        v.PointsAuChargement = c.auChargement;
+        v.Utilisateur = stagiaire();
+        EXPECT_TRUE(SauverResultats()) << c.num;
+        EXPECT_EQ(QFileInfo::exists(chemin("Groupes/GROUPE1.TZ2")), c.ecrit) << c.num;
+        EXPECT_EQ(QFileInfo::exists(chemin("pilote.kvx")), c.ecrit) << c.num;
+        if (!c.ecrit) continue;
+        const QByteArray g = contenu("Groupes/GROUPE1.TZ2");
+        ASSERT_EQ(g.size(), 4 * 326);
+        EXPECT_EQ(g.left(978), QByteArray(978, '\0'));  // records 1 to 3 never written
+        EXPECT_EQ(g.mid(978, 326), CodecUtilisateur().encoder(v.Utilisateur));
+        EXPECT_EQ(v.Utilisateur.TotalObtenu, 150);  // recomputed before writing
+        EXPECT_EQ(v.Utilisateur.TotalPossible, 200);
+        EXPECT_EQ(contenu("pilote.kvx"), CodecPilote().encoder(v.Pilote));
+    }
+    EXPECT_TRUE(boites.boites.empty());
+}
+
+TEST_F(Dossier, SavedTotalsAgreeWithTheFamiliesAndHoldAtTheLimits) {
+    M_Vrok2& v = Vrok();
+    v.Pilote.FichierGroupe = QStringLiteral("G.TZ2");
+    v.Pilote.NumUtilisateur = 1;
+    v.ForcerSauvegarde = true;
+    v.Utilisateur.MaxSimpAll = 30000, v.Utilisateur.MaxVV = 10000;
+    v.Utilisateur.PointsTel = -30000, v.Utilisateur.PointsChauf = -10000;
+    ASSERT_TRUE(SauverResultats());
+    const FicheUtilisateur lu = CodecUtilisateur().decoder(contenu("Groupes/G.TZ2"));
+    EXPECT_EQ(lu.TotalPossible, 32767);
+    EXPECT_EQ(lu.TotalObtenu, -32768);
+}
+
+TEST_F(Dossier, LoadingRewritesTheSettingsAndReadsTheSignedInTrainee) {
+    FichePilote p;
+    p.Reserve0 = 0x1234;
+    p.EfficaciteMini = 0.7f;
+    p.FichierGroupe = QStringLiteral("GROUPE1.TZ2    ");  // the spaces are not part of the name
+    p.ModeEvaluation = true;
+    p.NumUtilisateur = 4;
+    const QByteArray avant = CodecPilote().encoder(p);
+    poser("pilote.kvx", avant);
+    poserGroupe("GROUPE1.TZ2", 4, stagiaire());
+
+    ASSERT_TRUE(ChargerPilote());
+    const QByteArray apres = contenu("pilote.kvx");
+    EXPECT_EQ(apres.left(2), hex("0000"));
+    EXPECT_EQ(apres.mid(2), avant.mid(2));
+    M_Vrok2& v = Vrok();
+    EXPECT_EQ(v.Pilote.NumUtilisateur, 4);
+    EXPECT_EQ(v.Pilote.EfficaciteMini, 0.7f);
+    EXPECT_EQ(v.Utilisateur.Nom.texte(), QStringLiteral("Élodie         "));
+    EXPECT_TRUE(v.Utilisateur.Ex1Fait);
+    EXPECT_EQ(v.Utilisateur.TotalObtenu, 150);
+    EXPECT_EQ(v.Utilisateur.TotalPossible, 200);
+    EXPECT_EQ(v.PointsAuChargement, 150);
+
+    // Nothing won since a reset of PointsExercice: saved, because 0 differs from 150.
+    ASSERT_TRUE(SauverResultats());
+    EXPECT_EQ(contenu("Groupes/GROUPE1.TZ2").mid(978, 326), CodecUtilisateur().encoder(v.Utilisateur));
+    EXPECT_TRUE(boites.boites.empty());
+}
+
+TEST_F(Dossier, MissingSettingsReadAsZerosAndAreWritten) {
+    ASSERT_TRUE(ChargerPilote());
+    EXPECT_EQ(contenu("pilote.kvx"), QByteArray(60, '\0'));
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 0);
+    EXPECT_TRUE(Vrok().Pilote.FichierGroupe.jamaisAssigne());
+    // A group file shorter than the record asked for reads as a zero record.
+    FichePilote p;
+    p.FichierGroupe = QStringLiteral("COURT.TZ2");
+    p.NumUtilisateur = 3;
+    poser("pilote.kvx", CodecPilote().encoder(p));
+    poser("Groupes/COURT.TZ2", CodecUtilisateur().encoder(stagiaire()) + QByteArray(400, '\x01'));
+    ASSERT_TRUE(ChargerPilote());
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 3);
+    // Record 3 starts at byte 652: 74 bytes are there, the rest reads as zeros.
+    const FicheUtilisateur& u = Vrok().Utilisateur;
+    EXPECT_EQ(u.MaxSimpAll, 0x0101);
+    EXPECT_TRUE(u.Ex9Fait);  // bytes 72-73
+    EXPECT_EQ(u.ReserveEntiers[0], 0);  // byte 74 onwards
+    EXPECT_TRUE(u.ReserveBlocs[7].Texte10.jamaisAssigne());
+    EXPECT_EQ(u.TotalObtenu, 4 * 0x0101);
+}
+
+TEST_F(Dossier, AGroupFileThatCannotBeTrustedLeavesNobodySignedIn) {
+    // Files that would exist if the name were followed, so that only the name rejects them.
+    poserGroupe("g1.tz2", 4, stagiaire());
+    poser("x.TZ2", QByteArray(4 * 326, '\x01'));
+    poser("Groupes/C:x.TZ2", QByteArray(4 * 326, '\x01'));
+    poser("Groupes/G.txt", QByteArray(4 * 326, '\x01'));
+    const struct { QString fichier; int num; bool signe; } cas[] = {
+        {"../x.TZ2", 4, false},
+        {"a\\b.TZ2", 4, false},
+        {"C:x.TZ2", 4, false},
+        {chemin("x.TZ2"), 4, false},  // absolute
+        {"/etc/x.TZ2", 4, false},
+        {"G.txt", 4, false},
+        {"ABSENT.TZ2", 4, false},
+        {"G1.TZ2", 21, false},
+        {"G1.TZ2", -2, false},
+        {"G1.TZ2", 4, true},  // found whatever the case of its name on disk
+    };
+    for (const auto& c : cas) {
+        Vrok().Reinitialiser();
+        Vrok().DossierGroupes = dir.path() + "/Groupes/";
+        Vrok().Utilisateur.Nom = QStringLiteral("avant");
+        FichePilote p;
+        p.FichierGroupe = c.fichier;
+        p.NumUtilisateur = static_cast<int16_t>(c.num);
+        poser("pilote.kvx", CodecPilote().encoder(p));
+        EXPECT_TRUE(ChargerPilote()) << s(c.fichier);
+        EXPECT_EQ(Vrok().Pilote.NumUtilisateur, c.signe ? c.num : 0) << s(c.fichier);
+        EXPECT_EQ(Vrok().Utilisateur.Nom.trimmed(), c.signe ? QStringLiteral("Élodie") : QStringLiteral("avant"))
+            << s(c.fichier);
+        // Nobody signed in: nothing is saved anywhere.
+        Vrok().ForcerSauvegarde = true;
+        EXPECT_TRUE(SauverResultats());
+    }
+    EXPECT_EQ(contenu("x.TZ2"), QByteArray(4 * 326, '\x01'));
+    EXPECT_EQ(contenu("Groupes/C:x.TZ2"), QByteArray(4 * 326, '\x01'));
+    EXPECT_TRUE(boites.boites.empty());
+}
+
+TEST_F(Dossier, AFailedSaveIsToldAndReportedAndTheRecordStaysInMemory) {
+    QDir(chemin("Groupes")).removeRecursively();
+    M_Vrok2& v = Vrok();
+    v.Pilote.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+    v.Pilote.NumUtilisateur = 4;
+    v.ForcerSauvegarde = true;
+    v.Utilisateur = stagiaire();
+    v.Utilisateur.PointsVV = 25;
+
+    EXPECT_FALSE(SauverResultats());
+    ASSERT_EQ(boites.boites.size(), 1u);
+    const auto& b = boites.boites[0];
+    EXPECT_EQ(b.titre, QStringLiteral("Enregistrement impossible"));
+    EXPECT_EQ(b.style, plat::vbExclamation);
+    EXPECT_TRUE(b.texte.contains(QStringLiteral("résultats d'Élodie"))) << s(b.texte);
+    EXPECT_TRUE(b.texte.contains(QDir::toNativeSeparators(chemin("Groupes/GROUPE1.TZ2")))) << s(b.texte);
+    EXPECT_TRUE(b.texte.contains(QStringLiteral("n'existe pas"))) << s(b.texte);
+    EXPECT_EQ(v.Utilisateur.PointsVV, 25);
+    EXPECT_FALSE(QFileInfo::exists(chemin("Groupes")));
+    EXPECT_EQ(contenu("pilote.kvx"), CodecPilote().encoder(v.Pilote));  // the settings still saved
+
+    // The settings file cannot be written (a folder stands in its place).
+    QFile::remove(chemin("pilote.kvx"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("pilote.kvx"));
+    boites.boites.clear();
+    EXPECT_FALSE(SauverPilote());
+    ASSERT_EQ(boites.boites.size(), 1u);
+    EXPECT_EQ(boites.boites[0].titre, QStringLiteral("Enregistrement impossible"));
+    EXPECT_TRUE(boites.boites[0].texte.contains(QStringLiteral("pilote.kvx"))) << s(boites.boites[0].texte);
+    // ... nor read: the settings in memory stay as they were.
+    boites.boites.clear();
+    EXPECT_FALSE(ChargerPilote());
+    ASSERT_EQ(boites.boites.size(), 1u);
+    EXPECT_EQ(boites.boites[0].titre, QStringLiteral("Lecture impossible"));
+    EXPECT_EQ(v.Pilote.NumUtilisateur, 4);
+}
+
+TEST_F(Dossier, AnInvalidGroupNameIsNeverWritten) {
+    M_Vrok2& v = Vrok();
+    v.Pilote.FichierGroupe = QStringLiteral("../evil.TZ2");
+    v.Pilote.NumUtilisateur = 1;
+    v.ForcerSauvegarde = true;
+    EXPECT_FALSE(SauverResultats());
+    EXPECT_FALSE(QFileInfo::exists(chemin("evil.TZ2")));
+    ASSERT_EQ(boites.boites.size(), 1u);
+    EXPECT_TRUE(boites.boites[0].texte.contains(QStringLiteral("n'est pas valide"))) << s(boites.boites[0].texte);
+    EXPECT_TRUE(boites.boites[0].texte.contains(QStringLiteral("du stagiaire n° 1"))) << s(boites.boites[0].texte);
+}
+
+TEST_F(Dossier, ClearingTheUserKeepsOnlyTheCode) {
+    FicheUtilisateur& u = Vrok().Utilisateur;
+    u = stagiaire();
+    u.ReserveEntiers[5] = 9;
+    u.ReserveBlocs[2].Texte6 = QStringLiteral("xx");
+    u.ReserveBlocs[7].Reel = 1.5f;
+    EffacerUtilisateur();
+    QByteArray attendu = hex("414231") + QByteArray(15, ' ') + QByteArray(326 - 18, '\0');
+    for (int k = 0; k < 8; ++k) attendu.replace(122 + 26 * k, 16, QByteArray(16, ' '));
+    EXPECT_EQ(CodecUtilisateur().encoder(u).toHex(), attendu.toHex());
+    EXPECT_EQ(u.ReserveBlocs[7].Entiers[2], 0);
+    EXPECT_FALSE(QFileInfo::exists(chemin("pilote.kvx")));  // nothing written
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "platform/Services.h"
+#include "resources/StringTable.h"
+#include "shell/M_Vrok2.h"
+
+namespace {
+struct EtatPartage : ::testing::Test {
+    void SetUp() override { Vrok().Reinitialiser(); }
+    void TearDown() override { Vrok().Reinitialiser(); }
+};
+}  // namespace
+
+TEST_F(EtatPartage, OneStateForTheRunAndReinitialiserRestoresTheStartValues) {
+    EXPECT_EQ(&Vrok(), &Vrok());
+    M_Vrok2& v = Vrok();
+    v.Arret = v.Suite = v.DemandeEx9Cablage = v.ForcerSauvegarde = true;
+    v.PointsExercice = 150;
+    v.DebutPause = 123456;
+    v.FichierSon = "SonMM.wav";
+    v.Pilote.NumUtilisateur = 4;
+    v.Utilisateur.Nom = QStringLiteral("Élodie");
+    v.TabImages[11] = plat::Picture::FromImage(QImage(4, 4, QImage::Format_RGB32));
+    ChargerCouleurs();
+    v.Reinitialiser();
+    EXPECT_FALSE(v.Arret || v.Suite || v.DemandeEx9Cablage || v.ForcerSauvegarde);
+    EXPECT_EQ(v.PointsExercice, 0);
+    EXPECT_EQ(v.DebutPause, 0u);
+    EXPECT_TRUE(v.FichierSon.isEmpty());
+    EXPECT_EQ(v.Pilote.NumUtilisateur, 0);
+    EXPECT_TRUE(v.Utilisateur.Nom.jamaisAssigne());
+    EXPECT_TRUE(v.TabImages[11].isNull());
+    EXPECT_EQ(v.CouleurErreur, QColor(0, 0, 0));
+}
+
+TEST_F(EtatPartage, TheFiveTextColours) {
+    ChargerCouleurs();
+    const M_Vrok2& v = Vrok();
+    EXPECT_EQ(v.CouleurErreur, QColor(255, 255, 110));
+    EXPECT_EQ(v.CouleurQuestion, QColor(0, 255, 255));
+    EXPECT_EQ(v.CouleurEnonce, QColor(255, 255, 255));
+    EXPECT_EQ(v.CouleurConsigne, QColor(255, 255, 0));
+    EXPECT_EQ(v.CouleurBravo, QColor(0, 255, 0));
+    EXPECT_EQ(QBColor(7), QColor(192, 192, 192));
+    EXPECT_EQ(QBColor(12), QColor(255, 0, 0));
+}
+
+TEST_F(EtatPartage, TheFrameLoadsItsSevenFacesIntoTheirSlots) {
+    QTemporaryDir dir;
+    const QString ancien = plat::ProgramFolder();
+    plat::setProgramFolder(dir.path());
+    // Each face as wide as its slot number, so that a face in the wrong slot shows.
+    const std::pair<int, const char*> visages[] = {
+        {11, "CX_Visage.bmp"},  {13, "CX_Visage2.bmp"}, {15, "CX_Visage4.bmp"},  {17, "CX_Visage6.bmp"},
+        {18, "CX_Visage7.bmp"}, {19, "CX_Visage9.bmp"}, {20, "CX_Visage10.bmp"}, {12, "CX_Visage1.bmp"},
+    };
+    for (auto [slot, nom] : visages) {
+        QImage img(slot, 3, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        ASSERT_TRUE(img.save(dir.filePath(nom), "BMP"));
+    }
+    Vrok().TabImages[19] = plat::Picture::FromImage(QImage(99, 3, QImage::Format_RGB32));  // a lesson's own picture
+    ChargerVisages();
+    plat::setProgramFolder(ancien);
+    for (int slot = 0; slot < 27; ++slot) {
+        const bool charge = slot == 11 || slot == 13 || slot == 15 || slot == 17 || (slot >= 18 && slot <= 20);
+        ASSERT_EQ(!Vrok().TabImages[slot].isNull(), charge) << slot;
+        if (charge) {
+            EXPECT_EQ(Vrok().TabImages[slot].size().width(), slot);
+        }
+    }
+}
+
+TEST_F(EtatPartage, TexteLangueAddsTheOffsetAndFallsBackToTheBareId) {
+    ASSERT_FALSE(LoadResString(224).isEmpty());
+    EXPECT_EQ(TexteLangue(224), LoadResString(224));
+    Vrok().Pilote.Langue = 1000;  // no texts at that offset
+    EXPECT_EQ(TexteLangue(224), LoadResString(224));
+    EXPECT_EQ(TexteLangue(422), LoadResString(422));
+}
+
+TEST_F(EtatPartage, FileNumbersCountAndGoRound) {
+    EXPECT_EQ(PrendreNumFichier(), 1);
+    EXPECT_EQ(PrendreNumFichier(), 2);
+    EXPECT_EQ(Vrok().NumFichier, 2);
+    Vrok().NumFichier = 255;
+    EXPECT_EQ(PrendreNumFichier(), 1);
+}
