@@ -1,0 +1,450 @@
+#include "users/GroupeUtil.h"
+
+#include <QFileInfo>
+
+#include "platform/Services.h"
+#include "resources/StringTable.h"
+#include "shell/M_Vrok2.h"
+#include "shell/VerrouMenu.h"
+#include "users/Commun.h"
+#include "users/MotDePasse.h"
+
+namespace {
+
+const QString kTitre = QStringLiteral("Groupes");
+const QColor kFond = plat::RGB(180, 205, 209);
+const QColor kFondBouton = plat::RGB(200, 211, 219);
+constexpr int kLargeur = 10110, kHauteur = 6450;
+constexpr int kMonteeZone = 580, kHausseZone = 1000;  // B_ChMotPass brings the password zone into view
+
+// The five minimum efficiencies, as single-precision values, ticked by exact equality.
+constexpr float kEfficacites[] = {0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
+const char* const kLibellesEfficacite[] = {"50 %", "60 %", "70 %", "80 %", "90 %"};
+
+// Options 1 to 5 in their frame: left and top in twips.
+constexpr int kPlaceOption[][2] = {{105, 2070}, {1050, 2070}, {1890, 2070}, {105, 2535}, {1050, 2535}};
+
+void toutSelectionner(plat::TextBox* b) {
+    b->setSelStart(0);
+    b->setSelLength(b->Text().size());
+}
+
+plat::CommandButton* bouton(plat::Form* f, const QString& nom, const QString& legende) {
+    auto* b = f->addControl<plat::CommandButton>(nom);
+    b->setCaption(legende);
+    b->setStyle(1);
+    b->setBackColor(kFondBouton);
+    b->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    return b;
+}
+
+plat::Label* etiquette(QWidget* conteneur, const QString& nom, const QString& texte, int l, int t, int w, int h) {
+    auto* e = new plat::Label(conteneur, nom);
+    e->setBackStyle(0);
+    e->setWordWrap(true);
+    e->setCaption(texte);
+    e->Move(l, t, w, h);
+    return e;
+}
+
+}  // namespace
+
+GroupeUtil::GroupeUtil() {
+    setCaption(QStringLiteral("Modification de la liste"));
+    setBorderStyle(1);
+    setMinMaxButtons(false, false);
+    setBackColor(kFond);
+
+    // 20 rows: users 1 to 10 on the left, 11 to 20 on the right.
+    for (int i = 1; i <= 20; ++i) {
+        const int ligne = (i - 1) % 10, colonne = (i - 1) / 10;
+        const int haut = 840 + 470 * ligne;
+        auto* code = addControl<plat::TextBox>(QStringLiteral("Text%1").arg(20 + i));
+        code->Move(colonne ? 3795 : 255, haut, 500, 375);
+        code->setMaxLength(3);
+        auto* nom = addControl<plat::TextBox>(QStringLiteral("Text%1").arg(i));
+        nom->Move(colonne ? 4440 : 900, haut, 2000, 375);
+        nom->setMaxLength(15);
+        for (plat::TextBox* b : {code, nom}) {
+            b->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+            b->GotFocus = [b] { toutSelectionner(b); };
+        }
+        Text[i] = nom;
+        Text[20 + i] = code;
+        auto* init = addControl<plat::CommandButton>(QStringLiteral("B_init%1").arg(i));
+        init->setCaption(QStringLiteral("Init"));
+        init->setStyle(1);
+        init->setBackColor(kFondBouton);
+        init->Move(colonne ? 6500 : 2940, haut, 375, 375);
+        init->Click = [this, i] { B_init_Click(i); };
+        B_init[i] = init;
+    }
+
+    Label1 = etiquette(this, "Label1", QString(), 900, 110, 5000, 345);
+    Label1->SetFont(QStringLiteral("MS Sans Serif"), 12, true);
+    Label1->setWordWrap(false);
+    Label2 = etiquette(this, "Label2",
+                       QStringLiteral(" Code") + QString(22, ' ') + QStringLiteral("Nom") + QString(41, ' ') +
+                           QStringLiteral("Code") + QString(23, ' ') + QStringLiteral("Nom"),
+                       255, 555, 6600, 255);
+    Label2->setWordWrap(false);
+    Label2->setBackStyle(1);
+    Label2->setBackColor(plat::RGB(209, 250, 239));
+
+    File1 = addControl<plat::FileListBox>("File1");
+    File1->Move(7245, 90, 910, 675);
+    File1->Click = [this] { File1_Click(); };
+
+    Frame1 = addControl<plat::Frame>("Frame1");
+    Frame1->setCaption(QStringLiteral("Efficacité minimum"));
+    Frame1->Move(7200, 850, 2700, 3030);
+    Label6 = etiquette(Frame1, "Label6",
+                       QStringLiteral("Sélectionnez ici l'efficacité minimum attendue.   Si les résultats obtenus sont "
+                                      "inférieurs à la sélection, le programme démarre à la première question lors de la "
+                                      "réutilisation suivante."),
+                       105, 300, 2505, 2010);
+    Label6->SetFont(QStringLiteral("MS Sans Serif"), 9.75);
+    Frame2 = addControl<plat::Frame>("Frame2");
+    Frame2->setCaption(QStringLiteral("Mode d'utilisation"));
+    Frame2->Move(7200, 4095, 2700, 1275);
+    for (plat::Frame* fr : {Frame1, Frame2}) {
+        fr->setBackColor(kFond);
+        fr->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    }
+    for (int k = 1; k <= 7; ++k) {
+        auto* o = new plat::OptionButton(k <= 5 ? static_cast<QWidget*>(Frame1) : Frame2, QStringLiteral("Option%1").arg(k));
+        if (k <= 5) {
+            o->setCaption(QString::fromUtf8(kLibellesEfficacite[k - 1]));
+            o->Move(kPlaceOption[k - 1][0], kPlaceOption[k - 1][1], 700, 300);
+        } else {
+            o->setCaption(k == 6 ? QStringLiteral("Formation") : QStringLiteral("Evaluation"));
+            o->Move(500, k == 6 ? 420 : 840, 1500, 225);
+        }
+        o->setBackColor(kFond);
+        o->Click = [this, k] { Option_Click(k); };
+        Option[k] = o;
+    }
+
+    Label4 = etiquette(this, "Label4",
+                       QStringLiteral("Vous pouvez modifier le nom et le code de chaque utilisateur. N'oubliez pas de "
+                                      "communiquer à chaque utilisateur son code confidentiel, il lui sera nécessaire pour "
+                                      "travailler en mode EVALUATION."),
+                       255, 5555, 5655, 800);
+    B_RAZ = bouton(this, "B_RAZ", QStringLiteral("&Remise à zero de l'ensemble"));
+    B_RAZ->Move(6100, 5555, 2600, 375);
+    B_RAZ->Click = [this] { B_RAZ_Click(); };
+    B_ChMotPass = bouton(this, "B_ChMotPass", QStringLiteral("&Changer le mot de passe"));
+    B_ChMotPass->Move(6100, 5970, 2600, 375);
+    B_ChMotPass->Click = [this] { B_ChMotPass_Click(); };
+    B_annuler = bouton(this, "B_annuler", QStringLiteral("&Annuler"));
+    B_annuler->Move(8850, 5555, 1100, 375);
+    B_annuler->Click = [this] { B_annuler_Click(); };
+    B_OK = bouton(this, "B_OK", QStringLiteral("&Valider"));
+    B_OK->Move(8850, 5970, 1100, 375);
+    B_OK->Click = [this] { B_OK_Click(); };
+
+    // The password zone, out of sight below the inner area. The new password is typed
+    // twice and masked.
+    Shape1 = addControl<plat::Shape>("Shape1");
+    Shape1->Move(255, 6600, 9675, 800);
+    Label3 = etiquette(this, "Label3", QStringLiteral("Tapez le nouveau mot de passe"), 360, 6710, 2730, 195);
+    Label7 = etiquette(this, "Label7", QStringLiteral("Tapez-le une seconde fois"), 360, 7090, 2730, 195);
+    for (plat::Label* e : {Label3, Label7}) e->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    T_MotPasse = addControl<plat::TextBox>("T_MotPasse");
+    T_MotPasse->Move(3300, 6650, 1695, 360);
+    T_Confirmation = addControl<plat::TextBox>("T_Confirmation");
+    T_Confirmation->Move(3300, 7030, 1695, 360);
+    for (plat::TextBox* b : {T_MotPasse, T_Confirmation}) {
+        b->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+        b->setPasswordChar(QStringLiteral("#"));
+        b->setMaxLength(10);
+        b->editor()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+    B_Valider = bouton(this, "B_Valider", QStringLiteral("&Valider"));
+    B_Valider->Move(5100, 6810, 900, 375);
+    B_Valider->setEnabled(false);
+    B_Valider->Click = [this] { B_Valider_Click(); };
+    Label5 = etiquette(this, "Label5",
+                       QStringLiteral("En cas d'oubli du mot de passe, supprimez le fichier \"pilote.kvx\" du dossier du "
+                                      "programme : les groupes sont conservés."),
+                       6300, 6650, 3500, 600);
+
+    // Tab order: each user's code then name, then the buttons and options.
+    std::vector<QWidget*> ordre;
+    for (int i = 1; i <= 20; ++i) ordre.insert(ordre.end(), {Text[20 + i], Text[i]});
+    ordre.insert(ordre.end(), {B_OK, B_ChMotPass, T_MotPasse, T_Confirmation, B_Valider});
+    for (int k = 1; k <= 5; ++k) ordre.push_back(Option[k]);
+    ordre.push_back(B_RAZ);
+    for (int i = 1; i <= 10; ++i) ordre.push_back(B_init[i]);
+    for (int i = 20; i >= 11; --i) ordre.push_back(B_init[i]);
+    ordre.insert(ordre.end(), {B_annuler, File1, Option[6], Option[7]});
+    for (size_t k = 1; k < ordre.size(); ++k) QWidget::setTabOrder(ordre[k - 1], ordre[k]);
+
+    users::DisposerFenetre(*this, kLargeur, kHauteur);
+}
+
+void GroupeUtil::Form_Initialize() {
+    Label1->setCaption(LoadResString(355));
+    B_init[1]->setToolTipText(LoadResString(358));
+    for (int i = 2; i <= 20; ++i) B_init[i]->setToolTipText(B_init[1]->ToolTipText());
+    B_RAZ->setToolTipText(LoadResString(359));
+    B_Valider->setToolTipText(LoadResString(360));
+}
+
+void GroupeUtil::Form_Load() {
+    VerrouMenu(this, true);
+    if (users::ListerGroupes(*File1, kTitre))
+        File1->setListIndex(0);  // loads the first group (File1_Click)
+    else
+        chargerGroupe();         // no group: empty boxes
+    Text[21]->SetFocus();
+}
+
+// The settings as the file holds them, ticked in the options. The signed-in trainee
+// of this session (user number and group file) stays the one in memory: Utilisateur
+// is his record, and the next save must go to his place.
+void GroupeUtil::Form_Activate() {
+    M_Vrok2& v = Vrok();
+    FichePilote lu;
+    if (plat::Acces a = LirePilote(lu); !a) {
+        plat::MsgBox(QStringLiteral("Impossible de lire les réglages :\n%1.").arg(a.raison), plat::vbExclamation, kTitre);
+    } else {
+        lu.NumUtilisateur = v.Pilote.NumUtilisateur;
+        lu.FichierGroupe = v.Pilote.FichierGroupe;
+        v.Pilote = lu;
+    }
+    cocherEfficacite();
+    Option[v.Pilote.ModeEvaluation ? 7 : 6]->setValue(true);
+}
+
+void GroupeUtil::Form_Unload(int&) {
+    SauverPilote();
+    VerrouMenu(this, false);
+}
+
+void GroupeUtil::File1_Click() {
+    chargerGroupe();
+    cocherEfficacite();
+}
+
+// The 20 names and codes of the chosen file, exactly as stored, into the boxes and
+// the loaded lists alike. Users the file does not hold show empty.
+void GroupeUtil::chargerGroupe() {
+    cheminCharge_.clear();
+    const QString nom = File1->FileName();
+    const QString chemin = nom.isEmpty() ? QString() : CheminGroupe(nom);
+    for (int i = 1; i <= 20; ++i) {
+        NomsCharges[i].clear();
+        CodesCharges[i].clear();
+    }
+    bool lu = !chemin.isEmpty();
+    for (int i = 1; lu && i <= 20; ++i) {
+        if (plat::Acces a = LireUtilisateur(chemin, i, UtilisateurEdite); !a) {
+            users::SignalerLecture(chemin, a.raison, kTitre);
+            lu = false;
+            break;
+        }
+        NomsCharges[i] = UtilisateurEdite.Nom.texte();
+        CodesCharges[i] = UtilisateurEdite.Code.texte();
+    }
+    if (!lu)
+        for (int i = 1; i <= 20; ++i) NomsCharges[i].clear(), CodesCharges[i].clear();
+    for (int i = 1; i <= 20; ++i) {
+        Text[i]->setText(NomsCharges[i]);
+        Text[20 + i]->setText(CodesCharges[i]);
+    }
+    if (!lu) return;
+    cheminCharge_ = chemin;
+    users::SignalerGroupeIncomplet(nom, users::FichesPresentes(chemin), kTitre);
+}
+
+// Ticks the option equal to the minimum efficiency; a value matching none leaves the
+// frame as it is.
+void GroupeUtil::cocherEfficacite() {
+    for (int k = 1; k <= 5; ++k)
+        if (Vrok().Pilote.EfficaciteMini == kEfficacites[k - 1]) {
+            Option[k]->setValue(true);
+            return;
+        }
+}
+
+void GroupeUtil::Option_Click(int k) {
+    FichePilote& p = Vrok().Pilote;
+    if (k <= 5)
+        p.EfficaciteMini = kEfficacites[k - 1];
+    else
+        p.ModeEvaluation = (k == 7);
+}
+
+void GroupeUtil::efficaciteDesOptions() {
+    float e = kEfficacites[0];
+    for (int k = 1; k <= 5; ++k)
+        if (Option[k]->Value()) {
+            e = kEfficacites[k - 1];
+            break;
+        }
+    Vrok().Pilote.EfficaciteMini = e;
+}
+
+void GroupeUtil::B_annuler_Click() { Unload(); }
+
+// ---------------------------------------------------------------- names and codes
+
+bool GroupeUtil::modifie(int i) const {
+    return Text[i]->Text() != NomsCharges[i] || Text[20 + i]->Text() != CodesCharges[i];
+}
+
+// A code of exactly 3 characters without spaces, or no code at all for a row whose
+// name is empty too (a free place in the group).
+bool GroupeUtil::verifierCode(int i) {
+    const QString code = users::CodeAjuste(Text[20 + i]->Text());
+    if (users::CodeValide(code) || (users::Blanc(code) && users::Blanc(Text[i]->Text()))) return true;
+    plat::MsgBox(QStringLiteral("Le code de l'utilisateur %1 doit compter exactement 3 caractères, sans espace.").arg(i),
+                 plat::vbExclamation, kTitre);
+    Text[20 + i]->SetFocus();
+    toutSelectionner(Text[20 + i]);
+    return false;
+}
+
+void GroupeUtil::prendreBoites(int i) {
+    UtilisateurEdite.Nom = Text[i]->Text();
+    UtilisateurEdite.Code = users::CodeAjuste(Text[20 + i]->Text());
+}
+
+bool GroupeUtil::groupeOuvert() {
+    if (!cheminCharge_.isEmpty()) return true;
+    plat::MsgBox(QStringLiteral("Aucun fichier de groupe n'est ouvert : rien n'est enregistré."), plat::vbExclamation,
+                 kTitre);
+    return false;
+}
+
+// Record i of the loaded file is the signed-in trainee's own record.
+bool GroupeUtil::estUtilisateurConnecte(int i) const {
+    const FichePilote& p = Vrok().Pilote;
+    if (p.NumUtilisateur != i || cheminCharge_.isEmpty()) return false;
+    const QString sien = GroupeExistant(p.FichierGroupe);
+    return !sien.isEmpty() && QFileInfo(sien).canonicalFilePath() == QFileInfo(cheminCharge_).canonicalFilePath();
+}
+
+void GroupeUtil::suivreRenommage(int i) {
+    if (!estUtilisateurConnecte(i)) return;
+    M_Vrok2& v = Vrok();
+    v.Utilisateur.Nom = UtilisateurEdite.Nom;
+    v.Utilisateur.Code = UtilisateurEdite.Code;
+    v.Utilisateur.EtapeParcours = UtilisateurEdite.EtapeParcours;
+    if (!v.NomUtilisateur.isEmpty()) v.NomUtilisateur = v.Utilisateur.Nom.texte();
+}
+
+void GroupeUtil::suivreRemiseAZero(int i) {
+    if (!estUtilisateurConnecte(i)) return;
+    M_Vrok2& v = Vrok();
+    v.Utilisateur = UtilisateurEdite;
+    RecalculerTotaux(v.Utilisateur);
+    v.PointsAuChargement = v.Utilisateur.TotalObtenu;
+    if (!v.NomUtilisateur.isEmpty()) v.NomUtilisateur = v.Utilisateur.Nom.texte();
+}
+
+// Writes every user whose name or code was edited, then closes the window (whose
+// unload saves the settings). A refused code or a failed write keeps it open.
+void GroupeUtil::B_OK_Click() {
+    efficaciteDesOptions();
+    if (!cheminCharge_.isEmpty()) {
+        for (int i = 1; i <= 20; ++i)
+            if (modifie(i) && !verifierCode(i)) return;
+        for (int i = 1; i <= 20; ++i) {
+            if (!modifie(i)) continue;
+            plat::Acces a = LireUtilisateur(cheminCharge_, i, UtilisateurEdite);
+            if (a) {
+                prendreBoites(i);
+                UtilisateurEdite.EtapeParcours = 0;
+                a = EcrireUtilisateur(cheminCharge_, i, UtilisateurEdite);
+            }
+            if (!a) {
+                plat::MsgBox(QStringLiteral("Impossible d'enregistrer l'utilisateur %1 :\n%2.").arg(i).arg(a.raison),
+                             plat::vbExclamation, kTitre);
+                return;
+            }
+            suivreRenommage(i);
+        }
+    }
+    Unload();
+}
+
+// ---------------------------------------------------------------- resets
+
+void GroupeUtil::RazResultats() { EffacerResultats(UtilisateurEdite); }
+
+void GroupeUtil::B_init_Click(int i) {
+    if (!groupeOuvert()) return;
+    const bool change = modifie(i);
+    if (change && !verifierCode(i)) return;
+    plat::Acces a = LireUtilisateur(cheminCharge_, i, UtilisateurEdite);
+    if (a) {
+        if (change) prendreBoites(i);
+        RazResultats();
+        a = EcrireUtilisateur(cheminCharge_, i, UtilisateurEdite);
+    }
+    if (!a) {
+        plat::MsgBox(QStringLiteral("Impossible d'effacer les résultats de l'utilisateur %1 :\n%2.").arg(i).arg(a.raison),
+                     plat::vbExclamation, kTitre);
+        return;
+    }
+    suivreRemiseAZero(i);
+}
+
+void GroupeUtil::B_RAZ_Click() {
+    if (!groupeOuvert()) return;
+    M_Vrok2& v = Vrok();
+    v.MsgTexte = QStringLiteral("Souhaitez-vous effacer tous les résultats ?");
+    v.MsgBoutons = plat::vbYesNo + plat::vbCritical + plat::vbDefaultButton2;
+    v.MsgTitre = QStringLiteral("TESSAVOR");
+    v.MsgReponse = plat::MsgBox(v.MsgTexte, v.MsgBoutons, v.MsgTitre);
+    if (v.MsgReponse != plat::vbYes) return;
+    for (int i = 1; i <= 20; ++i) {
+        plat::Acces a = LireUtilisateur(cheminCharge_, i, UtilisateurEdite);
+        if (a) {
+            RazResultats();
+            a = EcrireUtilisateur(cheminCharge_, i, UtilisateurEdite);
+        }
+        if (!a) {
+            plat::MsgBox(QStringLiteral("Impossible d'effacer les résultats de l'utilisateur %1 :\n%2.").arg(i).arg(a.raison),
+                         plat::vbExclamation, kTitre);
+            break;
+        }
+        suivreRemiseAZero(i);
+    }
+    efficaciteDesOptions();
+}
+
+// ---------------------------------------------------------------- password
+
+void GroupeUtil::B_ChMotPass_Click() {
+    setFixedHeight(height() + plat::TwipsToPixels(kHausseZone));
+    move(pos() - QPoint(0, plat::TwipsToPixels(kMonteeZone)));
+    B_Valider->setEnabled(true);
+    B_ChMotPass->setEnabled(false);
+    B_RAZ->setEnabled(false);
+    for (int i = 1; i <= 40; ++i) Text[i]->setEnabled(false);
+    T_MotPasse->SetFocus();
+}
+
+// The new password is what the two boxes show now; nothing else ever stores it.
+void GroupeUtil::B_Valider_Click() {
+    const QString tape = T_MotPasse->Text();
+    if (MotDePasseVide(tape)) {
+        plat::MsgBox(QStringLiteral("Le mot de passe ne peut pas être vide."), plat::vbExclamation, kTitre);
+        T_MotPasse->SetFocus();
+        return;
+    }
+    if (MotDePasseAjuste(tape) != MotDePasseAjuste(T_Confirmation->Text())) {
+        plat::MsgBox(QStringLiteral("Les deux mots de passe tapés sont différents, réessayez !"), plat::vbExclamation,
+                     kTitre);
+        T_Confirmation->setText(QString());
+        T_MotPasse->SetFocus();
+        toutSelectionner(T_MotPasse);
+        return;
+    }
+    FixerMotDePasse(Vrok().Pilote, tape);
+    if (!SauverPilote()) return;
+    Unload();
+}

@@ -1,0 +1,232 @@
+#include "users/ResGrp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Clock.h"
+#include "platform/Numeric.h"
+#include "platform/Printing.h"
+#include "platform/Services.h"
+#include "shell/M_Vrok2.h"
+#include "users/Commun.h"
+
+namespace {
+
+const QString kTitre = QStringLiteral("Tableau des résultats");
+const QString kEntete = QStringLiteral(
+    "N°  -  NOM    -    Simp. all.  -  Va & vient  -  Télérupteur  -  Chauf.elec  -  P.Total  -  Efficacité");
+
+// One surface, the window (in millimetres) or the page (200 units across, 300 down).
+struct Surface {
+    double droite;            // right edge of the frame
+    double xRangee, yRangee;  // first row; rows go 5 units down
+    QPointF entete;           // header line
+};
+constexpr Surface kEcran{191, 35, 14, {27, 11}};
+constexpr Surface kPapier{183, 32, 15, {26, 11}};
+// The header's titles, in the order of the fields of a row.
+const char* const kTitres[] = {"N°", "NOM", "Simp. all.", "Va & vient", "Télérupteur", "Chauf.elec", "P.Total",
+                               "Efficacité"};
+constexpr double kMmEnPixels = 96.0 / 25.4;
+
+// A number as the table writes it: the place of the sign, then a space after.
+QString nombre(int n) { return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + QStringLiteral(" "); }
+QString paire(int gagnes, int enJeu) { return QString::number(gagnes) + QLatin1Char('/') + QString::number(enJeu); }
+
+QString dateDuJour() {
+    return QLocale(QLocale::French, QLocale::France).toString(plat::Today(), QStringLiteral("dddd dd MMMM yyyy"));
+}
+
+// The frame and the row lines, `u` pixels a unit across and `v` down.
+void dessinerCadre(QPainter& p, QPointF o, double u, double v, double droite, QColor couleur, double epaisseur) {
+    auto pt = [&](double x, double y) { return o + QPointF(x * u, y * v); };
+    p.setPen(QPen(couleur, epaisseur, Qt::SolidLine, Qt::SquareCap));
+    p.drawPolyline(QPolygonF{pt(24, 10), pt(droite, 10), pt(droite, 120), pt(24, 120), pt(24, 10)});
+    p.setPen(QPen(couleur, 0, Qt::DotLine));
+    for (int y = 17; y <= 113; y += (y == 17 ? 6 : 5)) p.drawLine(pt(24, y), pt(droite, y));
+}
+
+// Where each field of a row starts, in pixels: under its title in the header, so that
+// the columns line up whatever the font's widths.
+std::array<double, 8> colonnes(const QFont& police, QPaintDevice* appareil, double xEntete) {
+    const QFontMetricsF fm(police, appareil);
+    std::array<double, 8> x{};
+    for (int k = 0; k < 8; ++k) x[k] = xEntete + fm.horizontalAdvance(kEntete.left(kEntete.indexOf(QString::fromUtf8(kTitres[k]))));
+    return x;
+}
+
+// One row, each field cut where the next column begins. From row 10 the number has
+// two digits and starts one digit further left, so that the units stay in line.
+void ecrireRangee(QPainter& p, double y, const std::array<double, 8>& x, int numero, const QStringList& champs) {
+    const QFontMetricsF fm(p.font(), p.device());
+    const double chiffre = fm.horizontalAdvance(QLatin1Char('0'));
+    for (int k = 0; k < champs.size() && k < 8; ++k) {
+        const double debut = x[k] - (k == 0 && numero >= 10 ? chiffre : 0);
+        const double fin = k < 7 ? x[k + 1] - chiffre / 2 : debut + fm.horizontalAdvance(champs[k]) + chiffre;
+        p.drawText(QRectF(debut, y, std::max(0.0, fin - debut), fm.height()),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, champs[k]);
+    }
+}
+
+void ecrire(QPainter& p, QPointF at, const QString& texte) {
+    const QFontMetricsF fm(p.font(), p.device());
+    p.drawText(at + QPointF(0, fm.ascent()), texte);
+}
+
+}  // namespace
+
+ResGrp::ResGrp() {
+    setCaption(QStringLiteral("BRANCHOR-2   -   Tableau des résultats"));
+    setBorderStyle(3);
+    setMinMaxButtons(false, false);
+    setBackColor(Qt::white);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 9.75, QFont::Bold));
+
+    Menu_Fermer = new plat::Menu(this, QStringLiteral("Menu_Fermer"), QStringLiteral("Fermer"));
+    Menu_Fermer->Click = [this] { Menu_Fermer_Click(); };
+    Menu_Imprimer = new plat::Menu(this, QStringLiteral("Menu_Imprimer"), QStringLiteral("Imprimer"));
+    Menu_Imprimer->Click = [this] { Menu_Imprimer_Click(); };
+
+    Label1 = addControl<plat::Label>("Label1");
+    Label1->Move(57, 0, 3856, 274);
+    Label1->SetFont(QStringLiteral("MS Sans Serif"), 9.75);
+    Label1->setForeColor(plat::RGB(192, 0, 192));
+    Label1->setBackStyle(0);
+
+    File1 = addControl<plat::FileListBox>("File1");
+    File1->Move(57, 315, 915, 675);
+    File1->SetFont(QStringLiteral("MS Sans Serif"), 8.25);
+    File1->Click = [this] { File1_Click(); };
+
+    users::DisposerFenetreExterieur(*this, 12000, 8000);
+}
+
+void ResGrp::Form_Load() {
+    users::DisposerFenetreExterieur(*this, 12000, 8000);
+    if (users::ListerGroupes(*File1, kTitre)) File1->setListIndex(0);  // draws its table
+}
+
+void ResGrp::Menu_Fermer_Click() { Unload(); }
+
+QStringList ResGrp::LireLigne(FicheUtilisateur& f, int numero, int16_t* pourcentage) {
+    RecalculerTotaux(f);  // held at the 16-bit limits
+    int pct = 0;
+    if (f.TotalPossible > 0) {
+        f.Efficacite = plat::QuotientSingle(f.TotalObtenu, f.TotalPossible);
+        pct = PourcentageEntier(f.TotalObtenu, f.TotalPossible);
+    } else {
+        // Nothing at stake: the efficiency the record holds (0 after a reset).
+        const double e = std::floor(static_cast<double>(f.Efficacite) * 100.0);
+        pct = std::isfinite(e) ? static_cast<int>(std::clamp(e, double(plat::kInt16Min), double(plat::kInt16Max))) : 0;
+    }
+    if (pourcentage) *pourcentage = static_cast<int16_t>(pct);
+    return {nombre(numero),
+            f.Nom.texte(),
+            paire(f.PointsSimpAll, f.MaxSimpAll),
+            paire(f.PointsVV, f.MaxVV),
+            paire(f.PointsTel, f.MaxTel),
+            paire(f.PointsChauf, f.MaxChauf),
+            paire(f.TotalObtenu, f.TotalPossible),
+            nombre(pct) + QLatin1Char('%')};
+}
+
+// The 20 rows of a group file, read again from the disk. Users the file does not hold
+// show as empty users.
+bool ResGrp::lireGroupe(const QString& nomFichier, std::array<QStringList, 20>& lignes, bool signalerManque) {
+    const QString chemin = CheminGroupe(nomFichier);
+    for (int i = 1; i <= NombreUtilisateurs; ++i) {
+        if (plat::Acces a = LireUtilisateur(chemin, i, UtilisateurLu); !a) {
+            users::SignalerLecture(chemin, a.raison, kTitre);
+            return false;
+        }
+        lignes[i - 1] = LireLigne(UtilisateurLu, i, &Pourcentage);
+    }
+    if (signalerManque) users::SignalerGroupeIncomplet(nomFichier, users::FichesPresentes(chemin), kTitre);
+    return true;
+}
+
+void ResGrp::File1_Click() {
+    Cls();
+    lignes_ = {};
+    const QString nom = File1->FileName();
+    if (nom.isEmpty() || !lireGroupe(nom, lignes_, true)) {
+        lignes_ = {};
+        return;
+    }
+    TexteDate = dateDuJour();
+    const float mini = Vrok().Pilote.EfficaciteMini * 100.0f;
+    Label1->setCaption(QStringLiteral("Efficacité mini attendue : ") + QString::number(double(mini), 'g', 7) +
+                       QStringLiteral(" %"));
+    dessinerEcran();
+}
+
+void ResGrp::dessinerEcran() {
+    Draw([this](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const double u = kMmEnPixels;
+        const QPointF o(0, 0);
+        dessinerCadre(p, o, u, u, kEcran.droite, plat::RGB(250, 90, 90), 5);
+        p.setFont(font());
+        p.setPen(plat::RGB(10, 10, 255));
+        const auto x = colonnes(font(), p.device(), kEcran.entete.x() * u);
+        for (int i = 1; i <= 20; ++i) {
+            X = static_cast<int16_t>(i >= 10 ? kEcran.xRangee - 2 : kEcran.xRangee);
+            Y = static_cast<int16_t>(kEcran.yRangee + 5 * (i - 1));
+            ecrireRangee(p, Y * u, x, i, lignes_[i - 1]);
+        }
+        ecrire(p, kEcran.entete * u, kEntete);
+        ecrire(p, QPointF(81, 4) * u, TexteDate);
+    });
+}
+
+void ResGrp::Menu_Imprimer_Click() {
+    const QString nom = File1->FileName();
+    if (nom.isEmpty()) {
+        plat::MsgBox(QStringLiteral("Aucun fichier de groupe n'est choisi : il n'y a rien à imprimer."),
+                     plat::vbExclamation, kTitre);
+        return;
+    }
+    std::array<QStringList, 20> lignes;
+    if (!lireGroupe(nom, lignes, false)) return;
+    TexteDate = dateDuJour();
+    const QString pied = nom + QString(9, ' ') + Label1->Caption();
+
+    const plat::PrintResult r = plat::PrintPages(
+        [&](QPainter& p, QRectF page, int) {
+            const double u = page.width() / 200.0, v = page.height() / 300.0;
+            const double dpi = p.device() ? p.device()->logicalDpiX() : 96.0;
+            const QPointF o = page.topLeft();
+            auto pt = [&](double x, double y) { return o + QPointF(x * u, y * v); };
+            dessinerCadre(p, o, u, v, kPapier.droite, plat::RGB(0, 0, 159), 9.0 * dpi / 600.0);
+
+            QFont police(QStringLiteral("Arial"));
+            police.setPointSizeF(11);
+            const auto x = colonnes(police, p.device(), pt(kPapier.entete.x(), 0).x());
+            police.setPointSizeF(10);
+            p.setFont(police);
+            p.setPen(Qt::black);
+            for (int i = 1; i <= 20; ++i) ecrireRangee(p, pt(0, kPapier.yRangee + 5 * (i - 1)).y(), x, i, lignes[i - 1]);
+
+            police.setPointSizeF(11);
+            p.setFont(police);
+            p.setPen(plat::RGB(255, 0, 0));
+            ecrire(p, pt(kPapier.entete.x(), kPapier.entete.y()), kEntete);
+            ecrire(p, pt(50, 122), TexteDate + QString(11, ' ') + QStringLiteral("BRANCHOR"));
+            const double ligne = QFontMetricsF(police, p.device()).height() / v;
+            ecrire(p, pt(50, 122 + ligne + 2), pied);
+        },
+        1, QStringLiteral("Tableau des résultats ") + QFileInfo(nom).completeBaseName());
+
+    if (!r.ok)
+        plat::MsgBox(QStringLiteral("L'impression n'a pas pu se faire :\n%1").arg(r.error), plat::vbExclamation, kTitre);
+    else if (r.toPdf)
+        plat::MsgBox(QStringLiteral("Aucune imprimante n'est disponible : le tableau est enregistré dans le fichier\n« %1 ».")
+                         .arg(QDir::toNativeSeparators(r.path)),
+                     plat::vbInformation, kTitre);
+}

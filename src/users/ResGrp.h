@@ -1,0 +1,46 @@
+#pragma once
+// ResGrp: the results table of one group, drawn in the window and printed on the
+// default printer (without one, into a PDF in the program folder; the user is told
+// where). Anyone may open it; nothing is set before showing it:
+//   SauverResultats(); plat::Default<ResGrp>().Show();
+// It only reads group files: the settings, the signed-in trainee's record and every
+// file are left as they are, and the main menu stays usable.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+#include "platform/Controls.h"
+#include "shell/Fiches.h"
+
+class ResGrp : public plat::Form {
+    Q_OBJECT
+public:
+    ResGrp();
+
+    plat::Label* Label1;
+    plat::FileListBox* File1;
+    plat::Menu* Menu_Fermer;
+    plat::Menu* Menu_Imprimer;
+
+    FicheUtilisateur UtilisateurLu;
+    int16_t X = 0, Y = 0;     // text position of the rows
+    int16_t Pourcentage = 0;  // of the current row
+    QString TexteDate;        // date of the last drawing or printing
+
+    void Form_Load() override;
+    void File1_Click();
+    void Menu_Imprimer_Click();
+    void Menu_Fermer_Click();
+
+    // The eight texts of one row, in column order, from record `numero` read into `f`
+    // (its totals and efficiency are recomputed there).
+    static QStringList LireLigne(FicheUtilisateur& f, int numero, int16_t* pourcentage = nullptr);
+    // The rows of the last drawing (empty when nothing is drawn).
+    const std::array<QStringList, 20>& lignes() const { return lignes_; }
+
+private:
+    bool lireGroupe(const QString& nomFichier, std::array<QStringList, 20>& lignes, bool signalerManque);
+    void dessinerEcran();
+    std::array<QStringList, 20> lignes_;
+};

@@ -1,0 +1,204 @@
+#include "UsersFixture.h"
+
+using usr::UsersTest;
+
+namespace {
+
+struct LoginUtilTest : UsersTest {
+    int questionnaires = 0;
+    size_t boitesAvantQuestionnaire = 0;
+    void SetUp() override {
+        UsersTest::SetUp();
+        DefinirOuvertureQCMTZ2([this] {
+            ++questionnaires;
+            boitesAvantQuestionnaire = boxes.size();
+        });
+        FicheUtilisateur elodie = usager("EF3", "Élodie");
+        elodie.PointsVV = 30, elodie.MaxVV = 40, elodie.Ex3Fait = true;
+        elodie.TotalObtenu = 30, elodie.TotalPossible = 40;
+        ecrireGroupe("GROUPE1.TZ2", {
+                                        usager("AB1", "Martin"),      // 1
+                                        usager("xy9", "Lucie"),       // 2: a code stored in lower case
+                                        usager("CD2", "Dupont"),      // 3
+                                        elodie,                       // 4
+                                        usager("", "Sans Code"),      // 5
+                                        usager("GH4", ""),            // 6
+                                        usager("", ""),               // 7
+                                        usager("ZZ9", "Dupont"),      // 8
+                                        usager("K2", "Court"),        // 9: a code of two characters
+                                    });
+    }
+    LoginUtil& ouvrir(const QString& action = QString()) {
+        Vrok().ActionApresConnexion = action;
+        LoginUtil& f = plat::Default<LoginUtil>();
+        f.Show();
+        return f;
+    }
+    // The trainee types a name, moves to the code box (which looks the name up), types
+    // the code and presses OK when he can.
+    void connecter(LoginUtil& f, const QString& nom, const QString& code) {
+        f.txtUserName->setText(nom);
+        f.txtPassword_GotFocus();
+        f.txtPassword->setText(QString());
+        type("txtPassword", code);
+        if (f.cmdOK->isEnabled()) click("cmdOK");
+    }
+};
+
+}  // namespace
+
+TEST_F(LoginUtilTest, NamesAndCodesAreComparedInUpperCase) {
+    struct Cas {
+        const char* nom;
+        const char* code;
+        int trouve;      // record found, 0 = "Nom inconu"
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {"Martin", "ab1", 1, true},           {"MARTIN         ", "AB1", 1, true},
+        {" Martin", "ab1", 0, false},         {"martin", "ab1 ", 1, false},
+        {"martin", "ab2", 1, false},          {"élodie", "ef3", 4, true},
+        {"Lucie", "XY9", 2, true},            {"Dupont", "cd2", 3, true},
+        {"Dupont", "zz9", 3, false},          {"Sans Code", "", 0, false},
+        {"", "gh4", 0, false},                {"Inconnu", "ab1", 0, false},
+        {"Court", "k2 ", 9, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        boxes.clear();
+        Vrok().Reinitialiser();
+        Vrok().DossierGroupes = appPath("Groupes/");
+        LoginUtil& f = ouvrir();
+        connecter(f, QString::fromUtf8(c.nom), QString::fromUtf8(c.code));
+        EXPECT_EQ(f.NumTrouve, c.trouve);
+        if (c.trouve == 0) {
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes[0].text, "Nom inconu, réessayez !");
+            EXPECT_EQ(boxes[0].title, "Contact");
+            EXPECT_FALSE(f.cmdOK->isEnabled());
+        } else if (!c.accepte) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, "Mot de passe non valide, réessayez !");
+            EXPECT_EQ(boxes[0].title, "Contact");
+        }
+        EXPECT_EQ(Vrok().Pilote.NumUtilisateur, c.accepte ? c.trouve : 0);
+        EXPECT_EQ(f.IsLoaded(), !c.accepte);
+        if (f.IsLoaded()) click("cmdCancel");
+    }
+}
+
+TEST_F(LoginUtilTest, RightCodeSignsTheUserInAndSavesHisRecordUnchanged) {
+    const QByteArray groupeAvant = octets("Groupes/GROUPE1.TZ2");
+    LoginUtil& f = ouvrir();
+    ASSERT_EQ(f.List1->ListCount(), 20);
+    EXPECT_EQ(f.List1->List(0), "Martin         ");
+    grab(f, "LoginUtil.png");
+
+    chooseItem("List1", 3);  // "Élodie", which looks her up at once
+    EXPECT_EQ(f.txtUserName->Text(), "Élodie         ");
+    EXPECT_EQ(f.NumTrouve, 4);
+    EXPECT_TRUE(f.cmdOK->isEnabled());
+    type("txtPassword", "ef3");
+    click("cmdOK");
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Parfait, vous pouvez réaliser les exercices.");
+    EXPECT_EQ(boxes[0].title, "Acceptation");
+    EXPECT_FALSE(f.IsLoaded());
+    const M_Vrok2& v = Vrok();
+    EXPECT_EQ(v.NomUtilisateur, "Élodie         ");
+    EXPECT_TRUE(v.DejaConnecte);
+    EXPECT_TRUE(v.ForcerSauvegarde);
+    EXPECT_EQ(v.Utilisateur.PointsVV, 30);
+    EXPECT_TRUE(v.Utilisateur.Ex3Fait);
+    EXPECT_EQ(questionnaires, 0);
+
+    const FichePilote p = piloteSurDisque();
+    EXPECT_EQ(p.NumUtilisateur, 4);
+    EXPECT_EQ(p.FichierGroupe.texte(), "GROUPE1.TZ2    ");
+    EXPECT_EQ(octets("Groupes/GROUPE1.TZ2"), groupeAvant);
+}
+
+TEST_F(LoginUtilTest, OnlyTheQuestionnaireFollowUpIsRun) {
+    LoginUtil& f = ouvrir("QCMTZ2.Show");
+    connecter(f, "lucie", "xy9");
+    EXPECT_EQ(questionnaires, 1);
+    EXPECT_EQ(boitesAvantQuestionnaire, 1u) << "the runner opens once the notice is closed";
+    EXPECT_EQ(Vrok().ActionApresConnexion, "QCMTZ2.Show");
+
+    boxes.clear();
+    LoginUtil& g = ouvrir("cmd /c del *.*");
+    connecter(g, "martin", "ab1");
+    EXPECT_EQ(questionnaires, 1);
+    EXPECT_FALSE(g.IsLoaded());
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 1);
+    EXPECT_TRUE(QFile::exists(appPath("Groupes/GROUPE1.TZ2")));
+}
+
+TEST_F(LoginUtilTest, FoundUserIsForgottenAtEachOpeningAndAfterAFailedLookup) {
+    LoginUtil& f = ouvrir();
+    connecter(f, "Dupont", "");
+    ASSERT_EQ(f.NumTrouve, 3);
+    click("cmdCancel");
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 0);
+    EXPECT_FALSE(QFile::exists(appPath("pilote.kvx")));
+
+    ouvrir();
+    EXPECT_EQ(f.NumTrouve, 0);
+    EXPECT_TRUE(f.FichierTrouve.isEmpty());
+    EXPECT_FALSE(f.cmdOK->isEnabled());
+    EXPECT_TRUE(f.txtUserName->Text().isEmpty());
+
+    connecter(f, "Dupont", "");
+    ASSERT_TRUE(f.cmdOK->isEnabled());
+    f.txtUserName->setText("Personne");
+    f.txtPassword_GotFocus();
+    EXPECT_EQ(f.NumTrouve, 0);
+    EXPECT_FALSE(f.cmdOK->isEnabled()) << "OK signs nobody in after a failed lookup";
+}
+
+TEST_F(LoginUtilTest, GroupFilesTooLongForTheSettingsAreNotOffered) {
+    ecrireGroupe("B.TZ2", {usager("BB1", "Bernard")});
+    ecrireGroupe("CLASSE_DU_SOIR.TZ2", {usager("CC1", "Claire")});  // 18 characters
+    LoginUtil& f = ouvrir();
+    ASSERT_EQ(f.File1->ListCount(), 2);
+    EXPECT_EQ(f.File1->List(0), "B.TZ2");
+    EXPECT_EQ(f.File1->List(1), "GROUPE1.TZ2");
+    EXPECT_EQ(f.List1->List(0), "Bernard        ");
+
+    chooseItem("File1", 1);
+    connecter(f, "martin", "ab1");
+    EXPECT_EQ(piloteSurDisque().FichierGroupe.texte(), "GROUPE1.TZ2    ");
+}
+
+TEST_F(LoginUtilTest, MissingGroupsAreToldAndNeverStopTheWindow) {
+    ecrireGroupe("GROUPE1.TZ2", {usager("AB1", "Martin"), usager("CD2", "Dupont")}, 5);
+    LoginUtil& f = ouvrir();
+    ASSERT_EQ(f.List1->ListCount(), 20);
+    EXPECT_EQ(f.List1->List(1), "Dupont         ");
+    EXPECT_TRUE(f.List1->List(10).isEmpty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              "Le fichier de groupe « GROUPE1.TZ2 » ne contient que 5 utilisateurs sur 20 : les utilisateurs "
+              "manquants sont montrés vides.");
+    connecter(f, "dupont", "cd2");
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 2);
+
+    QFile::remove(appPath("Groupes/GROUPE1.TZ2"));
+    boxes.clear();
+    LoginUtil& g = ouvrir();
+    EXPECT_EQ(g.File1->ListCount(), 0);
+    EXPECT_EQ(g.List1->ListCount(), 0);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes[0].text.startsWith("Le dossier « Groupes » du programme ne contient aucun fichier de groupe"));
+    click("cmdCancel");
+
+    QDir(appPath("Groupes")).removeRecursively();
+    boxes.clear();
+    LoginUtil& h = ouvrir();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes[0].text.startsWith("Le dossier « Groupes » est introuvable"));
+    connecter(h, "Martin", "ab1");
+    EXPECT_EQ(boxes.back().text, "Nom inconu, réessayez !");
+    EXPECT_TRUE(h.IsLoaded());
+}

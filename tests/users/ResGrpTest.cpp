@@ -1,0 +1,170 @@
+#include "UsersFixture.h"
+
+#include <QDirIterator>
+
+#include "platform/Printing.h"
+#include "users/ResGrp.h"
+
+using usr::UsersTest;
+
+namespace {
+
+struct ResGrpTest : UsersTest {
+    plat::CapturePrintService imprimante;
+    void SetUp() override {
+        UsersTest::SetUp();
+        plat::setPrintService(&imprimante);
+        FicheUtilisateur a = usager("AB1", "Martin");
+        a.PointsSimpAll = 70, a.MaxSimpAll = 100;
+        FicheUtilisateur b = usager("CD2", "Dupont");
+        b.PointsVV = 1, b.MaxVV = 2, b.PointsTel = 3, b.MaxTel = 4;
+        FicheUtilisateur c = usager("EF3", "Élodie");
+        c.PointsChauf = 220, c.MaxChauf = 220, c.PointsSimpAll = 40, c.MaxSimpAll = 60;
+        ecrireGroupe("GROUPE1.TZ2", {a, b, c});
+        ecrireGroupe("GROUPE2.TZ2", {usager("ZZ1", "Zoé")});
+        piloteChiffre("Tableau");
+        Vrok().Pilote = piloteSurDisque();
+        Vrok().Pilote.EfficaciteMini = 0.7f;
+    }
+    void TearDown() override {
+        plat::setPrintService(nullptr);
+        UsersTest::TearDown();
+    }
+    ResGrp& ouvrir() {
+        ResGrp& f = plat::Default<ResGrp>();
+        f.Show();
+        return f;
+    }
+};
+
+// Pixels of a colour (within a small tolerance: text is smoothed) in a zone of the page.
+int compter(const QImage& img, QRect zone, QColor couleur) {
+    int n = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - couleur.red()) + std::abs(c.green() - couleur.green()) +
+                    std::abs(c.blue() - couleur.blue()) < 90)
+                ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+TEST(ResGrpLigne, RowsShowPairsTotalsAndTheExactPercentage) {
+    struct Cas {
+        int16_t ps, ms, pv, mv;  // simple lighting and two-way pairs
+        float stockee;           // efficiency held in the record
+        const char* total;
+        const char* pourcentage;
+    };
+    const Cas cas[] = {
+        {70, 100, 0, 0, 0, "70/100", " 70 %"},
+        {1, 2, 0, 0, 0, "1/2", " 50 %"},
+        {9, 10, 0, 0, 0, "9/10", " 90 %"},
+        {3, 4, 0, 0, 0, "3/4", " 75 %"},
+        {0, 0, 0, 0, 0, "0/0", " 0 %"},
+        {0, 0, 0, 0, 0.5f, "0/0", " 50 %"},
+        {30000, 30000, 30000, 30000, 0, "32767/32767", " 100 %"},
+    };
+    for (const Cas& c : cas) {
+        FicheUtilisateur u;
+        u.Nom = QStringLiteral("Martin");
+        u.PointsSimpAll = c.ps, u.MaxSimpAll = c.ms, u.PointsVV = c.pv, u.MaxVV = c.mv;
+        u.Efficacite = c.stockee;
+        const QStringList l = ResGrp::LireLigne(u, 12);
+        ASSERT_EQ(l.size(), 8);
+        EXPECT_EQ(l[0], " 12 ");
+        EXPECT_EQ(l[1], "Martin         ");
+        EXPECT_EQ(l[2], QString("%1/%2").arg(c.ps).arg(c.ms));
+        EXPECT_EQ(l[6], c.total);
+        EXPECT_EQ(l[7], c.pourcentage) << c.total;
+    }
+}
+
+TEST_F(ResGrpTest, TableOfTheFirstGroupAndItsMinimumEfficiency) {
+    ResGrp& f = ouvrir();
+    EXPECT_EQ(f.Caption(), "BRANCHOR-2   -   Tableau des résultats");
+    EXPECT_EQ(f.Label1->Caption(), "Efficacité mini attendue : 70 %");
+    const auto& l = f.lignes();
+    EXPECT_EQ(l[0].join('|'), " 1 |Martin         |70/100|0/0|0/0|0/0|70/100| 70 %");
+    EXPECT_EQ(l[1].join('|'), " 2 |Dupont         |0/0|1/2|3/4|0/0|4/6| 66 %");
+    EXPECT_EQ(l[2].join('|'), " 3 |Élodie         |40/60|0/0|0/0|220/220|260/280| 92 %");
+    EXPECT_EQ(l[19].join('|'), " 20 |               |0/0|0/0|0/0|0/0|0/0| 0 %");
+    EXPECT_FALSE(f.TexteDate.isEmpty());
+    grab(f, "ResGrp.png");
+
+    Vrok().Pilote.EfficaciteMini = 0.75f;
+    chooseItem("File1", 1);
+    EXPECT_EQ(f.lignes()[0][1], "Zoé            ");
+    EXPECT_EQ(f.Label1->Caption(), "Efficacité mini attendue : 75 %");
+}
+
+TEST_F(ResGrpTest, PrintedPageAndNothingWrittenOrChanged) {
+    Vrok().Pilote.NumUtilisateur = 2;
+    Vrok().Utilisateur = lireFiche("GROUPE1.TZ2", 2);
+    const QByteArray pilote = CodecPilote().encoder(Vrok().Pilote);
+    const QByteArray utilisateur = CodecUtilisateur().encoder(Vrok().Utilisateur);
+    const QByteArray fichierPilote = octets("pilote.kvx");
+    const QByteArray groupe = octets("Groupes/GROUPE1.TZ2");
+
+    ResGrp& f = ouvrir();
+    chooseMenu("Menu_Imprimer");
+    ASSERT_EQ(imprimante.jobs.size(), 1u);
+    ASSERT_EQ(imprimante.jobs[0].pages.size(), 1u);
+    EXPECT_TRUE(boxes.empty());
+    const QImage page = imprimante.jobs[0].pages[0];
+    const QString dossier = QFileInfo(QStringLiteral(B2_APP_DIR)).dir().filePath("screenshots");
+    QDir().mkpath(dossier);
+    page.save(dossier + "/ResGrp_page.png");
+
+    // Page units: 200 across, 300 down. The frame is dark blue, the header and footer red.
+    const double u = page.width() / 200.0, v = page.height() / 300.0;
+    EXPECT_GT(compter(page, QRect(int(24 * u) - 1, int(10 * v) - 1, 3, int(110 * v)), plat::RGB(0, 0, 159)), 20);
+    EXPECT_GT(compter(page, QRect(int(26 * u), int(11 * v), int(100 * u), int(4 * v)), plat::RGB(255, 0, 0)), 50);
+    EXPECT_GT(compter(page, QRect(int(50 * u), int(122 * v), int(100 * u), int(12 * v)), plat::RGB(255, 0, 0)), 50);
+    EXPECT_GT(compter(page, QRect(int(30 * u), int(15 * v), int(150 * u), int(4 * v)), Qt::black), 50);
+
+    chooseMenu("Menu_Fermer");
+    EXPECT_FALSE(plat::IsLoaded<ResGrp>());
+    EXPECT_EQ(CodecPilote().encoder(Vrok().Pilote), pilote);
+    EXPECT_EQ(CodecUtilisateur().encoder(Vrok().Utilisateur), utilisateur);
+    EXPECT_EQ(octets("pilote.kvx"), fichierPilote);
+    EXPECT_EQ(octets("Groupes/GROUPE1.TZ2"), groupe);
+}
+
+TEST_F(ResGrpTest, WithoutAPrinterThePageGoesToAPdfAndTheUserIsToldWhere) {
+    plat::SystemPrintService pdf(false);
+    plat::setPrintService(&pdf);
+    ouvrir();
+    chooseMenu("Menu_Imprimer");
+    ASSERT_EQ(boxes.size(), 1u);
+    QStringList pdfs;
+    for (QDirIterator it(appDir(), {"*.pdf"}, QDir::Files); it.hasNext();) pdfs << it.next();
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_GT(QFileInfo(pdfs[0]).size(), 1000);
+    EXPECT_TRUE(boxes[0].text.startsWith("Aucune imprimante n'est disponible"));
+    EXPECT_TRUE(boxes[0].text.contains(QFileInfo(pdfs[0]).fileName())) << boxes[0].text.toStdString();
+}
+
+TEST_F(ResGrpTest, MissingOrShortGroupsAreToldAndNeverStopTheWindow) {
+    ecrireGroupe("GROUPE1.TZ2", {usager("AB1", "Martin")}, 1);
+    ResGrp& f = ouvrir();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("ne contient qu'un utilisateur sur 20"));
+    EXPECT_EQ(f.lignes()[0][1], "Martin         ");
+    EXPECT_EQ(f.lignes()[5].join('|'), " 6 ||0/0|0/0|0/0|0/0|0/0| 0 %");
+    chooseMenu("Menu_Fermer");
+
+    QDir(appPath("Groupes")).removeRecursively();
+    boxes.clear();
+    ResGrp& g = ouvrir();
+    EXPECT_EQ(g.File1->ListCount(), 0);
+    EXPECT_TRUE(g.lignes()[0].isEmpty());
+    chooseMenu("Menu_Imprimer");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].text.startsWith("Le dossier « Groupes » est introuvable"));
+    EXPECT_EQ(boxes[1].text, "Aucun fichier de groupe n'est choisi : il n'y a rien à imprimer.");
+    EXPECT_TRUE(imprimante.jobs.empty());
+}

@@ -1,0 +1,265 @@
+// assetgen: lays out the data files of the program folder from their sources.
+//
+//   assetgen --manifest assets/manifest.txt --assets assets --out build/app
+//            [--state build/assets/assetgen.state] [--force]
+//
+// A file is made again only when it is missing, when its manifest line changed, or
+// when one of its sources or this program is newer than it. Group files are written
+// only when missing: once shipped they hold the manager's groups.
+#include "GifWriter.h"
+#include "Manifest.h"
+#include "SvgRender.h"
+#include "Synth.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QBuffer>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+using namespace assetgen;
+
+namespace {
+
+constexpr int kUserRecord = 326;
+
+QTextStream& err() {
+    static QTextStream s(stderr);
+    return s;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        *error = "cannot write " + path + ": " + f.errorString();
+        return false;
+    }
+    return true;
+}
+
+QByteArray ReadFile(const QString& path, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = "cannot read " + path;
+        return {};
+    }
+    const QByteArray bytes = f.readAll();
+    if (bytes.isEmpty()) *error = path + " is empty";
+    return bytes;
+}
+
+// A group of blank users: code and name all spaces, every number and flag zero.
+QByteArray BlankGroup(int users) {
+    QByteArray record(kUserRecord, '\0');
+    record.replace(0, 3 + 15, QByteArray(3 + 15, ' '));
+    return record.repeated(users);
+}
+
+bool MakePicture(const Entry& e, const QString& assets, const QString& out, QString* error) {
+    const QString ext = e.output.section('.', -1).toLower();
+    const QColor ground(e.options.value("bg", "#ffffff"));
+    if (!ground.isValid()) {
+        *error = "bg is a colour such as #c0c0c0";
+        return false;
+    }
+    for (const char* key : {"delay", "loop", "quality"}) {
+        bool ok = true;
+        if (e.options.contains(key) && e.options.value(key).toInt(&ok) < 0) ok = false;
+        if (!ok) {
+            *error = QString(key) + " is a whole number";
+            return false;
+        }
+    }
+    std::vector<QImage> frames;
+    for (int k = 0; k < e.sources.size(); ++k) {
+        const QByteArray src = ReadFile(assets + '/' + e.sources[k], error);
+        if (src.isEmpty()) return false;
+        auto options = e.options;
+        options.insert("frame", QString::number(k + 1));
+        const QByteArray svg = PrepareSvg(src, options, QSize(), error);
+        if (svg.isEmpty()) { *error = e.sources[k] + ": " + *error; return false; }
+        QImage img = RenderSvg(svg, e.size, error);
+        if (img.isNull()) { *error = e.sources[k] + ": " + *error; return false; }
+        frames.push_back(img);
+    }
+    QByteArray bytes;
+    if (ext == "gif") {
+        GifOptions g;
+        g.transparent = e.options.contains("transparent");
+        g.delayMs = e.options.value("delay", "100").toInt();
+        g.loops = e.options.value("loop", "0").toInt();
+        if (!g.transparent)
+            for (QImage& f : frames) f = OnGround(f, ground);
+        bytes = EncodeGif(frames, g);
+    } else {
+        QImage img = frames[0];
+        if (ext != "png") img = OnGround(img, ground).convertToFormat(QImage::Format_RGB888);  // 24-bit
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        QImageWriter w(&buf, ext == "jpeg" ? "jpg" : ext.toLatin1());
+        if (ext == "jpg" || ext == "jpeg") w.setQuality(e.options.value("quality", "90").toInt());
+        if (!w.write(img)) {
+            *error = "cannot encode " + ext + ": " + w.errorString();
+            return false;
+        }
+    }
+    return WriteFile(out, bytes, error);
+}
+
+bool MakeVector(const Entry& e, const QString& assets, const QString& out, QString* error) {
+    const QByteArray src = ReadFile(assets + '/' + e.sources[0], error);
+    if (src.isEmpty()) return false;
+    auto options = e.options;
+    options.insert("frame", "1");
+    const QByteArray svg = PrepareSvg(src, options, e.size, error);
+    if (svg.isEmpty()) return false;
+    QSvgRenderer check(svg);
+    if (!check.isValid()) {
+        *error = "Qt cannot render " + e.sources[0];
+        return false;
+    }
+    return WriteFile(out, svg, error);
+}
+
+bool MakeSound(const Entry& e, const QString& assets, const QString& out, QString* error) {
+    const QByteArray src = ReadFile(assets + '/' + e.sources[0], error);
+    if (src.isEmpty()) return false;
+    Recipe r;
+    const QStringList errors = ParseRecipe(QString::fromUtf8(src), &r);
+    if (!errors.isEmpty()) {
+        *error = e.sources[0] + ": " + errors.join("; ");
+        return false;
+    }
+    return WriteFile(out, EncodeWav(Synthesise(r), r.rate), error);
+}
+
+QMap<QString, QString> ReadState(const QString& path) {
+    QMap<QString, QString> state;
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return state;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const int tab = line.indexOf('\t');
+        if (tab > 0) state.insert(QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1)));
+    }
+    return state;
+}
+
+// Qt's offscreen platform complains about a missing runtime folder on build machines;
+// that is no concern of a generator, every other message is shown.
+void Messages(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type == QtWarningMsg && msg.contains("XDG_RUNTIME_DIR")) return;
+    err() << msg << "\n";
+    err().flush();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QString manifestPath, assets, outDir, statePath;
+    bool force = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        const QString next = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
+        if (a == "--manifest") { manifestPath = next; ++i; }
+        else if (a == "--assets") { assets = next; ++i; }
+        else if (a == "--out") { outDir = next; ++i; }
+        else if (a == "--state") { statePath = next; ++i; }
+        else if (a == "--force") force = true;
+        else { err() << "assetgen: unknown argument " << a << "\n"; return 2; }
+    }
+    if (manifestPath.isEmpty() || outDir.isEmpty()) {
+        err() << "usage: assetgen --manifest FILE --out DIR [--assets DIR] [--state FILE] [--force]\n";
+        return 2;
+    }
+    if (assets.isEmpty()) assets = QFileInfo(manifestPath).absolutePath();
+
+    QString error;
+    const QByteArray manifestBytes = ReadFile(manifestPath, &error);
+    if (!QFileInfo::exists(manifestPath)) { err() << "assetgen: " << error << "\n"; return 2; }
+    const ParseResult parsed = ParseManifest(QString::fromUtf8(manifestBytes));
+    if (!parsed.ok()) {
+        for (const QString& e : parsed.errors) err() << manifestPath << ": " << e << "\n";
+        return 2;
+    }
+
+    // What must be made, before starting Qt's graphics (not needed when nothing is).
+    const QDateTime self = QFileInfo(QFileInfo("/proc/self/exe").exists() ? QString("/proc/self/exe")
+                                                                          : QString::fromLocal8Bit(argv[0]))
+                               .lastModified();
+    QMap<QString, QString> state = ReadState(statePath);
+    std::vector<const Entry*> todo;
+    bool needGui = false;
+    int missingSources = 0;
+    for (const Entry& e : parsed.entries) {
+        const QString out = outDir + '/' + e.writtenPath();
+        if (e.kind == Kind::Folder) { QDir().mkpath(out); continue; }
+        if (e.kind == Kind::Group) {
+            if (!QFileInfo::exists(out)) todo.push_back(&e);
+            continue;
+        }
+        const QFileInfo made(out);
+        bool stale = force || !made.exists() || state.value(e.writtenPath()) != e.text || made.lastModified() < self;
+        for (const QString& s : e.sources) {
+            const QFileInfo src(assets + '/' + s);
+            if (!src.exists()) {
+                err() << manifestPath << ": line " << e.line << ": no source " << s << "\n";
+                ++missingSources;
+            }
+            stale |= src.lastModified() > made.lastModified();
+        }
+        if (stale) {
+            todo.push_back(&e);
+            needGui |= e.kind == Kind::Picture || e.kind == Kind::Vector;
+        }
+    }
+    if (missingSources) return 1;
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // renders headless, on a build machine too
+    qInstallMessageHandler(Messages);
+    std::unique_ptr<QCoreApplication> app;
+    if (needGui) app = std::make_unique<QGuiApplication>(argc, argv);
+    else app = std::make_unique<QCoreApplication>(argc, argv);
+
+    int failures = 0;
+    for (const Entry* e : todo) {
+        const QString out = outDir + '/' + e->writtenPath();
+        bool ok = false;
+        switch (e->kind) {
+        case Kind::Group: ok = WriteFile(out, BlankGroup(e->users), &error); break;
+        case Kind::Picture: ok = MakePicture(*e, assets, out, &error); break;
+        case Kind::Vector: ok = MakeVector(*e, assets, out, &error); break;
+        case Kind::Sound: ok = MakeSound(*e, assets, out, &error); break;
+        case Kind::Copy: {
+            const QByteArray bytes = ReadFile(assets + '/' + e->sources[0], &error);
+            ok = QFileInfo::exists(assets + '/' + e->sources[0]) && WriteFile(out, bytes, &error);
+            break;
+        }
+        case Kind::Folder: ok = true; break;
+        }
+        if (ok) {
+            state.insert(e->writtenPath(), e->text);
+        } else {
+            state.remove(e->writtenPath());
+            err() << manifestPath << ": line " << e->line << ": " << e->output << ": " << error << "\n";
+            ++failures;
+        }
+    }
+    if (!statePath.isEmpty()) {
+        QByteArray bytes;
+        for (auto it = state.cbegin(); it != state.cend(); ++it) bytes += (it.key() + '\t' + it.value() + '\n').toUtf8();
+        WriteFile(statePath, bytes, &error);
+    }
+    if (!todo.empty())
+        QTextStream(stdout) << "assetgen: " << (todo.size() - failures) << " file(s) made in " << outDir << "\n";
+    return failures ? 1 : 0;
+}
