@@ -1,0 +1,47 @@
+#pragma once
+// The page window of the exercises: a rich-text explanation page shown inside the
+// exercise frame for 13.5 seconds, sized from two factors set by the caller. While it
+// is open the simple-lighting study stands still.
+#include <QString>
+
+#include "platform/Form.h"
+
+class QTextBrowser;
+
+class CX_Info : public plat::Form {
+    Q_OBJECT
+public:
+    CX_Info();
+
+    QTextBrowser* RichTextBox1;
+    plat::Timer* Timer1;  // 13.5 s from the loading (or from the last page shown)
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
+    void Timer1_Timer();
+
+    // Shows the page now named in FichierInfo, with the current size factors, in place
+    // of the one shown, and counts the 13.5 s again.
+    void Remplacer();
+
+private:
+    void disposer();
+    void chargerPage();
+};
+
+// Shows a page (OuvrirInfo): FichierInfo, LargeurInfo and HauteurInfo are set, then the
+// window is shown, modeless; the caller does not wait. A page asked for while the
+// window is open replaces the one shown, so the trainee always reads the explanation of
+// his last action. Without arguments it shows the page last named (toolbar AIDE).
+void OuvrirInfo(const QString& fichier, float largeur, float hauteur);
+void OuvrirInfo();
+
+// The simple-lighting study's step timer, registered by the study at its load and
+// withdrawn (nullptr) at its unload: it is held while a page is open.
+void DefinirMinuterieEtude(plat::Timer* minuterie);
+
+// Window size before any factor, in twips.
+constexpr int LargeurInfoDefaut = 10905;
+constexpr int HauteurInfoDefaut = 8205;
+constexpr int DureeInfo = 13500;  // ms

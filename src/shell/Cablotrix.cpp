@@ -1,0 +1,218 @@
+#include "shell/Cablotrix.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QPixmap>
+
+#include "platform/Services.h"
+#include "shell/CX_Info.h"
+#include "shell/CX_MM.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Sequenceur.h"
+#include "shell/VerrouMenu.h"
+
+namespace {
+
+// ImageList1: the tool bar pictures and the mood faces, by key, in index order.
+constexpr const char* kImages[] = {"supprimer", "continuer", "Aide", "sonrisa", "risa",
+                                   "Carcajada", "Normal",    "triste", "Valider"};
+
+struct Bouton {
+    const char* cle;
+    const char* legende;  // '&' before the access letter; the trailing spaces belong to it
+    const char* image;
+    const char* bulle;
+};
+constexpr Bouton kBoutons[] = {
+    {"FERMER", "&Fermer  ", "supprimer", "Sortir"},
+    {"SUITE", "&Suite  ", "continuer", "Continuer"},
+    {"AIDE", "&Aide  ", "Aide", "Aide"},
+    {"VALIDER", "&Valider", "Valider", "Valider votre réponse"},
+};
+
+struct PanneauDef {
+    int style;
+    const char* texte;
+    const char* cle;
+    const char* bulle;
+    int largeur;   // twips
+    int biseau;    // 0 flat, 1 inset
+    int aligne;    // 0 left, 1 centre
+    int ajuste;    // 0 fixed, 2 sized to its contents (at least `largeur`)
+};
+using P = plat::Panel;
+constexpr PanneauDef kPanneaux[] = {
+    {P::sbrDate, "", "", "Date", 400, 0, 1, 2},
+    {P::sbrTime, "", "", "Heure actuelle", 600, 1, 1, 2},
+    {P::sbrText, "   Utilisateur :", "Utilisateur", "", 1240, 0, 0, 0},
+    {P::sbrText, "Nom", "Nom", "Votre nom", 1440, 1, 0, 0},
+    {P::sbrText, "  Points :", "Points", "", 850, 0, 0, 0},
+    {P::sbrText, "0", "puntos", "Votre score", 1440, 1, 0, 0},
+    {P::sbrText, "       Efficacité :", "performance", "", 1400, 0, 0, 0},
+    {P::sbrText, "000 %", "perfo", "Votre efficacité", 750, 1, 0, 0},
+    {P::sbrCaps, "", "", "Je veux être content", 510, 0, 0, 0},
+    {P::sbrText, "", "", "", 2, 0, 1, 0},
+    {P::sbrText, "", "", "", 144, 0, 0, 0},
+    {P::sbrText, "Question :", "", "", 970, 0, 0, 0},
+    {P::sbrText, "0", "", "Question en cours", 500, 1, 0, 0},
+};
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+plat::Panel* panneau(int index) {
+    Cablotrix* c = CadreOuvert();
+    return c ? c->StatusBar1->Panels(index) : nullptr;
+}
+
+plat::ToolbarButton* bouton(const QString& cle) {
+    Cablotrix* c = CadreOuvert();
+    return c ? c->Toolbar1->Buttons(cle) : nullptr;
+}
+
+}  // namespace
+
+Cablotrix::Cablotrix() {
+    setObjectName(QStringLiteral("Cablotrix"));
+    setCaption(TexteLangue(224));
+    MdiForm::setProvider([]() -> plat::MdiForm* { return plat::Existing<Cablotrix>(); });
+
+    ImageList1 = new plat::ImageList(this, QStringLiteral("ImageList1"));
+    for (const char* cle : kImages)
+        ImageList1->Add(u8(cle), plat::Picture::Load(QStringLiteral("Fenetres/Cablotrix_ImageList1_%1.png").arg(u8(cle))));
+
+    Toolbar1 = addControl<plat::Toolbar>(QStringLiteral("Toolbar1"));
+    Toolbar1->setImageList(ImageList1);
+    for (const Bouton& b : kBoutons) Toolbar1->Add(u8(b.cle), u8(b.legende), u8(b.image), u8(b.bulle));
+    Toolbar1->ButtonClick = [this](plat::ToolbarButton& b) { Toolbar1_ButtonClick(b); };
+
+    StatusBar1 = addControl<plat::StatusBar>(QStringLiteral("StatusBar1"));
+    for (const PanneauDef& d : kPanneaux) {
+        plat::Panel* p = StatusBar1->AddPanel(d.style, u8(d.texte), d.largeur);
+        p->Key = u8(d.cle);
+        p->setToolTipText(u8(d.bulle));
+        p->setBevel(d.biseau);
+        p->setAlignment(d.aligne);
+        if (d.ajuste) {
+            p->setMinWidth(d.largeur);
+            p->setAutoSize(d.ajuste);
+        }
+    }
+
+    const plat::Picture icone = plat::Picture::Load(QStringLiteral("Fenetres/Cablotrix_Icon32.png"));
+    if (!icone.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icone.image())));
+    setWindowState(2);
+}
+
+bool Cablotrix::event(QEvent* e) {
+    // The close box closes like a confirmed FERMER: scripts stop, and nothing opens
+    // while the children unload ahead of the frame.
+    if (e->type() == QEvent::Close && IsLoaded() && !fermeture_) {
+        Vrok().Arret = true;
+        fermeture_ = true;
+    }
+    return MdiForm::event(e);
+}
+
+void Cablotrix::Form_Load() {
+    M_Vrok2& v = Vrok();
+    fermeture_ = false;
+    VerrouMenu(this, true);
+    ChargerCouleurs();
+    ChargerVisages();
+    for (int i = 2; i <= 4; ++i) Toolbar1->Buttons(i)->setEnabled(false);
+    v.PanneauVisage = StatusBar1->Panels(9);
+    StatusBar1->Panels(4)->setText(v.Utilisateur.Nom.trimmed());
+    StatusBar1->Panels(9)->setPicture(ImageList1->ListImages(QStringLiteral("Normal")));
+    v.MdiCharge = true;
+}
+
+void Cablotrix::Form_Activate() {
+    // Activated again when a window in front of it closes (the danger picture): the
+    // running exercise is then left alone.
+    if (!ExerciceOuvert()) LancerExercice();
+    if (IsLoaded()) StatusBar1->Panels(4)->setText(Vrok().Utilisateur.Nom.trimmed());
+    ChargerCX_MM();
+    AfficherScore();
+}
+
+void Cablotrix::Form_Unload(int&) {
+    M_Vrok2& v = Vrok();
+    fermeture_ = true;
+    v.Arret = true;
+    SauverResultats();
+    v.Utilisateur.EtapeParcours = 1;
+    v.DebutPause = 0;
+    for (bool M_Vrok2::*d : {&M_Vrok2::DemandeEx1, &M_Vrok2::DemandeEx2, &M_Vrok2::DemandeEx3, &M_Vrok2::DemandeEx4,
+                             &M_Vrok2::DemandeEx5, &M_Vrok2::DemandeEx6, &M_Vrok2::DemandeEx7, &M_Vrok2::DemandeEx8,
+                             &M_Vrok2::DemandeEx9, &M_Vrok2::DemandeEx9Cablage})
+        v.*d = false;
+    LibererFenetresExercice();
+    VerrouMenu(this, false);
+    v.MdiCharge = false;
+}
+
+void Cablotrix::Fermer() {
+    fermeture_ = true;
+    Unload();
+}
+
+void Cablotrix::Toolbar1_ButtonClick(plat::ToolbarButton& Button) {
+    M_Vrok2& v = Vrok();
+    const QString cle = Button.Key();
+    if (cle == QLatin1String("FERMER")) {
+        if (!DemanderConfirmation(QStringLiteral("Souhaitez-vous fermer ?"), QStringLiteral("TESSAVOR"))) {
+            Toolbar1->Buttons(2)->setEnabled(true);
+            return;
+        }
+        v.Arret = true;
+        fermeture_ = true;
+        FermerExercice(6);  // its unload discards it
+        FermerExercice(1);
+        Unload();
+    } else if (cle == QLatin1String("SUITE")) {
+        v.Suite = true;
+        BloquerSuite();
+        Toolbar1->Buttons(2)->setEnabled(false);
+    } else if (cle == QLatin1String("AIDE")) {
+        OuvrirInfo();
+        Toolbar1->Buttons(3)->setEnabled(false);
+    } else if (cle == QLatin1String("VALIDER")) {
+        v.Valider = true;
+        Toolbar1->Buttons(4)->setEnabled(false);
+    }
+}
+
+Cablotrix* CadreOuvert() {
+    Cablotrix* c = plat::Existing<Cablotrix>();
+    return c && c->IsLoaded() ? c : nullptr;
+}
+
+bool DemanderConfirmation(const QString& question, const QString& titre) {
+    M_Vrok2& v = Vrok();
+    v.MsgTexte = question;
+    v.MsgBoutons = plat::vbYesNo + plat::vbCritical + plat::vbDefaultButton2;  // 276
+    v.MsgTitre = titre;
+    v.MsgReponse = plat::MsgBox(v.MsgTexte, v.MsgBoutons, v.MsgTitre);
+    return v.MsgReponse == plat::vbYes;
+}
+
+void BloquerSuite() { ActiverCommande(QStringLiteral("SUITE"), false); }
+
+void ActiverCommande(const QString& cle, bool actif) {
+    if (plat::ToolbarButton* b = bouton(cle)) b->setEnabled(actif);
+}
+
+bool CommandeActive(const QString& cle) {
+    plat::ToolbarButton* b = bouton(cle);
+    return b && b->isEnabled();
+}
+
+void EcrirePanneau(int index, const QString& texte) {
+    if (plat::Panel* p = panneau(index)) p->setText(texte);
+}
+
+QString TextePanneau(int index) {
+    plat::Panel* p = panneau(index);
+    return p ? p->Text() : QString();
+}

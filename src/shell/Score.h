@@ -1,0 +1,40 @@
+#pragma once
+// Scoring: every action the exercises judge adds its stake and its winnings to the
+// family's pair in the trainee's record, and the first scoring of each question shows
+// a mood face in the frame's status bar, plays a sound and refreshes the points and
+// the efficiency.
+#include <QString>
+
+// The four families of exercises and their pairs in the record: simple lighting
+// (MaxSimpAll, PointsSimpAll), two-way (MaxVV, PointsVV), impulse relay (MaxTel,
+// PointsTel), heating (MaxChauf, PointsChauf).
+enum class Famille { SimpleAllumage, VaEtVient, Telerupteur, Chauffage };
+
+// One scored action: the family's stake += PointsEnJeu and its winnings +=
+// PointsGagnes (held at the 16-bit limits), then NoterQuestion.
+void CompterPoints(Famille famille);
+
+// Records one scored answer under QuestionEnCours: each question number is scored
+// once (the first call; a number met again after another one was scored counts
+// again), except while the impulse-relay wiring is loaded (Ex6Charge), when every
+// call counts. Shows the face (laughing and "SonMM.wav" for full marks, sad and
+// "SonMCM.wav" for nothing, smiling otherwise) for a short moment, adds the points
+// won to PointsExercice, recomputes TotalPossible and calls AfficherScore.
+void NoterQuestion();
+
+// TotalObtenu from the four families; EfficaciteBarre = TotalObtenu / TotalPossible
+// (when something was at stake), at most 1; status panel 6 shows the points and
+// panel 8 the efficiency in whole percent (TexteEfficacite: " 70 %", "-50 %").
+void AfficherScore();
+
+// Status panel 9's picture: the image of the frame's ImageList1 under that key
+// ("risa", "sonrisa", "triste", "Normal").
+void VisageHumeur(const QString& cle);
+
+// How long the mood face stays before the neutral face comes back (ms).
+constexpr int DureeVisageHumeur = 500;
+
+// The last question number scored (kept for the whole run).
+int DerniereQuestionNotee();
+// Forgets it (between tests).
+void ReinitialiserNotation();

@@ -1,0 +1,49 @@
+#include "shell/Script.h"
+
+#include "platform/Clock.h"
+#include "platform/Controls.h"
+#include "platform/Pump.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+
+void Temporiser(int ms) {
+    M_Vrok2& v = Vrok();
+    v.DebutPause = plat::GetTickCount();
+    // Elapsed time on the wrapping tick count: a wrap never lengthens the pause.
+    while (!v.Arret && ms > 0 && plat::TicksSince(v.DebutPause) < static_cast<uint32_t>(ms)) plat::DoEvents();
+    if (v.Arret) throw ArretScript{};
+}
+
+bool Patienter(int ms) {
+    const M_Vrok2& v = Vrok();
+    const uint32_t debut = plat::GetTickCount();
+    while (!v.Arret && ms > 0 && plat::TicksSince(debut) < static_cast<uint32_t>(ms)) plat::DoEvents();
+    return !v.Arret;
+}
+
+void EmpilerTexte(plat::Label& L, int id, const plat::Label* P, std::optional<QColor> couleur,
+                  std::optional<int> alignement) {
+    L.setCaption(TexteLangue(id));
+    if (P) L.setTop(P->Top() + P->Height() + 100);
+    if (couleur) L.setForeColor(*couleur);
+    if (alignement) L.setAlignment(*alignement);
+    L.setVisible(true);
+}
+
+void AttendreSuite(const plat::Label& P, plat::Control& B_OK) {
+    M_Vrok2& v = Vrok();
+    ActiverCommande(QStringLiteral("SUITE"), true);
+    B_OK.Move(P.Left() + P.Width() - B_OK.Width() - 100, P.Top() + P.Height() + 100);
+    B_OK.widget()->setVisible(true);
+    v.AnimationActive = true;
+    while (!v.Arret && !v.Suite) plat::DoEvents();
+    if (v.Arret) throw ArretScript{};
+    v.AnimationActive = false;
+    v.Suite = false;
+    B_OK.widget()->setVisible(false);
+}
+
+void OublierCommandes() {
+    Vrok().Suite = false;
+    Vrok().Valider = false;
+}

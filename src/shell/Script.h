@@ -1,0 +1,59 @@
+#pragma once
+// The mechanisms the lesson scripts share. A lesson is one function that shows texts,
+// pauses and waits for the trainee in order; while it pauses or waits, pending events
+// are processed, so clicks, timers and the frame's tool bar run meanwhile and reach the
+// script only through the shared flags Suite, Valider and Arret.
+//
+// Arret (FERMER confirmed, the frame closing) ends the script: Temporiser and
+// AttendreSuite then throw ArretScript, which the window catches where its script
+// starts (ExecuterScript), so none of the remaining steps runs, its end included.
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace plat {
+class Control;
+class Label;
+}  // namespace plat
+
+// Thrown by a pause or a wait that Arret ends: the script stops there.
+struct ArretScript {};
+
+// Runs a script to its end or until Arret stops it. True when it ran to its end.
+template <class F>
+bool ExecuterScript(F&& script) {
+    try {
+        script();
+        return true;
+    } catch (const ArretScript&) {
+        return false;
+    }
+}
+
+// Pauses the script for ms milliseconds (DebutPause holds the start tick; a pause
+// started inside another restarts it). Throws ArretScript when Arret is or becomes set.
+void Temporiser(int ms);
+
+// A pause that Arret cuts short without ending anything: for the routines that must
+// finish their steps (a blink, a smile). False when it was cut short.
+bool Patienter(int ms);
+
+// Shows TexteLangue(id) in label L. Under label P: L's top is 100 twips below P's
+// bottom; without P (the first text of a page) L keeps its top. A colour or an
+// alignment (0 left, 1 right, 2 centre) given here is set before the label shows;
+// otherwise the label keeps the colour it has.
+void EmpilerTexte(plat::Label& L, int id, const plat::Label* P = nullptr,
+                  std::optional<QColor> couleur = std::nullopt, std::optional<int> alignement = std::nullopt);
+
+// Waits for the trainee to go on: the tool bar's SUITE is enabled, the continue button
+// placed under label P (its right edge 100 twips inside the column's right edge) and
+// shown, AnimationActive set; pending events are processed until Suite or Arret. On
+// Arret it throws ArretScript; otherwise AnimationActive and Suite are cleared and the
+// button hidden. Suite is not cleared before: a press already made ends the wait at once.
+void AttendreSuite(const plat::Label& P, plat::Control& B_OK);
+
+// Forgets the presses of SUITE and VALIDER left over from an earlier exercise. Each
+// exercise window calls it at its load, so that such a press cannot skip its first wait.
+void OublierCommandes();

@@ -1,0 +1,87 @@
+#pragma once
+// The chain of exercises, from the study of the simple lighting to the wiring of the
+// heating. The frame shows the first exercise that is requested and not yet done;
+// each exercise, at its end, records itself, requests the next one and runs the
+// sequencer again, so the exercises follow each other in the order of the chain.
+//
+// Rows, in chain order: 1 Ex1_SimAll, 2 Ex2_SimAll, 3 Ex3_EtuVV, 4 Ex4_CabDepVV,
+// 5 Ex5_TelRup, 6 Ex6_TelRup2, 7 Ex7_Thermostat, 8 Ex8_Contacteur, 9 Ex9_Chauffage,
+// 10 Ex9_ChauCab.
+#include <QString>
+
+#include <functional>
+
+#include "platform/Form.h"
+
+// What the sequencer needs of one exercise window.
+struct FenetreExercice {
+    std::function<bool()> estChargee;  // the window is loaded
+    std::function<void()> charger;     // load without showing (Form_Load runs)
+    std::function<void()> afficher;    // show as a child of the frame (loads first when needed)
+    std::function<void()> fermer;      // unload (Form_Unload runs)
+    std::function<void()> liberer;     // discard a window that is not open, so the next opening is fresh
+    // Keep the window object from one opening to the next (the impulse-relay study
+    // keeps its values for the whole run); optional.
+    std::function<void(bool)> conserver;
+};
+
+// Makes window `rang` (1 to 10) known to the sequencer; a later call replaces it.
+void EnregistrerFenetreExercice(int rang, FenetreExercice f);
+// Forgets every registered window (between tests).
+void OublierFenetresExercice();
+
+// The registry entry of window class T (a default instance, child of the frame).
+template <class T>
+FenetreExercice FenetreDe() {
+    FenetreExercice f;
+    f.estChargee = [] { return plat::IsLoaded<T>(); };
+    f.charger = [] {
+        T& w = plat::Default<T>();
+        w.setMdiChild(true);
+        w.Load();
+    };
+    f.afficher = [] {
+        T& w = plat::Default<T>();
+        w.setMdiChild(true);
+        w.Show();
+    };
+    f.fermer = [] { plat::UnloadIfLoaded<T>(); };
+    f.liberer = [] {
+        if (T* w = plat::Existing<T>(); w && !w->IsLoaded()) w->Discard();
+    };
+    f.conserver = [](bool garder) { plat::Default<T>().setKeepInstance(garder); };
+    return f;
+}
+
+// Opens the next exercise in the frame, or closes the frame when none is left:
+// the first row whose request flag is set and whose done flag is clear. Does nothing
+// while the frame is closed or closing; never opens a second window of an exercise
+// (when the row's window is open already only the caption is set). Windows that are
+// not open are discarded first, so that every opening starts fresh (but row 5's).
+void LancerExercice();
+
+// A main-menu exercise entry (k = 1 to 9): in formation mode the trainee becomes
+// anonymous; the progression step and the request flag are set and the frame shown.
+void DemanderExercice(int k);
+
+// The end of exercise `rang` when its script reaches its last step: the end test of
+// its row; when it passes, its done flag, its family's last question, the next
+// progression step and a save; its menu entry disabled; its request flag cleared and
+// the next row's set; the window closed; and the sequencer, which opens the next
+// exercise (its lesson runs within this call). The caller's window must touch
+// nothing after this call.
+// Row 10 (the heating wiring, called once its 22 wires are drawn) only records the
+// done flag and disables its menu entry and the tool bar's SUITE, AIDE and VALIDER:
+// the trainee closes the frame with FERMER, which saves.
+void FinExercice(int rang);
+
+// True while any registered exercise window is loaded.
+bool ExerciceOuvert();
+// Closes exercise `rang` when it is open.
+void FermerExercice(int rang);
+// Discards every exercise window but row 5's (the frame closing).
+void LibererFenetresExercice();
+
+// The frame's caption for exercise `rang`: the product title, the exercise's title,
+// the mode, the trainee's name and the minimum expected efficiency.
+QString LegendeCadre(int rang);

@@ -1,0 +1,17 @@
+#include "shell/Son.h"
+
+#include "shell/CX_MM.h"
+#include "shell/M_Vrok2.h"
+
+void JouerSon() {
+    if (Vrok().Arret) return;
+    LecteurMM& mm = LecteurSon();
+    mm.FileName = Vrok().FichierSon;
+    mm.setCommand(QStringLiteral("sound"));
+}
+
+void SonDirect(const QString& fichier) {
+    LecteurMM& mm = LecteurSon();
+    mm.FileName = fichier;
+    mm.setCommand(QStringLiteral("sound"));
+}

@@ -1,0 +1,184 @@
+#pragma once
+// Stand-in exercise windows and a fixture for the frame, the sequencer and the shared
+// mechanisms: each stand-in counts its creations, loads, activations and unloads and
+// runs, at its first activation of each opening, the script a test gives its row.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "support/Harness.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Script.h"
+#include "shell/Sequenceur.h"
+#include "shell/VerrouMenu.h"
+
+namespace bouchons {
+
+struct Compteurs {
+    int crees = 0, charges = 0, activations = 0, decharges = 0, scripts = 0, scriptsFinis = 0;
+};
+inline std::array<Compteurs, 11> compteurs;
+// The lesson of each row (run inside ExecuterScript), and what its unload does.
+inline std::array<std::function<void()>, 11> lecons;
+inline std::array<std::function<void()>, 11> aDecharge;
+// Rows in the order their windows unloaded.
+inline std::vector<int> ordreDecharges;
+
+class Bouchon : public plat::Form {
+public:
+    explicit Bouchon(int rang) : rang_(rang) {
+        setObjectName(QStringLiteral("Bouchon%1").arg(rang));
+        ++compteurs[rang].crees;
+        Label1 = addControl<plat::Label>(QStringLiteral("Label1"));
+        Label1->setAutoSize(true);
+        Label1->setWordWrap(true);
+        Label1->Move(600, 1800, 5000, 300);
+        Label1->setVisible(false);
+        Label2 = addControl<plat::Label>(QStringLiteral("Label2"));
+        Label2->setAutoSize(true);
+        Label2->setWordWrap(true);
+        Label2->Move(600, 1800, 5000, 300);
+        Label2->setVisible(false);
+        B_OK = addControl<plat::CommandButton>(QStringLiteral("B_OK"));
+        B_OK->Move(0, 0, 500, 400);
+        B_OK->setToolTipText(QStringLiteral("Cliquer pour continuer"));
+        B_OK->setVisible(false);
+        B_OK->Click = [this] {
+            Vrok().Suite = true;
+            B_OK->setVisible(false);
+            BloquerSuite();
+        };
+        Timer1 = addTimer(QStringLiteral("Timer1"), 50, true);
+        Timer1->onTimer = [this] { ++ticks; };
+    }
+    int rang() const { return rang_; }
+
+    plat::Label* Label1;
+    plat::Label* Label2;
+    plat::CommandButton* B_OK;
+    plat::Timer* Timer1;
+    int ticks = 0;
+    int valeur = 0;  // a window-level value: 0 in a fresh window
+
+    void Form_Load() override {
+        ++compteurs[rang_].charges;
+        demarre_ = false;
+        OublierCommandes();
+        Move(0, 0, 9000, 6000);
+    }
+    void Form_Activate() override {
+        ++compteurs[rang_].activations;
+        if (demarre_) return;  // activated again during the same opening
+        demarre_ = true;
+        if (!lecons[rang_]) return;
+        ++compteurs[rang_].scripts;
+        auto lecon = lecons[rang_];
+        if (ExecuterScript(lecon)) ++compteurs[rang_].scriptsFinis;
+    }
+    void Form_Unload(int&) override {
+        ++compteurs[rang_].decharges;
+        ordreDecharges.push_back(rang_);
+        if (aDecharge[rang_]) aDecharge[rang_]();
+    }
+
+private:
+    int rang_;
+    bool demarre_ = false;
+};
+
+template <int R>
+class Ex : public Bouchon {
+public:
+    Ex() : Bouchon(R) {}
+};
+
+// The window of row r, when it exists.
+inline Bouchon* fenetre(int r) {
+    for (plat::Form* f : plat::Form::Forms())
+        if (auto* b = dynamic_cast<Bouchon*>(f); b && b->rang() == r) return b;
+    return nullptr;
+}
+
+inline void enregistrer() {
+    EnregistrerFenetreExercice(1, FenetreDe<Ex<1>>());
+    EnregistrerFenetreExercice(2, FenetreDe<Ex<2>>());
+    EnregistrerFenetreExercice(3, FenetreDe<Ex<3>>());
+    EnregistrerFenetreExercice(4, FenetreDe<Ex<4>>());
+    EnregistrerFenetreExercice(5, FenetreDe<Ex<5>>());
+    EnregistrerFenetreExercice(6, FenetreDe<Ex<6>>());
+    EnregistrerFenetreExercice(7, FenetreDe<Ex<7>>());
+    EnregistrerFenetreExercice(8, FenetreDe<Ex<8>>());
+    EnregistrerFenetreExercice(9, FenetreDe<Ex<9>>());
+    EnregistrerFenetreExercice(10, FenetreDe<Ex<10>>());
+}
+
+inline void reinitialiser() {
+    compteurs = {};
+    lecons = {};
+    aDecharge = {};
+    ordreDecharges.clear();
+}
+
+// A stand-in main menu with the nine exercise entries, to see them disabled.
+class MenuBouchon : public plat::Form {
+public:
+    MenuBouchon() {
+        setObjectName(QStringLiteral("MenuBouchon"));
+        auto* m = new plat::Menu(this, QStringLiteral("MenuExercices"), QStringLiteral("Exercices"));
+        for (const char* n : {"M_Ex1_EtuSimAll", "M_Ex2_CabDepSimAll", "M_Ex3_EtuVaEtVient", "M_Ex4_CabDepVaEtVient",
+                              "M_Ex5_EtuTelerupteur", "M_Ex6_CabTelerupteur", "M_Ex7_thermostat", "M_Ex8_contacteur",
+                              "M_Ex9_chauffage"})
+            m->add(QString::fromLatin1(n), QString::fromLatin1(n));
+    }
+    bool actif(const char* nom) const { return plat::FindMenu(this, QString::fromLatin1(nom))->Enabled(); }
+};
+
+}  // namespace bouchons
+
+// Every shell test starts from a fresh shared state, no lock, no scored question and
+// the ten stand-ins registered.
+class FixtureCadre : public test::AppTest {
+protected:
+    void SetUp() override {
+        test::AppTest::SetUp();
+        onStuck = [] { Vrok().Arret = true; };  // a stuck lesson stops as FERMER stops it
+        propre();
+        bouchons::enregistrer();
+    }
+    void TearDown() override {
+        test::AppTest::TearDown();
+        propre();
+    }
+    static void propre() {
+        Vrok().Reinitialiser();
+        ReinitialiserVerrous();
+        ReinitialiserNotation();
+        OublierFenetresExercice();
+        bouchons::reinitialiser();
+    }
+    // Opens the frame on row r, as the main menu's entry would.
+    Cablotrix& ouvrirSur(int r) {
+        bool M_Vrok2::*demandes[] = {nullptr,
+                                     &M_Vrok2::DemandeEx1, &M_Vrok2::DemandeEx2, &M_Vrok2::DemandeEx3,
+                                     &M_Vrok2::DemandeEx4, &M_Vrok2::DemandeEx5, &M_Vrok2::DemandeEx6,
+                                     &M_Vrok2::DemandeEx7, &M_Vrok2::DemandeEx8, &M_Vrok2::DemandeEx9,
+                                     &M_Vrok2::DemandeEx9Cablage};
+        Vrok().*demandes[r] = true;
+        Cablotrix& c = plat::Default<Cablotrix>();
+        c.Show();
+        return c;
+    }
+    plat::ToolbarButton* bouton(const char* cle) {
+        Cablotrix* c = CadreOuvert();
+        return c ? c->Toolbar1->Buttons(QString::fromLatin1(cle)) : nullptr;
+    }
+    int boitesDeSauvegarde() const {
+        int n = 0;
+        for (const auto& b : boxes) n += b.title == QStringLiteral("Enregistrement impossible");
+        return n;
+    }
+};

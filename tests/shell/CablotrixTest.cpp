@@ -1,0 +1,300 @@
+// The exercise frame: its tool bar, its status bar, its load, activation and unload,
+// and the tool bar protocol with a lesson that waits.
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+#include "BouchonsExercices.h"
+#include "shell/CX_Info.h"
+#include "shell/CX_MM.h"
+#include "shell/Fiches.h"
+
+using namespace bouchons;
+
+class CablotrixTest : public FixtureCadre {};
+
+TEST_F(CablotrixTest, ToolbarButtonsAsTheTrainerSeesThem) {
+    Cablotrix& c = ouvrirSur(1);
+    struct Attendu {
+        const char* cle;
+        QString legende, bulle;
+        const char* image;
+        bool actif;
+    };
+    const Attendu attendus[] = {
+        {"FERMER", "&Fermer  ", "Sortir", "supprimer", true},
+        {"SUITE", "&Suite  ", "Continuer", "continuer", false},
+        {"AIDE", "&Aide  ", "Aide", "Aide", false},
+        {"VALIDER", "&Valider", "Valider votre réponse", "Valider", false},
+    };
+    ASSERT_EQ(c.Toolbar1->ButtonCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const Attendu& a = attendus[i];
+        plat::ToolbarButton* b = c.Toolbar1->Buttons(i + 1);
+        SCOPED_TRACE(a.cle);
+        EXPECT_EQ(b->Key(), QString::fromLatin1(a.cle));
+        EXPECT_EQ(b->Caption(), a.legende);
+        EXPECT_EQ(b->ToolTipText(), a.bulle);
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_FALSE(c.ImageList1->ListImages(QString::fromLatin1(a.image)).isNull());
+        EXPECT_EQ(b->isEnabled(), a.actif);
+    }
+    EXPECT_EQ(c.ImageList1->Count(), 9);
+    EXPECT_EQ(c.ImageList1->IndexOf("Normal"), 7);
+    EXPECT_EQ(c.ImageList1->IndexOf("Valider"), 9);
+}
+
+TEST_F(CablotrixTest, StatusPanelsAtLoad) {
+    Vrok().Utilisateur.Nom = QStringLiteral("MARTIN");  // six letters and nine spaces
+    Cablotrix& c = ouvrirSur(1);
+    struct Attendu {
+        QString texte, cle, bulle;
+        int largeur, biseau;
+    };
+    const Attendu attendus[] = {
+        {{}, {}, "Date", 0, 0},
+        {{}, {}, "Heure actuelle", 0, 1},
+        {"   Utilisateur :", "Utilisateur", {}, 1240, 0},
+        {"MARTIN", "Nom", "Votre nom", 1440, 1},
+        {"  Points :", "Points", {}, 850, 0},
+        {"0", "puntos", "Votre score", 1440, 1},
+        {"       Efficacité :", "performance", {}, 1400, 0},
+        {" 0 %", "perfo", "Votre efficacité", 750, 1},
+        {"Maj", {}, "Je veux être content", 510, 0},
+        {{}, {}, {}, 0, 0},
+        {{}, {}, {}, 144, 0},
+        {"Question :", {}, {}, 970, 0},
+        {"0", {}, "Question en cours", 495, 1},
+    };
+    ASSERT_EQ(c.StatusBar1->PanelCount(), 13);
+    for (int i = 0; i < 13; ++i) {
+        const Attendu& a = attendus[i];
+        plat::Panel* p = c.StatusBar1->Panels(i + 1);
+        SCOPED_TRACE(i + 1);
+        if (i >= 2) EXPECT_EQ(p->Text(), a.texte);
+        EXPECT_EQ(p->Key, a.cle);
+        EXPECT_EQ(p->ToolTipText(), a.bulle);
+        EXPECT_EQ(p->Bevel(), a.biseau);
+        if (a.largeur) EXPECT_NEAR(p->Width(), a.largeur, 8);
+    }
+    // The date and the time follow the clock.
+    EXPECT_EQ(c.StatusBar1->Panels(1)->Text(), clock.now().date().toString("dd/MM/yyyy"));
+    EXPECT_EQ(c.StatusBar1->Panels(2)->Text(), clock.now().time().toString("HH:mm"));
+    EXPECT_GE(c.StatusBar1->Panels(1)->Width(), 400);
+    advance(61000);
+    EXPECT_EQ(c.StatusBar1->Panels(2)->Text(), clock.now().time().toString("HH:mm"));
+    // The mood face at rest, and the panel the scoring paints it in.
+    EXPECT_EQ(c.StatusBar1->Panels(9)->picture(), c.ImageList1->ListImages("Normal"));
+    EXPECT_EQ(Vrok().PanneauVisage.data(), c.StatusBar1->Panels(9));
+}
+
+TEST_F(CablotrixTest, LoadLocksTheMenuAndSetsColoursAndFaces) {
+    Vrok().CouleurEnonce = QColor(0, 255, 0);  // as the two-way study leaves it
+    for (int slot : {11, 19, 20}) Vrok().TabImages[slot] = plat::Picture();
+    Cablotrix& c = ouvrirSur(1);
+    EXPECT_TRUE(MenuVerrouille());
+    EXPECT_TRUE(Vrok().MdiCharge);
+    EXPECT_EQ(Vrok().CouleurErreur, QColor(255, 255, 110));
+    EXPECT_EQ(Vrok().CouleurEnonce, QColor(255, 255, 255));
+    EXPECT_EQ(Vrok().CouleurConsigne, QColor(255, 255, 0));
+    EXPECT_EQ(Vrok().CouleurQuestion, QColor(0, 255, 255));
+    EXPECT_EQ(Vrok().CouleurBravo, QColor(0, 255, 0));
+    for (int slot : {11, 13, 15, 17, 18, 19, 20}) EXPECT_FALSE(Vrok().TabImages[slot].isNull()) << slot;
+    // The activation loaded the sound window.
+    EXPECT_TRUE(plat::IsLoaded<CX_MM>());
+
+    // Closed by FERMER and opened again in the same run: locked again, three buttons
+    // off again, the faces loaded again.
+    answerNextBox(plat::vbYes);
+    click("FERMER");
+    EXPECT_FALSE(MenuVerrouille());
+    Vrok().TabImages[19] = plat::Picture();
+    ActiverCommande("SUITE");  // nothing: the frame is closed
+    Cablotrix& c2 = ouvrirSur(1);
+    EXPECT_NE(&c, &c2);
+    EXPECT_TRUE(MenuVerrouille());
+    EXPECT_FALSE(Vrok().TabImages[19].isNull());
+    for (const char* cle : {"SUITE", "AIDE", "VALIDER"}) EXPECT_FALSE(bouton(cle)->isEnabled()) << cle;
+    EXPECT_TRUE(bouton("FERMER")->isEnabled());
+}
+
+TEST_F(CablotrixTest, ToolbarProtocolWithALessonThatWaits) {
+    // The lesson runs inside the frame's opening; the trainee acts while it waits.
+    int etape = 0;
+    lecons[3] = [&] {
+        Bouchon& w = *fenetre(3);
+        EmpilerTexte(*w.Label1, 227);
+        AttendreSuite(*w.Label1, *w.B_OK);
+        etape = 1;
+        Vrok().FichierInfo = "CX_InfAbsente.rtf";
+        ActiverCommande("AIDE");
+        ActiverCommande("VALIDER");
+        while (!Vrok().Valider) {
+            plat::DoEvents();
+            if (Vrok().Arret) throw ArretScript{};
+        }
+        Vrok().Valider = false;
+        etape = 2;
+        AttendreSuite(*w.Label1, *w.B_OK);
+        etape = 3;
+    };
+    at(100, [&] {
+        EXPECT_EQ(etape, 0);
+        EXPECT_TRUE(bouton("SUITE")->isEnabled());
+        EXPECT_FALSE(bouton("AIDE")->isEnabled());
+        click("SUITE");
+        EXPECT_FALSE(bouton("SUITE")->isEnabled());
+    });
+    at(200, [&] {
+        EXPECT_EQ(etape, 1);
+        EXPECT_FALSE(Vrok().Suite);
+        // AIDE shows the page last named and disables itself.
+        click("AIDE");
+        EXPECT_FALSE(bouton("AIDE")->isEnabled());
+        EXPECT_TRUE(plat::IsLoaded<CX_Info>() && plat::Default<CX_Info>().Visible());
+        EXPECT_EQ(etape, 1);  // help answers no wait
+        click("VALIDER");
+        EXPECT_FALSE(bouton("VALIDER")->isEnabled());
+    });
+    at(300, [&] {
+        EXPECT_EQ(etape, 2);
+        // The window's own continue button answers the wait as SUITE does.
+        EXPECT_TRUE(bouton("SUITE")->isEnabled());
+        click("B_OK");
+        EXPECT_FALSE(bouton("SUITE")->isEnabled());
+    });
+    ouvrirSur(3);
+    EXPECT_EQ(etape, 3);
+    EXPECT_EQ(compteurs[3].scriptsFinis, 1);
+}
+
+TEST_F(CablotrixTest, AccessKeysWorkFromTheKeyboard) {
+    lecons[1] = [] {
+        Bouchon& w = *fenetre(1);
+        EmpilerTexte(*w.Label1, 222);
+        AttendreSuite(*w.Label1, *w.B_OK);
+    };
+    at(100, [&] {
+        EXPECT_EQ(bouton("SUITE")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+        EXPECT_EQ(bouton("FERMER")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F));
+        EXPECT_EQ(bouton("AIDE")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
+        EXPECT_EQ(bouton("VALIDER")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_V));
+        Cablotrix* c = CadreOuvert();
+        QApplication::setActiveWindow(c);
+        QTest::keyClick(c, Qt::Key_S, Qt::AltModifier);
+    });
+    ouvrirSur(1);
+    EXPECT_EQ(compteurs[1].scriptsFinis, 1);
+    EXPECT_FALSE(bouton("SUITE")->isEnabled());
+}
+
+TEST_F(CablotrixTest, CloseAnsweredNoEnablesSuiteAndGoesOn) {
+    ouvrirSur(2);
+    answerNextBox(plat::vbNo);
+    click("FERMER");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Souhaitez-vous fermer ?");
+    EXPECT_EQ(boxes[0].title, "TESSAVOR");
+    EXPECT_EQ(boxes[0].style, 276);
+    EXPECT_EQ(Vrok().MsgReponse, plat::vbNo);
+    EXPECT_EQ(Vrok().MsgBoutons, 276);
+    // SUITE comes on although nothing waits for it; the exercise goes on.
+    EXPECT_TRUE(bouton("SUITE")->isEnabled());
+    EXPECT_TRUE(plat::IsLoaded<Cablotrix>());
+    EXPECT_TRUE(plat::IsLoaded<Ex<2>>());
+    EXPECT_FALSE(Vrok().Arret);
+    click("SUITE");
+    EXPECT_TRUE(Vrok().Suite);
+    EXPECT_FALSE(bouton("SUITE")->isEnabled());
+}
+
+TEST_F(CablotrixTest, CloseAnsweredYesDuringAWaitStopsSavesOnceAndGivesTheMenuBack) {
+    // A signed-in trainee whose group file name cannot be used: every save attempt
+    // says so in a box, which counts the saves.
+    M_Vrok2& v = Vrok();
+    v.Pilote.NumUtilisateur = 4;
+    v.Pilote.FichierGroupe = QStringLiteral("../GROUPE1.TZ2");
+    v.ForcerSauvegarde = true;
+    v.Utilisateur.EtapeParcours = 6;
+    int apres = 0;
+    lecons[6] = [&] {
+        Bouchon& w = *fenetre(6);
+        EmpilerTexte(*w.Label1, 288);
+        AttendreSuite(*w.Label1, *w.B_OK);
+        ++apres;
+    };
+    at(100, [&] {
+        // An Ex1 open beside it, for the order of closing.
+        plat::Default<Ex<1>>().setMdiChild(true);
+        plat::Default<Ex<1>>().Show();
+        v.DemandeEx3 = true;
+        answerNextBox(plat::vbYes);
+        click("FERMER");
+        EXPECT_TRUE(v.Arret);
+        EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
+    });
+    ouvrirSur(6);
+    EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
+    EXPECT_EQ(ordreDecharges, (std::vector<int>{6, 1}));
+    EXPECT_EQ(compteurs[6].scripts, 1);
+    EXPECT_EQ(compteurs[6].scriptsFinis, 0);
+    EXPECT_EQ(apres, 0);
+    EXPECT_EQ(boitesDeSauvegarde(), 1);
+    EXPECT_EQ(v.Utilisateur.EtapeParcours, 1);
+    EXPECT_EQ(v.DebutPause, 0u);
+    for (bool d : {v.DemandeEx1, v.DemandeEx2, v.DemandeEx3, v.DemandeEx4, v.DemandeEx5, v.DemandeEx6, v.DemandeEx7,
+                   v.DemandeEx8, v.DemandeEx9, v.DemandeEx9Cablage})
+        EXPECT_FALSE(d);
+    EXPECT_FALSE(MenuVerrouille());
+    EXPECT_FALSE(v.MdiCharge);
+    advance(1000);
+    EXPECT_EQ(apres, 0);
+    EXPECT_EQ(boitesDeSauvegarde(), 1);
+}
+
+TEST_F(CablotrixTest, ClosingSavesTheTraineesRecord) {
+    M_Vrok2& v = Vrok();
+    v.Pilote.NumUtilisateur = 2;
+    v.Pilote.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+    v.Utilisateur.Nom = QStringLiteral("DURAND");
+    v.Utilisateur.PointsVV = 30;
+    v.Utilisateur.MaxVV = 40;
+    v.Utilisateur.EtapeParcours = 4;
+    v.PointsExercice = 30;  // differs from the total at loading: saved
+    ouvrirSur(4);
+    answerNextBox(plat::vbYes);
+    click("FERMER");
+    FicheUtilisateur lu;
+    ASSERT_TRUE(LireUtilisateur(appPath("Groupes/GROUPE1.TZ2"), 2, lu));
+    EXPECT_EQ(lu.Nom.trimmed(), "DURAND");
+    EXPECT_EQ(lu.PointsVV, 30);
+    EXPECT_EQ(lu.EtapeParcours, 4);  // saved before the step goes back to 1
+    EXPECT_EQ(v.Utilisateur.EtapeParcours, 1);
+}
+
+TEST_F(CablotrixTest, ScreenshotWithAStandInLesson) {
+    Vrok().Utilisateur.Nom = QStringLiteral("DUPONT");
+    Vrok().Pilote.EfficaciteMini = 0.7f;
+    Vrok().ModeTexte = QStringLiteral("Mode évaluation");
+    lecons[3] = [] {
+        Bouchon& w = *fenetre(3);
+        w.setBackColor(QColor(90, 0, 165));
+        w.Label1->setForeColor(Vrok().CouleurEnonce);
+        EmpilerTexte(*w.Label1, 227);
+        Vrok().PointsEnJeu = 10;
+        Vrok().PointsGagnes = 7;
+        Vrok().QuestionEnCours = 14;
+        CompterPoints(Famille::VaEtVient);
+        EcrirePanneau(13, "14");
+        AttendreSuite(*w.Label1, *w.B_OK);
+    };
+    at(100, [&] {
+        Cablotrix* c = CadreOuvert();
+        c->resize(1024, 700);
+        EXPECT_EQ(TextePanneau(8), " 70 %");
+        grab(*c, "cablotrix.png");
+        click("B_OK");
+    });
+    ouvrirSur(3);
+    EXPECT_EQ(compteurs[3].scriptsFinis, 1);
+}

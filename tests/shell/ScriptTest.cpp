@@ -1,0 +1,141 @@
+// The mechanisms of the lesson scripts: pauses, waits, stacked texts, and the stop.
+#include "BouchonsExercices.h"
+
+using namespace bouchons;
+
+class ScriptTest : public FixtureCadre {};
+
+TEST_F(ScriptTest, PauseLastsItsTimeAndTheStopEndsTheScript) {
+    ouvrirSur(1);
+    const uint32_t debut = plat::GetTickCount();
+    Temporiser(800);
+    EXPECT_GE(plat::TicksSince(debut), 800u);
+    EXPECT_LE(plat::TicksSince(debut), 820u);
+    EXPECT_EQ(Vrok().DebutPause, debut);
+
+    // Stop during a pause of 8000 ms: the script ends within one pass.
+    int apres = 0;
+    at(3000, [] { Vrok().Arret = true; });
+    const uint32_t t0 = plat::GetTickCount();
+    const bool fini = ExecuterScript([&] {
+        Temporiser(8000);
+        ++apres;
+    });
+    EXPECT_FALSE(fini);
+    EXPECT_EQ(apres, 0);
+    EXPECT_LE(plat::TicksSince(t0), 3020u);
+    // A pause begun while stopped ends at once.
+    EXPECT_THROW(Temporiser(500), ArretScript);
+    // The routines' own pauses end early too, but do not end anything.
+    EXPECT_FALSE(Patienter(500));
+}
+
+TEST_F(ScriptTest, PauseAcrossTheWrapOfTheTickCount) {
+    clock.setTick(0xFFFFFF00u);
+    const uint32_t debut = plat::GetTickCount();
+    Temporiser(1000);
+    EXPECT_GE(plat::TicksSince(debut), 1000u);
+    EXPECT_LE(plat::TicksSince(debut), 1020u);
+    EXPECT_TRUE(Patienter(300));
+}
+
+TEST_F(ScriptTest, TextsStackUnderEachOther) {
+    ouvrirSur(1);
+    Bouchon& w = *fenetre(1);
+    w.Label1->setForeColor(QColor(255, 255, 0));
+    EmpilerTexte(*w.Label1, 160);
+    EXPECT_EQ(w.Label1->Top(), 1800);  // the first text of a page keeps its place
+    EXPECT_EQ(w.Label1->Caption(), TexteLangue(160));
+    EXPECT_TRUE(w.Label1->Visible());
+    EXPECT_EQ(w.Label1->ForeColor(), QColor(255, 255, 0));
+
+    // A long text wraps; the next one starts 100 twips under its bottom.
+    EmpilerTexte(*w.Label2, 264, w.Label1, QColor(0, 255, 255), 2);
+    EmpilerTexte(*w.Label1, 241, w.Label2);
+    EXPECT_NEAR(w.Label1->Top(), w.Label2->Top() + w.Label2->Height() + 100, 15);  // to the pixel
+    EXPECT_GT(w.Label2->Height(), 300);  // wrapped
+    EXPECT_EQ(w.Label2->ForeColor(), QColor(0, 255, 255));
+    EXPECT_EQ(w.Label2->Alignment(), 2);
+    EXPECT_EQ(w.Label1->ForeColor(), QColor(255, 255, 0));  // its earlier colour stays
+}
+
+TEST_F(ScriptTest, WaitShowsTheContinueButtonUnderTheLastText) {
+    bool pendant = false;
+    lecons[3] = [&] {
+        Bouchon& w = *fenetre(3);
+        EmpilerTexte(*w.Label1, 184);
+        AttendreSuite(*w.Label1, *w.B_OK);
+    };
+    at(100, [&] {
+        Bouchon& w = *fenetre(3);
+        pendant = Vrok().AnimationActive;
+        EXPECT_TRUE(w.B_OK->Visible());
+        EXPECT_NEAR(w.B_OK->Left(), w.Label1->Left() + w.Label1->Width() - w.B_OK->Width() - 100, 15);
+        EXPECT_NEAR(w.B_OK->Top(), w.Label1->Top() + w.Label1->Height() + 100, 15);
+        EXPECT_TRUE(bouton("SUITE")->isEnabled());
+        click("SUITE");
+    });
+    ouvrirSur(3);
+    EXPECT_TRUE(pendant);
+    EXPECT_EQ(compteurs[3].scriptsFinis, 1);
+    EXPECT_FALSE(Vrok().AnimationActive);
+    EXPECT_FALSE(Vrok().Suite);
+    EXPECT_FALSE(fenetre(3)->B_OK->Visible());
+
+    // A press made before the wait begins ends it at once.
+    Vrok().Suite = true;
+    EXPECT_NO_THROW(AttendreSuite(*fenetre(3)->Label1, *fenetre(3)->B_OK));
+    EXPECT_FALSE(Vrok().Suite);
+}
+
+TEST_F(ScriptTest, CloseDuringAWaitEndsTheLesson) {
+    int apres = 0;
+    lecons[3] = [&] {
+        Bouchon& w = *fenetre(3);
+        EmpilerTexte(*w.Label1, 184);
+        AttendreSuite(*w.Label1, *w.B_OK);
+        ++apres;
+        FinExercice(3);
+    };
+    at(100, [&] {
+        answerNextBox(plat::vbYes);
+        click("FERMER");
+    });
+    ouvrirSur(3);
+    EXPECT_EQ(apres, 0);
+    EXPECT_EQ(compteurs[3].scripts, 1);
+    EXPECT_EQ(compteurs[3].scriptsFinis, 0);
+    EXPECT_FALSE(Vrok().Utilisateur.Ex3Fait);
+    EXPECT_EQ(compteurs[4].crees, 0);
+}
+
+TEST_F(ScriptTest, APressLeftFromAnEarlierExerciseSkipsNoWaitOfTheNext) {
+    // FERMER answered No during a pause enables SUITE; the trainee presses it; the
+    // lesson ends and the next one opens with a wait, which must wait for him.
+    int suivanteAttend = 0;
+    lecons[3] = [] {
+        Temporiser(1000);
+        FinExercice(3);
+    };
+    lecons[4] = [&] {
+        Bouchon& w = *fenetre(4);
+        EmpilerTexte(*w.Label1, 228);
+        suivanteAttend = 1;
+        AttendreSuite(*w.Label1, *w.B_OK);
+        suivanteAttend = 2;
+    };
+    at(100, [&] {
+        answerNextBox(plat::vbNo);
+        click("FERMER");
+        click("SUITE");
+        EXPECT_TRUE(Vrok().Suite);
+    });
+    at(2000, [&] {
+        EXPECT_EQ(suivanteAttend, 1);
+        click("B_OK");
+    });
+    Vrok().QuestionEnCours = 14;
+    ouvrirSur(3);
+    EXPECT_EQ(suivanteAttend, 2);
+    EXPECT_EQ(compteurs[4].scriptsFinis, 1);
+}

@@ -1,0 +1,42 @@
+// Sounds: JouerSon through the hidden sound window, silent once Arret is set; the
+// direct players are not.
+#include "BouchonsExercices.h"
+#include "shell/CX_MM.h"
+#include "shell/Son.h"
+
+using namespace bouchons;
+
+class SonTest : public FixtureCadre {};
+
+TEST_F(SonTest, FirstSoundLoadsTheSoundWindowAndPlaysTheNamedFile) {
+    EXPECT_FALSE(plat::IsLoaded<CX_MM>());
+    Vrok().FichierSon = QStringLiteral("Bravo.wav");
+    JouerSon();  // a course's sound, before any exercise
+    ASSERT_TRUE(plat::IsLoaded<CX_MM>());
+    EXPECT_FALSE(plat::Default<CX_MM>().Visible());
+    EXPECT_EQ(plat::Default<CX_MM>().MMC1.DeviceType, "WaveAudio");
+    EXPECT_TRUE(plat::Default<CX_MM>().MMC1.ouvert());
+    EXPECT_EQ(sounds, QStringList{"Bravo.wav"});
+    EXPECT_EQ(Vrok().FichierSon, "Bravo.wav");  // kept
+    // A file that does not exist is asked for all the same, and nothing is reported.
+    Vrok().FichierSon = QStringLiteral("Absent.wav");
+    JouerSon();
+    EXPECT_EQ(sounds, (QStringList{"Bravo.wav", "Absent.wav"}));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SonTest, StopSilencesJouerSonButNotTheDirectPlayers) {
+    Vrok().FichierSon = QStringLiteral("Notify.wav");
+    JouerSon();
+    Vrok().Arret = true;
+    Vrok().FichierSon = QStringLiteral("Chimes.wav");
+    JouerSon();
+    EXPECT_EQ(sounds, QStringList{"Notify.wav"});
+    EXPECT_EQ(plat::Default<CX_MM>().MMC1.FileName, "Notify.wav");  // untouched
+    SonDirect(QStringLiteral("Bravo.wav"));
+    EXPECT_EQ(sounds, (QStringList{"Notify.wav", "Bravo.wav"}));
+    EXPECT_EQ(Vrok().FichierSon, "Chimes.wav");
+    Vrok().Arret = false;
+    JouerSon();
+    EXPECT_EQ(sounds.back(), "Chimes.wav");
+}
