@@ -1,7 +1,27 @@
+// BRANCHOR 2: the program starts on its main menu, which stays open for the whole run.
 #include <QApplication>
+#include <QFont>
+
+#include "exercises/Exercices.h"
+#include "platform/Form.h"
+#include "platform/Services.h"
+#include "shell/AAAB2.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("BRANCHOR 2");
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("BRANCHOR 2"));
+    plat::SetupToolkit();
+    // The windows were drawn for "MS Sans Serif" and "Times New Roman": metric-compatible
+    // stand-ins keep their labels from clipping.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // Every data file lies beside the executable.
+    plat::setProgramFolder(QCoreApplication::applicationDirPath());
+
+    EnregistrerExercices();
+    AAAB2& menu = plat::Default<AAAB2>();
+    menu.setWindowState(2);
+    menu.Show();
+    return QApplication::exec();
 }

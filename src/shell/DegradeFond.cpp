@@ -3,8 +3,9 @@
 #include "platform/Form.h"
 #include "platform/Numeric.h"
 
-#include <algorithm>
+#include <QPainter>
 
+#include <algorithm>
 
 namespace {
 
@@ -21,7 +22,6 @@ int composante(Teinte t, float c) {
     return 0;
 }
 
-
 }  // namespace
 
 std::vector<BandeDegrade> BandesDegrade(double hauteurTwips, const SchemaDegrade& schema, float c0, float n,
@@ -31,6 +31,7 @@ std::vector<BandeDegrade> BandesDegrade(double hauteurTwips, const SchemaDegrade
     if (h <= 0 || s <= 0) return bandes;
     // Single precision throughout, as the colours of every window were tuned with it.
     const float d = n / static_cast<float>(h);
+    bandes.reserve(size_t(h / s) + 1);
     float c = c0;
     // Positions are kept in 32 bits: a screen taller than 32767 twips must not overflow.
     for (int y = 0; y <= h; y += s) {

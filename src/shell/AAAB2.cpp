@@ -1,0 +1,315 @@
+#include "shell/AAAB2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Services.h"
+#include "shell/CX_DanElec.h"
+#include "shell/CX_Depart.h"
+#include "shell/Cablotrix.h"
+#include "shell/DegradeFond.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Sequenceur.h"
+#include "shell/VerrouMenu.h"
+#include "users/LoginRes.h"
+#include "users/LoginUtil.h"
+
+// Windows of other subsystems open from here as soon as they are part of the program.
+#if __has_include("users/ResGrp.h")
+#include "users/ResGrp.h"
+#define B2_RESGRP 1
+#endif
+#if __has_include("quizzes/QCMTZ2.h")
+#include "quizzes/QCMTZ2.h"
+#define B2_QCMTZ2 1
+#endif
+#if __has_include("quizzes/ResultatQCM.h")
+#include "quizzes/ResultatQCM.h"
+#define B2_RESULTATQCM 1
+#endif
+#if __has_include("courses/Cour1p.h")
+#include "courses/Cour1p.h"
+#define B2_COUR1P 1
+#endif
+#if __has_include("courses/Cour2p.h")
+#include "courses/Cour2p.h"
+#define B2_COUR2P 1
+#endif
+
+namespace {
+
+using Entree = plat::Menu* AAAB2::*;
+
+// The menu tree in menu-bar order: entries follow their title.
+struct LigneMenu {
+    Entree membre;  // nullptr for the separator
+    const char* nom;
+    const char* legende;
+    Entree titre;   // nullptr on the menu bar
+};
+constexpr LigneMenu kMenus[] = {
+    {&AAAB2::MenuQuitter, "MenuQuitter", "Quitter", nullptr},
+    {&AAAB2::MenuGestion, "MenuGestion", "Gestion", nullptr},
+    {&AAAB2::M_NouvelUtilisateur, "M_NouvelUtilisateur", "Nouvel utilisateur", &AAAB2::MenuGestion},
+    {&AAAB2::M_VoirRésultats, "M_VoirRésultats", "Voir les résultats", &AAAB2::MenuGestion},
+    {&AAAB2::M_BilanQCM, "M_BilanQCM", "Voir le bilan des QCM", &AAAB2::MenuGestion},
+    {nullptr, "separation", "-", &AAAB2::MenuGestion},
+    {&AAAB2::M_CréerQCM, "M_CréerQCM", "Créer ou modifier un QCM", &AAAB2::MenuGestion},
+    {&AAAB2::M_ModifierGroupe, "M_ModifierGroupe", "Modifier les groupes", &AAAB2::MenuGestion},
+    {&AAAB2::MenuCours, "MenuCours", "Cours", nullptr},
+    {&AAAB2::MenuCour_CourantElec, "MenuCour_CourantElec", "1 - Le courant électrique", &AAAB2::MenuCours},
+    {&AAAB2::menuCour_CircElec, "menuCour_CircElec", "2 - Le circuit électrique", &AAAB2::MenuCours},
+    {&AAAB2::MenuCour_Puissance, "MenuCour_Puissance", "3 - Puissance électrique", &AAAB2::MenuCours},
+    {&AAAB2::MenuDangelec, "MenuDangelec", "4 - Danger électrique", &AAAB2::MenuCours},
+    {&AAAB2::MenuExercices, "MenuExercices", "Exercices", nullptr},
+    {&AAAB2::M_Ex1_EtuSimAll, "M_Ex1_EtuSimAll", "1 - Etude simple allumage", &AAAB2::MenuExercices},
+    {&AAAB2::M_Ex2_CabDepSimAll, "M_Ex2_CabDepSimAll", "2 - Câblage, dépannage simple allumage", &AAAB2::MenuExercices},
+    {&AAAB2::M_Ex3_EtuVaEtVient, "M_Ex3_EtuVaEtVient", "3 - Etude va et vient", &AAAB2::MenuExercices},
+    {&AAAB2::M_Ex4_CabDepVaEtVient, "M_Ex4_CabDepVaEtVient", "4 - Câblage, dépannage va et vient", &AAAB2::MenuExercices},
+    {&AAAB2::M_Ex5_EtuTelerupteur, "M_Ex5_EtuTelerupteur", "5 - Etude télérupteur", &AAAB2::MenuExercices},
+    {&AAAB2::M_Ex6_CabTelerupteur, "M_Ex6_CabTelerupteur", "6 - Câblage télérupteur", &AAAB2::MenuExercices},
+    {&AAAB2::M_Ex7_thermostat, "M_Ex7_thermostat", "7 - Thermostat", &AAAB2::MenuExercices},
+    {&AAAB2::M_Ex8_contacteur, "M_Ex8_contacteur", "8 - Contacteur", &AAAB2::MenuExercices},
+    {&AAAB2::M_Ex9_chauffage, "M_Ex9_chauffage", "9 - Câblage chauffage électrique", &AAAB2::MenuExercices},
+    {&AAAB2::M_QCM, "M_QCM", "Test QCM", nullptr},
+    {&AAAB2::M_TestQCM, "M_TestQCM", "Répondre à un questionnaire à choix multiple", &AAAB2::M_QCM},
+    {&AAAB2::MenuAide, "MenuAide", "?", nullptr},
+    {&AAAB2::MenuApropos, "MenuApropos", "A propos", &AAAB2::MenuAide},
+};
+
+// The entries that act, with their handlers. The titles "Gestion", "Cours", "Test QCM"
+// and "?" only open.
+struct Action {
+    Entree membre;
+    void (AAAB2::*gestionnaire)();
+};
+constexpr Action kActions[] = {
+    {&AAAB2::MenuQuitter, &AAAB2::MenuQuitter_Click},
+    {&AAAB2::M_NouvelUtilisateur, &AAAB2::M_NouvelUtilisateur_Click},
+    {&AAAB2::M_VoirRésultats, &AAAB2::M_VoirRésultats_Click},
+    {&AAAB2::M_BilanQCM, &AAAB2::M_BilanQCM_Click},
+    {&AAAB2::M_CréerQCM, &AAAB2::M_CréerQCM_Click},
+    {&AAAB2::M_ModifierGroupe, &AAAB2::M_ModifierGroupe_Click},
+    {&AAAB2::MenuCour_CourantElec, &AAAB2::MenuCour_CourantElec_Click},
+    {&AAAB2::menuCour_CircElec, &AAAB2::menuCour_CircElec_Click},
+    {&AAAB2::MenuDangelec, &AAAB2::MenuDangelec_Click},
+    {&AAAB2::MenuExercices, &AAAB2::MenuExercices_Click},
+    {&AAAB2::M_TestQCM, &AAAB2::M_TestQCM_Click},
+    {&AAAB2::MenuApropos, &AAAB2::MenuApropos_Click},
+};
+
+// The done flag of exercise entry k (1 to 9); the heating entry goes with Ex9Fait.
+constexpr bool FicheUtilisateur::*kFaits[9] = {
+    &FicheUtilisateur::Ex1Fait, &FicheUtilisateur::Ex2Fait, &FicheUtilisateur::Ex3Fait,
+    &FicheUtilisateur::Ex4Fait, &FicheUtilisateur::Ex5Fait, &FicheUtilisateur::Ex6Fait,
+    &FicheUtilisateur::Ex7Fait, &FicheUtilisateur::Ex8Fait, &FicheUtilisateur::Ex9Fait,
+};
+
+const QString kSeparateur = QStringLiteral("   -   ");
+
+// Shows a window of another subsystem (a default instance).
+template <class T>
+void montrer() {
+    plat::Default<T>().Show();
+}
+
+}  // namespace
+
+AAAB2::AAAB2() {
+    setObjectName(QStringLiteral("AAAB2"));
+    setBorderStyle(3);  // fixed dialog: no resizing, no minimize or maximize button
+    setMinMaxButtons(false, false);
+    setBackColor(Qt::white);
+    // A size of its own before the first showing: without one, the window takes the
+    // size of its contents (the menu bar alone) and may keep it when maximized.
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) resize(ecran->availableGeometry().size());
+    setWindowState(2);
+
+    Timer1 = addTimer(QStringLiteral("Timer1"), 1000, false);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+
+    for (const LigneMenu& l : kMenus) {
+        plat::Menu* titre = l.titre ? this->*(l.titre) : nullptr;
+        auto* m = new plat::Menu(this, QString::fromUtf8(l.nom), QString::fromUtf8(l.legende), titre);
+        if (l.membre) this->*(l.membre) = m;
+    }
+    for (const Action& a : kActions) {
+        const auto gestionnaire = a.gestionnaire;
+        (this->*(a.membre))->Click = [this, gestionnaire] { (this->*gestionnaire)(); };
+    }
+    const auto entrees = EntreesExercices();
+    for (int k = 1; k <= 9; ++k) entrees[size_t(k - 1)]->Click = [k] { DemanderExercice(k); };
+
+    // "Quitter" acts from the menu bar itself: no drop-down opens under it.
+    MenuQuitter->action()->setMenu(static_cast<QMenu*>(nullptr));
+    connect(MenuQuitter->action(), &QAction::triggered, this, [this] { guarded([this] { MenuQuitter_Click(); }); });
+
+    // No course exists on electrical power.
+    MenuCour_Puissance->setEnabled(false);
+}
+
+std::array<plat::Menu*, 9> AAAB2::EntreesExercices() const {
+    return {M_Ex1_EtuSimAll,      M_Ex2_CabDepSimAll,   M_Ex3_EtuVaEtVient,
+            M_Ex4_CabDepVaEtVient, M_Ex5_EtuTelerupteur, M_Ex6_CabTelerupteur,
+            M_Ex7_thermostat,     M_Ex8_contacteur,     M_Ex9_chauffage};
+}
+
+std::function<void()>& AAAB2::FinDuProgramme() {
+    static std::function<void()> fin = [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
+    return fin;
+}
+
+void AAAB2::Form_Initialize() {
+    const QRect ecran = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                        : QRect(0, 0, 1024, 768);
+    Vrok().LargeurEcran = plat::PixelsToTwips(ecran.width());
+    Vrok().HauteurEcran = plat::PixelsToTwips(ecran.height());
+}
+
+void AAAB2::Form_Load() {
+    QApplication::beep();
+    QDir::setCurrent(plat::ProgramFolder());
+    Vrok().DossierGroupes = plat::ProgramFolder() + QStringLiteral("/Groupes/");
+    Vrok().Pilote.Langue = 0;
+    DefinirFenetreMenu(this);
+}
+
+void AAAB2::peindreFond() { DegradeFond(*this, degrades::MenuPrincipal); }
+
+void AAAB2::Form_Activate() {
+    M_Vrok2& v = Vrok();
+    peindreFond();
+    if (!PremiereActivation1) {
+        Timer1->setEnabled(true);
+        PremiereActivation1 = true;
+    }
+    if (!PremiereActivation2) {
+        PremiereActivation2 = true;
+        ChargerPilote();
+    }
+    if (v.Pilote.ModeEvaluation) {
+        v.ModeTexte = QStringLiteral("Mode évaluation");
+        for (plat::Menu* e : EntreesExercices()) e->setEnabled(false);
+        M_NouvelUtilisateur->setEnabled(true);
+    } else {
+        v.ModeTexte = QStringLiteral("Mode formation");
+        activerExercicesNonFaits();
+        M_NouvelUtilisateur->setEnabled(false);
+        if (!PremiereActivation3) {
+            PremiereActivation3 = true;
+            // Anonymous from now on, so the cleared record never overwrites the
+            // record of the trainee who signed in last.
+            EffacerUtilisateur();
+            v.Pilote.NumUtilisateur = 0;
+        }
+    }
+    QString legende = TexteLangue(224) + kSeparateur + v.ModeTexte;
+    if (v.DejaConnecte) legende += kSeparateur + v.Utilisateur.Nom.texte();
+    setCaption(legende);
+}
+
+void AAAB2::Form_Resize() {
+    // A maximized window may reach its full size after its first activation: the
+    // gradient then covers the whole window again.
+    if (PremiereActivation1) peindreFond();
+}
+
+void AAAB2::Timer1_Timer() { Timer1->setEnabled(false); }
+
+void AAAB2::activerExercicesNonFaits() {
+    const auto entrees = EntreesExercices();
+    for (size_t k = 0; k < entrees.size(); ++k)
+        if (!(Vrok().Utilisateur.*kFaits[k])) entrees[k]->setEnabled(true);
+}
+
+void AAAB2::MenuQuitter_Click() {
+    if (DemanderConfirmation(QStringLiteral("Souhaitez-vous QUITTER ?"), QStringLiteral("Branchor")))
+        FinDuProgramme()();
+}
+
+void AAAB2::M_NouvelUtilisateur_Click() {
+    Vrok().ActionApresConnexion.clear();
+    montrer<LoginUtil>();
+}
+
+void AAAB2::M_VoirRésultats_Click() {
+    SauverResultats();
+#ifdef B2_RESGRP
+    montrer<ResGrp>();
+#endif
+}
+
+void AAAB2::M_BilanQCM_Click() {
+#ifdef B2_RESULTATQCM
+    montrer<ResultatQCM>();
+#endif
+}
+
+void AAAB2::M_CréerQCM_Click() {
+    Vrok().VersEditeurQCM = true;
+    montrer<LoginRes>();
+}
+
+void AAAB2::M_ModifierGroupe_Click() {
+    // The password prompt holds the main menu itself while it is open for the group
+    // editor, and the editor holds it in turn.
+    Vrok().VersEditeurQCM = false;
+    montrer<LoginRes>();
+}
+
+void AAAB2::MenuCour_CourantElec_Click() {
+#ifdef B2_COUR1P
+    montrer<Cour1p>();
+#endif
+}
+
+void AAAB2::menuCour_CircElec_Click() {
+#ifdef B2_COUR2P
+    montrer<Cour2p>();
+#endif
+}
+
+void AAAB2::MenuDangelec_Click() {
+    Vrok().FichierInfo = QStringLiteral("CX_DanElec.rtf");
+    montrer<CX_DanElec>();
+}
+
+void AAAB2::MenuExercices_Click() {
+    M_Vrok2& v = Vrok();
+    v.Arret = false;
+    if (!v.NomUtilisateur.isEmpty() || !v.Pilote.ModeEvaluation) {
+        activerExercicesNonFaits();
+    } else {
+        // Evaluation mode and nobody signed in: the entries stay disabled until a
+        // right code, and the next opening of the menu enables them.
+        v.ActionApresConnexion.clear();
+        montrer<LoginUtil>();
+    }
+}
+
+void AAAB2::M_TestQCM_Click() {
+    M_Vrok2& v = Vrok();
+    if (v.Pilote.ModeEvaluation && v.NomUtilisateur.isEmpty()) {
+        v.ActionApresConnexion = QStringLiteral("QCMTZ2.Show");
+        v.Arret = false;
+        montrer<LoginUtil>();
+        return;
+    }
+    if (!v.Pilote.ModeEvaluation) {
+        v.CodeAttendu = QStringLiteral("0  ");
+        v.Pilote.NumUtilisateur = 0;
+    }
+    v.Arret = false;
+#ifdef B2_QCMTZ2
+    montrer<QCMTZ2>();
+#endif
+}
+
+void AAAB2::MenuApropos_Click() { montrer<CX_Depart>(); }

@@ -1,0 +1,20 @@
+#pragma once
+// CX_DanElec: the page on electrical danger, a large rich-text page in a window of its
+// own, opened from the main menu's "4 - Danger électrique". It shows the page named in
+// FichierInfo and holds the main menu while it is open.
+#include "platform/Form.h"
+
+class QTextBrowser;
+
+class CX_DanElec : public plat::Form {
+    Q_OBJECT
+public:
+    CX_DanElec();
+
+    QTextBrowser* RichTextBox1;
+
+    void Form_Initialize() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
+};

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QTextBrowser>
+
+#include "support/Harness.h"
+#include "shell/AAAB2.h"
+#include "shell/CX_DanElec.h"
+#include "shell/CX_Depart.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Sequenceur.h"
+#include "shell/VerrouMenu.h"
+#include "users/LoginRes.h"
+#include "users/LoginUtil.h"
+
+namespace {
+
+// A stand-in exercise window: it opens in the frame and stays there until closed.
+class ExerciceFactice : public plat::Form {
+public:
+    ExerciceFactice() { setObjectName(QStringLiteral("ExerciceFactice")); }
+};
+
+// A window that comes in front of the main menu for a moment.
+class FenetreDevant : public plat::Form {};
+
+QByteArray contenu(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class AAAB2Test : public test::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        Vrok().Reinitialiser();
+        ReinitialiserVerrous();
+        OublierFenetresExercice();
+        finOriginale_ = AAAB2::FinDuProgramme();
+        AAAB2::FinDuProgramme() = [this] { ++finsDuProgramme; };
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        AAAB2::FinDuProgramme() = finOriginale_;
+        OublierFenetresExercice();
+        ReinitialiserVerrous();
+        Vrok().Reinitialiser();
+    }
+
+    // Settings on disk as a former run left them, with trainee 4 of GROUPE1.TZ2 signed in.
+    void preparerDisque(bool evaluation) {
+        FichePilote p;
+        p.EfficaciteMini = 0.7f;
+        p.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+        p.ModeEvaluation = evaluation;
+        p.MotDePasse = QStringLiteral("SECRET");
+        p.NumUtilisateur = 4;
+        Vrok().DossierGroupes = appPath("Groupes/");
+        ASSERT_TRUE(EcrirePilote(p).ok);
+        FicheUtilisateur u;
+        u.Code = QStringLiteral("ABC");
+        u.Nom = QStringLiteral("DUPONT");
+        u.PointsSimpAll = 40;
+        u.MaxSimpAll = 50;
+        u.Ex1Fait = true;
+        u.Ex3Fait = true;
+        ASSERT_TRUE(EcrireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 4, u).ok);
+    }
+
+    AAAB2& ouvrirMenu() {
+        AAAB2& m = plat::Default<AAAB2>();
+        m.Show();
+        return m;
+    }
+    // The main menu becomes active again, as when a window in front of it closes.
+    void reactiver(AAAB2& m) {
+        plat::Default<FenetreDevant>().Show();
+        plat::Default<FenetreDevant>().Unload();
+        EXPECT_EQ(plat::Form::ActiveForm(), &m);
+    }
+    static std::vector<bool> actives(const AAAB2& m) {
+        std::vector<bool> r;
+        for (plat::Menu* e : m.EntreesExercices()) r.push_back(e->Enabled());
+        return r;
+    }
+
+    int finsDuProgramme = 0;
+
+private:
+    std::function<void()> finOriginale_;
+};
+
+const std::vector<bool> kToutes(9, true), kAucune(9, false);
+
+struct LigneMenu {
+    const char* nom;
+    const char* legende;
+    const char* titre;  // "" on the menu bar
+};
+const LigneMenu kArbre[] = {
+    {"MenuQuitter", "Quitter", ""},
+    {"MenuGestion", "Gestion", ""},
+    {"M_NouvelUtilisateur", "Nouvel utilisateur", "MenuGestion"},
+    {"M_VoirRésultats", "Voir les résultats", "MenuGestion"},
+    {"M_BilanQCM", "Voir le bilan des QCM", "MenuGestion"},
+    {"separation", "-", "MenuGestion"},
+    {"M_CréerQCM", "Créer ou modifier un QCM", "MenuGestion"},
+    {"M_ModifierGroupe", "Modifier les groupes", "MenuGestion"},
+    {"MenuCours", "Cours", ""},
+    {"MenuCour_CourantElec", "1 - Le courant électrique", "MenuCours"},
+    {"menuCour_CircElec", "2 - Le circuit électrique", "MenuCours"},
+    {"MenuCour_Puissance", "3 - Puissance électrique", "MenuCours"},
+    {"MenuDangelec", "4 - Danger électrique", "MenuCours"},
+    {"MenuExercices", "Exercices", ""},
+    {"M_Ex1_EtuSimAll", "1 - Etude simple allumage", "MenuExercices"},
+    {"M_Ex2_CabDepSimAll", "2 - Câblage, dépannage simple allumage", "MenuExercices"},
+    {"M_Ex3_EtuVaEtVient", "3 - Etude va et vient", "MenuExercices"},
+    {"M_Ex4_CabDepVaEtVient", "4 - Câblage, dépannage va et vient", "MenuExercices"},
+    {"M_Ex5_EtuTelerupteur", "5 - Etude télérupteur", "MenuExercices"},
+    {"M_Ex6_CabTelerupteur", "6 - Câblage télérupteur", "MenuExercices"},
+    {"M_Ex7_thermostat", "7 - Thermostat", "MenuExercices"},
+    {"M_Ex8_contacteur", "8 - Contacteur", "MenuExercices"},
+    {"M_Ex9_chauffage", "9 - Câblage chauffage électrique", "MenuExercices"},
+    {"M_QCM", "Test QCM", ""},
+    {"M_TestQCM", "Répondre à un questionnaire à choix multiple", "M_QCM"},
+    {"MenuAide", "?", ""},
+    {"MenuApropos", "A propos", "MenuAide"},
+};
+
+TEST_F(AAAB2Test, MenuTreeInMenuBarOrder) {
+    AAAB2& m = ouvrirMenu();
+    QStringList vus, attendus;
+    for (QAction* barre : m.MenuBar()->actions()) {
+        vus << barre->objectName() + "=" + barre->text();
+        if (barre->menu())
+            for (QAction* a : barre->menu()->actions())
+                vus << barre->objectName() + "/" + (a->isSeparator() ? "separation=-" : a->objectName() + "=" + a->text());
+    }
+    for (const auto& l : kArbre) {
+        const QString nom = QString::fromUtf8(l.nom), titre = QString::fromUtf8(l.titre);
+        attendus << (titre.isEmpty() ? "" : titre + "/") + nom + "=" + QString::fromUtf8(l.legende);
+    }
+    EXPECT_EQ(vus, attendus);
+    // No course on electrical power: its entry cannot be chosen.
+    EXPECT_FALSE(m.MenuCour_Puissance->Enabled());
+    EXPECT_FALSE(m.MenuCour_Puissance->choose());
+}
+
+TEST_F(AAAB2Test, FreshProgramFolderStartsInFormationMode) {
+    AAAB2& m = ouvrirMenu();
+    EXPECT_EQ(m.Caption(), " BRANCHOR 2   -   Mode formation");
+    EXPECT_EQ(actives(m), kToutes);
+    EXPECT_FALSE(m.M_NouvelUtilisateur->Enabled());
+    EXPECT_TRUE(m.Enabled());
+    EXPECT_EQ(Vrok().DossierGroupes, appDir() + "/Groupes/");
+    EXPECT_EQ(QDir::currentPath(), QDir(appDir()).canonicalPath());
+    // The settings were read (and rewritten) once: the file exists, 60 bytes.
+    EXPECT_EQ(contenu(appPath("pilote.kvx")).size(), 60);
+    // Once the window has its maximized size, the gradient covers it: first band
+    // 85, 85, 170, last band near 175, 175, 80.
+    plat::DoEvents();
+    ASSERT_GT(m.ScaleHeight(), 3000);
+    EXPECT_EQ(m.Point(100, 5), QColor(85, 85, 170));
+    const QColor bas = m.Point(100, m.ScaleHeight() - 5);
+    EXPECT_NEAR(bas.red(), 175, 1);
+    EXPECT_NEAR(bas.blue(), 80, 1);
+    // Timer1 ticks once, a second after the first activation.
+    EXPECT_TRUE(m.Timer1->Enabled());
+    advance(1000);
+    EXPECT_FALSE(m.Timer1->Enabled());
+    EXPECT_EQ(m.Timer1->tickCount(), 1u);
+    grab(m, "AAAB2_formation.png");
+}
+
+TEST_F(AAAB2Test, FormationModeClearsTheLastTraineeOnceAndSavesNothing) {
+    preparerDisque(false);
+    const QByteArray groupeAvant = contenu(appPath("Groupes/GROUPE1.TZ2"));
+    AAAB2& m = ouvrirMenu();
+    const FicheUtilisateur& u = Vrok().Utilisateur;
+    EXPECT_EQ(m.Caption(), " BRANCHOR 2   -   Mode formation");
+    EXPECT_EQ(u.Code.texte(), "ABC");                 // the code is kept
+    EXPECT_EQ(u.Nom.texte(), QString(15, ' '));
+    EXPECT_FALSE(u.Ex1Fait);
+    EXPECT_EQ(u.PointsSimpAll, 0);
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 0);
+    EXPECT_EQ(actives(m), kToutes);
+
+    // Cleared once only: what the run puts in the record afterwards stays.
+    Vrok().Utilisateur.Ex2Fait = true;
+    m.M_Ex2_CabDepSimAll->setEnabled(false);  // as the end of the exercise does
+    reactiver(m);
+    EXPECT_TRUE(Vrok().Utilisateur.Ex2Fait);
+    std::vector<bool> attendu = kToutes;
+    attendu[1] = false;
+    EXPECT_EQ(actives(m), attendu);
+
+    // "Voir les résultats" saves first, but the anonymous trainee writes nothing.
+    chooseMenu("M_VoirRésultats");
+    EXPECT_EQ(contenu(appPath("Groupes/GROUPE1.TZ2")), groupeAvant);
+}
+
+TEST_F(AAAB2Test, SettingsAreReadAtTheFirstActivationOnly) {
+    preparerDisque(true);
+    AAAB2& m = ouvrirMenu();
+    EXPECT_EQ(m.Caption(), " BRANCHOR 2   -   Mode évaluation");
+    EXPECT_EQ(Vrok().Utilisateur.Nom.texte(), "DUPONT         ");  // evaluation: not cleared
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 4);
+
+    // The settings on disk change (formation); the next activation does not read them.
+    FichePilote p = Vrok().Pilote;
+    p.ModeEvaluation = false;
+    ASSERT_TRUE(EcrirePilote(p).ok);
+    reactiver(m);
+    EXPECT_EQ(m.Caption(), " BRANCHOR 2   -   Mode évaluation");
+
+    // The group editor switches the mode in memory: the next activation applies it and,
+    // formation being found for the first time, clears the record then.
+    Vrok().Pilote.ModeEvaluation = false;
+    reactiver(m);
+    EXPECT_EQ(m.Caption(), " BRANCHOR 2   -   Mode formation");
+    EXPECT_EQ(Vrok().Utilisateur.Nom.texte(), QString(15, ' '));
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 0);
+    // The entries are enabled after the done flags of the record as it stood before
+    // the clearing (exercises 1 and 3 done); the menu "Exercices" enables them all.
+    EXPECT_EQ(actives(m), (std::vector<bool>{false, true, false, true, true, true, true, true, true}));
+    chooseMenu("MenuExercices");
+    EXPECT_EQ(actives(m), kToutes);
+}
+
+TEST_F(AAAB2Test, EvaluationModeAsksForASignInThenEnablesTheExercisesNotDone) {
+    preparerDisque(true);
+    AAAB2& m = ouvrirMenu();
+    EXPECT_EQ(actives(m), kAucune);
+    EXPECT_TRUE(m.M_NouvelUtilisateur->Enabled());
+
+    // Nobody signed in this run: "Exercices" opens the sign-in and leaves the entries off.
+    Vrok().Arret = true;
+    Vrok().ActionApresConnexion = QStringLiteral("QCMTZ2.Show");
+    chooseMenu("MenuExercices");
+    EXPECT_FALSE(Vrok().Arret);
+    EXPECT_TRUE(plat::IsLoaded<LoginUtil>());
+    EXPECT_EQ(Vrok().ActionApresConnexion, "");
+    EXPECT_EQ(actives(m), kAucune);
+    plat::Default<LoginUtil>().Unload();
+
+    // A sign-in as the sign-in window makes it: record, name, flags.
+    FicheUtilisateur u;
+    u.Code = QStringLiteral("XYZ");
+    u.Nom = QStringLiteral("MARTIN");
+    u.Ex2Fait = true;
+    u.Ex9Fait = true;
+    Vrok().Utilisateur = u;
+    Vrok().Pilote.NumUtilisateur = 7;
+    Vrok().NomUtilisateur = u.Nom.texte();
+    Vrok().DejaConnecte = true;
+
+    chooseMenu("MenuExercices");
+    EXPECT_EQ(actives(m), (std::vector<bool>{true, false, true, true, true, true, true, true, false}));
+    // Each activation disables them again and shows the name as stored.
+    reactiver(m);
+    EXPECT_EQ(m.Caption(), " BRANCHOR 2   -   Mode évaluation   -   MARTIN         ");
+    EXPECT_EQ(actives(m), kAucune);
+    EXPECT_TRUE(m.M_NouvelUtilisateur->Enabled());
+    chooseMenu("MenuExercices");
+    EXPECT_TRUE(m.M_Ex1_EtuSimAll->Enabled());
+}
+
+TEST_F(AAAB2Test, NewUserAndQuestionnaireEntries) {
+    preparerDisque(true);
+    ouvrirMenu();
+    // Evaluation, nobody signed in: the questionnaire waits for a sign-in.
+    chooseMenu("M_TestQCM");
+    EXPECT_TRUE(plat::IsLoaded<LoginUtil>());
+    EXPECT_EQ(Vrok().ActionApresConnexion, "QCMTZ2.Show");
+    plat::Default<LoginUtil>().Unload();
+    chooseMenu("M_NouvelUtilisateur");
+    EXPECT_TRUE(plat::IsLoaded<LoginUtil>());
+    EXPECT_EQ(Vrok().ActionApresConnexion, "");
+    plat::Default<LoginUtil>().Unload();
+
+    // Formation: the questionnaire is answered anonymously.
+    Vrok().Pilote.ModeEvaluation = false;
+    Vrok().Pilote.NumUtilisateur = 4;
+    Vrok().Arret = true;
+    chooseMenu("M_TestQCM");
+    EXPECT_EQ(Vrok().CodeAttendu, "0  ");
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 0);
+    EXPECT_FALSE(Vrok().Arret);
+}
+
+TEST_F(AAAB2Test, ExerciseEntryOpensTheFrameWhichHoldsTheMenu) {
+    EnregistrerFenetreExercice(3, FenetreDe<ExerciceFactice>());
+    AAAB2& m = ouvrirMenu();
+    chooseMenu("M_Ex3_EtuVaEtVient");
+    EXPECT_EQ(Vrok().Utilisateur.EtapeParcours, 3);
+    EXPECT_TRUE(Vrok().DemandeEx3);
+    EXPECT_TRUE(plat::IsLoaded<Cablotrix>());
+    EXPECT_TRUE(plat::IsLoaded<ExerciceFactice>());
+    EXPECT_FALSE(m.Enabled());
+    EXPECT_FALSE(m.M_Ex4_CabDepVaEtVient->choose());
+
+    // An about box opened and closed meanwhile does not free the menu the frame holds.
+    plat::Default<CX_Depart>().Show();
+    plat::Default<CX_Depart>().Unload();
+    EXPECT_FALSE(m.Enabled());
+
+    plat::Default<Cablotrix>().Fermer();
+    EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
+    EXPECT_TRUE(m.Enabled());
+}
+
+TEST_F(AAAB2Test, AboutBoxAndDangerPageHoldTheMenuWhileOpen) {
+    AAAB2& m = ouvrirMenu();
+    chooseMenu("MenuApropos");
+    EXPECT_TRUE(plat::IsLoaded<CX_Depart>());
+    EXPECT_FALSE(m.Enabled());
+    click("B_OK");
+    EXPECT_FALSE(plat::IsLoaded<CX_Depart>());
+    EXPECT_TRUE(m.Enabled());
+
+    // Another window holds the menu: closing the about box leaves it disabled.
+    QObject autre;
+    VerrouMenu(&autre, true);
+    plat::Default<CX_Depart>().Show();
+    click("B_OK");
+    EXPECT_FALSE(m.Enabled());
+    VerrouMenu(&autre, false);
+    EXPECT_TRUE(m.Enabled());
+
+    chooseMenu("MenuDangelec");
+    ASSERT_TRUE(plat::IsLoaded<CX_DanElec>());
+    CX_DanElec& page = plat::Default<CX_DanElec>();
+    EXPECT_EQ(Vrok().FichierInfo, "CX_DanElec.rtf");
+    EXPECT_EQ(page.Caption(), "INFORMATIONS               ");
+    EXPECT_TRUE(page.RichTextBox1->toPlainText().startsWith(QString::fromUtf8("Le danger électrique")));
+    EXPECT_TRUE(page.RichTextBox1->toPlainText().contains(QString::fromUtf8("différentiel")));
+    EXPECT_NEAR(page.Width(), 11000, 15);
+    const QColor haut = page.Point(50, 0);  // the page windows' gradient starts red
+    EXPECT_GE(haut.red(), 250);
+    EXPECT_LE(haut.green() + haut.blue(), 10);
+    EXPECT_FALSE(m.Enabled());
+    grab(page, "CX_DanElec.png");
+    page.Unload();
+    EXPECT_TRUE(m.Enabled());
+}
+
+TEST_F(AAAB2Test, GroupEditingPathHoldsTheMenuThroughThePasswordPrompt) {
+    AAAB2& m = ouvrirMenu();
+    chooseMenu("M_ModifierGroupe");
+    EXPECT_TRUE(plat::IsLoaded<LoginRes>());
+    EXPECT_FALSE(Vrok().VersEditeurQCM);
+    EXPECT_FALSE(m.Enabled());
+    plat::Default<LoginRes>().Unload();
+    EXPECT_TRUE(m.Enabled());
+    // For the questionnaire editor the prompt leaves the menu usable.
+    chooseMenu("M_CréerQCM");
+    EXPECT_TRUE(plat::IsLoaded<LoginRes>());
+    EXPECT_TRUE(Vrok().VersEditeurQCM);
+    EXPECT_TRUE(m.Enabled());
+}
+
+TEST_F(AAAB2Test, QuitterAsksAndEndsOnlyOnYesWithoutSaving) {
+    preparerDisque(false);
+    ouvrirMenu();
+    const QByteArray piloteAvant = contenu(appPath("pilote.kvx"));
+    const QByteArray groupeAvant = contenu(appPath("Groupes/GROUPE1.TZ2"));
+    Vrok().ForcerSauvegarde = true;  // even a save forced by a sign-in is not made
+
+    answerNextBox(plat::vbNo);
+    chooseMenu("MenuQuitter");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Souhaitez-vous QUITTER ?");
+    EXPECT_EQ(boxes[0].title, "Branchor");
+    EXPECT_EQ(boxes[0].style, 276);
+    EXPECT_EQ(finsDuProgramme, 0);
+    EXPECT_TRUE(plat::IsLoaded<AAAB2>());
+
+    // A click on the menu bar's "Quitter" opens no drop-down: it asks at once.
+    AAAB2& m = plat::Default<AAAB2>();
+    EXPECT_EQ(m.MenuQuitter->action()->menu(), nullptr);
+    answerNextBox(plat::vbYes);
+    m.MenuQuitter->action()->trigger();
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(finsDuProgramme, 1);
+    EXPECT_EQ(contenu(appPath("pilote.kvx")), piloteAvant);
+    EXPECT_EQ(contenu(appPath("Groupes/GROUPE1.TZ2")), groupeAvant);
+}
+
+}  // namespace
