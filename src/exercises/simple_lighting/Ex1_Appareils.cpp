@@ -1,0 +1,219 @@
+// The devices of the study drawing (general breaker, divisional breaker, switch, lamp),
+// the clicks that answer the questions and operate the devices, and the hover help.
+#include "exercises/simple_lighting/Ex1_Appareils.h"
+
+#include "exercises/simple_lighting/Ex1_SimAll.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Son.h"
+
+// ---------------------------------------------------------------- zones
+
+bool Rect::contient(double x, double y) const { return x > x1 && x < x2 && y > y1 && y < y2; }
+
+// The parts of the diagram that the click questions ask for, relative to its origin.
+constexpr ZoneReponse kZonesReponse[] = {
+    {1, {420, 620, 520, 720}},      // the neutral terminal
+    {2, {1560, 1810, 3970, 4190}},  // the lamp
+    {4, {460, 890, 1030, 1413}},    // the divisional breaker's symbol
+    {5, {1547, 1739, 2313, 2553}},  // the switch's symbol
+};
+
+const ZoneReponse* ZoneDeQuestion(int question) {
+    for (const auto& z : kZonesReponse)
+        if (z.question == question) return &z;
+    return nullptr;
+}
+
+// What the pointer names on the drawing, first match wins. The levers and buttons that
+// a click operates show the hand.
+constexpr ZoneBulle kZonesBulle[] = {
+    {Repere::Interrupteur, {100, 300, 100, 500}, 101, {100, 300, 100, 500}},
+    {Repere::Interrupteur, {0, 600, 0, 700}, 101, {}},
+    {Repere::Disjoncteur, {310, 600, 700, 1490}, 100, {310, 600, 700, 1490}},
+    {Repere::Disjoncteur, {0, 690, 0, 1700}, 102, {}},
+    {Repere::Origine, {110, 1000, 0, 450}, 103, {}},
+    {Repere::Origine, {780, 1000, 540, 710}, 104, {}},
+    {Repere::Origine, {1560, 1810, 3970, 4190}, 105, {}},
+    {Repere::Origine, {420, 620, 520, 720}, 106, {}},
+    {Repere::Origine, {60, 310, 500, 725}, 107, {}},
+    {Repere::Origine, {1210, 1280, 345, 380}, 108, {}},
+    {Repere::Origine, {1210, 1280, 210, 240}, 109, {}},
+    {Repere::Origine, {1210, 1280, 80, 110}, 110, {}},
+    {Repere::Origine, {1360, 2240, 90, 370}, 111, {}},
+    {Repere::Origine, {460, 890, 1030, 1413}, 112, {}},
+    {Repere::Origine, {1547, 1739, 2313, 2553}, 113, {}},
+    {Repere::DisjGeneral, {0, 700, 0, 1540}, 114, {540, 1050, 770, 1600}},
+};
+
+std::span<const ZoneBulle> ZonesBulle() { return kZonesBulle; }
+
+const ZoneBulle* ZoneSousPointeur(const Reperes& r, double x, double y) {
+    for (const auto& z : kZonesBulle) {
+        const auto [rx, ry] = r.de(z.repere);
+        if (z.zone.contient(x - rx, y - ry)) return &z;
+    }
+    return nullptr;
+}
+
+std::pair<double, double> Reperes::de(Repere r) const {
+    switch (r) {
+        case Repere::Interrupteur: return {interrupteurX, interrupteurY};
+        case Repere::Disjoncteur: return {disjoncteurX, disjoncteurY};
+        case Repere::DisjGeneral: return {disjGeneralX, disjGeneralY};
+        case Repere::Origine: break;
+    }
+    return {origineX, origineY};
+}
+
+// ---------------------------------------------------------------- device operations
+
+void Ex1_SimAll::FermerDisjGeneral() {
+    Peindre(23, PosDisjGeneralX, PosDisjGeneralY);
+    DisjGeneralFerme = true;
+}
+
+void Ex1_SimAll::OuvrirDisjGeneral() {
+    Peindre(22, PosDisjGeneralX, PosDisjGeneralY);
+    DisjGeneralFerme = false;
+}
+
+void Ex1_SimAll::FermerDisjoncteur() {
+    Peindre(2, PosDisjoncteurX, PosDisjoncteurY);
+    Peindre(3, PosSymboleDisjX, PosSymboleDisjY);
+    DisjoncteurFerme = true;
+}
+
+void Ex1_SimAll::OuvrirDisjoncteur() {
+    Peindre(1, PosDisjoncteurX, PosDisjoncteurY);
+    Peindre(8, PosSymboleDisjX, PosSymboleDisjY);
+    DisjoncteurFerme = false;
+}
+
+void Ex1_SimAll::FermerInterrupteur() {
+    Peindre(5, PosInterrupteurX, PosInterrupteurY);
+    PosSymboleInterX = OrigineX + 1450;
+    PosSymboleInterY = OrigineY + 2270;
+    InterrupteurFerme = true;
+    Peindre(6, PosSymboleInterX, PosSymboleInterY);
+}
+
+void Ex1_SimAll::OuvrirInterrupteur() {
+    PosSymboleInterX = OrigineX + 1450;
+    PosSymboleInterY = OrigineY + 2270;
+    Peindre(7, PosSymboleInterX, PosSymboleInterY);
+    Peindre(4, PosInterrupteurX, PosInterrupteurY);
+    InterrupteurFerme = false;
+}
+
+void Ex1_SimAll::BasculerDisjGeneral() {
+    if (DisjGeneralFerme)
+        OuvrirDisjGeneral();
+    else
+        FermerDisjGeneral();
+}
+
+void Ex1_SimAll::BasculerDisjoncteur() {
+    if (DisjoncteurFerme)
+        OuvrirDisjoncteur();
+    else
+        FermerDisjoncteur();
+}
+
+// The diagram painted again over whatever covers it, with the pieces painted on it in
+// their present states: the breaker's and the switch's symbols, the switch, the lamp.
+void Ex1_SimAll::RepeindreSchema() {
+    Peindre(0, OrigineX, OrigineY);
+    Peindre(DisjoncteurFerme ? 3 : 8, PosSymboleDisjX, PosSymboleDisjY);
+    Peindre(InterrupteurFerme ? 6 : 7, PosSymboleInterX, PosSymboleInterY);
+    Peindre(InterrupteurFerme ? 5 : 4, PosInterrupteurX, PosInterrupteurY);
+    if (LampeAllumee) Peindre(10, PosLampeX, PosLampeY);
+}
+
+// The lamp lights when the switch and both breakers are closed; its picture is
+// painted again only when it changes.
+void Ex1_SimAll::Lampe() {
+    const bool allumee = InterrupteurFerme && DisjoncteurFerme && DisjGeneralFerme;
+    if (allumee && !LampeAllumee) {
+        PosLampeX = OrigineX + 1530;
+        PosLampeY = OrigineY + 3950;
+        Peindre(10, PosLampeX, PosLampeY);
+        LampeAllumee = true;
+    } else if (!allumee && LampeAllumee) {
+        Peindre(9, PosLampeX, PosLampeY);
+        LampeAllumee = false;
+    }
+}
+
+// ---------------------------------------------------------------- clicks on the drawing
+
+void Ex1_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
+    (void)Button, (void)Shift;
+    M_Vrok2& v = Vrok();
+
+    // The first press after the question changed is the answer, wherever it falls.
+    if (v.QuestionEnCours != DerniereQuestionCliquee) {
+        DerniereQuestionCliquee = v.QuestionEnCours;
+        if (const ZoneReponse* z = ZoneDeQuestion(v.QuestionEnCours)) {
+            v.PointsGagnes = z->zone.contient(X - OrigineX, Y - OrigineY) ? v.PointsEnJeu : int16_t(0);
+            CompterPoints(Famille::SimpleAllumage);
+            v.Suite = true;
+        }
+    }
+
+    // Each operation of a device clicks.
+    auto declic = [&v] {
+        v.FichierSon = QStringLiteral("Declenche.wav");
+        JouerSon();
+    };
+    // The divisional breaker's lever, once the questions on the drawing are over.
+    if (v.QuestionEnCours > 5 && DisjoncteurActif &&
+        Rect{310, 600, 700, 1490}.contient(X - PosDisjoncteurX, Y - PosDisjoncteurY)) {
+        if (!DisjoncteurFerme) {
+            FermerDisjoncteur();
+            DisjoncteurManoeuvre = true;
+        } else {
+            OuvrirDisjoncteur();
+        }
+        declic();
+    }
+    // The switch's lever.
+    if (InterrupteurActif && Rect{100, 300, 100, 500}.contient(X - PosInterrupteurX, Y - PosInterrupteurY)) {
+        if (InterrupteurFerme)
+            OuvrirInterrupteur();
+        else
+            FermerInterrupteur();
+        declic();
+    }
+    // The general breaker's buttons: the upper one closes, the lower one opens.
+    if (DisjGeneralActif) {
+        const double x = X - PosDisjGeneralX, y = Y - PosDisjGeneralY;
+        if (x > 540 && x < 1030) {
+            if (y > 790 && y < 1000) {
+                if (!DisjGeneralFerme) {
+                    FermerDisjGeneral();
+                    declic();
+                }
+            } else if (y > 1000 && y < 1300 && DisjGeneralFerme) {
+                OuvrirDisjGeneral();
+                declic();
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- hover help
+
+void Ex1_SimAll::Picture1_MouseMove(int Button, int Shift, float X, float Y) {
+    (void)Button, (void)Shift;
+    Picture1->setMousePointer(0);
+    if (Vrok().QuestionEnCours <= 5) return;
+    const Reperes r{OrigineX,        OrigineY,        PosInterrupteurX, PosInterrupteurY,
+                    PosDisjoncteurX, PosDisjoncteurY, PosDisjGeneralX,  PosDisjGeneralY};
+    const ZoneBulle* z = ZoneSousPointeur(r, X, Y);
+    if (!z) return;
+    Picture1->setToolTipText(TexteLangue(z->texte));
+    BulleAffichee = true;
+    const auto [rx, ry] = r.de(z->repere);
+    if (z->main.contient(X - rx, Y - ry)) Picture1->setMousePointer(99);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The zones of the study drawing: where a click answers a question, and what the
+// pointer names when it hovers over the diagram and its devices. Every bound is
+// strict, in twips relative to a reference point of the drawing.
+#include <span>
+#include <utility>
+
+struct Rect {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // x from, to; y from, to
+    bool contient(double x, double y) const;
+};
+
+// The part of the diagram that a click question asks for (relative to its origin).
+struct ZoneReponse {
+    int question;  // QuestionEnCours
+    Rect zone;
+};
+// nullptr for a question that is not answered on the drawing.
+const ZoneReponse* ZoneDeQuestion(int question);
+
+// The reference points of the hover zones: the diagram's origin and the places where
+// the device pictures are painted.
+enum class Repere { Origine, Interrupteur, Disjoncteur, DisjGeneral };
+struct Reperes {
+    double origineX, origineY;
+    double interrupteurX, interrupteurY;
+    double disjoncteurX, disjoncteurY;
+    double disjGeneralX, disjGeneralY;
+    std::pair<double, double> de(Repere r) const;
+};
+
+struct ZoneBulle {
+    Repere repere;
+    Rect zone;
+    int texte;  // string id of the tooltip
+    Rect main;  // where the hand pointer shows (empty: nowhere)
+};
+std::span<const ZoneBulle> ZonesBulle();
+// The first zone containing (x, y), or nullptr.
+const ZoneBulle* ZoneSousPointeur(const Reperes& r, double x, double y);

@@ -1,0 +1,811 @@
+// The script of the simple-lighting study: one step per tick of Timer1, then the tail.
+#include <QApplication>
+
+#include "exercises/common/Disposition.h"
+#include "exercises/simple_lighting/Ex1_SimAll.h"
+#include "platform/Pictures.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Sequenceur.h"
+
+namespace {
+
+// The guide's animation that a step runs at each of its ticks, after its own work:
+// 1 AnimVisage (a thoughtful look now and then), 2 AnimVisage2 (a blink).
+struct AnimationEtape {
+    int16_t etape;
+    int8_t anim;
+};
+constexpr AnimationEtape kAnimations[] = {
+    {0, 2},   {3, 2},   {5, 1},   {6, 1},   {8, 1},   {11, 1},  {120, 1}, {13, 1},  {16, 1},  {170, 2},
+    {19, 1},  {21, 1},  {23, 1},  {26, 2},  {29, 1},  {31, 2},  {34, 2},  {36, 2},  {39, 1},  {41, 2},
+    {43, 2},  {431, 2}, {433, 2}, {435, 2}, {437, 2}, {439, 2}, {441, 2}, {443, 2}, {45, 2},  {47, 2},
+    {49, 2},  {51, 1},  {53, 2},  {54, 1},  {56, 1},  {58, 1},  {60, 1},  {61, 1},  {63, 2},  {66, 2},
+    {67, 1},  {69, 1},  {71, 1},  {73, 1},  {75, 1},  {79, 2},  {81, 2},  {82, 1},  {84, 1},  {85, 1},
+    {87, 1},  {91, 2},  {93, 2},
+    // question 7
+    {95, 1},  {97, 2},  {99, 2},  {100, 1}, {102, 1}, {103, 1},
+};
+
+int AnimationDe(int16_t etape) {
+    for (const auto& a : kAnimations)
+        if (a.etape == etape) return a.anim;
+    return 0;
+}
+
+void Bip() { QApplication::beep(); }
+
+}  // namespace
+
+void Ex1_SimAll::Etape() {
+    ScriptEtapes& s = *script_;
+    const int16_t n = s.EtapeScript;
+    if (n < 40 || n == 120 || n == 121 || n == 170 || n == 171)
+        EtapeIntroduction(n);
+    else
+        EtapeEtudeAppareils(n);
+    if (s.ticTermine()) return;
+    switch (AnimationDe(n)) {
+        case 1: AnimVisage(); break;
+        case 2: AnimVisage2(); break;
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------- introduction, questions 1 to 5
+
+void Ex1_SimAll::EtapeIntroduction(int16_t n) {
+    ScriptEtapes& s = *script_;
+    M_Vrok2& v = Vrok();
+    // The next step after a question, by the points the click left.
+    auto selonPoints = [&v, &s](int16_t faux, int16_t juste) {
+        s.Aller(v.PointsGagnes != v.PointsEnJeu ? faux : juste);
+    };
+    switch (n) {
+        // -- the drawing slides in
+        case 0: s.Pause(20); break;
+        case 1:
+            Son("Chimes.wav");
+            Visage(13);
+            Picture2->setVisible(true);
+            s.Suivante();
+            break;
+        case 2: s.Pause(20); break;
+        case 3:
+            Label1->setWidth(Width() - Picture1->Width() - 300);
+            Couleur(v.CouleurEnonce);
+            Texte(115);
+            Label1->setLeft(Picture1->Width() + DemiEntier(Width() - (Picture1->Width() + Label1->Width())));
+            Label1->setTop(1800);
+            Label1->setVisible(true);
+            s.Suivante();
+            break;
+        case 4: s.Pause(20); break;
+        case 5:
+            if (OrigineX < 1611) {
+                OrigineX += 28;
+                OrigineY += 29;
+            } else {
+                s.Aller(6);
+            }
+            Peindre(0, OrigineX, OrigineY);
+            break;
+        case 6:
+            Label1->setVisible(false);
+            s.Pause(40);
+            break;
+
+        // -- question 1: the neutral terminal
+        case 7:
+            Visage(11);
+            v.PointsGagnes = 0;
+            Label1->setHeight(Label1->Height() + 2000);
+            Couleur(v.CouleurQuestion);
+            Texte(116);
+            Label1->setVisible(true);
+            v.QuestionEnCours = 1;
+            v.Suite = false;
+            s.Suivante();
+            break;
+        case 8:
+            if (v.Suite) {
+                v.Suite = false;
+                selonPoints(10, 9);
+            }
+            break;
+        case 9:
+            Visage(14);
+            Centrer();
+            Couleur(v.CouleurBravo);
+            Texte(130);
+            s.Compteur = 0;
+            s.Aller(11);
+            break;
+        case 10:
+            Visage(12);
+            Couleur(v.CouleurErreur);
+            Texte(120);
+            s.Compter(9, 11);
+            break;
+        case 11: s.Pause(20); break;
+        case 12:
+            Visage(13);
+            s.Aller(120);
+            break;
+        case 120: s.Pause(20); break;
+
+        // -- question 2: the lamp
+        case 121:
+            v.PointsGagnes = 0;
+            Couleur(v.CouleurQuestion);
+            Centrer();
+            Texte(118);
+            v.QuestionEnCours = 2;
+            s.Aller(13);
+            break;
+        case 13:
+            if (v.Suite) {
+                v.Suite = false;
+                selonPoints(15, 14);
+            }
+            break;
+        case 14:
+            Visage(13);
+            Centrer();
+            Couleur(v.CouleurBravo);
+            Texte(119);
+            s.Aller(16);
+            break;
+        case 15:
+            Visage(12);
+            Couleur(v.CouleurErreur);
+            Texte(120);
+            s.Aller(16);
+            break;
+        case 16: s.Pause(40); break;
+        case 17:
+            Visage(11);
+            s.Aller(170);
+            break;
+        case 170: s.Pause(40); break;
+
+        // -- question 3: what a lamp is
+        case 171:
+            v.PointsGagnes = 0;
+            Label1->setHeight(800);
+            AlignerAGauche();
+            Couleur(v.CouleurQuestion);
+            Texte(121);
+            v.QuestionEnCours = 3;
+            s.Aller(19);
+            break;
+        case 19: s.Pause(20); break;
+        case 20:
+            MelangerReponses();
+            Check1->setCaption(TexteLangue(122));
+            Check2->setCaption(TexteLangue(123));
+            Check3->setCaption(TexteLangue(124));
+            Check4->setCaption(TexteLangue(125));
+            for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setVisible(true);
+            s.Suivante();
+            break;
+        case 21: s.Pause(40); break;
+        case 22:
+            Image1->setPicture(plat::Picture::Load("CX_cochez.gif"));
+            Image1->setTop(Label1->Top() + Label1->Height() + 140);
+            Image1->setLeft(Shape1->Left() - Image1->Width());
+            Image1->setVisible(true);
+            s.Suivante();
+            break;
+        case 23: s.Pause(40); break;
+        case 24:
+            Image1->setVisible(false);
+            s.Compter(10, 25);
+            break;
+        case 25:
+            Image1->setPicture(plat::Picture::Load("CX_validez.gif"));
+            Image1->setTop(100);
+            // 1860 twips from the left edge of the frame's client area.
+            Image1->setLeft(1860 - Left());
+            Image1->setVisible(true);
+            ActiverCommande("VALIDER");
+            s.Suivante();
+            break;
+        case 26:
+            if (v.Valider) {
+                v.Valider = false;
+                Image1->setVisible(false);
+                if (v.PointsGagnes >= v.PointsEnJeu) {
+                    Visage(13);
+                    Centrer();
+                    Couleur(v.CouleurBravo);
+                    Texte(127);
+                    s.Aller(29);
+                } else {
+                    Visage(16);
+                    Centrer();
+                    Couleur(v.CouleurErreur);
+                    Texte(126);
+                    s.Aller(27);
+                }
+                CompterPoints(Famille::SimpleAllumage);
+            }
+            break;
+        case 27:
+            CacherReponses();
+            s.Compter(39, 28);
+            break;
+        case 28:
+            Label1->setFontSize(18);
+            Couleur(v.CouleurEnonce);
+            Label1->setHeight(Label1->Height() + 100);
+            Visage(13);
+            Texte(128);
+            s.Aller(29);
+            break;
+        case 29:
+            CacherReponses();
+            s.Pause(60);
+            break;
+
+        // -- question 4: the breaker
+        case 30:
+            Label1->setFontSize(v.TaillePolice);
+            Couleur(v.CouleurQuestion);
+            Centrer();
+            Texte(129);
+            v.QuestionEnCours = 4;
+            s.Aller(31);
+            break;
+        case 31:
+            if (v.Suite) {
+                v.Suite = false;
+                selonPoints(33, 32);
+            }
+            break;
+        case 32:
+            Couleur(v.CouleurBravo);
+            Texte(130);
+            s.Aller(34);
+            break;
+        case 33:
+            Couleur(v.CouleurErreur);
+            Texte(131);
+            s.Aller(34);
+            break;
+        case 34: s.Compter(69, 35); break;
+
+        // -- question 5: the switch
+        case 35:
+            Couleur(v.CouleurQuestion);
+            Texte(132);
+            v.QuestionEnCours = 5;
+            s.Aller(36);
+            break;
+        case 36:
+            if (v.Suite) {
+                v.Suite = false;
+                selonPoints(38, 37);
+            }
+            break;
+        case 37:
+            Couleur(v.CouleurBravo);
+            Texte(133);
+            Sourire();
+            // FERMER during the smile: the window is closing, the script stops here.
+            if (v.Arret) {
+                s.TerminerTic();
+                return;
+            }
+            s.Aller(39);
+            break;
+        case 38:
+            Couleur(v.CouleurErreur);
+            Texte(134);
+            s.Aller(39);
+            break;
+        case 39: s.Pause(60); break;
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------- the devices, questions 6 and 7
+
+void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
+    ScriptEtapes& s = *script_;
+    M_Vrok2& v = Vrok();
+    switch (n) {
+        // -- free study of the diagram, with the hover help
+        case 40:
+            v.QuestionEnCours = 6;
+            Label1->setHeight(Label1->Height() + 700);
+            AlignerAGauche();
+            Couleur(v.CouleurEnonce);
+            Texte(135);
+            s.Suivante();
+            break;
+        case 41: s.Pause(120); break;
+        case 42:
+            ActiverCommande("SUITE");
+            v.Suite = false;
+            PosCliquezX = 40;
+            PosCliquezY = 100;
+            Peindre(20, PosCliquezX, PosCliquezY);
+            s.Suivante();
+            break;
+        case 43:
+            if (v.Suite) s.Aller(430);
+            break;
+
+        // -- the general breaker
+        case 430:
+            Peindre(21, PosCliquezX, PosCliquezY);
+            s.Suivante();
+            break;
+        case 431: s.Compter(20); break;
+        case 432:
+            PosDisjGeneralX = OrigineX + 670;
+            PosDisjGeneralY = OrigineY - 1730;
+            Peindre(22, PosDisjGeneralX, PosDisjGeneralY);
+            DisjGeneralActif = true;
+            Label1->setVisible(false);
+            s.Suivante();
+            break;
+        case 433: s.Pause(20); break;
+        case 434:
+            Label1->setHeight(1100);
+            Texte(136);
+            Label1->setVisible(true);
+            s.Suivante();
+            break;
+        case 435: s.Pause(50); break;
+        case 436:
+            Label2->setFontSize(v.TaillePolice);
+            Label2->setFontBold(false);
+            Label2->Move(Label1->Left(), Label1->Top() + Label1->Height() + 100, Label1->Width(), Label2->Height());
+            Label2->setCaption(TexteLangue(137));
+            Label2->setVisible(true);
+            s.Suivante();
+            break;
+        case 437: s.Pause(80); break;
+        case 438:
+            Image1->setLeft(3121);
+            Image1->setTop(511);
+            Image1->setPicture(plat::Picture::Load("CX_AppSurBouton.gif"));
+            Image1->setVisible(true);
+            s.Suivante();
+            break;
+        case 439: s.Pause(60); break;
+        case 440:
+            Label1->setVisible(false);
+            Label2->setVisible(false);
+            s.Suivante();
+            break;
+        case 441: s.Pause(60); break;
+        case 442:
+            Image1->setVisible(false);
+            s.Suivante();
+            break;
+        case 443: s.Pause(60); break;
+
+        // -- the divisional breaker
+        case 444:
+            PosDisjoncteurX = OrigineX - 1520;
+            PosDisjoncteurY = OrigineY + 200;
+            Couleur(v.CouleurConsigne);
+            Centrer();
+            Texte(138);
+            Label1->setVisible(true);
+            s.Aller(45);
+            break;
+        case 45: s.Pause(40); break;
+        case 46:
+            if (PosDisjoncteurX < 700)
+                PosDisjoncteurX += 13;
+            else
+                s.Aller(47);
+            Peindre(1, PosDisjoncteurX, PosDisjoncteurY);
+            break;
+        case 47: s.Pause(20); break;
+        case 48:
+            // The breaker shown closed for a moment; its state does not change.
+            Peindre(2, PosDisjoncteurX, PosDisjoncteurY);
+            PosSymboleDisjX = OrigineX + 420;
+            PosSymboleDisjY = OrigineY + 950;
+            Peindre(3, PosSymboleDisjX, PosSymboleDisjY);
+            s.Suivante();
+            break;
+        case 49: s.Pause(40); break;
+        case 50:
+            Peindre(1, PosDisjoncteurX, PosDisjoncteurY);
+            Peindre(0, OrigineX, OrigineY);
+            Peindre(DisjGeneralFerme ? 23 : 22, PosDisjGeneralX, PosDisjGeneralY);
+            s.Suivante();
+            break;
+        case 51: s.Pause(20); break;
+        case 52:
+            Son("Chimes.wav");
+            Couleur(v.CouleurConsigne);
+            Texte(139);
+            DisjoncteurActif = true;
+            s.Suivante();
+            break;
+        case 53:
+            // About 4 s to close the breaker; then a hint, and as long again.
+            if (s.Compteur >= 80) {
+                s.Compteur = 0;
+                s.Aller(IndiceDonne ? 54 : 530);
+            } else {
+                ++s.Compteur;
+                if (DisjoncteurManoeuvre) {
+                    Son("Sifler.wav");
+                    Couleur(v.CouleurBravo);
+                    Texte(140);
+                    s.Compteur = 0;
+                    s.Aller(54);
+                }
+            }
+            break;
+        case 530:
+            Son("Notify.wav");
+            Couleur(v.CouleurEnonce);
+            Texte(141);
+            IndiceDonne = true;
+            s.Aller(52);
+            break;
+        case 54: s.Compter(60, 55); break;
+
+        // -- the switch
+        case 55:
+            Couleur(v.CouleurEnonce);
+            Texte(142);
+            s.Suivante();
+            break;
+        case 56: s.Compter(40); break;
+        case 57:
+            PosInterrupteurX = OrigineX + 700;
+            PosInterrupteurY = OrigineY + 2200;
+            Peindre(4, PosInterrupteurX, PosInterrupteurY);
+            InterrupteurActif = true;
+            s.Suivante();
+            break;
+        case 58:
+            if (s.Compter(60)) Label1->setVisible(false);
+            break;
+        case 59:
+            Couleur(v.CouleurConsigne);
+            Texte(143);
+            Label1->setVisible(true);
+            s.Suivante();
+            break;
+        case 60:
+            if (s.Compteur >= 120) {
+                s.Compteur = 0;
+                s.Aller(61);
+            } else {
+                ++s.Compteur;
+                if (InterrupteurFerme) {
+                    Couleur(v.CouleurBravo);
+                    Texte(144);
+                    s.Compteur = 0;
+                    s.Aller(61);
+                }
+            }
+            break;
+        case 61: s.Compter(60); break;
+
+        // -- free study of the installation
+        case 62:
+            Label1->setHeight(Label1->Height() + 400);
+            Couleur(v.CouleurEnonce);
+            AlignerAGauche();
+            Texte(145);
+            s.Suivante();
+            break;
+        case 63: s.Compter(180); break;
+        case 64:
+            ActiverCommande("SUITE");
+            Visage(26);
+            v.Suite = false;
+            Image3->setVisible(false);
+            Image3->setPicture(plat::Picture::Load("CX_ClikSS.gif"));
+            Image3->setTop(Picture2->Top());
+            Image3->setLeft(Picture2->Left() - Image3->Width() - 20);
+            Image3->setVisible(true);
+            s.Suivante();
+            break;
+        case 65:
+            // SUITE during the bubble goes on at once; the count made so far carries
+            // over to step 67.
+            if (v.Suite)
+                s.Aller(660);
+            else
+                s.Pause(118);
+            break;
+        case 66:
+            Image3->setVisible(false);
+            if (v.Suite) s.Aller(660);
+            break;
+
+        // -- question 6: the voltage between phase and earth
+        case 660:
+            Image3->setVisible(false);
+            PosTensionX = OrigineX + 1360;
+            PosTensionY = OrigineY - 1200;
+            Peindre(19, PosTensionX, PosTensionY);
+            Label1->setVisible(false);
+            Bip();
+            s.Aller(67);
+            break;
+        case 67: s.Compter(40); break;
+        case 68:
+            Couleur(v.CouleurConsigne);
+            Texte(146);
+            Label1->setVisible(true);
+            DisjGeneralActif = false;
+            if (!DisjGeneralFerme) FermerDisjGeneral();
+            s.Suivante();
+            break;
+        case 69: s.Compter(80); break;
+        case 70:
+            DisjoncteurActif = false;
+            OuvrirDisjoncteur();
+            s.Suivante();
+            break;
+        case 71: s.Compter(60); break;
+        case 72:
+            PosSymboleInterX = OrigineX + 1450;
+            PosSymboleInterY = OrigineY + 2270;
+            Peindre(7, PosSymboleInterX, PosSymboleInterY);
+            Peindre(4, PosInterrupteurX, PosInterrupteurY);
+            InterrupteurFerme = false;
+            s.Suivante();
+            break;
+        case 73: s.Compter(60); break;
+        case 74:
+            if (DisjGeneralFerme) OuvrirDisjGeneral();
+            Bip();
+            Couleur(v.CouleurQuestion);
+            Texte(147);
+            v.TabImages[19] = plat::Picture::Load("CX_220v2.gif");
+            v.PointsGagnes = 0;
+            s.Suivante();
+            break;
+        case 75: s.Compter(40); break;
+        case 76:
+            PosTensionX += 50;
+            Peindre(19, PosTensionX, PosTensionY);
+            s.Suivante();
+            break;
+        case 77: s.Compter(20); break;
+        case 78:
+            MelangerReponses();
+            Check1->setCaption(TexteLangue(148));
+            Check2->setCaption(TexteLangue(149));
+            Check3->setCaption(TexteLangue(150));
+            Check4->setCaption(TexteLangue(151));
+            for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setVisible(true);
+            s.Suivante();
+            break;
+        case 79: s.Pause(60); break;
+        case 80:
+            AfficherValidez();
+            s.Suivante();
+            break;
+        case 81:
+            if (v.Valider) {
+                v.Valider = false;
+                if (AucuneCaseCochee()) {
+                    Texte(223);
+                    s.Aller(80);
+                    s.TerminerTic();
+                    return;
+                }
+                Image2->setVisible(false);
+                if (v.PointsGagnes >= v.PointsEnJeu) {
+                    Visage(13);
+                    Centrer();
+                    Couleur(v.CouleurBravo);
+                    Texte(153);
+                } else {
+                    Visage(16);
+                    Centrer();
+                    Couleur(v.CouleurErreur);
+                    Texte(152);
+                    CompteurVisage = 0;
+                    ActiverCommande("AIDE");
+                    v.FichierInfo = QStringLiteral("CX_Inf1.rtf");
+                    AfficherInfo();
+                }
+                CompterPoints(Famille::SimpleAllumage);
+                s.Suivante();
+            }
+            break;
+
+        // -- the measurement
+        case 82: s.Pause(40); break;
+        case 83:
+            AlignerAGauche();
+            Label1->setHeight(1000);
+            Texte(154);
+            DisjGeneralActif = true;
+            s.Suivante();
+            break;
+        case 84:
+            if (DisjGeneralFerme) {
+                Peindre(24, PointMesure1X, PointMesure1Y);
+                Bip();
+                DisjGeneralActif = false;
+                s.Suivante();
+            }
+            break;
+        case 85: s.Pause(60); break;
+        case 86:
+            CacherReponses();
+            Label1->setVisible(false);
+            s.Suivante();
+            break;
+        case 87: s.Pause(60); break;
+        case 88:
+            ActiverCommande("SUITE");
+            Visage(26);
+            v.Suite = false;
+            Image3->setVisible(true);
+            s.Suivante();
+            break;
+        case 89:
+            if (v.Suite) {
+                v.Suite = false;
+                s.Suivante();
+            }
+            break;
+        case 90:
+            // The voltage pictures are rubbed out, 600 twips at a time from the top.
+            PosTensionX += 10;
+            Peindre(21, PosTensionX, PosTensionY);
+            for (int i = 0; i < 3; ++i) {
+                PosTensionY += 600;
+                Peindre(21, PosTensionX, PosTensionY);
+            }
+            // The last two patches fall on the diagram (the mains supply): it is drawn
+            // again, with the devices as they stand, so question 7 has it whole.
+            RepeindreSchema();
+            Image2->setVisible(false);
+            Image3->setVisible(false);
+            // The face box takes a picture of its own, in place of the faces painted on it.
+            Picture2->Cls();
+            Picture2->setPicture(plat::Picture::Load("CX_Visage.bmp"));
+            s.Suivante();
+            break;
+        case 91: s.Pause(20); break;
+        case 92:
+            Peindre(25, PointMesure3X, PointMesure3Y);
+            // Both breakers drawn closed again, whatever they showed.
+            Peindre(22, PosDisjGeneralX, PosDisjGeneralY);
+            DisjGeneralFerme = false;
+            BasculerDisjGeneral();
+            DisjoncteurFerme = false;
+            BasculerDisjoncteur();
+            s.Suivante();
+            break;
+        case 93: s.Pause(20); break;
+        case 94:
+            v.QuestionEnCours = 7;
+            Couleur(v.CouleurQuestion);
+            Texte(155);
+            Label1->setVisible(true);
+            InterrupteurActif = false;
+            DisjGeneralActif = false;
+            if (!DisjGeneralFerme) FermerDisjGeneral();
+            s.Suivante();
+            break;
+
+        // -- question 7: the voltage the meter shows between the two points, read on
+        // its display. Then the trainee may operate the switch and light the lamp.
+        case 95: s.Pause(40); break;
+        case 96:
+            v.PointsGagnes = 0;
+            MelangerReponses();
+            Check1->setCaption(TexteLangue(150));
+            Check2->setCaption(TexteLangue(148));
+            Check3->setCaption(TexteLangue(156));
+            Check4->setCaption(TexteLangue(151));
+            for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setVisible(true);
+            s.Suivante();
+            break;
+        case 97: s.Pause(60); break;
+        case 98:
+            AfficherValidez();
+            s.Suivante();
+            break;
+        case 99:
+            if (v.Valider) {
+                v.Valider = false;
+                if (AucuneCaseCochee()) {
+                    Texte(223);
+                    s.Aller(98);
+                    s.TerminerTic();
+                    return;
+                }
+                Image2->setVisible(false);
+                // All or nothing: the right box alone wins the stake.
+                const bool juste = v.PointsGagnes >= v.PointsEnJeu;
+                v.PointsGagnes = juste ? v.PointsEnJeu : int16_t(0);
+                Centrer();
+                if (juste) {
+                    Visage(13);
+                    Couleur(v.CouleurBravo);
+                    Texte(153);
+                } else {
+                    Visage(16);
+                    Couleur(v.CouleurErreur);
+                    Texte(157);
+                }
+                CompterPoints(Famille::SimpleAllumage);
+                s.Suivante();
+            }
+            break;
+        case 100: s.Pause(40); break;
+        case 101:
+            CacherReponses();
+            InterrupteurActif = true;
+            Couleur(v.CouleurConsigne);
+            Texte(158);
+            s.Suivante();
+            break;
+        case 102:
+            // About 6 s to close the switch, as when it was introduced.
+            if (s.Compteur >= 120 || InterrupteurFerme) {
+                s.Compteur = 0;
+                s.Suivante();
+            } else {
+                ++s.Compteur;
+            }
+            break;
+        case 103: s.Pause(60); break;
+        case 104:
+            Couleur(v.CouleurEnonce);
+            Texte(159);
+            ActiverCommande("SUITE");
+            Visage(26);
+            v.Suite = false;
+            Image3->setVisible(true);
+            s.Suivante();
+            break;
+        case 105:
+            if (v.Suite) {
+                v.Suite = false;
+                Image3->setVisible(false);
+                InterrupteurActif = false;
+                s.Aller(108);
+            }
+            break;
+
+        case 108:
+            Fin();
+            s.TerminerTic();
+            return;
+        default: break;
+    }
+}
+
+// The end: the exercise is recorded when question 7 was reached, the wiring exercise
+// is requested and the sequencer opens it; this window closes.
+void Ex1_SimAll::Fin() { FinExercice(1); }
+
+// ---------------------------------------------------------------- the tail
+
+void Ex1_SimAll::Queue() {
+    Lampe();
+    if (BulleAffichee) {
+        if (DureeBulle >= 40) {
+            Picture1->setToolTipText(QString());
+            BulleAffichee = false;
+            DureeBulle = 0;
+        } else {
+            ++DureeBulle;
+        }
+    }
+    EcrirePanneau(13, QString::number(Vrok().QuestionEnCours));
+}

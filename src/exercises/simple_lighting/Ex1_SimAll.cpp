@@ -1,0 +1,303 @@
+#include "exercises/simple_lighting/Ex1_SimAll.h"
+
+#include <QPixmap>
+
+#include "exercises/common/Disposition.h"
+#include "platform/Services.h"
+#include "shell/CX_Info.h"
+#include "shell/Cablotrix.h"
+#include "shell/DegradeFond.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Script.h"
+#include "shell/Son.h"
+
+namespace {
+
+// The pictures this window puts into the shared table at each load, in slot order.
+// Slots 11, 13, 15, 17 and 18 keep the faces the frame loads.
+struct ImageDuTableau {
+    int slot;
+    const char* fichier;
+};
+constexpr ImageDuTableau kImages[] = {
+    {0, "Cablotrix1.bmp"},  {1, "CX_Dis.WMF"},       {2, "CX_Dis2.WMF"},     {3, "CX_DisF.bmp"},
+    {4, "CX_IntOff.wmf"},   {5, "CX_IntOn.wmf"},     {6, "CX_IntFer.wmf"},   {7, "CX_IntOuv.wmf"},
+    {8, "CX_DisOuv.wmf"},   {9, "CX_VoyEt.wmf"},     {10, "CX_VoyAll.wmf"},  {12, "CX_Visage1.bmp"},
+    {14, "CX_Visage3.bmp"}, {16, "CX_Visage5.bmp"},  {19, "CX_220v1.gif"},   {20, "CX_Cliquez.gif"},
+    {21, "CX_Gomme.gif"},   {22, "CX_DisjAbo.wmf"},  {23, "CX_DisAbo2.wmf"}, {24, "CX_AD220v.bmp"},
+    {25, "CX_Mes0v.bmp"},   {26, "CX_Visage8.bmp"},
+};
+
+// Text colour of the answer boxes over the window's dark gradient.
+const QColor kCouleurCases(255, 255, 255);
+// The drawing box's ground: the pictures painted on it are drawn on white.
+const QColor kFondDessin(255, 255, 255);
+
+}  // namespace
+
+Ex1_SimAll::Ex1_SimAll() {
+    setMdiChild(true);
+    setBorderStyle(0);
+
+    Picture1 = addControl<plat::PictureBox>("Picture1");
+    Picture1->setBorderStyle(0);
+    Picture1->setBackColor(kFondDessin);
+    Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
+    Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
+
+    Picture2 = addControl<plat::PictureBox>("Picture2");
+    Picture2->setBorderStyle(0);
+    Picture2->Move(0, 120, 1305, 1590);
+    Picture2->setVisible(false);
+    Picture2->Click = [this] { Picture2_Click(); };
+
+    Shape1 = addControl<plat::Shape>("Shape1");
+    Shape1->setBackStyle(1);
+    Shape1->setBackColor(QColor(0, 0, 64));
+    Shape1->setBorderColor(QColor(0, 0, 64));
+    Shape2 = addControl<plat::Shape>("Shape2");
+    Shape2->Move(0, 6600, 4590, 1280);
+    Shape2->setShape(4);
+    Shape2->setBorderColor(QColor(255, 255, 255));
+    Shape2->setBorderWidth(2);
+    Shape2->setVisible(false);
+
+    Image1 = addControl<plat::Image>("Image1");
+    Image1->setVisible(false);
+    Image2 = addControl<plat::Image>("Image2");
+    Image2->setVisible(false);
+    Image2->Click = [this] { Image2_Click(); };
+    Image3 = addControl<plat::Image>("Image3");
+    Image3->setVisible(false);
+
+    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
+    for (int i = 0; i < 6; ++i) {
+        plat::Label* l = addControl<plat::Label>(QStringLiteral("Label%1").arg(i + 1));
+        l->SetFont("MS Sans Serif", 12, true);
+        l->setBackStyle(0);
+        l->setWordWrap(true);
+        l->setAlignment(2);
+        l->setForeColor(QColor(255, 255, 255));
+        l->Move(0, 1800 + 600 * i, 4000, 500);
+        l->setVisible(false);
+        *labels[i] = l;
+    }
+
+    plat::CheckBox** cases[] = {&Check1, &Check2, &Check3, &Check4};
+    for (int i = 0; i < 4; ++i) {
+        plat::CheckBox* c = addControl<plat::CheckBox>(QStringLiteral("Check%1").arg(i + 1));
+        c->SetFont("MS Sans Serif", 12, true);
+        c->setForeColor(kCouleurCases);
+        c->Move(0, 3000 + 450 * i, 2000, 350);
+        c->setVisible(false);
+        *cases[i] = c;
+    }
+    Check1->Click = [this] { Check1_Click(); };
+    Check2->Click = [this] { Check2_Click(); };
+    Check3->Click = [this] { Check3_Click(); };
+    Check4->Click = [this] { Check4_Click(); };
+
+    Timer1 = addTimer("Timer1", 50, true);
+    script_ = std::make_unique<ScriptEtapes>(*Timer1, ScriptEtapes::Reglage{50, true}, [this] { Etape(); },
+                                             [this] { Queue(); });
+}
+
+Ex1_SimAll::~Ex1_SimAll() {
+    // Released without its unload (the end of the run): the page window must not keep
+    // a timer that is gone.
+    if (IsLoaded()) DefinirMinuterieEtude(nullptr);
+}
+
+void Ex1_SimAll::Timer1_Timer() { script_->Tic(); }
+
+// ---------------------------------------------------------------- load, activation, unload
+
+void Ex1_SimAll::Form_Load() {
+    M_Vrok2& v = Vrok();
+    if (v.Arret) {
+        Unload();
+        return;
+    }
+    const Disposition d = DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6});
+    // This window's additions: the separator, the information frame, the answer boxes.
+    Shape1->Move(Picture1->Width(), 0, 70, Picture1->Height());
+    Shape2->Move(Picture1->Width() + Shape1->Width() +
+                     (d.largeur - Picture1->Width() - Shape1->Width() - Shape2->Width()) / 2,
+                 Shape2->Top(), Shape2->Width(), Shape2->Height());
+    Shape2->setVisible(true);
+    for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setLeft(Shape1->Left() + Shape1->Width() + 40);
+
+    // The hand with a raised index finger, its hot spot at the fingertip.
+    const plat::Picture main = plat::Picture::Load("CX_Main.png");
+    Picture1->setMouseIcon(main.isNull() ? plat::HandCursor() : QCursor(QPixmap::fromImage(main.image()), 12, 1));
+
+    v.TaillePolice = 12;
+    Label1->setFontSize(v.TaillePolice);
+
+    for (const auto& i : kImages) v.TabImages[i.slot] = plat::Picture::Load(QString::fromLatin1(i.fichier));
+
+    PointMesure1X = 4811, PointMesure1Y = 671;
+    PointMesure2X = 5391, PointMesure2Y = 3751;
+    PointMesure3X = 3301, PointMesure3Y = 3571;
+
+    v.PointsEnJeu = 10;
+    v.PointsGagnes = 0;
+    // The study is the start of the path: a question number left by an earlier opening
+    // would make a click during the introduction answer (and score) that old question.
+    v.QuestionEnCours = 0;
+    v.DemandeEx1 = false;
+    v.Ex1Charge = true;
+    // A press of SUITE or VALIDER left over from an earlier exercise must not skip a wait.
+    OublierCommandes();
+    // The page window holds the study still while a page is open.
+    DefinirMinuterieEtude(Timer1);
+}
+
+void Ex1_SimAll::Form_Activate() {
+    DegradeFond(*this, degrades::Exercice);
+    if (!dejaActivee_) {
+        dejaActivee_ = true;
+        FicheUtilisateur& u = Vrok().Utilisateur;
+        // A new attempt starts from nothing: the simple-lighting points of an unfinished
+        // attempt are taken back. Once the wiring exercise is done the pair holds its
+        // points too, and is kept.
+        if (!u.Ex1Fait && !u.Ex2Fait) {
+            u.DerniereQuestionSimpAll = 0;
+            u.TotalObtenu = static_cast<int16_t>(u.TotalObtenu - u.PointsSimpAll);
+            u.PointsSimpAll = 0;
+            u.TotalPossible = static_cast<int16_t>(u.TotalPossible - u.MaxSimpAll);
+            u.MaxSimpAll = 0;
+        }
+        ActiverCommande("SUITE", false);
+        ActiverCommande("AIDE", false);
+        ActiverCommande("VALIDER", false);
+    }
+    AfficherScore();
+}
+
+void Ex1_SimAll::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    script_->Reinitialiser();
+    Timer1->setEnabled(false);
+    DefinirMinuterieEtude(nullptr);
+    Vrok().Ex1Charge = false;
+}
+
+// ---------------------------------------------------------------- the face and the info picture
+
+void Ex1_SimAll::Picture2_Click() { OuvrirInfo(); }
+
+void Ex1_SimAll::Image2_Click() {
+    if (!CommandeActive("AIDE")) return;
+    OuvrirInfo();
+    ActiverCommande("AIDE", false);
+    Image2->setVisible(false);
+}
+
+// ---------------------------------------------------------------- answer boxes
+
+void Ex1_SimAll::Check1_Click() {
+    M_Vrok2& v = Vrok();
+    v.PointsGagnes = static_cast<int16_t>(Check1->Value() == 1 ? v.PointsGagnes + v.PointsEnJeu
+                                                                : v.PointsGagnes - v.PointsEnJeu);
+}
+
+namespace {
+void CaseFausse(const plat::CheckBox& c) {
+    M_Vrok2& v = Vrok();
+    const int demi = v.PointsEnJeu / 2;
+    v.PointsGagnes = static_cast<int16_t>(c.Value() == 1 ? v.PointsGagnes - demi : v.PointsGagnes + demi);
+}
+}  // namespace
+
+void Ex1_SimAll::Check2_Click() { CaseFausse(*Check2); }
+void Ex1_SimAll::Check3_Click() { CaseFausse(*Check3); }
+void Ex1_SimAll::Check4_Click() { CaseFausse(*Check4); }
+
+void Ex1_SimAll::MelangerReponses() {
+    plat::CheckBox* cases[] = {Check1, Check2, Check3, Check4};
+    for (plat::CheckBox* c : cases) c->setWidth(Width() - Picture1->Width() - 510);
+    plat::Randomize();
+    // Three rotations of the four: the order starts with Check1, Check2 or Check3.
+    const int k = static_cast<int>(3 * plat::Rnd() + 1);
+    int haut = Label1->Top() + Label1->Height() + 100;
+    for (int i = 0; i < 4; ++i) {
+        plat::CheckBox* c = cases[(k - 1 + i) % 4];
+        c->setTop(haut);
+        haut = c->Top() + c->Height() + 100;
+    }
+}
+
+void Ex1_SimAll::CacherReponses() {
+    for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setValue(0);
+    for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setVisible(false);
+}
+
+bool Ex1_SimAll::AucuneCaseCochee() const {
+    return Check1->Value() == 0 && Check2->Value() == 0 && Check3->Value() == 0 && Check4->Value() == 0;
+}
+
+// ---------------------------------------------------------------- the guide
+
+void Ex1_SimAll::Visage(int slot) { Picture2->PaintPicture(Vrok().TabImages[slot], PosVisageX, PosVisageY); }
+
+void Ex1_SimAll::AnimVisage() {
+    ++CompteurVisage;
+    if (CompteurVisage >= 60 && CompteurVisage <= 64)
+        Visage(17);
+    else if (CompteurVisage >= 65 && CompteurVisage <= 69)
+        Visage(13);
+    else if (CompteurVisage > 200)
+        CompteurVisage = 0;
+}
+
+void Ex1_SimAll::AnimVisage2() {
+    ++CompteurVisage2;
+    if (CompteurVisage2 >= 60 && CompteurVisage2 <= 64)
+        Visage(18);
+    else if (CompteurVisage2 >= 65 && CompteurVisage2 <= 69)
+        Visage(11);
+    else if (CompteurVisage2 > 210)
+        CompteurVisage2 = 0;
+}
+
+void Ex1_SimAll::Sourire() {
+    Visage(14);
+    // One second on the tick count (midnight does not matter); clicks and the tool bar
+    // are handled meanwhile. FERMER cuts it short.
+    if (Patienter(1000)) Visage(13);
+}
+
+namespace {
+// Centres an image in a frame: the whole half of the free room on each axis.
+void CentrerDans(plat::Image& image, const plat::Shape& cadre) {
+    image.Move(cadre.Left() + DemiEntier(cadre.Width() - image.Width()),
+               cadre.Top() + DemiEntier(cadre.Height() - image.Height()));
+}
+}  // namespace
+
+void Ex1_SimAll::AfficherInfo() {
+    Image2->setPicture(plat::Picture::Load("CX_Info.wmf"));
+    CentrerDans(*Image2, *Shape2);
+    Image2->setVisible(true);
+}
+
+void Ex1_SimAll::AfficherValidez() {
+    Image2->setPicture(plat::Picture::Load("CX_validez2.gif"));
+    CentrerDans(*Image2, *Shape2);
+    Image2->setVisible(true);
+    ActiverCommande("VALIDER");
+}
+
+// ---------------------------------------------------------------- helpers of the script
+
+void Ex1_SimAll::Peindre(int slot, double x, double y) { Picture1->PaintPicture(Vrok().TabImages[slot], x, y); }
+void Ex1_SimAll::Texte(int id) { Label1->setCaption(TexteLangue(id)); }
+void Ex1_SimAll::Couleur(const QColor& c) { Label1->setForeColor(c); }
+void Ex1_SimAll::Centrer() { Label1->setAlignment(2); }
+void Ex1_SimAll::AlignerAGauche() { Label1->setAlignment(0); }
+void Ex1_SimAll::Son(const char* fichier) {
+    Vrok().FichierSon = QString::fromLatin1(fichier);
+    JouerSon();
+}

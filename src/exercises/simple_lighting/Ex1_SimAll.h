@@ -1,0 +1,137 @@
+#pragma once
+// Ex1_SimAll: the study of a single-switch lighting installation. The diagram slides
+// into the drawing box; the guide asks the trainee to find the neutral terminal, the
+// lamp, the breaker and the switch, to say what a lamp is, then introduces the general
+// breaker, the divisional breaker and the switch one by one, lets the trainee operate
+// them (the lamp lights when all three are closed), asks for the supply voltage,
+// measures it and asks for the voltage between two points. The script runs on the
+// step machine, one step per 50 ms tick (Ex1_Script.cpp).
+#include <memory>
+
+#include "exercises/simple_lighting/ScriptEtapes.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+class Ex1_SimAll : public plat::Form {
+    Q_OBJECT
+public:
+    Ex1_SimAll();
+    ~Ex1_SimAll() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
+
+    // -- controls
+    plat::PictureBox* Picture1;  // the drawing
+    plat::PictureBox* Picture2;  // the guide's face
+    plat::Shape* Shape1;         // separator between the drawing and the right column
+    plat::Shape* Shape2;         // frame of the information picture
+    plat::Image* Image1;         // hint pictures of the script
+    plat::Image* Image2;         // the info icon or the "click VALIDER" hint
+    plat::Image* Image3;         // the "click SUITE" bubble beside the face
+    plat::Label* Label1;
+    plat::Label* Label2;
+    plat::Label* Label3;
+    plat::Label* Label4;
+    plat::Label* Label5;
+    plat::Label* Label6;
+    plat::CheckBox* Check1;  // the right answer, always
+    plat::CheckBox* Check2;
+    plat::CheckBox* Check3;
+    plat::CheckBox* Check4;
+    plat::Timer* Timer1;  // the step machine's clock
+
+    // -- the step machine
+    ScriptEtapes& script() { return *script_; }
+    int16_t EtapeScript() const { return script_->EtapeScript; }
+
+    // -- devices of the drawing
+    bool DisjGeneralFerme = false;
+    bool DisjoncteurFerme = false;
+    bool InterrupteurFerme = false;
+    bool DisjGeneralActif = false;
+    bool DisjoncteurActif = false;
+    bool InterrupteurActif = false;
+    bool DisjoncteurManoeuvre = false;  // the trainee has closed the divisional breaker
+    bool LampeAllumee = false;          // the lamp last painted is the lit one
+
+    // -- places on the drawing, twips in Picture1
+    double OrigineX = 0, OrigineY = 0;  // the diagram's top-left corner
+    double PosDisjGeneralX = 0, PosDisjGeneralY = 0;
+    double PosDisjoncteurX = 0, PosDisjoncteurY = 0;
+    double PosSymboleDisjX = 0, PosSymboleDisjY = 0;
+    double PosInterrupteurX = 0, PosInterrupteurY = 0;
+    double PosSymboleInterX = 0, PosSymboleInterY = 0;
+    double PosLampeX = 0, PosLampeY = 0;
+    double PosVisageX = 0, PosVisageY = 0;
+    double PointMesure1X = 0, PointMesure1Y = 0;
+    double PointMesure2X = 0, PointMesure2Y = 0;
+    double PointMesure3X = 0, PointMesure3Y = 0;
+    double PosCliquezX = 0, PosCliquezY = 0;
+    double PosTensionX = 0, PosTensionY = 0;
+    bool IndiceDonne = false;  // the hint on the breaker's lever was given
+
+    int16_t DerniereQuestionCliquee = 0;  // question for which a click on the drawing was taken
+
+    // -- hover help
+    bool BulleAffichee = false;
+    int16_t DureeBulle = 0;
+
+    // -- the guide's face
+    int16_t CompteurVisage = 0;
+    int16_t CompteurVisage2 = 0;
+
+    // -- handlers
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+    void Picture1_MouseMove(int Button, int Shift, float X, float Y);
+    void Picture2_Click();
+    void Image2_Click();
+    void Check1_Click();
+    void Check2_Click();
+    void Check3_Click();
+    void Check4_Click();
+    void Timer1_Timer();
+
+    // -- routines the script calls
+    void BasculerDisjGeneral();
+    void BasculerDisjoncteur();
+    void MelangerReponses();
+    void CacherReponses();
+    void AnimVisage();
+    void AnimVisage2();
+    void Sourire();
+    void AfficherInfo();
+    void AfficherValidez();
+
+private:
+    // The steps of the script and the per-tick tail (Ex1_Script.cpp).
+    void Etape();
+    void Queue();
+    void EtapeIntroduction(int16_t n);
+    void EtapeEtudeAppareils(int16_t n);
+    void Fin();
+
+    // Small helpers of the script.
+    void Visage(int slot);
+    void Peindre(int slot, double x, double y);
+    void Texte(int id);
+    void Couleur(const QColor& c);
+    void Centrer();
+    void AlignerAGauche();
+    void Son(const char* fichier);
+    bool AucuneCaseCochee() const;
+
+    // Device operations, each with its pictures (Ex1_Appareils.cpp).
+    void FermerDisjGeneral();
+    void OuvrirDisjGeneral();
+    void FermerDisjoncteur();
+    void OuvrirDisjoncteur();
+    void FermerInterrupteur();
+    void OuvrirInterrupteur();
+    void Lampe();
+    void RepeindreSchema();
+
+    std::unique_ptr<ScriptEtapes> script_;
+    bool dejaActivee_ = false;  // the first activation of this opening has passed
+};

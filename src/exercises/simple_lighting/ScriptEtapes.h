@@ -1,0 +1,78 @@
+#pragma once
+// The step machine of the simple-lighting windows: the script is a set of numbered
+// steps, and each tick of the window's timer runs exactly one step (the one numbered
+// `EtapeScript`), then the window's per-tick tail. A wait therefore never holds the
+// window: the trainee's clicks and the toolbar run between two ticks and reach the
+// script only through the shared flags (Suite, Valider, Arret) and the points.
+//
+// Kinds of step, as the windows write them in their switch on EtapeScript:
+//   action    does its work once and goes on: Suivante() or Aller(n);
+//   pause N   Pause(N): N ticks that count and one that advances to the next number
+//             (N + 1 ticks when Compteur starts at 0);
+//   count L   Compter(L, next): the same count, to any next step (L + 1 ticks);
+//   wait      tests a flag or a state at each tick and goes on when it is met.
+// A step number without a step runs nothing: the script idles there, the tail still
+// runs. A step that sets EtapeScript itself leaves Compteur as it is.
+#include <cstdint>
+#include <functional>
+
+namespace plat {
+class Timer;
+}
+
+class ScriptEtapes {
+public:
+    struct Reglage {
+        int intervalleMs;  // 50 for the study, 1000 for the wiring exercise
+        bool testArret;    // a tick that sees Arret resets the machine to step 0,
+                           // clears Arret and runs neither step nor tail
+    };
+
+    // Drives `timer` (the window's Timer1): sets its interval, enables it and takes
+    // its tick handler. `etape` runs the step numbered EtapeScript; `queue` is the
+    // window's tail, run after the step unless the step ended the tick.
+    ScriptEtapes(plat::Timer& timer, Reglage reglage, std::function<void()> etape, std::function<void()> queue);
+    ScriptEtapes(const ScriptEtapes&) = delete;
+    ScriptEtapes& operator=(const ScriptEtapes&) = delete;
+
+    int16_t EtapeScript = 0;  // the step the next tick runs
+    int16_t Compteur = 0;     // ticks counted by the pause and counting steps
+    int16_t DureePause = 0;   // length of the current pause
+
+    // One tick (Timer1_Timer). Never runs inside another tick.
+    void Tic();
+
+    // The body of every pause step: advances to the next number once Compteur has
+    // reached DureePause (Compteur back to 0), else counts one more tick.
+    void Attendre();
+    void Pause(int16_t n) {
+        DureePause = n;
+        Attendre();
+    }
+    // A counting step of L: true on the tick that goes on to `suivante` (Compteur
+    // back to 0), false while it counts.
+    bool Compter(int16_t l, int16_t suivante);
+    bool Compter(int16_t l) { return Compter(l, static_cast<int16_t>(EtapeScript + 1)); }
+
+    void Suivante() { ++EtapeScript; }
+    void Aller(int16_t etape) { EtapeScript = etape; }
+
+    // The step ends the tick here: the tail does not run (a refused answer, the end
+    // step, after which the window is gone).
+    void TerminerTic() { ticTermine_ = true; }
+    bool ticTermine() const { return ticTermine_; }
+
+    // The window unloads: back to step 0.
+    void Reinitialiser() { EtapeScript = 0; }
+
+    plat::Timer& timer() { return timer_; }
+    bool enTic() const { return enTic_; }
+
+private:
+    plat::Timer& timer_;
+    Reglage reglage_;
+    std::function<void()> etape_;
+    std::function<void()> queue_;
+    bool ticTermine_ = false;
+    bool enTic_ = false;
+};

@@ -1,0 +1,158 @@
+// The step machine: how many ticks a pause and a count last, where the count carries
+// over, when the tail runs, the stop test, and that ticks never nest.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "exercises/simple_lighting/ScriptEtapes.h"
+#include "platform/Pump.h"
+#include "shell/M_Vrok2.h"
+#include "support/Harness.h"
+
+namespace {
+
+class ScriptEtapesTest : public test::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        Vrok().Reinitialiser();
+    }
+    // A machine whose steps are `etape` and whose tail counts its runs.
+    std::unique_ptr<ScriptEtapes> machine(std::function<void(ScriptEtapes&)> etape, bool testArret = true,
+                                          int intervalle = 50) {
+        auto m = std::make_unique<ScriptEtapes>(
+            timer, ScriptEtapes::Reglage{intervalle, testArret}, [this, etape] { etape(*courante); },
+            [this] { ++queues; });
+        courante = m.get();
+        return m;
+    }
+    // Ticks until the step number leaves `etape`; returns the ticks taken.
+    int ticsJusquaQuitter(ScriptEtapes& m, int16_t etape, int limite = 1000) {
+        int n = 0;
+        while (m.EtapeScript == etape && n < limite) {
+            m.Tic();
+            ++n;
+        }
+        return n;
+    }
+    plat::Timer timer;
+    ScriptEtapes* courante = nullptr;
+    int queues = 0;
+};
+
+TEST_F(ScriptEtapesTest, PauseOfNRunsNPlusOneTicksThenTheNextNumber) {
+    for (int16_t n : {0, 1, 20, 118}) {
+        auto m = machine([n](ScriptEtapes& s) {
+            if (s.EtapeScript == 5) s.Pause(n);
+        });
+        m->EtapeScript = 5;
+        EXPECT_EQ(ticsJusquaQuitter(*m, 5), n + 1) << "pause " << n;
+        EXPECT_EQ(m->EtapeScript, 6);
+        EXPECT_EQ(m->Compteur, 0);
+    }
+}
+
+TEST_F(ScriptEtapesTest, CountOfLRunsLPlusOneTicksToAnyStep) {
+    auto m = machine([](ScriptEtapes& s) {
+        if (s.EtapeScript == 10) s.Compter(9, 11);
+        if (s.EtapeScript == 34) s.Compter(69, 35);
+    });
+    m->EtapeScript = 10;
+    EXPECT_EQ(ticsJusquaQuitter(*m, 10), 10);
+    EXPECT_EQ(m->EtapeScript, 11);
+    m->EtapeScript = 34;
+    EXPECT_EQ(ticsJusquaQuitter(*m, 34), 70);
+    EXPECT_EQ(m->EtapeScript, 35);
+}
+
+// A step that jumps leaves the count as it is; the next count goes on from there
+// (the study's "SUITE during the bubble" carries its count into the next step).
+TEST_F(ScriptEtapesTest, AJumpKeepsTheCountForTheNextCountingStep) {
+    bool suite = false;
+    auto m = machine([&suite](ScriptEtapes& s) {
+        switch (s.EtapeScript) {
+            case 65:
+                if (suite) s.Aller(660);
+                else s.Pause(118);
+                break;
+            case 660: s.Aller(67); break;
+            case 67: s.Compter(40); break;
+        }
+    });
+    m->EtapeScript = 65;
+    for (int i = 0; i < 25; ++i) m->Tic();
+    EXPECT_EQ(m->Compteur, 25);
+    suite = true;
+    m->Tic();  // 65 -> 660
+    m->Tic();  // 660 -> 67
+    EXPECT_EQ(m->EtapeScript, 67);
+    EXPECT_EQ(ticsJusquaQuitter(*m, 67), 41 - 25);
+}
+
+TEST_F(ScriptEtapesTest, TheTailRunsEveryTickUnlessTheStepEndsTheTick) {
+    auto m = machine([](ScriptEtapes& s) {
+        if (s.EtapeScript == 1) s.Suivante();
+        else if (s.EtapeScript == 2) s.TerminerTic();
+    });
+    m->EtapeScript = 999;  // no such step: the script idles, the tail still runs
+    m->Tic();
+    m->Tic();
+    EXPECT_EQ(queues, 2);
+    EXPECT_EQ(m->EtapeScript, 999);
+    m->EtapeScript = 1;
+    m->Tic();  // a step that has just moved on still gets its tail
+    EXPECT_EQ(queues, 3);
+    m->Tic();  // step 2 ends the tick
+    EXPECT_EQ(queues, 3);
+}
+
+TEST_F(ScriptEtapesTest, StopTestResetsToStepZeroAndRunsNothing) {
+    int etapes = 0;
+    auto m = machine([&etapes](ScriptEtapes&) { ++etapes; });
+    m->EtapeScript = 42;
+    Vrok().Arret = true;
+    m->Tic();
+    EXPECT_EQ(m->EtapeScript, 0);
+    EXPECT_FALSE(Vrok().Arret);
+    EXPECT_EQ(etapes, 0);
+    EXPECT_EQ(queues, 0);
+
+    // Without the stop test (the wiring exercise) the flag is left to the script.
+    auto sans = machine([&etapes](ScriptEtapes&) { ++etapes; }, false, 1000);
+    sans->EtapeScript = 42;
+    Vrok().Arret = true;
+    sans->Tic();
+    EXPECT_EQ(sans->EtapeScript, 42);
+    EXPECT_TRUE(Vrok().Arret);
+    EXPECT_EQ(etapes, 1);
+}
+
+// The timer drives the machine at its interval; a step that processes events for a
+// while (the guide's smile) never sees a second tick run inside it.
+TEST_F(ScriptEtapesTest, TicksFollowTheTimerAndNeverNest) {
+    int profondeur = 0, profondeurMax = 0, tics = 0, sourires = 0;
+    auto m = machine([&](ScriptEtapes& s) {
+        ++tics;
+        ++profondeur;
+        profondeurMax = std::max(profondeurMax, profondeur);
+        if (s.EtapeScript == 25) {
+            ++sourires;
+            s.Tic();  // a nested call is refused
+            const uint32_t debut = plat::GetTickCount();
+            while (plat::TicksSince(debut) < 1000) plat::DoEvents();
+        }
+        s.Suivante();
+        --profondeur;
+    });
+    advance(1000);
+    EXPECT_NEAR(tics, 20, 1);
+    const int avant = tics;
+    advance(2000);  // step 25 holds its tick for one second
+    EXPECT_EQ(profondeurMax, 1);
+    EXPECT_EQ(sourires, 1);
+    EXPECT_LT(tics - avant, 30);
+    EXPECT_GT(tics - avant, 15);
+    EXPECT_GT(m->EtapeScript, 26);
+}
+
+}  // namespace
