@@ -143,6 +143,9 @@ void Cablotrix::Form_Unload(int&) {
     SauverResultats();
     v.Utilisateur.EtapeParcours = 1;
     v.DebutPause = 0;
+    // A terminal left pending must not complete a wire in the next opening.
+    v.BorneEnAttente = 0;
+    v.NomBorneEnAttente.clear();
     for (bool M_Vrok2::*d : {&M_Vrok2::DemandeEx1, &M_Vrok2::DemandeEx2, &M_Vrok2::DemandeEx3, &M_Vrok2::DemandeEx4,
                              &M_Vrok2::DemandeEx5, &M_Vrok2::DemandeEx6, &M_Vrok2::DemandeEx7, &M_Vrok2::DemandeEx8,
                              &M_Vrok2::DemandeEx9, &M_Vrok2::DemandeEx9Cablage})

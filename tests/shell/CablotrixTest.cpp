@@ -228,6 +228,8 @@ TEST_F(CablotrixTest, CloseAnsweredYesDuringAWaitStopsSavesOnceAndGivesTheMenuBa
         plat::Default<Ex<1>>().setMdiChild(true);
         plat::Default<Ex<1>>().Show();
         v.DemandeEx3 = true;
+        v.BorneEnAttente = 5;  // a terminal clicked, its partner not yet
+        v.NomBorneEnAttente = QStringLiteral("G_Commun");
         answerNextBox(plat::vbYes);
         click("FERMER");
         EXPECT_TRUE(v.Arret);
@@ -242,6 +244,8 @@ TEST_F(CablotrixTest, CloseAnsweredYesDuringAWaitStopsSavesOnceAndGivesTheMenuBa
     EXPECT_EQ(boitesDeSauvegarde(), 1);
     EXPECT_EQ(v.Utilisateur.EtapeParcours, 1);
     EXPECT_EQ(v.DebutPause, 0u);
+    EXPECT_EQ(v.BorneEnAttente, 0);
+    EXPECT_TRUE(v.NomBorneEnAttente.isEmpty());
     for (bool d : {v.DemandeEx1, v.DemandeEx2, v.DemandeEx3, v.DemandeEx4, v.DemandeEx5, v.DemandeEx6, v.DemandeEx7,
                    v.DemandeEx8, v.DemandeEx9, v.DemandeEx9Cablage})
         EXPECT_FALSE(d);

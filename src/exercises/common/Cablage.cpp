@@ -1,0 +1,322 @@
+#include "exercises/common/Cablage.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include "platform/Clock.h"
+#include "platform/Controls.h"
+#include "platform/Pump.h"
+#include "shell/CX_Danger.h"
+#include "shell/CX_Info.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Son.h"
+
+namespace {
+
+void Son(const char* fichier) {
+    Vrok().FichierSon = QString::fromLatin1(fichier);
+    JouerSon();
+}
+
+// The live-terminal danger lasts this long, measured on the tick count.
+constexpr uint32_t kDureeDanger = 5000;
+
+}  // namespace
+
+CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
+                             std::span<const Issue> paires, std::vector<bool*> poses,
+                             std::vector<const QColor*> couleurs, std::span<const PageErreur> pages)
+    : f_(f),
+      bornes_(bornes),
+      conducteurs_(conducteurs),
+      paires_(paires),
+      poses_(std::move(poses)),
+      couleurs_(std::move(couleurs)),
+      pages_(pages) {
+    // The zones lie where the table places them; the anchors are read from them.
+    for (const Borne& b : bornes_) {
+        plat::Control* z = plat::FindControl(f_.form, QString::fromLatin1(b.nom));
+        if (z) z->Move(b.gauche, b.haut, b.largeur, b.hauteur);
+        zones_.push_back(z);
+    }
+    f_.form->setMouseIcon(PointeurBorne());
+}
+
+// ---------------------------------------------------------------- the protocol
+
+const Borne* CablageBornes::borne(int numero) const {
+    if (numero < 1 || numero > static_cast<int>(bornes_.size())) return nullptr;
+    return &bornes_[static_cast<size_t>(numero - 1)];
+}
+
+int CablageBornes::enAttente() const {
+    const M_Vrok2& v = Vrok();
+    if (parNom) {
+        for (const Borne& b : bornes_)
+            if (v.NomBorneEnAttente == QLatin1String(b.nom)) return b.numero;
+        return 0;
+    }
+    return borne(v.BorneEnAttente) ? v.BorneEnAttente : 0;
+}
+
+Issue CablageBornes::issue(int P, int T) const {
+    const size_t n = bornes_.size();
+    Issue i = paires_[static_cast<size_t>(P - 1) * n + static_cast<size_t>(T - 1)];
+    if (i.siPose >= 0 && !pose(i.siPose)) i.genre = i.sinon;
+    return i;
+}
+
+void CablageBornes::selectionner(int T) {
+    M_Vrok2& v = Vrok();
+    if (parNom)
+        v.NomBorneEnAttente = QString::fromLatin1(borne(T)->nom);
+    else
+        v.BorneEnAttente = static_cast<int16_t>(T);
+    f_.form->setMousePointer(99);
+}
+
+void CablageBornes::lacher() {
+    M_Vrok2& v = Vrok();
+    if (parNom)
+        v.NomBorneEnAttente.clear();
+    else
+        v.BorneEnAttente = 0;
+    f_.form->setMousePointer(0);
+}
+
+void CablageBornes::ClicBorne(int T) {
+    const Borne* b = borne(T);
+    if (!actif || !b) return;
+    if (sousTension && sousTension(T)) {
+        if (dangerImmediat) {
+            BorneSousTension();
+        } else {
+            // Held, not selected: no anchor, no pointer; the danger watch answers it.
+            M_Vrok2& v = Vrok();
+            if (parNom)
+                v.NomBorneEnAttente = QString::fromLatin1(b->nom);
+            else
+                v.BorneEnAttente = static_cast<int16_t>(T);
+        }
+        return;
+    }
+    if (plat::Control* z = zones_[static_cast<size_t>(T - 1)])
+        ancres_[static_cast<size_t>(b->ancre)] = QPointF(z->Left() + b->dx, z->Top() + b->dy);
+
+    const int P = enAttente();
+    const Issue i = P == 0 ? Issue{Issue::Selection} : issue(P, T);
+    switch (i.genre) {
+        case Issue::Selection: selectionner(T); break;
+        case Issue::Deselection: lacher(); break;
+        case Issue::Fil: poser(i.n); break;
+        case Issue::Refus: FilRefuse(); break;
+        case Issue::CourtCircuit: CourtCircuit(); break;
+        case Issue::TerreNeutre: AlerteTerreNeutre(); break;
+        case Issue::Info: InfoErreur(pages_[static_cast<size_t>(i.n)]); break;
+        case Issue::DejaFait:
+            lacher();
+            DejaFait();
+            break;
+    }
+}
+
+void CablageBornes::Annuler() { lacher(); }
+
+void CablageBornes::Reinitialiser() {
+    OublierBorneEnAttente();
+    f_.form->setMousePointer(0);
+}
+
+void CablageBornes::Terminer() {
+    Reinitialiser();
+    actif = false;
+}
+
+void CablageBornes::poser(int k) {
+    M_Vrok2& v = Vrok();
+    const Conducteur& c = conducteurs_[static_cast<size_t>(k)];
+    lacher();
+    for (size_t j = 0; j < poses_.size(); ++j) {
+        if (!(c.bloquants & (1u << j)) || !*poses_[j]) continue;
+        if (c.siBloque == SiBloque::Refus) FilRefuse();
+        if (c.siBloque == SiBloque::DejaFait) DejaFait();
+        return;
+    }
+    for (size_t j = 0; j < poses_.size(); ++j)
+        if (c.marques & (1u << j)) *poses_[j] = true;
+    traces_ |= 1u << k;
+    TracerFil(k);
+    Son("Bravo.wav");
+    v.PointsGagnes = v.PointsEnJeu;
+    CompterPoints(f_.famille);
+    // After the scoring: the conductor counts under the question it was placed at.
+    v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
+}
+
+// ---------------------------------------------------------------- the drawing
+
+void CablageBornes::tracer(int k, QPointF depart, QPointF arrivee) {
+    const Conducteur& c = conducteurs_[static_cast<size_t>(k)];
+    std::vector<QPointF> points{depart};
+    QPointF p = depart;
+    for (const Pas& s : c.route) {
+        p += QPointF(s.dx, s.dy);
+        points.push_back(p);
+    }
+    // The last segment closes on the far terminal whatever the steps add up to.
+    points.push_back(arrivee);
+    f_.dessin->Polyline(points, *couleurs_[c.couleur]);
+}
+
+void CablageBornes::TracerFil(int k) {
+    const Conducteur& c = conducteurs_[static_cast<size_t>(k)];
+    tracer(k, ancre(borne(c.depart)->ancre), ancre(borne(c.arrivee)->ancre));
+}
+
+QPointF CablageBornes::ancreDessinee(const Borne& b) const { return QPointF(b.gauche + b.dx, b.haut + b.dy); }
+
+void CablageBornes::RetracerFils() {
+    for (size_t k = 0; k < conducteurs_.size(); ++k) {
+        if (!(traces_ & (1u << k))) continue;
+        const Conducteur& c = conducteurs_[k];
+        tracer(static_cast<int>(k), ancreDessinee(*borne(c.depart)), ancreDessinee(*borne(c.arrivee)));
+    }
+}
+
+// ---------------------------------------------------------------- feedback routines
+
+void CablageBornes::Visage(int slot) { f_.visage->PaintPicture(Vrok().TabImages[static_cast<size_t>(slot)], 0, 0); }
+
+void CablageBornes::message(int id, const QColor& couleur, bool centre) {
+    plat::Label& l = *f_.message;
+    l.setForeColor(couleur);
+    if (centre) l.setAlignment(2);
+    l.setCaption(TexteLangue(id));
+    l.setVisible(true);
+}
+
+void CablageBornes::manque() {
+    Vrok().PointsGagnes = 0;
+    CompterPoints(f_.famille);
+}
+
+bool CablageBornes::pause(int ms) {
+    M_Vrok2& v = Vrok();
+    v.DebutPause = plat::GetTickCount();
+    while (!v.Arret && plat::TicksSince(v.DebutPause) < static_cast<uint32_t>(ms)) plat::DoEvents();
+    return !v.Arret;
+}
+
+void CablageBornes::FilRefuse() {
+    M_Vrok2& v = Vrok();
+    DelaiVisage = style.refusDelaiVisage;
+    Visage(visages::Pensif);
+    message(163, v.CouleurErreur);
+    DelaiMessage = style.refusDelaiMessage;
+    v.PointsGagnes = 0;
+    Son("Reflechir.wav");
+    CompterPoints(f_.famille);
+    if (style.refusVisageApres >= 0) Visage(style.refusVisageApres);
+    if (style.refusPauseMs > 0 && !pause(style.refusPauseMs)) {
+        OublierBorneEnAttente();  // the window is closing: nothing more on it
+        return;
+    }
+    lacher();
+}
+
+void CablageBornes::CourtCircuit() {
+    M_Vrok2& v = Vrok();
+    Visage(visages::Effraye);
+    Son("Explosion.wav");
+    DelaiVisage = style.courtDelaiVisage;
+    f_.bandeau->setVisible(true);
+    DelaiBandeau = style.courtDelaiBandeau;
+    message(160, v.CouleurErreur);
+    DelaiMessage = style.courtDelaiMessage;
+    manque();
+    f_.message->setCaption(TexteLangue(161));
+    lacher();
+}
+
+void CablageBornes::AlerteTerreNeutre() {
+    M_Vrok2& v = Vrok();
+    Visage(visages::Inquiet);
+    DelaiVisage = 2;
+    plat::Label& l = *f_.message;
+    l.setCaption(TexteLangue(162));
+    l.setHeight(700);
+    l.setForeColor(v.CouleurErreur);
+    l.setVisible(true);
+    DelaiMessage = 4;
+    manque();
+    lacher();
+}
+
+void CablageBornes::VisageInquiet() {
+    Visage(visages::Inquiet);
+    DelaiVisage = 5;
+}
+
+void CablageBornes::BorneSousTension() {
+    M_Vrok2& v = Vrok();
+    lacher();
+    plat::Default<CX_Danger>().Show();
+    Son("Cri.wav");
+    VisageInquiet();
+    message(170, v.CouleurErreur);
+    DelaiMessage = 12;
+    // The trainee closing the picture does not shorten the wait; closing the frame does.
+    v.DebutTic = plat::GetTickCount();
+    while (!v.Arret && plat::TicksSince(v.DebutTic) < kDureeDanger) plat::DoEvents();
+    plat::UnloadIfLoaded<CX_Danger>();
+}
+
+void CablageBornes::InfoErreur(const PageErreur& page) {
+    if (page.son) Son(page.son);
+    OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
+    lacher();
+    manque();
+}
+
+void CablageBornes::DejaFait() {
+    M_Vrok2& v = Vrok();
+    DelaiVisage = style.dejaDelaiVisage;
+    Visage(visages::Sourire);
+    message(221, v.CouleurEnonce);
+    DelaiMessage = style.dejaDelaiMessage;
+    Son("Reflechir.wav");
+    if (!pause(style.dejaPause1Ms)) {
+        OublierBorneEnAttente();
+        return;
+    }
+    Visage(visages::Attente);
+    if (!pause(style.dejaPause2Ms)) {
+        OublierBorneEnAttente();
+        return;
+    }
+    lacher();
+}
+
+// ---------------------------------------------------------------- shared
+
+QCursor PointeurBorne() {
+    const plat::Picture p = plat::Picture::Load(QStringLiteral("CX_PointeurBorne.png"));
+    if (!p.isNull()) return QCursor(QPixmap::fromImage(p.image()), 0, 0);
+    // Without its picture the pointer is drawn here, the same arrow.
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    const QPoint fleche[] = {{0, 0}, {0, 21}, {5, 16}, {9, 25}, {13, 23}, {9, 15}, {16, 15}};
+    g.setPen(QPen(Qt::white, 1));
+    g.setBrush(QColor(0, 0, 128));
+    g.drawPolygon(fleche, 7);
+    g.end();
+    return QCursor(QPixmap::fromImage(img), 0, 0);
+}
+
+void OublierBorneEnAttente() {
+    M_Vrok2& v = Vrok();
+    v.BorneEnAttente = 0;
+    v.NomBorneEnAttente.clear();
+}

@@ -1,0 +1,200 @@
+#pragma once
+// Wiring an installation on its drawing, terminal by terminal (`CablageBornes`), as every
+// wiring exercise does it. The trainee clicks a terminal: it waits for its partner
+// (BorneEnAttente, or NomBorneEnAttente for a board that names its terminals) and the
+// window shows the terminal pointer. The second click is judged by the board's pair
+// table: it draws and scores a conductor, or answers with a refusal, a short circuit,
+// the earth-neutral warning, an explanation page or "already done". A click on the
+// drawing cancels.
+//
+// Each exercise describes its board as data: its terminals (zone and anchor), its
+// conductors (terminals, colour, route, what blocks them), its pair table, its pages.
+// The feedback routines are the board's; their delays and pauses are the window's
+// (StyleRetours), and the window's timer counts the delays down.
+//
+//   CablageBornes c({this, Picture1, Picture2, Label1, Image9, Famille::SimpleAllumage},
+//                   kBornes, kConducteurs, kPaires, {&Fil1_6, ...}, {&CouleurTerre, ...});
+//   Image1->MouseDown = [this](int, int, float, float) { c.ClicBorne(1); };
+#include <QColor>
+#include <QCursor>
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "shell/Score.h"
+
+namespace plat {
+class Control;
+class Form;
+class Image;
+class Label;
+class PictureBox;
+}  // namespace plat
+
+// One relative step of a conductor's route, in twips.
+struct Pas {
+    int16_t dx, dy;
+};
+
+// A terminal: a transparent click zone (named as the window names it) over a point of
+// the drawing. Its anchor, where conductors attach, is the zone's Left + dx, Top + dy;
+// it always writes the same anchor slot (0 = A, 1 = B, 2 = C, 3 = D).
+struct Borne {
+    int16_t numero;  // 1 to n, in table order
+    const char* nom;
+    int16_t gauche, haut, largeur, hauteur;  // the zone, twips on the drawing
+    int8_t ancre;
+    int16_t dx, dy;
+};
+
+// The answer to a conductor that is already placed, or blocked by its alternative.
+enum class SiBloque : uint8_t { Rien, Refus, DejaFait };
+
+// A conductor: drawn from its starting terminal's anchor through its steps to the other
+// terminal's anchor, whichever terminal was clicked first. Bits of `bloquants` are the
+// conductors (by index) whose placement blocks this one, itself included; `marques` the
+// conductors marked placed with it (itself, and the alternatives of its position).
+struct Conducteur {
+    int16_t depart, arrivee;  // terminal numbers
+    uint8_t couleur;          // index in the window's colours
+    std::span<const Pas> route;
+    uint32_t bloquants;
+    uint32_t marques;
+    SiBloque siBloque;
+};
+
+// The outcome of a second click. A conditional outcome holds once conductor `siPose`
+// is placed, and `sinon` before.
+struct Issue {
+    enum Genre : uint8_t { Selection, Deselection, Fil, Refus, CourtCircuit, TerreNeutre, Info, DejaFait };
+    Genre genre = Refus;
+    int8_t n = 0;  // Fil: the conductor; Info: the page
+    int8_t siPose = -1;
+    Genre sinon = Refus;
+};
+
+// An explanation page of a wrong pair: the file, the page window's size factors and the
+// sound played before it opens.
+struct PageErreur {
+    const char* fichier;
+    float largeur, hauteur;
+    const char* son;
+};
+
+// The delays (in ticks of the window's countdown), faces and pauses of the feedback
+// routines. The defaults are the simple-lighting wiring's; DejaFait's are the two-way
+// wiring's.
+struct StyleRetours {
+    int16_t refusDelaiVisage = 3, refusDelaiMessage = 4;
+    int16_t refusVisageApres = -1;  // face painted once the miss is recorded (-1: none)
+    int refusPauseMs = 0;           // the first terminal stays pending meanwhile
+    int16_t courtDelaiVisage = 1, courtDelaiBandeau = 3, courtDelaiMessage = 4;
+    int16_t dejaDelaiVisage = 12, dejaDelaiMessage = 4;
+    int dejaPause1Ms = 2000, dejaPause2Ms = 3000;
+};
+
+// Faces of the shared picture table used by the routines.
+namespace visages {
+inline constexpr int Inquiet = 12, Sourire = 14, Effraye = 15, Pensif = 17, Attente = 19;
+}
+
+class CablageBornes {
+public:
+    // What the board acts on in its window.
+    struct Fenetre {
+        plat::Form* form;            // the pointer shows on the whole window
+        plat::PictureBox* dessin;    // conductors are drawn on it
+        plat::PictureBox* visage;    // the guide's face
+        plat::Label* message;        // the message line
+        plat::Image* bandeau;        // the short-circuit picture
+        Famille famille;             // whose pair of points the misses and wires go to
+    };
+
+    // The tables are kept by reference (static data of the window); `poses` are the
+    // window's placed flags and `couleurs` its conductor colours, by index.
+    CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
+                  std::span<const Issue> paires, std::vector<bool*> poses, std::vector<const QColor*> couleurs,
+                  std::span<const PageErreur> pages = {});
+
+    // ---- the protocol
+    // The terminal handler: terminal T clicked. A terminal that `sousTension` says is
+    // live only becomes pending (the window's danger watch answers it), or, with
+    // `dangerImmediat`, gets BorneSousTension at once. Nothing is judged while the board
+    // is not `actif`.
+    void ClicBorne(int T);
+    // A click on the drawing beside the terminals: nothing pending, default pointer.
+    void Annuler();
+    // Nothing pending and the default pointer: a board that opens takes nothing from an
+    // earlier one.
+    void Reinitialiser();
+    // The wiring is over: nothing pending, and clicks on the terminals are no longer judged.
+    void Terminer();
+
+    std::function<bool(int T)> sousTension;  // terminal T is live now
+    bool dangerImmediat = false;
+    bool actif = true;
+    bool parNom = false;  // the pending terminal is held by name (NomBorneEnAttente)
+    StyleRetours style;
+
+    // The pending terminal of this board: 1 to n, or 0 (a value left that is no terminal
+    // of this board counts as none).
+    int enAttente() const;
+    QPointF ancre(int slot) const { return ancres_[static_cast<size_t>(slot)]; }
+    bool pose(int conducteur) const { return *poses_[static_cast<size_t>(conducteur)]; }
+    // The outcome of terminal T clicked with P pending, conditions resolved.
+    Issue issue(int P, int T) const;
+
+    // ---- the drawing
+    // Conductor k along its route, from the anchors the last clicks stored.
+    void TracerFil(int k);
+    // Every placed conductor again, from its terminals' places (the drawing was repainted).
+    void RetracerFils();
+
+    // ---- feedback routines
+    void FilRefuse();
+    void CourtCircuit();
+    void AlerteTerreNeutre();
+    void VisageInquiet();
+    void BorneSousTension();
+    void InfoErreur(const PageErreur& page);
+    void DejaFait();
+
+    // Countdowns of the message, the face and the short-circuit picture, in ticks of the
+    // window's timer (which hides or repaints when they run out).
+    int16_t DelaiMessage = 0, DelaiVisage = 0, DelaiBandeau = 0;
+
+    void Visage(int slot);
+
+private:
+    const Borne* borne(int numero) const;
+    QPointF ancreDessinee(const Borne& b) const;
+    void tracer(int k, QPointF depart, QPointF arrivee);
+    void selectionner(int T);
+    void lacher();  // nothing pending, default pointer
+    void poser(int k);
+    void manque();  // a miss: nothing won of the stake
+    void message(int id, const QColor& couleur, bool centre = true);
+    bool pause(int ms);  // false when Arret cut it short
+
+    Fenetre f_;
+    std::span<const Borne> bornes_;
+    std::span<const Conducteur> conducteurs_;
+    std::span<const Issue> paires_;
+    std::vector<bool*> poses_;
+    std::vector<const QColor*> couleurs_;
+    std::span<const PageErreur> pages_;
+    std::vector<plat::Control*> zones_;
+    std::array<QPointF, 4> ancres_{};
+    uint32_t traces_ = 0;  // conductors drawn (an alternative marked placed is not)
+};
+
+// The terminal pointer: a dark-blue arrow outlined in white, hot spot at its tip.
+QCursor PointeurBorne();
+
+// Forgets the terminal waiting for its partner, by number and by name.
+void OublierBorneEnAttente();

@@ -1,0 +1,93 @@
+// The wiring board of the single-switch installation: eight terminals (junction box,
+// switch, spot), six conductors of which four make the installation, and the answer
+// to every pair of terminals.
+#include "exercises/simple_lighting/Ex2_SimAll.h"
+
+namespace {
+
+enum : int8_t { A = 0, B = 1 };
+
+// Terminals: zone on the drawing (twips), anchor slot and offset of the anchor.
+constexpr Borne kBornes[] = {
+    {1, "Image1", 2410, 610, 240, 160, A, 100, 110},   // earth, junction box
+    {2, "Image2", 2410, 770, 240, 160, A, 200, 80},    // phase, junction box
+    {3, "Image3", 2410, 920, 240, 160, A, 110, 90},    // neutral, junction box
+    {4, "Image4", 2430, 4800, 200, 160, B, 90, 10},    // switch
+    {5, "Image5", 2540, 5290, 195, 165, B, 100, 100},  // switch
+    {6, "Image6", 6420, 1830, 195, 165, B, 40, 40},    // earth, spot
+    {7, "Image7", 6360, 1980, 190, 150, A, 40, 20},    // phase, spot (the lamp's return)
+    {8, "Image8", 6290, 2100, 195, 150, B, 20, 20},    // neutral, spot
+};
+
+// Conductors by index, with their placed flags in this order.
+enum : int8_t { F1_6, F3_8, F2_4, F2_5, F4_7, F5_7 };
+enum : uint8_t { Terre, Neutre, Phase, Retour };
+constexpr uint32_t bit(int k) { return 1u << k; }
+
+constexpr Pas kRoute1_6[] = {{3950, 0}, {0, 1010}};
+constexpr Pas kRoute3_8[] = {{220, 0}, {0, -200}, {3620, 0}, {0, 960}};
+constexpr Pas kRoute2_4[] = {{80, 0}, {0, 260}, {-170, 0}};
+constexpr Pas kRoute2_5[] = {{80, 0}, {0, 260}, {-100, 0}, {0, 3710}, {180, 60}, {0, 420}};
+constexpr Pas kRoute4_7[] = {{0, -1230}, {-3610, 0}, {0, 370}, {-270, 0}};
+constexpr Pas kRoute5_7[] = {{0, -1230}, {-3610, 0}, {0, 370}, {-200, 0}, {0, 3680}, {180, 50}, {0, 460}};
+
+// One phase conductor and one return conductor, on different switch terminals. Earth
+// and neutral placed again only end the selection; the others are refused.
+constexpr Conducteur kConducteurs[] = {
+    {1, 6, Terre, kRoute1_6, bit(F1_6), bit(F1_6), SiBloque::Rien},
+    {3, 8, Neutre, kRoute3_8, bit(F3_8), bit(F3_8), SiBloque::Rien},
+    {2, 4, Phase, kRoute2_4, bit(F2_4) | bit(F2_5) | bit(F4_7), bit(F2_4), SiBloque::Refus},
+    {2, 5, Phase, kRoute2_5, bit(F2_4) | bit(F2_5) | bit(F5_7), bit(F2_5), SiBloque::Refus},
+    {7, 4, Retour, kRoute4_7, bit(F2_4) | bit(F4_7) | bit(F5_7), bit(F4_7), SiBloque::Refus},
+    {7, 5, Retour, kRoute5_7, bit(F2_5) | bit(F4_7) | bit(F5_7), bit(F5_7), SiBloque::Refus},
+};
+
+constexpr Issue D{Issue::Deselection}, S{Issue::CourtCircuit}, E{Issue::TerreNeutre}, R{Issue::Refus};
+constexpr Issue W(int8_t k) { return {Issue::Fil, k}; }
+// Once the earth reaches the spot, its earth terminal is the earth itself.
+constexpr Issue ApresTerre(Issue::Genre g) { return {g, 0, F1_6, Issue::Refus}; }
+
+// Row: the terminal clicked first; column: the second. Not symmetric: 2 then 6 is a short
+// circuit only once the earth conductor is placed, 6 then 2 always.
+constexpr Issue kPaires[] = {
+    //       1      2      3      4      5      6                           7      8
+    /* 1 */ D,     S,     E,     R,     R,     W(F1_6),                    R,     R,
+    /* 2 */ S,     D,     S,     W(F2_4), W(F2_5), ApresTerre(Issue::CourtCircuit), R, R,
+    /* 3 */ E,     S,     D,     R,     R,     ApresTerre(Issue::TerreNeutre), R,  W(F3_8),
+    /* 4 */ R,     W(F2_4), R,   D,     R,     R,                          W(F4_7), R,
+    /* 5 */ R,     W(F2_5), R,   R,     D,     R,                          W(F5_7), R,
+    /* 6 */ W(F1_6), S,   R,     R,     R,     D,                          R,     R,
+    /* 7 */ R,     R,     R,     W(F4_7), W(F5_7), R,                      D,     R,
+    /* 8 */ R,     R,     W(F3_8), R,   R,     R,                          R,     D,
+};
+static_assert(std::size(kPaires) == std::size(kBornes) * std::size(kBornes));
+
+}  // namespace
+
+void Ex2_SimAll::creerCablage() {
+    cablage_ = std::make_unique<CablageBornes>(
+        CablageBornes::Fenetre{this, Picture1, Picture2, Label1, Image9, Famille::SimpleAllumage}, kBornes,
+        kConducteurs, kPaires, std::vector<bool*>{&Fil1_6, &Fil3_8, &Fil2_4, &Fil2_5, &Fil4_7, &Fil5_7},
+        std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour});
+    // The junction box's terminals are live while the power is on: touching one is held
+    // for the script's danger watch.
+    cablage_->sousTension = [this](int T) { return T <= 3 && SousTension(); };
+}
+
+bool Ex2_SimAll::InstallationComplete() const {
+    return Fil1_6 + Fil2_4 + Fil2_5 + Fil3_8 + Fil4_7 + Fil5_7 == 4;
+}
+
+void Ex2_SimAll::BorneMouseDown(int T, int Button) {
+    // As the instructions say, the right button cancels the selection.
+    if (Button == 2) {
+        cablage_->Annuler();
+        return;
+    }
+    cablage_->ClicBorne(T);
+}
+
+void Ex2_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
+    (void)Button, (void)Shift, (void)X, (void)Y;
+    cablage_->Annuler();
+}

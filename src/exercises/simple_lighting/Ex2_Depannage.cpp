@@ -1,0 +1,196 @@
+// The devices of the test (board, subscriber breaker, switch) and the troubleshooting:
+// the measurements at a cost in points, the voltmeter readings that follow the fault and
+// the devices, and the diagnosis.
+#include "exercises/common/Disposition.h"
+#include "exercises/simple_lighting/Ex2_SimAll.h"
+#include "platform/Services.h"
+#include "shell/CX_Info.h"
+#include "shell/M_Vrok2.h"
+
+namespace {
+
+// The measurement buttons: the probe picture, the terminal image that holds it and its
+// place, the flag set.
+struct Mesure {
+    const char* sonde;
+    int porteur;
+    int gauche, haut;
+    bool Ex2_SimAll::*faite;
+};
+constexpr Mesure kMesures[] = {
+    {"CX_MesTensInt.bmp", 2, 320, 4800, &Ex2_SimAll::MesureInterrupteur},
+    {"CX_MesTenBoiDer.bmp", 1, 2490, 330, &Ex2_SimAll::MesureBoite},
+    {"CX_MesTenSpot.bmp", 3, 5020, 1540, &Ex2_SimAll::MesureSpot},
+};
+
+// The 220 V readings of each fault: shown while the power is on (and the switch closed
+// where said), cleared otherwise. Fault 3, no supply, reads nothing anywhere.
+struct Lecture {
+    int16_t panne;
+    bool Ex2_SimAll::*mesure;
+    int porteur;
+    int gauche, haut;
+    bool avecInterrupteur;
+};
+constexpr Lecture kLectures[] = {
+    {1, &Ex2_SimAll::MesureBoite, 4, 2860, 1960, false},
+    {1, &Ex2_SimAll::MesureSpot, 5, 5620, 2750, true},
+    {2, &Ex2_SimAll::MesureBoite, 4, 2860, 1960, false},
+    {2, &Ex2_SimAll::MesureInterrupteur, 6, 510, 5850, false},
+};
+
+// The explanation page of each fault.
+constexpr PageErreur kPages[] = {
+    {"CX_Inf3.rtf", 0.61f, 1.1f, nullptr},
+    {"CX_Inf4.rtf", 0.77f, 0.9f, nullptr},
+    {"CX_Inf5.rtf", 0.64f, 1.07f, nullptr},
+};
+
+// The diagnoses offered for each fault: the right one (in Check1), then three wrong ones,
+// the other two faults' among them.
+constexpr int kDiagnostics[3][4] = {
+    {185, 186, 187, 190},  // the lamp is burnt out
+    {186, 185, 187, 188},  // the switch is damaged
+    {187, 185, 186, 189},  // no supply voltage
+};
+
+}  // namespace
+
+plat::Image* Ex2_SimAll::Porteur(int n) const {
+    plat::Image* const porteurs[] = {Image1, Image2, Image3, Image4, Image5, Image6};
+    return porteurs[n - 1];
+}
+
+// ---------------------------------------------------------------- devices
+
+void Ex2_SimAll::Image10_Click() {
+    CourantCoupe = !CourantCoupe;
+    Image10->setPicture(CourantCoupe ? plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")) : plat::Picture());
+    Son("Declenche.wav");
+}
+
+void Ex2_SimAll::Image11_Click() {
+    DisjoncteurFerme = !DisjoncteurFerme;
+    Image11->setPicture(DisjoncteurFerme ? plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")) : plat::Picture());
+    Son("Declenche.wav");
+}
+
+void Ex2_SimAll::Image12_Click() {
+    Image12->setTop(4950);
+    Image12->setLeft(2470);
+    EtatInterrupteur = EtatInterrupteur != 0 ? 0 : 1;
+    Image12->setPicture(EtatInterrupteur ? plat::Picture::Load(QStringLiteral("CX_IntOn2.bmp")) : plat::Picture());
+    Son("Declenche.wav");
+}
+
+// ---------------------------------------------------------------- measurements
+
+void Ex2_SimAll::Mesurer(int bouton) {
+    const Mesure& m = kMesures[bouton - 1];
+    plat::Image* p = Porteur(m.porteur);
+    p->setTop(m.haut);
+    p->setLeft(m.gauche);
+    p->setPicture(plat::Picture::Load(QString::fromLatin1(m.sonde)));
+    this->*(m.faite) = true;
+    plat::CommandButton* const boutons[] = {Command1, Command2, Command3};
+    boutons[bouton - 1]->setEnabled(false);
+    // Each measurement costs 10 of the 40 points at stake.
+    M_Vrok2& v = Vrok();
+    v.PointsEnJeu = static_cast<int16_t>(v.PointsEnJeu - 10);
+}
+
+void Ex2_SimAll::Command1_Click() { Mesurer(1); }
+void Ex2_SimAll::Command2_Click() { Mesurer(2); }
+void Ex2_SimAll::Command3_Click() { Mesurer(3); }
+
+void Ex2_SimAll::Command4_Click() {
+    script_->Aller(30);
+    Command4->setEnabled(false);
+    Vrok().PointsGagnes = 0;
+}
+
+void Ex2_SimAll::AfficherMesures() {
+    const plat::Picture lecture = plat::Picture::Load(QStringLiteral("CX_AD220v.bmp"));
+    for (const Lecture& l : kLectures) {
+        if (l.panne != Panne || !(this->*(l.mesure))) continue;
+        plat::Image* p = Porteur(l.porteur);
+        if (SousTension() && (!l.avecInterrupteur || EtatInterrupteur == 1)) {
+            p->setTop(l.haut);
+            p->setLeft(l.gauche);
+            p->setPicture(lecture);
+        } else {
+            p->setPicture(plat::Picture());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the diagnosis
+
+void Ex2_SimAll::EffacerBoutons() {
+    for (plat::CommandButton* b : {Command1, Command2, Command3, Command4}) b->setVisible(false);
+}
+
+void Ex2_SimAll::PoserQuestionDiagnostic() {
+    M_Vrok2& v = Vrok();
+    plat::CheckBox* const cases[] = {Check1, Check2, Check3, Check4};
+    const int* textes = kDiagnostics[std::clamp<int>(Panne, 1, 3) - 1];
+    for (int i = 0; i < 4; ++i) cases[i]->setCaption(TexteLangue(textes[i]));
+    EffacerBoutons();
+    EffacerMessages();
+    Label1->setAlignment(0);
+    Label1->setForeColor(v.CouleurConsigne);
+    Texte(*Label1, 178, nullptr);
+    cablage_->DelaiMessage = 111;
+    Label2->setForeColor(v.CouleurQuestion);
+    Texte(*Label2, 184, Label1);
+    MelangerReponses();
+    for (plat::CheckBox* c : cases) c->setVisible(true);
+}
+
+void Ex2_SimAll::MelangerReponses() {
+    plat::CheckBox* const cases[] = {Check1, Check2, Check3, Check4};
+    for (plat::CheckBox* c : cases) c->setWidth(Width() - Picture1->Width() - 520);
+    plat::Randomize();
+    // Four rotations: the right answer may stand anywhere.
+    const int k = static_cast<int>(4 * plat::Rnd() + 1);
+    int haut = Label2->Top() + Label2->Height() + 200;
+    for (int i = 0; i < 4; ++i) {
+        plat::CheckBox* c = cases[(k - 1 + i) % 4];
+        c->setTop(haut);
+        haut = c->Top() + c->Height() + 100;
+    }
+}
+
+void Ex2_SimAll::Check1_Click() {
+    M_Vrok2& v = Vrok();
+    v.PointsGagnes = static_cast<int16_t>(Check1->Value() == 1 ? v.PointsGagnes + v.PointsEnJeu
+                                                                : v.PointsGagnes - v.PointsEnJeu);
+}
+
+namespace {
+void CaseFausse(const plat::CheckBox& c) {
+    M_Vrok2& v = Vrok();
+    const int demi = v.PointsEnJeu / 2;
+    v.PointsGagnes = static_cast<int16_t>(c.Value() == 1 ? v.PointsGagnes - demi : v.PointsGagnes + demi);
+}
+}  // namespace
+
+void Ex2_SimAll::Check2_Click() { CaseFausse(*Check2); }
+void Ex2_SimAll::Check3_Click() { CaseFausse(*Check3); }
+void Ex2_SimAll::Check4_Click() { CaseFausse(*Check4); }
+
+void Ex2_SimAll::AfficherInfo() {
+    Image15->setPicture(plat::Picture::Load(QStringLiteral("cx_info.wmf")));
+    // Centred across the strip right of the drawing; its Top stays.
+    Image15->setLeft(DemiEntier(Width() - (Picture1->Width() + Image15->Width())) + Picture1->Width());
+    Image15->setVisible(true);
+}
+
+void Ex2_SimAll::Image15_Click() {
+    if (Panne >= 1 && Panne <= 3) {
+        const PageErreur& p = kPages[Panne - 1];
+        OuvrirInfo(QString::fromLatin1(p.fichier), p.largeur, p.hauteur);
+    } else {
+        OuvrirInfo();
+    }
+}

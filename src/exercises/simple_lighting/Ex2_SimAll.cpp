@@ -1,0 +1,234 @@
+#include "exercises/simple_lighting/Ex2_SimAll.h"
+
+#include "exercises/common/Disposition.h"
+#include "platform/Pictures.h"
+#include "shell/Cablotrix.h"
+#include "shell/DegradeFond.h"
+#include "shell/Fiches.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Script.h"
+#include "shell/Son.h"
+
+namespace {
+
+// The pictures this window puts into the shared table at each load; the frame's faces
+// (11, 13, 15, 17 to 20) stay.
+struct ImageDuTableau {
+    int slot;
+    const char* fichier;
+};
+constexpr ImageDuTableau kImages[] = {
+    {0, "Cablotrix2.bmp"}, {12, "CX_Visage1.bmp"}, {14, "CX_Visage3.bmp"}, {26, "CX_Visage8.bmp"}};
+
+// The drawing is painted on white; the readings below it lie on that ground too.
+const QColor kFondDessin(255, 255, 255);
+
+// A place on the drawing (twips) and its size as designed.
+struct Place {
+    int gauche, haut, largeur, hauteur;
+};
+constexpr Place kTableau{10, 1830, 1365, 1560};
+constexpr Place kDisjoncteur{30, 620, 735, 525};
+constexpr Place kInterrupteur{2470, 4950, 255, 330};
+constexpr Place kSpot{6780, 2410, 675, 555};
+
+}  // namespace
+
+Ex2_SimAll::Ex2_SimAll() {
+    setMdiChild(true);
+    setBorderStyle(0);
+
+    Picture1 = addControl<plat::PictureBox>("Picture1");
+    Picture1->setBorderStyle(0);
+    Picture1->setBackColor(kFondDessin);
+    Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
+
+    Picture2 = addControl<plat::PictureBox>("Picture2");
+    Picture2->setBorderStyle(0);
+    Picture2->Move(0, 120, 1305, 1590);
+
+    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
+    for (int i = 0; i < 7; ++i) {
+        plat::Label* l = addControl<plat::Label>(QStringLiteral("Label%1").arg(i + 1));
+        l->SetFont("MS Sans Serif", 12, true);
+        l->setBackStyle(0);
+        l->setWordWrap(true);
+        l->setAutoSize(true);
+        l->setForeColor(QColor(255, 255, 255));
+        l->Move(0, 1800 + 600 * i, 4000, 300);
+        l->setVisible(false);
+        *labels[i] = l;
+    }
+
+    // On the drawing: the terminal zones first, the devices over them (the switch's lever
+    // stays operable over the probe picture that later covers it), the short-circuit
+    // picture over everything.
+    plat::Image** zones[] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8};
+    for (int i = 0; i < 8; ++i) {
+        plat::Image* z = new plat::Image(Picture1, QStringLiteral("Image%1").arg(i + 1));
+        const int T = i + 1;
+        z->MouseDown = [this, T](int b, int, float, float) { BorneMouseDown(T, b); };
+        *zones[i] = z;
+    }
+    auto placer = [](plat::Image* im, const Place& p) { im->Move(p.gauche, p.haut, p.largeur, p.hauteur); };
+    Image10 = new plat::Image(Picture1, QStringLiteral("Image10"));
+    placer(Image10, kTableau);
+    Image10->Click = [this] { Image10_Click(); };
+    Image11 = new plat::Image(Picture1, QStringLiteral("Image11"));
+    placer(Image11, kDisjoncteur);
+    Image11->Click = [this] { Image11_Click(); };
+    Image12 = new plat::Image(Picture1, QStringLiteral("Image12"));
+    placer(Image12, kInterrupteur);
+    Image12->Click = [this] { Image12_Click(); };
+    Image13 = new plat::Image(Picture1, QStringLiteral("Image13"));
+    placer(Image13, kSpot);
+    Image9 = new plat::Image(Picture1, QStringLiteral("Image9"));
+    Image9->setPicture(plat::Picture::Load(QStringLiteral("CX_CourtCircuit.bmp")));
+    Image9->setVisible(false);
+
+    Image14 = addControl<plat::Image>("Image14");
+    Image14->setVisible(false);
+    Image15 = addControl<plat::Image>("Image15");
+    Image15->Move(0, 6825, 480, 480);
+    Image15->setVisible(false);
+    Image15->Click = [this] { Image15_Click(); };
+
+    plat::CheckBox** cases[] = {&Check1, &Check2, &Check3, &Check4};
+    for (int i = 0; i < 4; ++i) {
+        plat::CheckBox* c = addControl<plat::CheckBox>(QStringLiteral("Check%1").arg(i + 1));
+        c->SetFont("MS Sans Serif", 10, true);
+        c->setForeColor(QColor(255, 255, 255));
+        c->Move(0, 3000 + 450 * i, 2000, 350);
+        c->setVisible(false);
+        *cases[i] = c;
+    }
+    Check1->Click = [this] { Check1_Click(); };
+    Check2->Click = [this] { Check2_Click(); };
+    Check3->Click = [this] { Check3_Click(); };
+    Check4->Click = [this] { Check4_Click(); };
+
+    plat::CommandButton** boutons[] = {&Command1, &Command2, &Command3, &Command4};
+    for (int i = 0; i < 4; ++i) {
+        plat::CommandButton* b = addControl<plat::CommandButton>(QStringLiteral("Command%1").arg(i + 1));
+        b->SetFont("MS Sans Serif", 8, true);
+        b->Move(0, 0, 4000, 500);
+        b->setVisible(false);
+        *boutons[i] = b;
+    }
+    Command1->Click = [this] { Command1_Click(); };
+    Command2->Click = [this] { Command2_Click(); };
+    Command3->Click = [this] { Command3_Click(); };
+    Command4->Click = [this] { Command4_Click(); };
+
+    Timer1 = addTimer("Timer1", 1000, true);
+    script_ = std::make_unique<ScriptEtapes>(*Timer1, ScriptEtapes::Reglage{1000, false}, [this] { Etape(); },
+                                             [this] { Queue(); });
+    creerCablage();
+}
+
+Ex2_SimAll::~Ex2_SimAll() = default;
+
+void Ex2_SimAll::Timer1_Timer() { script_->Tic(); }
+
+// ---------------------------------------------------------------- load, activation, unload
+
+void Ex2_SimAll::Form_Load() {
+    M_Vrok2& v = Vrok();
+    // Opened by the chain only while requested, and not while the frame is closing.
+    if (v.Arret || !v.DemandeEx2) {
+        Unload();
+        return;
+    }
+    DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7});
+    for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setLeft(Picture1->Width() + 40);
+    v.TaillePolice = 12;
+    Label1->setFontSize(v.TaillePolice);
+    for (plat::Label* l : {Label2, Label4, Label5, Label6}) l->setVisible(false);
+    for (const auto& i : kImages) v.TabImages[static_cast<size_t>(i.slot)] = plat::Picture::Load(QString::fromLatin1(i.fichier));
+
+    v.QuestionEnCours = 8;
+    DisjoncteurFerme = true;
+    CouleurTerre = QBColor(2);
+    CouleurNeutre = QBColor(9);
+    CouleurPhase = QBColor(4);
+    CouleurRetour = QBColor(5);
+    v.PointsEnJeu = 10;
+    v.PointsGagnes = 0;
+
+    Image10->Move(kTableau.gauche, kTableau.haut);
+    Image10->setEnabled(false);
+    Image11->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
+    Image12->setEnabled(false);
+    Image13->Move(kSpot.gauche, kSpot.haut);
+    spot_ = plat::Picture::Load(QStringLiteral("CX_Spot.bmp"));
+    for (plat::CommandButton* b : {Command2, Command3, Command4}) b->setHeight(Command1->Height());
+    for (plat::CommandButton* b : {Command1, Command2, Command3, Command4}) b->setWidth(Label1->Width());
+
+    // A terminal left pending by an earlier wiring completes no pair here.
+    cablage_->Reinitialiser();
+    // A press of SUITE or VALIDER left over from an earlier exercise skips no wait.
+    OublierCommandes();
+    v.Ex2Charge = true;
+}
+
+void Ex2_SimAll::Form_Activate() {
+    M_Vrok2& v = Vrok();
+    DegradeFond(*this, degrades::Exercice);
+    Picture1->Cls();
+    Picture1->PaintPicture(v.TabImages[0], 0, 0);
+    // The conductors placed so far are part of the drawing.
+    cablage_->RetracerFils();
+    Image9->Move(static_cast<int>(Picture1->Width() / 2.5), static_cast<int>(Picture1->Height() / 2.5));
+    if (!dejaActivee_) {
+        dejaActivee_ = true;
+        // Once per opening: reading the record again later would drop the points
+        // scored since (the danger picture, a page closing, activate the window again).
+        if (v.Pilote.ModeEvaluation) ChargerPilote();
+    }
+    AfficherScore();
+    v.DemandeEx2 = false;
+}
+
+void Ex2_SimAll::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    script_->Reinitialiser();
+    Timer1->setEnabled(false);
+    Vrok().Ex2Charge = false;
+}
+
+// ---------------------------------------------------------------- helpers
+
+void Ex2_SimAll::Texte(plat::Label& L, int id, const plat::Label* sous, int ecart) {
+    L.setCaption(TexteLangue(id));
+    if (sous) L.setTop(sous->Top() + sous->Height() + ecart);
+    L.setVisible(true);
+}
+
+void Ex2_SimAll::Visage(int slot) { cablage_->Visage(slot); }
+
+void Ex2_SimAll::Son(const char* fichier) {
+    Vrok().FichierSon = QString::fromLatin1(fichier);
+    JouerSon();
+}
+
+void Ex2_SimAll::EffacerMessages() {
+    for (plat::Label* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7}) l->setVisible(false);
+}
+
+void Ex2_SimAll::AnimVisage() {
+    ++CompteurVisage;
+    if (CompteurVisage == 10) {
+        Visage(visages::Pensif);
+        // The tail counts it down in this tick and brings the neutral face back at the next.
+        cablage_->DelaiVisage = 1;
+    } else if (CompteurVisage > 13) {
+        CompteurVisage = 0;
+    }
+}
+
+void Ex2_SimAll::Sourire() {
+    Visage(visages::Sourire);
+    // One second on the tick count; clicks and the tool bar are handled meanwhile.
+    if (Patienter(1000)) Visage(13);
+}

@@ -1,0 +1,131 @@
+#pragma once
+// Ex2_SimAll: the trainee wires the single-switch lighting installation studied in the
+// first exercise, terminal by terminal on its drawing (junction box, switch, spot), tests
+// it with the board, the subscriber breaker and the switch until the spot lights, then
+// troubleshoots a fault drawn at random: voltage measurements at a cost in points, and
+// a diagnosis. The script runs on the step machine, one step per second (Ex2_Script.cpp);
+// the wiring board is Ex2_Cablage.cpp, the devices and the troubleshooting Ex2_Depannage.cpp.
+#include <memory>
+
+#include "exercises/common/Cablage.h"
+#include "exercises/simple_lighting/ScriptEtapes.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+class Ex2_SimAll : public plat::Form {
+    Q_OBJECT
+public:
+    Ex2_SimAll();
+    ~Ex2_SimAll() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
+
+    // -- controls
+    plat::PictureBox* Picture1;  // the drawing
+    plat::PictureBox* Picture2;  // the guide's face
+    plat::Label* Label1;         // the script's texts; Label1 is also the message line
+    plat::Label* Label2;
+    plat::Label* Label3;
+    plat::Label* Label4;
+    plat::Label* Label5;
+    plat::Label* Label6;
+    plat::Label* Label7;
+    plat::Image* Image1;  // terminals 1 to 8 (click zones); 1 to 6 later hold the
+    plat::Image* Image2;  // probe and reading pictures of the troubleshooting
+    plat::Image* Image3;
+    plat::Image* Image4;
+    plat::Image* Image5;
+    plat::Image* Image6;
+    plat::Image* Image7;
+    plat::Image* Image8;
+    plat::Image* Image9;   // the short-circuit picture
+    plat::Image* Image10;  // the distribution board (picture while the supply is cut)
+    plat::Image* Image11;  // the subscriber breaker (picture while closed)
+    plat::Image* Image12;  // the switch's lever (picture while closed)
+    plat::Image* Image13;  // the spot (picture while lit)
+    plat::Image* Image14;  // the hint "Cliquez sur SUITE"
+    plat::Image* Image15;  // the info icon of the diagnosis
+    plat::CheckBox* Check1;  // the right diagnosis, always
+    plat::CheckBox* Check2;
+    plat::CheckBox* Check3;
+    plat::CheckBox* Check4;
+    plat::CommandButton* Command1;  // measure at the switch
+    plat::CommandButton* Command2;  // measure in the junction box
+    plat::CommandButton* Command3;  // measure at the spot
+    plat::CommandButton* Command4;  // "Donner mon diagnostic"
+    plat::Timer* Timer1;
+
+    ScriptEtapes& script() { return *script_; }
+    int16_t EtapeScript() const { return script_->EtapeScript; }
+    CablageBornes& cablage() { return *cablage_; }
+
+    // -- supply and devices
+    bool CourantCoupe = false;       // the supply is cut at the board
+    bool DisjoncteurFerme = false;   // the subscriber breaker is closed
+    int16_t EtatInterrupteur = 0;    // the switch: 1 closed, 0 open
+    // Power is present: the supply not cut and the breaker closed.
+    bool SousTension() const { return !CourantCoupe && DisjoncteurFerme; }
+
+    // -- the conductors placed
+    bool Fil1_6 = false, Fil2_4 = false, Fil2_5 = false, Fil3_8 = false, Fil4_7 = false, Fil5_7 = false;
+    // Four conductors placed: by their conditions, 1-6, 3-8 and one switch arrangement.
+    bool InstallationComplete() const;
+    QColor CouleurTerre, CouleurNeutre, CouleurPhase, CouleurRetour;
+
+    // -- script
+    int16_t CompteurVisage = 0;
+    int16_t CompteurEssai = 0;    // ticks at the test since the devices last changed
+    int16_t EtatAppareils = 0;    // the device sum last seen by the test
+    int16_t SpotAllume = 0;       // the spot has lit once
+    int16_t PanneInstallee = 0;   // from the troubleshooting on, the spot stays dark
+    int16_t Panne = 0;            // the fault drawn: 1 lamp, 2 switch, 3 no supply
+
+    // -- troubleshooting
+    bool MesureInterrupteur = false, MesureBoite = false, MesureSpot = false;
+
+    // -- handlers
+    void BorneMouseDown(int T, int Button);  // Image1_MouseDown to Image8_MouseDown
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+    void Image10_Click();
+    void Image11_Click();
+    void Image12_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Image15_Click();
+    void Check1_Click();
+    void Check2_Click();
+    void Check3_Click();
+    void Check4_Click();
+    void Timer1_Timer();
+
+    // -- routines
+    void AfficherMesures();
+    void MelangerReponses();
+    void EffacerBoutons();
+    void AfficherInfo();
+    void EffacerMessages();
+    void AnimVisage();
+    void Sourire();
+
+private:
+    void creerCablage();  // the wiring board of this drawing (Ex2_Cablage.cpp)
+    void Etape();
+    void Queue();
+    void Fin();
+    void Mesurer(int bouton);
+    void InviterSuite();
+    void PoserQuestionDiagnostic();
+    void Texte(plat::Label& L, int id, const plat::Label* sous, int ecart = 100);
+    void Visage(int slot);
+    void Son(const char* fichier);
+    plat::Image* Porteur(int n) const;  // Image1 to Image6, the holders of the pictures
+
+    std::unique_ptr<ScriptEtapes> script_;
+    std::unique_ptr<CablageBornes> cablage_;
+    plat::Picture spot_;
+    bool dejaActivee_ = false;  // the first activation of this opening has passed
+};

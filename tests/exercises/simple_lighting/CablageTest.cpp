@@ -1,0 +1,231 @@
+// The wiring protocol on a small board of four terminals, in the forms the other wiring
+// exercises take: terminals held by name, two alternatives of one position, a refusal
+// that pauses, "already done", an explanation page and the immediate live-terminal danger.
+#include <functional>
+
+#include "exercises/common/Cablage.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "shell/CX_Danger.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "support/Harness.h"
+
+namespace {
+
+enum : int8_t { A = 0, B = 1 };
+constexpr Borne kBornes[] = {
+    {1, "ImgA", 300, 300, 150, 150, A, 75, 75},
+    {2, "ImgB", 3000, 300, 150, 150, B, 75, 75},
+    {3, "ImgC", 3000, 3000, 150, 150, B, 75, 75},
+    {4, "ImgD", 300, 3000, 150, 150, B, 75, 75},
+};
+constexpr Pas kAB[] = {{1000, 0}};
+constexpr Pas kAC[] = {{0, 1500}};
+// Two alternatives of one position: either one marks both, the other then answers "done".
+constexpr Conducteur kConducteurs[] = {
+    {1, 2, 0, kAB, 0b11, 0b11, SiBloque::DejaFait},
+    {1, 3, 1, kAC, 0b11, 0b11, SiBloque::DejaFait},
+};
+constexpr PageErreur kPages[] = {{"CX_Inf7.rtf", 0.59f, 0.32f, "Notify.wav"}};
+constexpr Issue Sel{Issue::Selection}, R{Issue::Refus}, S{Issue::CourtCircuit}, E{Issue::TerreNeutre};
+constexpr Issue kPaires[] = {
+    Sel,           {Issue::Fil, 0}, {Issue::Fil, 1}, {Issue::Info, 0},
+    {Issue::Fil, 0}, Sel,           R,               S,
+    {Issue::Fil, 1}, R,             Sel,             E,
+    {Issue::Info, 0}, S,            E,               Sel,
+};
+
+class Planche : public plat::Form {
+public:
+    Planche() {
+        Picture1 = addControl<plat::PictureBox>("Picture1");
+        Picture1->setBackColor(Qt::white);
+        Picture1->Move(0, 0, 6000, 6000);
+        Picture2 = addControl<plat::PictureBox>("Picture2");
+        Picture2->Move(6000, 0, 1305, 1590);
+        Label1 = addControl<plat::Label>("Label1");
+        Image9 = new plat::Image(Picture1, "Image9");
+        Image9->setVisible(false);
+        for (const Borne& b : kBornes) new plat::Image(Picture1, QString::fromLatin1(b.nom));
+        cablage = std::make_unique<CablageBornes>(
+            CablageBornes::Fenetre{this, Picture1, Picture2, Label1, Image9, Famille::VaEtVient}, kBornes, kConducteurs,
+            kPaires, std::vector<bool*>{&f0, &f1}, std::vector<const QColor*>{&rouge, &bleu}, kPages);
+        cablage->parNom = true;
+        for (const Borne& b : kBornes) {
+            const int T = b.numero;
+            plat::FindControl(this, QString::fromLatin1(b.nom))->MouseDown = [this, T](int, int, float, float) {
+                cablage->ClicBorne(T);
+            };
+        }
+        Move(0, 0, 8000, 6500);
+    }
+    plat::PictureBox* Picture1;
+    plat::PictureBox* Picture2;
+    plat::Label* Label1;
+    plat::Image* Image9;
+    bool f0 = false, f1 = false;
+    QColor rouge{128, 0, 0}, bleu{0, 0, 255};
+    std::unique_ptr<CablageBornes> cablage;
+};
+
+class CablageTest : public test::AppTest {
+protected:
+    void SetUp() override {
+        test::AppTest::SetUp();
+        Vrok().Reinitialiser();
+        ReinitialiserNotation();
+        ChargerCouleurs();
+        ChargerVisages();
+        Vrok().TabImages[12] = plat::Picture::Load("CX_Visage1.bmp");
+        Vrok().TabImages[14] = plat::Picture::Load("CX_Visage3.bmp");
+        Vrok().PointsEnJeu = 10;
+        p = &plat::Default<Planche>();
+        p->Show();
+    }
+    void TearDown() override {
+        test::AppTest::TearDown();
+        Vrok().Reinitialiser();
+    }
+    void clic(const char* nom) { click(QString::fromLatin1(nom)); }
+    bool visage(int slot) {
+        const QImage face = Vrok().TabImages[static_cast<size_t>(slot)].image().convertToFormat(QImage::Format_RGB32);
+        return !face.isNull() && p->Picture2->Composite().copy(face.rect()).convertToFormat(QImage::Format_RGB32) == face;
+    }
+    const QString& enAttente() { return Vrok().NomBorneEnAttente; }
+    Planche* p = nullptr;
+};
+
+TEST_F(CablageTest, ATerminalHeldByNameWiresOnePositionThroughEitherAlternative) {
+    clic("ImgA");
+    EXPECT_EQ(enAttente(), QStringLiteral("ImgA"));
+    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+    EXPECT_EQ(p->MousePointer(), 99);
+    clic("ImgA");  // this board keeps it pending
+    EXPECT_EQ(enAttente(), QStringLiteral("ImgA"));
+
+    clic("ImgB");
+    EXPECT_TRUE(p->f0 && p->f1);
+    EXPECT_EQ(enAttente(), QString());
+    EXPECT_EQ(p->MousePointer(), 0);
+    EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);
+    EXPECT_EQ(Vrok().Utilisateur.PointsVV, 10);
+    EXPECT_EQ(Vrok().QuestionEnCours, 1);
+    // From the centre of A (375, 375) right by 1000, then to the centre of B.
+    EXPECT_EQ(p->Picture1->Point(1000, 375), p->rouge);
+    EXPECT_EQ(p->Picture1->Point(2500, 375), p->rouge);
+    // The drawing painted again: the conductor drawn comes back, its alternative never was.
+    p->Picture1->Cls();
+    p->cablage->RetracerFils();
+    EXPECT_EQ(p->Picture1->Point(2500, 375), p->rouge);
+    EXPECT_NE(p->Picture1->Point(375, 1500), p->bleu);
+}
+
+TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndAnyTerminalClickedMeanwhileIsDropped) {
+    clic("ImgA");
+    clic("ImgB");
+    sounds.clear();
+    bool sourire = false, attente = false;
+    QString pendant;
+    at(1000, [&] {
+        sourire = visage(14);
+        clic("ImgD");  // becomes pending during the pauses
+        pendant = enAttente();
+    });
+    at(3000, [&] { attente = visage(19); });
+    clic("ImgC");
+    clic("ImgA");  // the alternative: done already, after 5 s
+    EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Déjà fait"));
+    EXPECT_EQ(sounds, QStringList{"Reflechir.wav"});
+    EXPECT_TRUE(sourire);
+    EXPECT_TRUE(attente);
+    EXPECT_EQ(pendant, QStringLiteral("ImgD"));
+    EXPECT_EQ(enAttente(), QString());
+    EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);
+    EXPECT_EQ(Vrok().QuestionEnCours, 1);
+    EXPECT_NE(p->Picture1->Point(375, 1500), p->bleu);
+
+    // Closing the frame during its pause ends it at once, the window left as it is.
+    at(500, [] { Vrok().Arret = true; });
+    const uint32_t debut = plat::GetTickCount();
+    clic("ImgC");
+    clic("ImgA");
+    EXPECT_LT(plat::TicksSince(debut), 700u);
+    EXPECT_TRUE(visage(14));
+    EXPECT_EQ(enAttente(), QString());
+}
+
+TEST_F(CablageTest, ARefusalThatPausesKeepsTheFirstTerminalPendingUntilItEnds) {
+    p->cablage->style.refusPauseMs = 4000;
+    p->cablage->style.refusVisageApres = 20;
+    QString pendant;
+    at(1000, [&] { pendant = enAttente(); });
+    clic("ImgB");
+    clic("ImgC");
+    EXPECT_EQ(pendant, QStringLiteral("ImgB"));
+    EXPECT_EQ(enAttente(), QString());
+    EXPECT_EQ(p->MousePointer(), 0);
+    EXPECT_TRUE(visage(20));
+    EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
+    EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);
+    EXPECT_EQ(Vrok().Utilisateur.PointsVV, 0);
+}
+
+TEST_F(CablageTest, AnExplanationPageAndTheOtherMisses) {
+    clic("ImgD");
+    clic("ImgA");
+    EXPECT_EQ(sounds.first(), QStringLiteral("Notify.wav"));
+    EXPECT_EQ(Vrok().FichierInfo, QStringLiteral("CX_Inf7.rtf"));
+    EXPECT_FLOAT_EQ(Vrok().LargeurInfo, 0.59f);
+    EXPECT_FLOAT_EQ(Vrok().HauteurInfo, 0.32f);
+    EXPECT_EQ(enAttente(), QString());
+    clic("ImgC");
+    clic("ImgD");
+    EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Méfiez vous, il est dangereux de relier la terre et le neutre."));
+    EXPECT_TRUE(visage(12));
+    clic("ImgD");
+    clic("ImgB");
+    EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Vous m'avez fait peur !"));
+    EXPECT_TRUE(p->Image9->Visible());
+    EXPECT_EQ(p->cablage->DelaiBandeau, 3);
+    EXPECT_EQ(Vrok().Utilisateur.MaxVV, 30);
+    EXPECT_EQ(Vrok().Utilisateur.PointsVV, 0);
+    EXPECT_EQ(Vrok().QuestionEnCours, 0);
+}
+
+TEST_F(CablageTest, ALiveTerminalAnswersAtOnceWithTheDangerWhichClosingCutsShort) {
+    p->cablage->sousTension = [](int T) { return T == 4; };
+    p->cablage->dangerImmediat = true;
+    bool danger = false, cri = false;
+    QString pendant = QStringLiteral("?");
+    at(1000, [&] {
+        danger = plat::IsLoaded<CX_Danger>();
+        cri = sounds.contains("Cri.wav");
+        pendant = enAttente();
+        Vrok().Arret = true;
+    });
+    const uint32_t debut = plat::GetTickCount();
+    clic("ImgA");
+    clic("ImgD");
+    EXPECT_TRUE(danger);
+    EXPECT_TRUE(cri);
+    EXPECT_EQ(pendant, QString());
+    EXPECT_LT(plat::TicksSince(debut), 1100u);
+    EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+    EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Coupez le courant"));
+    EXPECT_EQ(Vrok().Utilisateur.MaxVV, 0);
+}
+
+TEST_F(CablageTest, ANumberLeftThatIsNoTerminalHereIsNothingPending) {
+    p->cablage->parNom = false;
+    Vrok().BorneEnAttente = 12;
+    clic("ImgB");
+    EXPECT_EQ(Vrok().BorneEnAttente, 2);
+    EXPECT_EQ(Vrok().Utilisateur.MaxVV, 0);
+    p->cablage->Terminer();
+    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+    clic("ImgA");
+    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+}
+
+}  // namespace

@@ -1,0 +1,531 @@
+// The wiring exercise driven as a trainee would: the frame opens it, the script runs in
+// virtual time, the trainee clicks terminals, devices, buttons and the tool bar.
+#include <QFile>
+#include <functional>
+#include <QImage>
+
+#include "support/Harness.h"
+#include "exercises/simple_lighting/Ex2_SimAll.h"
+#include "platform/Pictures.h"
+#include "shell/CX_Danger.h"
+#include "shell/CX_Info.h"
+#include "shell/Cablotrix.h"
+#include "shell/Fiches.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Sequenceur.h"
+#include "shell/VerrouMenu.h"
+
+namespace {
+
+const QColor kVert(0, 128, 0), kBleu(0, 0, 255), kRouge(128, 0, 0), kMagenta(128, 0, 128);
+
+class Ex2Test : public test::AppTest {
+protected:
+    void SetUp() override {
+        test::AppTest::SetUp();
+        propre();
+        EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
+        pictures();
+    }
+    void TearDown() override {
+        test::AppTest::TearDown();
+        propre();
+    }
+    static void propre() {
+        Vrok().Reinitialiser();
+        ReinitialiserVerrous();
+        ReinitialiserNotation();
+        OublierFenetresExercice();
+    }
+    // Stand-ins for the pictures whose presence the tests read, where the program folder
+    // does not hold them yet: a shown reading is told from a cleared one by its picture.
+    void pictures() {
+        const struct {
+            const char* nom;
+            int l, h;
+        } images[] = {{"CX_AD220v.bmp", 51, 18},   {"CX_MesTensInt.bmp", 161, 88}, {"CX_MesTenBoiDer.bmp", 106, 228},
+                      {"CX_MesTenSpot.bmp", 150, 90}, {"CX_Spot.bmp", 45, 37},    {"CX_IntOn2.bmp", 17, 22},
+                      {"CX_TabGen.bmp", 91, 104},   {"CX_DisAbo3.bmp", 49, 35},   {"CX_ClikSS2.gif", 140, 100},
+                      {"CX_CourtCircuit.bmp", 300, 50}};
+        for (const auto& i : images) {
+            if (!plat::ResolveFile(QString::fromLatin1(i.nom)).isEmpty()) continue;
+            QImage img(i.l, i.h, QImage::Format_RGB32);
+            img.fill(QColor(200, 180, 40));
+            img.save(appPath(QString::fromLatin1(i.nom)));
+        }
+        if (plat::ResolveFile(QStringLiteral("cx_info.svg")).isEmpty()) {
+            QFile f(appPath(QStringLiteral("cx_info.svg")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'><circle cx='16' cy='16' r='15' "
+                    "fill='blue'/></svg>");
+        }
+    }
+
+    Ex2_SimAll& ouvrir() {
+        Vrok().DemandeEx2 = true;
+        plat::Default<Cablotrix>().Show();
+        return fenetre();
+    }
+    Ex2_SimAll& fenetre() { return *plat::Existing<Ex2_SimAll>(); }
+    int etape() { return plat::IsLoaded<Ex2_SimAll>() ? fenetre().EtapeScript() : -1; }
+    void jusqua(int n) { ASSERT_TRUE(runUntil([&] { return etape() == n; }, 400000)) << "step " << n; }
+    // n more ticks of the script.
+    void ticks(int n) {
+        const uint64_t fin = fenetre().Timer1->tickCount() + static_cast<uint64_t>(n);
+        ASSERT_TRUE(runUntil([&] { return fenetre().Timer1->tickCount() >= fin; }, 1000u * (n + 2)));
+    }
+    void borne(int T, int bouton = 1) {
+        const QString nom = QStringLiteral("Image%1").arg(T);
+        if (bouton == 1)
+            click(nom);
+        else
+            mouseDown(nom, 10, 10, bouton);
+    }
+    void paire(int a, int b) {
+        borne(a);
+        borne(b);
+    }
+    // The face the guide shows: the face box against the picture of that slot.
+    bool visage(int slot) {
+        const QImage face = Vrok().TabImages[static_cast<size_t>(slot)].image().convertToFormat(QImage::Format_RGB32);
+        if (face.isNull()) return false;
+        const QImage vu = fenetre().Picture2->Composite().copy(face.rect()).convertToFormat(QImage::Format_RGB32);
+        return vu == face;
+    }
+    QColor pixel(double x, double y) { return fenetre().Picture1->Point(x, y); }
+    bool lecture(plat::Image* i) { return i->picture().fileName().contains(QLatin1String("AD220v")); }
+    const FicheUtilisateur& u() { return Vrok().Utilisateur; }
+
+    // The danger picture watched every 50 ms of virtual time (its 5 s run inside a tick
+    // of the script): when it came, when it went, and what to do when it comes.
+    struct Veille {
+        uint32_t apparu = 0, parti = 0;
+        std::function<void()> aLApparition;
+    };
+    void veillerDanger(Veille& v, uint32_t duree) {
+        for (uint32_t t = 50; t <= duree; t += 50)
+            at(t, [&v] {
+                const bool la = plat::IsLoaded<CX_Danger>();
+                if (la && !v.apparu) {
+                    v.apparu = plat::GetTickCount();
+                    if (v.aLApparition) v.aLApparition();
+                } else if (!la && v.apparu && !v.parti) {
+                    v.parti = plat::GetTickCount();
+                }
+            });
+    }
+
+    // Open, wait for the wiring, cut the power at the breaker.
+    void jusquAuCablageHorsTension() {
+        ouvrir();
+        jusqua(7);
+        click(QStringLiteral("Image11"));
+        jusqua(8);
+    }
+    void cablerTout() {
+        paire(1, 6);
+        paire(3, 8);
+        paire(2, 4);
+        paire(7, 5);
+    }
+    // Wiring, test of the spot, SUITE: on to the measurements with the fault drawn from
+    // `panne` (and the boxes' order from `melange`).
+    void jusquAuxMesures(double panne, double melange = 0.0) {
+        fixRandom({panne, melange});
+        jusquAuCablageHorsTension();
+        cablerTout();
+        jusqua(13);
+        click(QStringLiteral("Image11"));  // the power back
+        click(QStringLiteral("Image12"));  // the switch closed: the spot lights
+        jusqua(17);
+        click(QStringLiteral("SUITE"));
+        jusqua(29);
+    }
+    void preparerEvaluation() {
+        FichePilote p;
+        p.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+        p.ModeEvaluation = true;
+        p.NumUtilisateur = 4;
+        Vrok().DossierGroupes = appPath("Groupes/");
+        ASSERT_TRUE(EcrirePilote(p).ok);
+        FicheUtilisateur f;
+        f.Code = QStringLiteral("ABC");
+        f.Nom = QStringLiteral("DUPONT");
+        f.Ex1Fait = true;
+        ASSERT_TRUE(EcrireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 4, f).ok);
+        Vrok().Pilote = p;
+    }
+};
+
+// ---------------------------------------------------------------- the pair table
+
+TEST_F(Ex2Test, EveryPairOfTerminalsGetsTheAnswerOfThePairTable) {
+    // Row: the first terminal; column: the second. D deselect, S short circuit, E earth
+    // and neutral joined, R refusal, W the conductor; s and e: S or E once the earth
+    // conductor 1-6 is placed, R before.
+    const char* const grille[8] = {
+        "DSERRWRR", "SDSWWsRR", "ESDRReRW", "RWRDRRWR",
+        "RWRRDRWR", "WSRRRDRR", "RRRWWRDR", "RRWRRRRD",
+    };
+    jusquAuCablageHorsTension();
+    Ex2_SimAll& w = fenetre();
+    auto fil = [&w](int a, int b) -> bool* {
+        const int p = std::min(a, b) * 10 + std::max(a, b);
+        switch (p) {
+            case 16: return &w.Fil1_6;
+            case 38: return &w.Fil3_8;
+            case 24: return &w.Fil2_4;
+            case 25: return &w.Fil2_5;
+            case 47: return &w.Fil4_7;
+            case 57: return &w.Fil5_7;
+            default: return nullptr;
+        }
+    };
+    for (bool terre : {false, true}) {
+        for (int a = 1; a <= 8; ++a) {
+            for (int b = 1; b <= 8; ++b) {
+                SCOPED_TRACE(QStringLiteral("%1 then %2, earth %3").arg(a).arg(b).arg(terre).toStdString());
+                for (bool* f : {&w.Fil1_6, &w.Fil3_8, &w.Fil2_4, &w.Fil2_5, &w.Fil4_7, &w.Fil5_7}) *f = false;
+                w.Fil1_6 = terre;
+                w.Label1->setCaption(QString());
+                w.Image9->setVisible(false);
+                sounds.clear();
+                const int16_t max = u().MaxSimpAll, gagnes = u().PointsSimpAll, question = Vrok().QuestionEnCours;
+
+                paire(a, b);
+
+                char attendu = grille[a - 1][b - 1];
+                if (attendu == 's') attendu = terre ? 'S' : 'R';
+                if (attendu == 'e') attendu = terre ? 'E' : 'R';
+                if (attendu == 'W' && fil(a, b) == &w.Fil1_6 && terre) attendu = 'N';  // placed: nothing more
+                EXPECT_EQ(Vrok().BorneEnAttente, 0);
+                EXPECT_EQ(w.MousePointer(), 0);
+                const int enJeu = u().MaxSimpAll - max, gagne = u().PointsSimpAll - gagnes;
+                switch (attendu) {
+                    case 'D':
+                    case 'N':
+                        EXPECT_TRUE(sounds.isEmpty());
+                        EXPECT_EQ(enJeu, 0);
+                        EXPECT_EQ(w.Label1->Caption(), QString());
+                        break;
+                    case 'S':
+                        EXPECT_TRUE(sounds.contains("Explosion.wav"));
+                        EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Vous m'avez fait peur !"));
+                        EXPECT_TRUE(w.Image9->Visible());
+                        EXPECT_EQ(enJeu, 10);
+                        EXPECT_EQ(gagne, 0);
+                        break;
+                    case 'E':
+                        EXPECT_FALSE(sounds.contains("Explosion.wav") || sounds.contains("Reflechir.wav"));
+                        EXPECT_EQ(w.Label1->Caption(),
+                                  QStringLiteral("Méfiez vous, il est dangereux de relier la terre et le neutre."));
+                        EXPECT_EQ(enJeu, 10);
+                        EXPECT_EQ(gagne, 0);
+                        break;
+                    case 'R':
+                        EXPECT_TRUE(sounds.contains("Reflechir.wav"));
+                        EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
+                        EXPECT_EQ(enJeu, 10);
+                        EXPECT_EQ(gagne, 0);
+                        break;
+                    case 'W':
+                        ASSERT_NE(fil(a, b), nullptr);
+                        EXPECT_TRUE(*fil(a, b));
+                        EXPECT_TRUE(sounds.contains("Bravo.wav"));
+                        EXPECT_EQ(enJeu, 10);
+                        EXPECT_EQ(gagne, 10);
+                        EXPECT_EQ(Vrok().QuestionEnCours, question + 1);
+                        break;
+                }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- wiring
+
+TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
+    Ex2_SimAll& w = ouvrir();
+    EXPECT_EQ(Vrok().QuestionEnCours, 8);
+    jusqua(7);
+    EXPECT_EQ(w.Label6->Caption(), QStringLiteral("Un clic sur le bouton droit annule la sélection."));
+
+    // A first click selects and shows the terminal pointer; the drawing cancels.
+    borne(6);
+    EXPECT_EQ(Vrok().BorneEnAttente, 6);
+    EXPECT_EQ(w.MousePointer(), 99);
+    clickAt(QStringLiteral("Picture1"), 8000, 8000);
+    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+    EXPECT_EQ(w.MousePointer(), 0);
+    // As the instructions say, a right click cancels too: no conductor from 4 to 7.
+    borne(4);
+    borne(7, 2);
+    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+    EXPECT_EQ(w.MousePointer(), 0);
+    EXPECT_FALSE(w.Fil4_7);
+    EXPECT_EQ(u().MaxSimpAll, 0);
+
+    // A live terminal: held without the pointer, then the danger at the next tick.
+    borne(1);
+    EXPECT_EQ(Vrok().BorneEnAttente, 1);
+    EXPECT_EQ(w.MousePointer(), 0);
+    Veille danger;
+    bool cri = false, inquiet = false;
+    QString texte;
+    int16_t enAttente = -1;
+    danger.aLApparition = [&] {
+        cri = sounds.contains("Cri.wav");
+        inquiet = visage(12);
+        texte = w.Label1->Caption();
+        enAttente = Vrok().BorneEnAttente;
+    };
+    veillerDanger(danger, 7000);
+    advance(7000);
+    ASSERT_NE(danger.apparu, 0u);
+    EXPECT_NEAR(double(danger.parti - danger.apparu), 5000.0, 60.0);
+    EXPECT_TRUE(cri);
+    EXPECT_TRUE(inquiet);
+    EXPECT_EQ(texte, QStringLiteral("Coupez le courant"));
+    EXPECT_EQ(enAttente, 0);
+    EXPECT_EQ(u().MaxSimpAll, 0);
+    EXPECT_EQ(etape(), 7);  // the power is still on
+
+    click(QStringLiteral("Image11"));  // the breaker opened
+    jusqua(8);
+
+    // Refused before the earth is placed; the earth clicked from the spot's side.
+    paire(2, 6);
+    EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
+    EXPECT_TRUE(visage(17));
+    EXPECT_TRUE(sounds.contains("Reflechir.wav"));
+    EXPECT_EQ(u().MaxSimpAll, 10);
+    EXPECT_EQ(u().PointsSimpAll, 0);
+    paire(6, 1);
+    EXPECT_TRUE(w.Fil1_6);
+    EXPECT_EQ(Vrok().QuestionEnCours, 9);
+
+    // A short circuit: frightened face, the picture 3 ticks, the message 4.
+    sounds.clear();
+    paire(1, 2);
+    EXPECT_EQ(sounds.first(), QStringLiteral("Explosion.wav"));
+    EXPECT_TRUE(visage(15));
+    EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Vous m'avez fait peur !"));
+    EXPECT_TRUE(w.Image9->Visible());
+    ticks(3);
+    EXPECT_TRUE(w.Image9->Visible());
+    EXPECT_TRUE(w.Label1->Visible());
+    ticks(1);
+    EXPECT_FALSE(w.Image9->Visible());
+    EXPECT_TRUE(w.Label1->Visible());
+    ticks(1);
+    EXPECT_FALSE(w.Label1->Visible());
+
+    paire(3, 8);
+    paire(2, 4);
+    paire(2, 5);  // the phase is already on the switch
+    EXPECT_FALSE(w.Fil2_5);
+    sounds.clear();
+    paire(1, 6);  // placed: nothing more
+    EXPECT_TRUE(sounds.isEmpty());
+    paire(4, 2);  // placed: refused
+    EXPECT_TRUE(sounds.contains("Reflechir.wav"));
+    EXPECT_EQ(u().MaxSimpAll, 70);
+    paire(7, 5);
+    EXPECT_EQ(Vrok().QuestionEnCours, 12);
+    EXPECT_EQ(u().MaxSimpAll, 80);
+    EXPECT_EQ(u().PointsSimpAll, 40);
+
+    // The routes in their colours: each from its slot-A terminal to its slot-B one.
+    EXPECT_EQ(pixel(4000, 720), kVert);
+    EXPECT_EQ(pixel(6460, 1300), kVert);
+    EXPECT_EQ(pixel(5000, 810), kBleu);
+    EXPECT_EQ(pixel(6360, 1300), kBleu);
+    EXPECT_EQ(pixel(2520, 3000), kRouge);
+    EXPECT_EQ(pixel(4000, 770), kMagenta);
+    EXPECT_EQ(pixel(2590, 3000), kMagenta);
+    EXPECT_EQ(pixel(2770, 5100), kMagenta);
+    grab(w, QStringLiteral("ex2_cable.png"));
+
+    // Complete: the test begins, and the terminal images are no longer judged.
+    jusqua(9);
+    borne(1);
+    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+    EXPECT_EQ(w.MousePointer(), 0);
+}
+
+TEST_F(Ex2Test, ATerminalPendingFromAnEarlierRunIsForgotten) {
+    Vrok().BorneEnAttente = 2;
+    ouvrir();
+    jusqua(7);
+    ticks(2);
+    EXPECT_FALSE(sounds.contains("Cri.wav"));
+    EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+    click(QStringLiteral("Image11"));
+    jusqua(8);
+    borne(4);  // selects 4: no conductor 2-4 with the old value
+    EXPECT_EQ(Vrok().BorneEnAttente, 4);
+    EXPECT_FALSE(fenetre().Fil2_4);
+}
+
+TEST_F(Ex2Test, ASupplyTerminalPendingWhenThePowerComesBackRaisesTheDanger) {
+    jusquAuCablageHorsTension();
+    borne(3);
+    EXPECT_EQ(fenetre().MousePointer(), 99);
+    click(QStringLiteral("Image11"));  // the power back
+    // FERMER during the danger's wait ends it at once and takes the picture away.
+    Veille danger;
+    uint32_t ferme = 0;
+    danger.aLApparition = [&] {
+        EXPECT_EQ(fenetre().MousePointer(), 0);
+        EXPECT_EQ(Vrok().BorneEnAttente, 0);
+        answerNextBox(plat::vbYes);
+        click(QStringLiteral("FERMER"));
+        ferme = plat::GetTickCount();
+    };
+    veillerDanger(danger, 4000);
+    advance(4000);
+    ASSERT_NE(ferme, 0u);
+    EXPECT_LE(danger.parti - ferme, 50u);
+    EXPECT_FALSE(plat::IsLoaded<Ex2_SimAll>());
+    EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
+}
+
+TEST_F(Ex2Test, ActivationKeepsTheConductorsAndThePointsOfTheOpening) {
+    preparerEvaluation();
+    jusquAuCablageHorsTension();
+    EXPECT_EQ(u().Nom.trimmed(), QStringLiteral("DUPONT"));  // read at the first activation
+    paire(1, 6);
+    EXPECT_EQ(u().MaxSimpAll, 10);
+    // A page opens over the window and closes: the window is activated again.
+    OuvrirInfo(QStringLiteral("CX_Inf3.rtf"), 0.61f, 1.1f);
+    ASSERT_TRUE(plat::IsLoaded<CX_Info>());
+    plat::Existing<CX_Info>()->Unload();
+    EXPECT_EQ(pixel(4000, 720), kVert);
+    EXPECT_EQ(u().MaxSimpAll, 10);
+    EXPECT_EQ(u().PointsSimpAll, 10);
+}
+
+// ---------------------------------------------------------------- test and troubleshooting
+
+TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
+    struct Cas {
+        double tirage;
+        int panne;
+        bool mesures;
+        bool juste;
+        int enJeu, gagne;  // the diagnosis's
+        const char* diagnostic;
+        const char* page;
+    };
+    const Cas cas[] = {
+        {0.1, 1, true, true, 10, 10, "La lampe est grillée", "CX_Inf3.rtf"},
+        {0.2, 1, false, false, 40, -20, "La lampe est grillée", "CX_Inf3.rtf"},
+        {0.5, 2, true, false, 10, -5, "L'interrupteur est détérioré", "CX_Inf4.rtf"},
+        {0.6, 2, false, true, 40, 40, "L'interrupteur est détérioré", "CX_Inf4.rtf"},
+        {0.9, 3, true, true, 10, 10, "Absence de tension d'alimentation", "CX_Inf5.rtf"},
+        {0.7, 3, false, false, 40, -20, "Absence de tension d'alimentation", "CX_Inf5.rtf"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QStringLiteral("fault %1, measurements %2").arg(c.panne).arg(c.mesures).toStdString());
+        propre();
+        EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
+        jusquAuxMesures(c.tirage, 0.3);  // second rotation: Check2 first
+        Ex2_SimAll& w = fenetre();
+        ASSERT_EQ(w.Panne, c.panne);
+        EXPECT_EQ(Vrok().PointsEnJeu, 40);
+        EXPECT_TRUE(w.Image13->picture().isNull());  // the spot stays dark
+        EXPECT_EQ(w.Command4->Caption(), QStringLiteral("Donner mon diagnostic"));
+        if (c.mesures) {
+            for (const char* b : {"Command1", "Command2", "Command3"}) click(QString::fromLatin1(b));
+            EXPECT_EQ(Vrok().PointsEnJeu, 10);
+            EXPECT_FALSE(w.Command2->Enabled());
+            ticks(1);
+            // All switched on: the readings of the fault.
+            EXPECT_EQ(lecture(w.Image4), c.panne != 3);
+            EXPECT_EQ(lecture(w.Image5), c.panne == 1);
+            EXPECT_EQ(lecture(w.Image6), c.panne == 2);
+            if (c.panne == 1) grab(w, QStringLiteral("ex2_mesures.png"));
+            if (c.panne == 1) {
+                click(QStringLiteral("Image12"));  // the switch opened: no reading at the spot
+                ticks(1);
+                EXPECT_TRUE(lecture(w.Image4));
+                EXPECT_FALSE(lecture(w.Image5));
+                click(QStringLiteral("Image12"));
+                click(QStringLiteral("Image10"));  // the supply cut: every reading goes
+                ticks(1);
+                EXPECT_FALSE(lecture(w.Image4));
+                EXPECT_FALSE(lecture(w.Image5));
+            }
+        }
+        const int16_t max = u().MaxSimpAll, gagnes = u().PointsSimpAll;
+        click(QStringLiteral("Command4"));
+        jusqua(31);
+        EXPECT_FALSE(w.Command1->Visible());
+        EXPECT_EQ(w.Label2->Caption(), QStringLiteral("Quel est votre diagnostic ?"));
+        EXPECT_EQ(w.Check1->Caption(), QString::fromUtf8(c.diagnostic));
+        EXPECT_LT(w.Check2->Top(), w.Check1->Top());  // the right answer is not first
+        EXPECT_GT(w.Check2->Top(), w.Label2->Top() + w.Label2->Height());
+        if (&c == &cas[0]) grab(w, QStringLiteral("ex2_diagnostic.png"));
+        click(QString::fromLatin1(c.juste ? "Check1" : "Check3"));
+        click(QStringLiteral("VALIDER"));
+        jusqua(36);
+        EXPECT_EQ(u().MaxSimpAll - max, c.enJeu);
+        EXPECT_EQ(u().PointsSimpAll - gagnes, c.gagne);
+        EXPECT_EQ(Vrok().QuestionEnCours, 14);
+        // The info icon opens the explanation page of the fault.
+        click(QStringLiteral("Image15"));
+        ASSERT_TRUE(plat::IsLoaded<CX_Info>());
+        EXPECT_EQ(Vrok().FichierInfo, QString::fromLatin1(c.page));
+        click(QStringLiteral("SUITE"));
+        ASSERT_TRUE(runUntil([] { return !plat::IsLoaded<Ex2_SimAll>(); }, 3000));
+        EXPECT_TRUE(u().Ex2Fait);
+        EXPECT_FALSE(plat::IsLoaded<Cablotrix>());  // nothing further is requested here
+        plat::Form::DiscardAll();
+    }
+}
+
+TEST_F(Ex2Test, TheWholeExerciseIsRecordedInTheGroupFile) {
+    preparerEvaluation();
+    fixRandom({0.5, 0.0});
+    jusquAuCablageHorsTension();
+    Ex2_SimAll& w = fenetre();
+    cablerTout();
+    jusqua(13);
+    // Left alone at the test, the trainee is reminded to operate the devices.
+    jusqua(14);
+    EXPECT_EQ(w.Label3->Caption(), QStringLiteral("Actionnez l'interrupteur et les disjoncteurs."));
+    click(QStringLiteral("Image11"));
+    click(QStringLiteral("Image12"));
+    jusqua(16);
+    EXPECT_FALSE(w.Image13->picture().isNull());  // the spot lit
+    EXPECT_TRUE(sounds.contains("Bravo.wav"));
+    EXPECT_EQ(w.Label4->Caption(), QStringLiteral("Parfait, vous avez réussi."));
+    EXPECT_EQ(Vrok().QuestionEnCours, 13);
+    jusqua(17);
+    EXPECT_TRUE(w.Image14->Visible());
+    EXPECT_TRUE(visage(26));
+    click(QStringLiteral("SUITE"));
+    jusqua(29);
+    click(QStringLiteral("Command2"));
+    click(QStringLiteral("Command4"));
+    jusqua(31);
+    click(QStringLiteral("Check1"));
+    click(QStringLiteral("VALIDER"));
+    jusqua(36);
+    click(QStringLiteral("SUITE"));
+    ASSERT_TRUE(runUntil([] { return !plat::IsLoaded<Ex2_SimAll>(); }, 3000));
+
+    FicheUtilisateur f;
+    ASSERT_TRUE(LireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 4, f).ok);
+    EXPECT_EQ(f.Nom.trimmed(), QStringLiteral("DUPONT"));
+    EXPECT_TRUE(f.Ex2Fait);
+    EXPECT_EQ(f.DerniereQuestionSimpAll, 14);
+    EXPECT_EQ(f.EtapeParcours, 3);
+    // Four conductors and the spot (10 each), the diagnosis with one measurement (30).
+    EXPECT_EQ(f.MaxSimpAll, 80);
+    EXPECT_EQ(f.PointsSimpAll, 80);
+    EXPECT_EQ(f.TotalObtenu, 80);
+}
+
+}  // namespace
