@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 
 #include <algorithm>
 
@@ -443,9 +444,37 @@ void TextBox::setMaxLength(int n) {
     line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
 }
 
+namespace {
+// The look of a password box: the platform's bullets replaced by the window's own mask
+// character, shown at once for every character typed.
+class MaskStyle : public QProxyStyle {
+public:
+    QChar mask = '*';
+    int styleHint(StyleHint hint, const QStyleOption* opt, const QWidget* w, QStyleHintReturn* ret) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return mask.unicode();
+        if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
+        return QProxyStyle::styleHint(hint, opt, w, ret);
+    }
+};
+}  // namespace
+
 void TextBox::setPasswordChar(const QString& c) {
     passwordChar_ = c.left(1);
+    if (!passwordChar_.isEmpty()) {
+        auto* style = dynamic_cast<MaskStyle*>(line_->style());
+        if (!style) {
+            style = new MaskStyle;
+            style->setParent(this);  // outlives the line edit, created before it
+            style->mask = passwordChar_.at(0);
+            line_->setStyle(style);
+        } else {
+            style->mask = passwordChar_.at(0);
+            QEvent changed(QEvent::StyleChange);  // the line edit reads its mask again
+            QCoreApplication::sendEvent(line_, &changed);
+        }
+    }
     line_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+    line_->update();
 }
 
 void TextBox::setLocked(bool on) {
@@ -789,14 +818,16 @@ Menu::Menu(Form* form, const QString& name, const QString& caption, Menu* parent
         parent->ensureMenu()->addAction(action_);
         parent->entries_.push_back(this);
     } else {
-        ensureMenu();
         form->MenuBar()->addAction(action_);
     }
+    // An entry without sub-entries acts when chosen, on the menu bar as in a drop-down.
     connect(action_, &QAction::triggered, this, [this] {
         if (!menu_) fireClick();
     });
 }
 
+// The drop-down comes with the first sub-entry: an entry of the menu bar that has none
+// (such as "Quitter") acts at once instead of opening an empty list.
 QMenu* Menu::ensureMenu() {
     if (menu_) return menu_;
     menu_ = new QMenu(form_);
@@ -970,15 +1001,25 @@ void Panel::relayout() {
 void Panel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawFrame(&p);
+    const QString text = Text();
     QRect r = contentsRect().adjusted(2, 0, -2, 0);
     if (!picture_.isNull()) {
+        // The picture on the left, the text after it in the room left; a narrow panel
+        // (the face beside "Maj") draws its text narrower rather than cut.
+        r = contentsRect().adjusted(1, 0, -1, 0);
         const QSize s = picture_.size();
         picture_.paint(p, QPoint(r.left(), r.top() + (r.height() - s.height()) / 2));
-        r.setLeft(r.left() + s.width() + 2);
+        r.setLeft(r.left() + s.width() + 1);
+        const int need = fontMetrics().horizontalAdvance(text);
+        if (need > r.width() && r.width() > 0) {
+            p.translate(r.left(), 0);
+            p.scale(double(r.width()) / need, 1.0);
+            r = QRect(0, r.top(), need, r.height());
+        }
     }
     static constexpr Qt::AlignmentFlag kAlign[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(r, kAlign[std::clamp(alignment_, 0, 2)] | Qt::AlignVCenter, Text());
+    p.drawText(r, kAlign[std::clamp(alignment_, 0, 2)] | Qt::AlignVCenter, text);
 }
 
 StatusBar::StatusBar(QWidget* container, const QString& name)

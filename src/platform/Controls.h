@@ -441,7 +441,9 @@ private:
 
 // ---------------------------------------------------------------- menus
 // A menu entry. With no parent entry it goes on the window's menu bar. Caption "-" is a
-// separator. Opening an entry that has sub-entries fires its Click (before it shows).
+// separator. Opening an entry that has sub-entries fires its Click (before it shows);
+// an entry without sub-entries, on the menu bar or in a drop-down, fires its Click when
+// chosen. menu() is nullptr until the first sub-entry is added.
 class Menu : public QObject {
     Q_OBJECT
 public:

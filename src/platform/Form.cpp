@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 
 #include <algorithm>
 #include <map>
@@ -430,6 +431,7 @@ void Form::Show() {
     }
     const bool was = internalVis_;
     internalVis_ = true;
+    if (windowState_ == 2 && isHidden()) setGeometry(maximizedGeometry());
     QWidget::setWindowState(windowState_ == 2 ? Qt::WindowMaximized
                             : windowState_ == 1 ? Qt::WindowMinimized
                                                 : Qt::WindowNoState);
@@ -618,7 +620,17 @@ void Form::setWindowState(int s) {
         if (s == 2) setGeometry(frame_->clientArea()->rect());
         return;
     }
+    if (s == 2 && !(QWidget::windowState() & Qt::WindowMaximized)) setGeometry(maximizedGeometry());
     QWidget::setWindowState(s == 2 ? Qt::WindowMaximized : s == 1 ? Qt::WindowMinimized : Qt::WindowNoState);
+}
+
+// Maximized is the screen's available area on every platform: left to itself, the
+// offscreen platform (and a window manager that has not answered yet) keeps a window
+// without a size of its own at the size of its contents, a menu bar alone. Set once,
+// as the window becomes maximized; the window manager may then fit it to its frame.
+QRect Form::maximizedGeometry() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : geometry();
 }
 
 void Form::setBackColor(QColor c) {

@@ -267,6 +267,7 @@ private:
     friend class MdiForm;
     friend struct FormRegistry;
     void activateTop();
+    QRect maximizedGeometry() const;
     void removeFromFront(bool fireDeactivate);
     void rawSetVisible(bool v);
     bool unloadImpl(bool force);

@@ -144,10 +144,6 @@ AAAB2::AAAB2() {
     const auto entrees = EntreesExercices();
     for (int k = 1; k <= 9; ++k) entrees[size_t(k - 1)]->Click = [k] { DemanderExercice(k); };
 
-    // "Quitter" acts from the menu bar itself: no drop-down opens under it.
-    MenuQuitter->action()->setMenu(static_cast<QMenu*>(nullptr));
-    connect(MenuQuitter->action(), &QAction::triggered, this, [this] { guarded([this] { MenuQuitter_Click(); }); });
-
     // No course exists on electrical power.
     MenuCour_Puissance->setEnabled(false);
 }

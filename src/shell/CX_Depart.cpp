@@ -85,8 +85,6 @@ std::function<void(const QUrl&)>& CX_Depart::OuvrirPageWeb() {
 void CX_Depart::Form_Initialize() { B_OK->setVisible(true); }
 
 void CX_Depart::Form_Load() {
-    // Held while open, so that closing the box never frees a menu another window holds.
-    VerrouMenu(this, true);
     L_version->setCaption(QStringLiteral("Version %1.%2.%3").arg(VersionMajeure).arg(VersionMineure).arg(VersionRevision));
     // The program speaks French only: every opening sets the language back and saves
     // it (a failed save has been told to the user by SauverPilote).
@@ -100,6 +98,9 @@ void CX_Depart::Form_Activate() { DegradeFond(*this, degrades::APropos); }
 
 void CX_Depart::Form_Unload(int& Cancel) {
     (void)Cancel;
+    // The box leaves the main menu usable while it is open; closing it gives back only
+    // what it held itself, so a menu held by the exercise frame or a questionnaire
+    // stays locked.
     VerrouMenu(this, false);
 }
 

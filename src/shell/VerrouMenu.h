@@ -1,9 +1,10 @@
 #pragma once
 // Locking of the main menu window. A window that must not run beside the main menu
-// (the exercise frame, the questionnaire windows, the group-editing path, the about
-// box and the danger page) locks it while it is open. The menu is usable again only
-// when every one of them has released it, so one window closing never frees the menu
-// while another still holds it (a "Quitter" then would lose unsaved points).
+// (the exercise frame, the questionnaire windows, the group-editing path and the
+// danger page) locks it while it is open. The menu is usable again only when every one
+// of them has released it, so one window closing (the about box too, which gives the
+// menu back without holding it) never frees the menu while another still holds it (a
+// "Quitter" then would lose unsaved points).
 class QObject;
 class QWidget;
 

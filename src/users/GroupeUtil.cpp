@@ -92,7 +92,9 @@ GroupeUtil::GroupeUtil() {
     Label2->setBackColor(plat::RGB(209, 250, 239));
 
     File1 = addControl<plat::FileListBox>("File1");
-    File1->Move(7245, 90, 910, 675);
+    // Wide enough for a whole group file name ("GROUPE1.TZ2"), so that two groups whose
+    // names differ only at the end can be told apart.
+    File1->Move(7245, 90, 1500, 675);
     File1->Click = [this] { File1_Click(); };
 
     Frame1 = addControl<plat::Frame>("Frame1");

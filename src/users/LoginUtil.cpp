@@ -198,11 +198,32 @@ void LoginUtil::txtPassword_GotFocus() {
     reprendre(txtUserName);
 }
 
+// The found user's record as his group file holds it now: the manager may have reset,
+// renamed or given a new code to this user since the lookup, and the copy taken then
+// must never be saved back over that. False (the user told) when it cannot be read.
+bool LoginUtil::relireTrouve() {
+    const QString chemin = CheminGroupe(FichierTrouve);
+    FicheUtilisateur actuel;
+    if (plat::Acces a = LireUtilisateur(chemin, NumTrouve, actuel); !a) {
+        users::SignalerLecture(chemin, a.raison, kTitre);
+        return false;
+    }
+    UtilisateurTrouve = actuel;
+    return true;
+}
+
 void LoginUtil::cmdOK_Click() {
     M_Vrok2& v = Vrok();
     if (NumTrouve == 0) return;
     const QString tape = plat::UpperCp1252(txtPassword->Text());
-    if (!users::CodeValide(v.CodeAttendu) || tape != v.CodeAttendu) {
+    bool juste = users::CodeValide(v.CodeAttendu) && tape == v.CodeAttendu;
+    if (juste) {
+        if (!relireTrouve()) return;
+        // A code changed or a place emptied since the lookup no longer signs in.
+        juste = users::CodeAjuste(UtilisateurTrouve.Code.texte()) == v.CodeAttendu &&
+                !users::Blanc(UtilisateurTrouve.Nom.texte());
+    }
+    if (!juste) {
         plat::MsgBox(QStringLiteral("Mot de passe non valide, réessayez !"), plat::vbOKOnly, kTitre);
         allerAuCode();
         if (NumTrouve != 0) reprendre(txtPassword);

@@ -53,6 +53,7 @@ public:
 
 private:
     void oublierTrouve();
+    bool relireTrouve();
     void allerAuCode();
     void reprendre(plat::TextBox* boite);
     int recherches_ = 0;

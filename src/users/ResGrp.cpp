@@ -52,25 +52,21 @@ void dessinerCadre(QPainter& p, QPointF o, double u, double v, double droite, QC
     for (int y = 17; y <= 113; y += (y == 17 ? 6 : 5)) p.drawLine(pt(24, y), pt(droite, y));
 }
 
-// Where each field of a row starts, in pixels: under its title in the header, so that
-// the columns line up whatever the font's widths.
-std::array<double, 8> colonnes(const QFont& police, QPaintDevice* appareil, double xEntete) {
-    const QFontMetricsF fm(police, appareil);
-    std::array<double, 8> x{};
-    for (int k = 0; k < 8; ++k) x[k] = xEntete + fm.horizontalAdvance(kEntete.left(kEntete.indexOf(QString::fromUtf8(kTitres[k]))));
-    return x;
+// A field's width without the spaces that pad it (a name is stored on 15 characters).
+double largeur(const QFontMetricsF& fm, const QString& texte) {
+    qsizetype n = texte.size();
+    while (n > 0 && texte.at(n - 1) == QLatin1Char(' ')) --n;
+    return fm.horizontalAdvance(texte.left(n));
 }
 
-// One row, each field cut where the next column begins. From row 10 the number has
-// two digits and starts one digit further left, so that the units stay in line.
+// One row, each field from its column. From row 10 the number has two digits and
+// starts one digit further left, so that the units stay in line.
 void ecrireRangee(QPainter& p, double y, const std::array<double, 8>& x, int numero, const QStringList& champs) {
     const QFontMetricsF fm(p.font(), p.device());
     const double chiffre = fm.horizontalAdvance(QLatin1Char('0'));
     for (int k = 0; k < champs.size() && k < 8; ++k) {
         const double debut = x[k] - (k == 0 && numero >= 10 ? chiffre : 0);
-        const double fin = k < 7 ? x[k + 1] - chiffre / 2 : debut + fm.horizontalAdvance(champs[k]) + chiffre;
-        p.drawText(QRectF(debut, y, std::max(0.0, fin - debut), fm.height()),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, champs[k]);
+        p.drawText(QPointF(debut, y + fm.ascent()), champs[k]);
     }
 }
 
@@ -79,7 +75,32 @@ void ecrire(QPainter& p, QPointF at, const QString& texte) {
     p.drawText(at + QPointF(0, fm.ascent()), texte);
 }
 
+// The header, each title (with the dash that follows it) at the start of its column:
+// the same line of words, spread so that every title stands over its column.
+void ecrireEntete(QPainter& p, double y, const std::array<double, 8>& x) {
+    for (int k = 0; k < 8; ++k) {
+        const qsizetype debut = kEntete.indexOf(QString::fromUtf8(kTitres[k]));
+        const qsizetype fin = k < 7 ? kEntete.indexOf(QString::fromUtf8(kTitres[k + 1])) : kEntete.size();
+        ecrire(p, QPointF(x[k], y), kEntete.mid(debut, fin - debut));
+    }
+}
+
 }  // namespace
+
+std::array<double, 8> ResGrp::Colonnes(const QFontMetricsF& entete, const QFontMetricsF& rangee,
+                                       const std::array<QStringList, 20>& lignes) {
+    const double ecart = rangee.horizontalAdvance(QLatin1Char('0'));
+    std::array<double, 8> x{};
+    for (int k = 0; k < 7; ++k) {
+        const qsizetype debut = kEntete.indexOf(QString::fromUtf8(kTitres[k]));
+        const qsizetype fin = kEntete.indexOf(QString::fromUtf8(kTitres[k + 1]));
+        double l = entete.horizontalAdvance(kEntete.mid(debut, fin - debut));
+        for (const QStringList& champs : lignes)
+            if (k < champs.size()) l = std::max(l, largeur(rangee, champs[k]) + ecart);
+        x[k + 1] = x[k] + l;
+    }
+    return x;
+}
 
 ResGrp::ResGrp() {
     setCaption(QStringLiteral("BRANCHOR-2   -   Tableau des résultats"));
@@ -100,7 +121,8 @@ ResGrp::ResGrp() {
     Label1->setBackStyle(0);
 
     File1 = addControl<plat::FileListBox>("File1");
-    File1->Move(57, 315, 915, 675);
+    // As wide as the margin left of the table allows, for a whole group file name.
+    File1->Move(57, 315, 1200, 675);
     File1->SetFont(QStringLiteral("MS Sans Serif"), 8.25);
     File1->Click = [this] { File1_Click(); };
 
@@ -174,13 +196,15 @@ void ResGrp::dessinerEcran() {
         dessinerCadre(p, o, u, u, kEcran.droite, plat::RGB(250, 90, 90), 5);
         p.setFont(font());
         p.setPen(plat::RGB(10, 10, 255));
-        const auto x = colonnes(font(), p.device(), kEcran.entete.x() * u);
+        const QFontMetricsF fm(font(), p.device());
+        auto x = Colonnes(fm, fm, lignes_);
+        for (double& c : x) c += kEcran.entete.x() * u;
         for (int i = 1; i <= 20; ++i) {
             X = static_cast<int16_t>(i >= 10 ? kEcran.xRangee - 2 : kEcran.xRangee);
             Y = static_cast<int16_t>(kEcran.yRangee + 5 * (i - 1));
             ecrireRangee(p, Y * u, x, i, lignes_[i - 1]);
         }
-        ecrire(p, kEcran.entete * u, kEntete);
+        ecrireEntete(p, kEcran.entete.y() * u, x);
         ecrire(p, QPointF(81, 4) * u, TexteDate);
     });
 }
@@ -205,20 +229,20 @@ void ResGrp::Menu_Imprimer_Click() {
             auto pt = [&](double x, double y) { return o + QPointF(x * u, y * v); };
             dessinerCadre(p, o, u, v, kPapier.droite, plat::RGB(0, 0, 159), 9.0 * dpi / 600.0);
 
-            QFont police(QStringLiteral("Arial"));
-            police.setPointSizeF(11);
-            const auto x = colonnes(police, p.device(), pt(kPapier.entete.x(), 0).x());
+            QFont police(QStringLiteral("Arial")), policeEntete(QStringLiteral("Arial"));
             police.setPointSizeF(10);
+            policeEntete.setPointSizeF(11);
+            auto x = Colonnes(QFontMetricsF(policeEntete, p.device()), QFontMetricsF(police, p.device()), lignes);
+            for (double& c : x) c += pt(kPapier.entete.x(), 0).x();
             p.setFont(police);
             p.setPen(Qt::black);
             for (int i = 1; i <= 20; ++i) ecrireRangee(p, pt(0, kPapier.yRangee + 5 * (i - 1)).y(), x, i, lignes[i - 1]);
 
-            police.setPointSizeF(11);
-            p.setFont(police);
+            p.setFont(policeEntete);
             p.setPen(plat::RGB(255, 0, 0));
-            ecrire(p, pt(kPapier.entete.x(), kPapier.entete.y()), kEntete);
+            ecrireEntete(p, pt(0, kPapier.entete.y()).y(), x);
             ecrire(p, pt(50, 122), TexteDate + QString(11, ' ') + QStringLiteral("BRANCHOR"));
-            const double ligne = QFontMetricsF(police, p.device()).height() / v;
+            const double ligne = QFontMetricsF(policeEntete, p.device()).height() / v;
             ecrire(p, pt(50, 122 + ligne + 2), pied);
         },
         1, QStringLiteral("Tableau des résultats ") + QFileInfo(nom).completeBaseName());

@@ -5,6 +5,7 @@
 //   SauverResultats(); plat::Default<ResGrp>().Show();
 // It only reads group files: the settings, the signed-in trainee's record and every
 // file are left as they are, and the main menu stays usable.
+#include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,11 @@ public:
     // The eight texts of one row, in column order, from record `numero` read into `f`
     // (its totals and efficiency are recomputed there).
     static QStringList LireLigne(FicheUtilisateur& f, int numero, int16_t* pourcentage = nullptr);
+    // Where each of the eight columns starts, from the left edge of the header: each as
+    // wide as its title (with the dash after it) and as its widest field, so that no
+    // field runs into the next. `entete` measures the header's font, `rangee` the rows'.
+    static std::array<double, 8> Colonnes(const QFontMetricsF& entete, const QFontMetricsF& rangee,
+                                          const std::array<QStringList, 20>& lignes);
     // The rows of the last drawing (empty when nothing is drawn).
     const std::array<QStringList, 20>& lignes() const { return lignes_; }
 

@@ -180,6 +180,7 @@ TEST_F(Assetgen, BadManifestLinesAreNamedAndNothingIsMade) {
         {"pic.bmp q.svg 0x10", "line 3", "bad size"},
         {"pic.bmp", "line 3", "no source"},
         {"group Groupes/G.TZ2", "line 3", "number of users"},
+        {"pilote", "line 3", "needs a path"},
         {"pic.bmp q.svg 10x10 label=\"open", "line 3", "quote"},
         {"page.rtf q.svg 10x10", "line 3", "no size or option"},
         // the program finds files whatever their case: one name, one line
@@ -246,6 +247,31 @@ TEST_F(Assetgen, RemakesOnlyWhatChangedAndNeverOverwritesAGroup) {
     ASSERT_EQ(run(manifest).code, 0);
     EXPECT_EQ(Read(app("Groupes/GROUPE1.TZ2")), "edited");
     EXPECT_EQ(QImage(app("a.png")).size(), QSize(40, 30));
+}
+
+// The first settings record: formation, 70 %, the sample group, French, nobody signed
+// in, questionnaires numbered from 3, and no password (blank, no mark of a hashed one).
+// Once there it is the manager's: a rebuild never writes it again.
+TEST_F(Assetgen, SettingsAreShippedOnceAndNeverOverwritten) {
+    ASSERT_EQ(run("pilote pilote.kvx\n").code, 0);
+    QByteArray expected;
+    expected += QByteArray::fromHex("0000");                      // Reserve0
+    expected += QByteArray::fromHex("3333333f");                  // EfficaciteMini 0.7f
+    expected += "GROUPE1.TZ2    ";                                // FichierGroupe
+    expected += QByteArray::fromHex("0000");                      // Langue
+    expected += QByteArray(15, ' ');                              // Reserve23
+    expected += QByteArray::fromHex("0000") + QByteArray::fromHex("0000");  // Reserve38, ModeEvaluation
+    expected += QByteArray(12, ' ');                              // MotDePasse
+    expected += QByteArray::fromHex("0000") + QByteArray::fromHex("0200") + QByteArray::fromHex("0000");
+    ASSERT_EQ(expected.size(), 60);
+    EXPECT_EQ(Read(app("pilote.kvx")).toHex(' '), expected.toHex(' '));
+
+    Write(app("pilote.kvx"), "the manager's");
+    ASSERT_EQ(run("pilote pilote.kvx\n").code, 0);
+    EXPECT_EQ(Read(app("pilote.kvx")), "the manager's");
+    QFile::remove(app("pilote.kvx"));
+    ASSERT_EQ(run("pilote pilote.kvx\n").code, 0);
+    EXPECT_EQ(Read(app("pilote.kvx")), expected);
 }
 
 // ------------------------------------------------------------ the shipped program folder
@@ -316,6 +342,7 @@ TEST(ShippedAssets, FoldersAndSampleGroupExist) {
     for (const char* folder : {"Groupes", "Qcm", "ImQcm", "Résultats"})
         EXPECT_TRUE(QDir(Shipped(QString::fromUtf8(folder))).exists()) << folder;
     EXPECT_EQ(QFileInfo(Shipped("Groupes/GROUPE1.TZ2")).size(), 20 * 326);
+    EXPECT_EQ(QFileInfo(Shipped("pilote.kvx")).size(), 60);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QAccessible>
+#include <QApplication>
 #include <QMenuBar>
+#include <QTest>
 #include <QScreen>
 
 #include "support/Harness.h"
@@ -251,6 +254,33 @@ TEST_F(ControlsTest, TextBoxKeyPressChangeAndMaxLength) {
     EXPECT_EQ(t->Text(), "deux\nlignes");
 }
 
+// A password box shows its own mask character, as many as typed, and keeps the real
+// text in Text only: neither what is painted nor what assistive tools read gives it away.
+TEST_F(ControlsTest, PasswordBoxShowsItsMaskCharacter) {
+    auto* pass = w->addControl<TextBox>("txtPassword");
+    auto* plain = w->addControl<TextBox>("Text2");
+    pass->Move(0, 0, 1500, 300);
+    plain->Move(0, 600, 1500, 300);
+    show();
+    for (const char* mask : {"#", "*"}) {
+        SCOPED_TRACE(mask);
+        pass->setText("");
+        pass->setPasswordChar(mask);
+        type("txtPassword", "abc");
+        EXPECT_EQ(pass->Text(), "abc");
+        const QString shown = QString(3, QChar::fromLatin1(*mask));
+        EXPECT_EQ(static_cast<QLineEdit*>(pass->editor())->displayText(), shown);
+        plain->setText(shown);
+        EXPECT_EQ(pass->editor()->grab().toImage(), plain->editor()->grab().toImage());
+        QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(pass->editor());
+        ASSERT_NE(acc, nullptr);
+        EXPECT_FALSE(acc->text(QAccessible::Value).contains("abc"));
+        EXPECT_FALSE(acc->text(QAccessible::Name).contains("abc"));
+    }
+    pass->setPasswordChar("");
+    EXPECT_EQ(static_cast<QLineEdit*>(pass->editor())->displayText(), "abc");
+}
+
 TEST_F(ControlsTest, MouseEventsAreInTwipsAndStayWithTheControlHit) {
     auto* p = w->addControl<PictureBox>("Picture1");
     p->Move(0, 0, 6000, 4500);
@@ -309,6 +339,37 @@ TEST_F(ControlsTest, MenuOpeningFiresTheTopEntryFirst) {
     EXPECT_EQ(ex1->action()->text(), "1 - Etude simple allumage");
 }
 
+// A real click, or the keyboard, on a menu-bar entry without sub-entries acts at once:
+// no empty drop-down opens. An entry with sub-entries still opens its list.
+TEST_F(ControlsTest, MenuBarEntryWithoutSubEntriesActsWhenChosen) {
+    auto* quitter = new Menu(w, "MenuQuitter", "&Quitter");
+    auto* aide = new Menu(w, "MenuAide", "?");
+    aide->add("MenuApropos", "A propos");
+    int quits = 0, opens = 0;
+    quitter->Click = [&] { ++quits; };
+    aide->Click = [&] { ++opens; };
+    EXPECT_EQ(quitter->menu(), nullptr);
+    ASSERT_NE(aide->menu(), nullptr);
+    show();
+    w->activateWindow();
+    QCoreApplication::processEvents();  // the window system makes it active: shortcuts reach it
+    QMenuBar* bar = w->MenuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(quitter->action()).center());
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(w, Qt::Key_Q, Qt::AltModifier);  // the access letter
+    EXPECT_EQ(quits, 2);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    chooseMenu("MenuQuitter");
+    EXPECT_EQ(quits, 3);
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(aide->action()).center());
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), aide->menu());
+    aide->menu()->close();
+    EXPECT_EQ(quits, 3);
+}
+
 TEST_F(ControlsTest, ToolbarDispatchesByKeyAndStatusPanelsShowTheClock) {
     struct Frame1 : MdiForm {};
     auto& fr = Default<Frame1>();
@@ -344,6 +405,50 @@ TEST_F(ControlsTest, ToolbarDispatchesByKeyAndStatusPanelsShowTheClock) {
     EXPECT_EQ(fr.clientArea()->y(), bar->height());
     EXPECT_EQ(fr.clientArea()->geometry().bottom() + 1, status->y());
     EXPECT_EQ(fr.ScaleHeight(), PixelsToTwips(fr.height() - bar->height() - status->height()));
+}
+
+// The face and "Maj" share a panel 510 twips wide: the whole picture and the whole
+// word are drawn, the word after the picture and inside the panel.
+TEST_F(ControlsTest, NarrowStatusPanelShowsItsPictureAndItsWholeText) {
+    auto* status = w->addControl<StatusBar>("StatusBar1");
+    Panel* maj = status->AddPanel(Panel::sbrCaps, "", 510);
+    maj->setBevel(0);
+    maj->setPicture(solid(16, 16, Qt::yellow));
+    Panel* wide = status->AddPanel(Panel::sbrCaps, "", 2000);
+    wide->setBevel(0);
+    wide->setPicture(solid(16, 16, Qt::yellow));
+    show();
+    // Columns holding ink (dark text pixels) and picture pixels.
+    auto columns = [](const QImage& img, auto pred) {
+        std::vector<int> cols;
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (pred(img.pixelColor(x, y))) {
+                    cols.push_back(x);
+                    break;
+                }
+        return cols;
+    };
+    auto ink = [](QColor c) { return c.lightness() < 110; };
+    auto yellow = [](QColor c) { return c == QColor(Qt::yellow); };
+    const QImage narrow = maj->grab().toImage(), full = wide->grab().toImage();
+    ASSERT_EQ(narrow.width(), 34);
+    EXPECT_EQ(columns(narrow, yellow).size(), 16u);
+    const auto inkNarrow = columns(narrow, ink), inkFull = columns(full, ink);
+    ASSERT_FALSE(inkNarrow.empty());
+    EXPECT_GT(inkNarrow.front(), columns(narrow, yellow).back());
+    EXPECT_LT(inkNarrow.back(), narrow.width() - 1);  // the word ends inside the panel
+    // The "j" is there: its descender reaches as low as with room to spare ("Ma" has none).
+    auto lowestInk = [&](const QImage& img) {
+        for (int y = img.height() - 1; y >= 0; --y)
+            for (int x = 0; x < img.width(); ++x)
+                if (ink(img.pixelColor(x, y))) return y;
+        return -1;
+    };
+    EXPECT_EQ(lowestInk(narrow), lowestInk(full));
+    const int spanNarrow = inkNarrow.back() - inkNarrow.front() + 1, spanFull = inkFull.back() - inkFull.front() + 1;
+    EXPECT_GE(spanNarrow * 4, spanFull * 3) << "drawn " << spanNarrow << " px wide, " << spanFull << " with room to spare";
+    grab(*w, "status_panel_maj.png");
 }
 
 TEST_F(ControlsTest, ShapeAndLinePaintTheirFigures) {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 
 #include "support/Harness.h"
 
@@ -407,4 +410,24 @@ TEST_F(FormTest, ControlAndMenuHandlersMayUnloadTheirWindow) {
         DoEvents();
         EXPECT_TRUE(p.isNull());
     }
+}
+
+// A maximized window fills the screen's available area, whether it had a size of its own
+// or only a menu bar, and whether it is maximized before or after being shown.
+TEST_F(FormTest, MaximizedWindowFillsTheAvailableScreen) {
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    A& a = Default<A>();
+    new Menu(&a, "MenuQuitter", "&Quitter");
+    a.setWindowState(2);
+    a.Show();
+    EXPECT_EQ(a.size(), avail.size());
+    EXPECT_EQ(a.MenuBar()->width(), avail.width());
+    EXPECT_EQ(a.ScaleHeight(), PixelsToTwips(avail.height() - a.MenuBar()->height()));
+    EXPECT_EQ(a.WindowState(), 2);
+
+    B& b = Default<B>();
+    b.Move(0, 0, 3000, 3000);
+    b.Show();
+    b.setWindowState(2);
+    EXPECT_EQ(b.size(), avail.size());
 }

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
+#include <QTextBrowser>
 
 #include "support/Harness.h"
 
@@ -113,4 +115,34 @@ TEST_F(HarnessTest, GrabSavesAPictureForHumans) {
     const QString file = QFileInfo(QStringLiteral(B2_APP_DIR)).dir().filePath("screenshots/harness_grab.png");
     QImage img(file);
     EXPECT_EQ(img.size(), QSize(200, 100));
+}
+
+// A page longer than its box: the grab shows the part of the page the box shows, at the
+// top as the page opens and at the end once scrolled there, and leaves the box as it was.
+TEST_F(HarnessTest, GrabShowsTheRichTextBoxWhereItIsScrolled) {
+    struct Page : Form {
+        QTextBrowser* RichTextBox1 = new QTextBrowser(this);
+    };
+    auto& w = Default<Page>();
+    w.Move(0, 0, 4500, 3000);
+    w.RichTextBox1->setGeometry(10, 10, 280, 180);
+    QString html = "<p style='color:#ff0000; font-size:20pt'>Titre</p>";
+    for (int i = 1; i <= 60; ++i) html += QString("<p>Ligne %1</p>").arg(i);
+    w.RichTextBox1->setHtml(html);
+    w.Show();
+    auto* bar = w.RichTextBox1->verticalScrollBar();
+    auto titleShown = [&] {
+        const QImage img = w.GrabClient();
+        for (int y = 10; y < 60; ++y)
+            for (int x = 10; x < 200; ++x)
+                if (img.pixelColor(x, y) == QColor(255, 0, 0)) return true;
+        return false;
+    };
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(titleShown());
+    EXPECT_EQ(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    EXPECT_FALSE(titleShown());
+    EXPECT_EQ(bar->value(), bar->maximum());
 }

@@ -312,11 +312,11 @@ TEST_F(AAAB2Test, ExerciseEntryOpensTheFrameWhichHoldsTheMenu) {
     EXPECT_TRUE(m.Enabled());
 }
 
-TEST_F(AAAB2Test, AboutBoxAndDangerPageHoldTheMenuWhileOpen) {
+TEST_F(AAAB2Test, AboutBoxLeavesTheMenuUsableAndDangerPageHoldsIt) {
     AAAB2& m = ouvrirMenu();
     chooseMenu("MenuApropos");
     EXPECT_TRUE(plat::IsLoaded<CX_Depart>());
-    EXPECT_FALSE(m.Enabled());
+    EXPECT_TRUE(m.Enabled());
     click("B_OK");
     EXPECT_FALSE(plat::IsLoaded<CX_Depart>());
     EXPECT_TRUE(m.Enabled());

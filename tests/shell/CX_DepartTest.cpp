@@ -91,7 +91,7 @@ TEST_F(CX_DepartTest, ClosingFreesOnlyItsOwnHoldOnTheMainMenu) {
     QWidget menu;
     DefinirFenetreMenu(&menu);
     plat::Default<CX_Depart>().Show();
-    EXPECT_FALSE(menu.isEnabled());
+    EXPECT_TRUE(menu.isEnabled());  // the box leaves the menu usable
     click("B_OK");
     EXPECT_TRUE(menu.isEnabled());
 
@@ -100,6 +100,8 @@ TEST_F(CX_DepartTest, ClosingFreesOnlyItsOwnHoldOnTheMainMenu) {
     plat::Default<CX_Depart>().Show();
     click("B_OK");
     EXPECT_FALSE(menu.isEnabled());
+    VerrouMenu(&cadre, false);
+    EXPECT_TRUE(menu.isEnabled());
     DefinirFenetreMenu(nullptr);
 }
 

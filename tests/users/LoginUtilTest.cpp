@@ -202,3 +202,41 @@ TEST_F(LoginUtilTest, MissingGroupsAreToldAndNeverStopTheWindow) {
     EXPECT_EQ(boxes.back().text, "Nom inconu, réessayez !");
     EXPECT_TRUE(h.IsLoaded());
 }
+
+// The manager may reset or change a user while the sign-in window stays open: the
+// record signed in is the one the file holds at OK, never the copy of the lookup.
+TEST_F(LoginUtilTest, RecordChangedSinceTheLookupIsTakenAsTheFileHoldsIt) {
+    const QString chemin = appPath("Groupes/GROUPE1.TZ2");
+    LoginUtil& f = ouvrir();
+    f.txtUserName->setText("élodie");
+    f.txtPassword_GotFocus();
+    ASSERT_EQ(f.NumTrouve, 4);
+    FicheUtilisateur elodie = lireFiche("GROUPE1.TZ2", 4);
+    EffacerResultats(elodie);
+    ASSERT_TRUE(EcrireUtilisateur(chemin, 4, elodie).ok);
+    type("txtPassword", "ef3");
+    click("cmdOK");
+    EXPECT_FALSE(f.IsLoaded());
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 4);
+    EXPECT_EQ(Vrok().Utilisateur.PointsVV, 0);
+    EXPECT_FALSE(Vrok().Utilisateur.Ex3Fait);
+    EXPECT_EQ(lireFiche("GROUPE1.TZ2", 4).PointsVV, 0) << "the reset stays in the file";
+
+    boxes.clear();
+    ouvrir();
+    f.txtUserName->setText("martin");
+    f.txtPassword_GotFocus();
+    ASSERT_EQ(f.NumTrouve, 1);
+    ASSERT_TRUE(EcrireUtilisateur(chemin, 1, usager("NEW", "Martin")).ok);
+    type("txtPassword", "ab1");
+    click("cmdOK");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Mot de passe non valide, réessayez !");
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 4);
+    f.txtPassword->setText(QString());
+    type("txtPassword", "new");
+    click("cmdOK");
+    EXPECT_FALSE(f.IsLoaded());
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 1);
+}

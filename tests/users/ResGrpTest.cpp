@@ -83,6 +83,36 @@ TEST(ResGrpLigne, RowsShowPairsTotalsAndTheExactPercentage) {
     }
 }
 
+// Names of 15 characters and five-digit totals stay whole and apart, on the screen
+// (one bold font) and on paper (rows in 10 pt, the header in 11 pt).
+TEST(ResGrpLigne, LongNamesAndTotalsNeverRunIntoTheNextColumn) {
+    std::array<QStringList, 20> lignes;
+    const char* const noms[] = {"Jean-Christophe", "Marie-Françoise", "WWWWWWWWWWWWWWW", "Lu"};
+    for (int i = 0; i < 20; ++i) {
+        FicheUtilisateur u;
+        u.Nom = QString::fromUtf8(noms[i % 4]);
+        u.PointsSimpAll = u.MaxSimpAll = u.PointsVV = u.MaxVV = int16_t(i == 3 ? 30000 : i);
+        lignes[i] = ResGrp::LireLigne(u, i + 1);
+    }
+    QFont ecran(QStringLiteral("MS Sans Serif"), 9, QFont::Bold), rangee(QStringLiteral("Arial")),
+        entete(QStringLiteral("Arial"));
+    ecran.setPointSizeF(9.75);
+    rangee.setPointSizeF(10);
+    entete.setPointSizeF(11);
+    const struct {
+        QFont entete, rangee;
+    } surfaces[] = {{ecran, ecran}, {entete, rangee}};
+    for (const auto& s : surfaces) {
+        const QFontMetricsF fe(s.entete), fr(s.rangee);
+        const auto x = ResGrp::Colonnes(fe, fr, lignes);
+        EXPECT_EQ(x[0], 0);
+        EXPECT_GE(x[2] - x[1], fe.horizontalAdvance("NOM    -    "));
+        for (const QStringList& l : lignes)
+            for (int k = 0; k < 7; ++k)
+                EXPECT_LT(x[k] + fr.horizontalAdvance(l[k].trimmed()), x[k + 1]) << l[k].toStdString();
+    }
+}
+
 TEST_F(ResGrpTest, TableOfTheFirstGroupAndItsMinimumEfficiency) {
     ResGrp& f = ouvrir();
     EXPECT_EQ(f.Caption(), "BRANCHOR-2   -   Tableau des résultats");

@@ -74,8 +74,8 @@ ParseResult ParseManifest(const QString& text) {
         e.line = n;
         e.text = line;
         const QString head = tok.takeFirst();
-        if (head == "dir" || head == "group") {
-            e.kind = head == "dir" ? Kind::Folder : Kind::Group;
+        if (head == "dir" || head == "group" || head == "pilote") {
+            e.kind = head == "dir" ? Kind::Folder : head == "group" ? Kind::Group : Kind::Settings;
             if (tok.isEmpty()) { fail(head + " needs a path"); continue; }
             e.output = tok.takeFirst();
             if (e.kind == Kind::Group) {

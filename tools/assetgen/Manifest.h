@@ -13,6 +13,7 @@ namespace assetgen {
 enum class Kind {
     Folder,   // "dir <folder>": made when missing
     Group,    // "group <file> <users>": blank group file, written only when missing
+    Settings, // "pilote <file>": the first settings record, written only when missing
     Picture,  // .bmp .jpg .jpeg .png .gif rendered from SVG
     Vector,   // .wmf .emf served from an .svg of the same base name
     Sound,    // .wav synthesised from a recipe

@@ -4,8 +4,9 @@
 //            [--state build/assets/assetgen.state] [--force]
 //
 // A file is made again only when it is missing, when its manifest line changed, or
-// when one of its sources or this program is newer than it. Group files are written
-// only when missing: once shipped they hold the manager's groups.
+// when one of its sources or this program is newer than it. Group files and the
+// settings file are written only when missing: once shipped they hold the manager's
+// groups and settings.
 #include "GifWriter.h"
 #include "Manifest.h"
 #include "SvgRender.h"
@@ -22,7 +23,9 @@
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <QtEndian>
 
+#include <bit>
 #include <cstdio>
 #include <memory>
 
@@ -31,6 +34,7 @@ using namespace assetgen;
 namespace {
 
 constexpr int kUserRecord = 326;
+constexpr int kSettingsRecord = 60;
 
 QTextStream& err() {
     static QTextStream s(stderr);
@@ -63,6 +67,25 @@ QByteArray BlankGroup(int users) {
     QByteArray record(kUserRecord, '\0');
     record.replace(0, 3 + 15, QByteArray(3 + 15, ' '));
     return record.repeated(users);
+}
+
+// The settings record as shipped (60 bytes): minimum efficiency 0.7, the sample group,
+// French, formation mode, nobody signed in, questionnaires numbered from 3. No
+// password: MotDePasse blank and Reserve23 without the mark of a hashed password, so
+// the manager chooses one at the first manager action.
+QByteArray ShippedSettings() {
+    QByteArray r(kSettingsRecord, '\0');
+    auto text = [&](int at, int width, const char* s) { r.replace(at, width, QByteArray(s).leftJustified(width, ' ', true)); };
+    auto int16 = [&](int at, qint16 v) { qToLittleEndian(v, r.data() + at); };
+    qToLittleEndian(std::bit_cast<quint32>(0.7f), r.data() + 2);  // EfficaciteMini
+    text(6, 15, "GROUPE1.TZ2");                                    // FichierGroupe
+    int16(21, 0);                                                  // Langue: French
+    text(23, 15, "");                                              // Reserve23
+    int16(40, 0);                                                  // ModeEvaluation: formation
+    text(42, 12, "");                                              // MotDePasse: none set
+    int16(54, 0);                                                  // NumUtilisateur: nobody
+    int16(56, 2);                                                  // DernierNumQCM
+    return r;
 }
 
 bool MakePicture(const Entry& e, const QString& assets, const QString& out, QString* error) {
@@ -203,7 +226,7 @@ int main(int argc, char** argv) {
     for (const Entry& e : parsed.entries) {
         const QString out = outDir + '/' + e.writtenPath();
         if (e.kind == Kind::Folder) { QDir().mkpath(out); continue; }
-        if (e.kind == Kind::Group) {
+        if (e.kind == Kind::Group || e.kind == Kind::Settings) {
             if (!QFileInfo::exists(out)) todo.push_back(&e);
             continue;
         }
@@ -236,6 +259,7 @@ int main(int argc, char** argv) {
         bool ok = false;
         switch (e->kind) {
         case Kind::Group: ok = WriteFile(out, BlankGroup(e->users), &error); break;
+        case Kind::Settings: ok = WriteFile(out, ShippedSettings(), &error); break;
         case Kind::Picture: ok = MakePicture(*e, assets, out, &error); break;
         case Kind::Vector: ok = MakeVector(*e, assets, out, &error); break;
         case Kind::Sound: ok = MakeSound(*e, assets, out, &error); break;

@@ -72,6 +72,7 @@ void CablageBornes::selectionner(int T) {
         v.NomBorneEnAttente = QString::fromLatin1(borne(T)->nom);
     else
         v.BorneEnAttente = static_cast<int16_t>(T);
+    tenue_ = 0;
     f_.form->setMousePointer(99);
 }
 
@@ -81,6 +82,7 @@ void CablageBornes::lacher() {
         v.NomBorneEnAttente.clear();
     else
         v.BorneEnAttente = 0;
+    tenue_ = 0;
     f_.form->setMousePointer(0);
 }
 
@@ -97,13 +99,17 @@ void CablageBornes::ClicBorne(int T) {
                 v.NomBorneEnAttente = QString::fromLatin1(b->nom);
             else
                 v.BorneEnAttente = static_cast<int16_t>(T);
+            tenue_ = T;
         }
         return;
     }
+    const int P = enAttente();
+    // A terminal held while live has no anchor, and one that is live now must not be
+    // wired: until the danger watch answers it, a click elsewhere joins nothing to it.
+    if (!dangerImmediat && P != 0 && P != T && (P == tenue_ || (sousTension && sousTension(P)))) return;
     if (plat::Control* z = zones_[static_cast<size_t>(T - 1)])
         ancres_[static_cast<size_t>(b->ancre)] = QPointF(z->Left() + b->dx, z->Top() + b->dy);
 
-    const int P = enAttente();
     const Issue i = P == 0 ? Issue{Issue::Selection} : issue(P, T);
     switch (i.genre) {
         case Issue::Selection: selectionner(T); break;
@@ -124,6 +130,7 @@ void CablageBornes::Annuler() { lacher(); }
 
 void CablageBornes::Reinitialiser() {
     OublierBorneEnAttente();
+    tenue_ = 0;
     f_.form->setMousePointer(0);
 }
 

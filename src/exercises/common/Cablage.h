@@ -191,6 +191,7 @@ private:
     std::vector<plat::Control*> zones_;
     std::array<QPointF, 4> ancres_{};
     uint32_t traces_ = 0;  // conductors drawn (an alternative marked placed is not)
+    int tenue_ = 0;        // the terminal held while live, for the danger watch (0: none)
 };
 
 // The terminal pointer: a dark-blue arrow outlined in white, hot spot at its tip.

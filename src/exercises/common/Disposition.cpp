@@ -20,10 +20,13 @@ Disposition CalculerDisposition(int hauteurEcran, int largeurCadre, int largeurV
                                 const ConstantesDisposition& c, int largeurClient) {
     Disposition d;
     d.largeur = Entier(hauteurEcran * 4.0 / 3.0);
-    if (largeurClient > 0 && d.largeur > largeurClient) d.largeur = largeurClient;
+    // Held to the client area, the window fills it: the frame's borders must not push
+    // it right, past the area's edge.
+    const bool retenue = largeurClient > 0 && d.largeur > largeurClient;
+    if (retenue) d.largeur = largeurClient;
     d.hauteur = hauteurEcran;
     d.haut = 0;
-    d.gauche = (largeurCadre - d.largeur > 120) ? Entier((largeurCadre - d.largeur) * 0.5) : 0;
+    d.gauche = (!retenue && largeurCadre - d.largeur > 120) ? Entier((largeurCadre - d.largeur) * 0.5) : 0;
     const int w = d.largeur;
     d.hauteurDessin = d.hauteur;
     d.largeurDessin = Entier(w * c.partDessin);

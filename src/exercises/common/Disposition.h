@@ -40,7 +40,8 @@ int DemiEntier(double v);
 // width (twips). The window sits at Left 0 unless the frame is more than 120 twips
 // wider than it. On a screen narrower than 4/3 of its height (5:4 monitors) the window
 // would run past the frame's client area and cut off the texts of its right column:
-// given that area's width (largeurClient > 0), the window is no wider than it.
+// given that area's width (largeurClient > 0), the window is no wider than it, and
+// then fills it from Left 0.
 Disposition CalculerDisposition(int hauteurEcran, int largeurCadre, int largeurVisage,
                                 const ConstantesDisposition& c = DispositionStandard, int largeurClient = 0);
 

@@ -79,7 +79,9 @@ Ex1_SimAll::Ex1_SimAll() {
         l->setWordWrap(true);
         l->setAlignment(2);
         l->setForeColor(QColor(255, 255, 255));
-        l->Move(0, 1800 + 600 * i, 4000, 500);
+        // The script sizes Label1 as it goes; the others keep this height, room for
+        // three lines at 12 points in the narrowest column.
+        l->Move(0, 1800 + 600 * i, 4000, i == 0 ? 500 : 900);
         l->setVisible(false);
         *labels[i] = l;
     }
@@ -186,7 +188,12 @@ void Ex1_SimAll::Form_Unload(int& Cancel) {
 
 // ---------------------------------------------------------------- the face and the info picture
 
-void Ex1_SimAll::Picture2_Click() { OuvrirInfo(); }
+void Ex1_SimAll::Picture2_Click() {
+    // Before any page is named there is nothing to show: the page window would only say
+    // "page not found" and hold the lesson still for its 13.5 s.
+    if (Vrok().FichierInfo.isEmpty()) return;
+    OuvrirInfo();
+}
 
 void Ex1_SimAll::Image2_Click() {
     if (!CommandeActive("AIDE")) return;

@@ -1,6 +1,9 @@
 // The script of the wiring exercise: one step per one-second tick of Timer1, then the
 // tail. Introduction (1 to 6), wiring (7 and 8, with the live-terminal danger), test of
 // the spot (9 to 17), troubleshooting (18 to 29), diagnosis (30 to 36), end (37).
+#include <algorithm>
+#include <iterator>
+
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "platform/Pictures.h"
 #include "platform/Services.h"
@@ -233,7 +236,23 @@ void Ex2_SimAll::Etape() {
             AnimVisage();
             if (v.Valider) {
                 v.Valider = false;
-                for (plat::CheckBox* b : {Check1, Check2, Check3, Check4}) b->setEnabled(false);
+                plat::CheckBox* const cases[] = {Check1, Check2, Check3, Check4};
+                // The verdict goes under the lowest box, whatever their order.
+                int bas = 0;
+                for (plat::CheckBox* b : cases) bas = std::max(bas, b->Top() + b->Height());
+                Label3->setAlignment(2);
+                Label3->setTop(bas + 200);
+                if (std::none_of(std::begin(cases), std::end(cases), [](plat::CheckBox* b) { return b->Value() == 1; })) {
+                    // VALIDER pressed with nothing ticked: asked again, not scored as no answer.
+                    Label3->setForeColor(v.CouleurErreur);
+                    Texte(*Label3, 223, nullptr);
+                    ActiverCommande(QStringLiteral("VALIDER"));
+                    break;
+                }
+                for (plat::CheckBox* b : cases) b->setEnabled(false);
+                const bool juste = v.PointsGagnes >= v.PointsEnJeu;
+                Label3->setForeColor(juste ? v.CouleurBravo : v.CouleurErreur);
+                Texte(*Label3, juste ? 127 : 126, nullptr);
                 CompterPoints(Famille::SimpleAllumage);
                 v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
                 // The page of the fault explains what the readings told.

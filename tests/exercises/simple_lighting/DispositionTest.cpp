@@ -50,12 +50,13 @@ TEST(Disposition, PlacesTheWindowTheDrawingTheFaceAndTheTexts) {
 }
 
 // A 5:4 screen: 4/3 of its height is more than the frame's client area holds; the
-// window keeps to that area so that the right column stays in view.
+// window keeps to that area, from its left edge (the frame's borders do not shift it
+// past the right edge), so that the right column stays in view.
 TEST(Disposition, NeverWiderThanTheFramesClientArea) {
     const Disposition d = CalculerDisposition(15360, 19200, 1305, DispositionStandard, 19000);
     EXPECT_EQ(d.largeur, 19000);
     EXPECT_EQ(d.hauteur, 15360);
-    EXPECT_EQ(d.gauche, 100);
+    EXPECT_EQ(d.gauche, 0);
     EXPECT_EQ(d.largeurDessin, 11495);
     EXPECT_EQ(d.largeurTextes, 19000 - 11495 - 310);
     // A client area wide enough changes nothing.

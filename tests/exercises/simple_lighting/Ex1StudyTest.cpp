@@ -2,6 +2,8 @@
 // exercise frame: from "1 - Etude simple allumage" to the hand-over to the wiring.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "exercises/simple_lighting/Ex1_SimAll.h"
 #include "shell/AAAB2.h"
 #include "shell/CX_Info.h"
@@ -72,15 +74,24 @@ protected:
         ASSERT_TRUE(runUntil([] { return plat::IsLoaded<Ex1_SimAll>(); }, 1000));
     }
     Ex1_SimAll& ex() { return *plat::Existing<Ex1_SimAll>(); }
-    // Runs the study until it stands at `etape`.
+    // Runs the study until it stands at `etape`, noting on the way every text shown
+    // too long for its label (cut off at the bottom).
     bool jusqua(int16_t etape, uint32_t borne = 60000) {
         return runUntil(
-            [etape] {
+            [this, etape] {
                 auto* e = plat::Existing<Ex1_SimAll>();
-                return e && e->IsLoaded() && e->EtapeScript() == etape;
+                if (!e || !e->IsLoaded()) return false;
+                for (plat::Label* l : {e->Label1, e->Label2, e->Label3, e->Label4, e->Label5, e->Label6})
+                    if (l->Visible() && l->heightForWidth(l->width()) > l->height())
+                        textesCoupes.insert(QStringLiteral("%1 at step %2: %3")
+                                                .arg(l->objectName())
+                                                .arg(e->EtapeScript())
+                                                .arg(l->Caption()));
+                return e->EtapeScript() == etape;
             },
             borne);
     }
+    std::set<QString> textesCoupes;
     void cliquer(Point p) { mouseDown("Picture1", float(p.x), float(p.y)); }
     QString texte() { return ex().Label1->Caption(); }
     plat::Picture visageHumeur() { return CadreOuvert()->StatusBar1->Panels(9)->picture(); }
@@ -193,6 +204,9 @@ TEST_F(Ex1StudyTest, AllRightAnswersScoreEveryQuestionAndHandOverToTheWiring) {
     ASSERT_TRUE(jusqua(43));
     EXPECT_EQ(texte(), "Continuez à étudier le schéma en déplaçant la souris sur les symboles.");
     suite();
+    ASSERT_TRUE(jusqua(439));
+    EXPECT_EQ(ex().Label2->Caption(), "Ceci se fait par l'intermédiaire d'un disjoncteur général.");
+    grab(*CadreOuvert(), "ex1_disjoncteur_general.png");
     ASSERT_TRUE(jusqua(53));
     EXPECT_EQ(texte(), "Vous pouvez le faire fonctionner.");
     cliquer(kLevierDisjoncteur);
@@ -274,6 +288,7 @@ TEST_F(Ex1StudyTest, AllRightAnswersScoreEveryQuestionAndHandOverToTheWiring) {
     EXPECT_EQ(f.EtapeParcours, 2);
     EXPECT_EQ(f.PointsSimpAll, 70);
     EXPECT_EQ(f.MaxSimpAll, 70);
+    for (const QString& t : textesCoupes) ADD_FAILURE() << "cut off: " << t.toStdString();
 }
 
 TEST_F(Ex1StudyTest, WrongAnswersAndEmptyAnswersGetTheirFeedbackAndThePage) {
@@ -369,6 +384,7 @@ TEST_F(Ex1StudyTest, WrongAnswersAndEmptyAnswersGetTheirFeedbackAndThePage) {
     EXPECT_EQ(f.PointsSimpAll, -5);
     EXPECT_EQ(f.MaxSimpAll, 70);
     EXPECT_EQ(compte("SonMM.wav"), 0);
+    for (const QString& t : textesCoupes) ADD_FAILURE() << "cut off: " << t.toStdString();
 }
 
 TEST_F(Ex1StudyTest, FermerDuringAPauseStopsTheStudyAndRecordsNothingDone) {
@@ -399,6 +415,10 @@ TEST_F(Ex1StudyTest, ThePageWindowHoldsTheStudyAndGivesItBackAsItWas) {
     questionsUnACinq();
     ASSERT_TRUE(jusqua(43));
     ASSERT_TRUE(CommandeActive("SUITE"));
+    // No page named yet: the face opens nothing.
+    click("Picture2");
+    EXPECT_FALSE(plat::IsLoaded<CX_Info>());
+    Vrok().FichierInfo = QStringLiteral("CX_Inf1.rtf");
     click("Picture2");
     ASSERT_TRUE(plat::IsLoaded<CX_Info>());
     const uint64_t tics = ex().Timer1->tickCount();

@@ -368,6 +368,47 @@ TEST_F(Ex2Test, ATerminalPendingFromAnEarlierRunIsForgotten) {
     EXPECT_FALSE(fenetre().Fil2_4);
 }
 
+TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
+    // Within the second before the danger watch: a terminal held while live (it has no
+    // anchor), the same once the power is cut meanwhile, and one selected while the power
+    // was off that is live again. The click on the partner joins nothing, scores nothing.
+    struct Cas {
+        const char* quoi;
+        int borne, partenaire;
+        bool horsTensionAvant, coupeApres, retablitApres;
+    };
+    const Cas cas[] = {
+        {"held while live", 1, 6, false, false, false},
+        {"held, then the power cut", 1, 6, false, true, false},
+        {"selected, then the power back", 2, 4, true, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        propre();
+        sounds.clear();
+        EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
+        ouvrir();
+        jusqua(7);
+        if (c.horsTensionAvant) {
+            click(QStringLiteral("Image11"));
+            jusqua(8);
+        }
+        borne(c.borne);
+        if (c.coupeApres || c.retablitApres) click(QStringLiteral("Image11"));
+        borne(c.partenaire);
+        Ex2_SimAll& w = fenetre();
+        EXPECT_FALSE(w.Fil1_6 || w.Fil2_4);
+        EXPECT_EQ(u().MaxSimpAll, 0);
+        EXPECT_EQ(Vrok().BorneEnAttente, c.borne);
+        EXPECT_TRUE(w.Picture1->Point(4000, 720) != kVert && w.Picture1->Point(2520, 3000) != kRouge);
+        // The danger watch answers at its tick (from step 8, one tick later), its 5 s inside it.
+        ASSERT_TRUE(runUntil([this] { return sounds.contains("Cri.wav"); }, 8000));
+        EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+        EXPECT_EQ(Vrok().BorneEnAttente, 0);
+        plat::Form::DiscardAll();
+    }
+}
+
 TEST_F(Ex2Test, ASupplyTerminalPendingWhenThePowerComesBackRaisesTheDanger) {
     jusquAuCablageHorsTension();
     borne(3);
@@ -461,6 +502,15 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
         const int16_t max = u().MaxSimpAll, gagnes = u().PointsSimpAll;
         click(QStringLiteral("Command4"));
         jusqua(31);
+        if (&c == &cas[1]) {
+            // VALIDER with nothing ticked asks again and scores nothing.
+            click(QStringLiteral("VALIDER"));
+            ticks(2);
+            EXPECT_EQ(etape(), 31);
+            EXPECT_EQ(w.Label3->Caption(), QStringLiteral("Veuillez cocher une case."));
+            EXPECT_EQ(u().MaxSimpAll, max);
+            EXPECT_TRUE(w.Check1->Enabled());
+        }
         EXPECT_FALSE(w.Command1->Visible());
         EXPECT_EQ(w.Label2->Caption(), QStringLiteral("Quel est votre diagnostic ?"));
         EXPECT_EQ(w.Check1->Caption(), QString::fromUtf8(c.diagnostic));
@@ -473,6 +523,10 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
         EXPECT_EQ(u().MaxSimpAll - max, c.enJeu);
         EXPECT_EQ(u().PointsSimpAll - gagnes, c.gagne);
         EXPECT_EQ(Vrok().QuestionEnCours, 14);
+        EXPECT_EQ(w.Label3->Caption(), QString::fromLatin1(c.juste ? "BIEN !" : "Hou la la !"));
+        EXPECT_TRUE(w.Label3->Visible());
+        EXPECT_FALSE(w.Check1->Enabled());
+        if (&c == &cas[0]) grab(w, QStringLiteral("ex2_apres_diagnostic.png"));
         // The info icon opens the explanation page of the fault.
         click(QStringLiteral("Image15"));
         ASSERT_TRUE(plat::IsLoaded<CX_Info>());
