@@ -65,6 +65,8 @@ void CX_Info::chargerPage() {
     plat::LoadRtf(nom, *RichTextBox1->document());
     if (RichTextBox1->document()->isEmpty())
         RichTextBox1->setPlainText(QStringLiteral("Page introuvable : %1").arg(nom));
+    // A page opens at its beginning, not where loading left the cursor.
+    RichTextBox1->moveCursor(QTextCursor::Start);
 }
 
 void CX_Info::Form_Load() {

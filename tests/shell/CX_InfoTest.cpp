@@ -66,6 +66,7 @@ TEST_F(CX_InfoTest, ShowsThePageAndClosesAfterThirteenAndAHalfSeconds) {
     EXPECT_TRUE(info().isMdiChild());
     EXPECT_EQ(info().Caption(), "INFORMATIONS               ");
     EXPECT_EQ(texte().trimmed().toStdString(), "La phase passe par l'élément de commande.");
+    EXPECT_EQ(info().RichTextBox1->textCursor().position(), 0);  // read from its beginning
     grab(info(), "cx_info.png");
     advance(DureeInfo - 20);
     EXPECT_TRUE(plat::IsLoaded<CX_Info>());
