@@ -7,6 +7,7 @@
 #include "platform/Numeric.h"
 #include "platform/Services.h"
 #include "shell/M_Vrok2.h"
+#include "users/MotDePasse.h"
 
 using plat::Champ;
 using plat::ChampDe;
@@ -127,6 +128,17 @@ plat::Acces LirePilote(FichePilote& f) {
 }
 plat::Acces EcrirePilote(const FichePilote& f) {
     PrendreNumFichier();
+    // A manager password still in the old clear form is never written again as it
+    // is: the settings take its hash, in memory too when they are the program's own.
+    if (EtatDuMotDePasse(f) == EtatMotDePasse::EnClair) {
+        FichePilote h = f;
+        FixerMotDePasse(h, f.MotDePasse.texte());
+        if (&f == &Vrok().Pilote) {
+            Vrok().Pilote.MotDePasse = h.MotDePasse;
+            Vrok().Pilote.Reserve23 = h.Reserve23;
+        }
+        return plat::EcrireFiche(CheminPilote(), kCodecPilote, 1, h);
+    }
     return plat::EcrireFiche(CheminPilote(), kCodecPilote, 1, f);
 }
 plat::Acces LireUtilisateur(const QString& chemin, int numero, FicheUtilisateur& f) {

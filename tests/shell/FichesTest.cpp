@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
+#include "users/MotDePasse.h"
 
 using plat::Champ;
 
@@ -228,6 +229,26 @@ TEST_F(Dossier, LoadingRewritesTheSettingsAndReadsTheSignedInTrainee) {
     ASSERT_TRUE(SauverResultats());
     EXPECT_EQ(contenu("Groupes/GROUPE1.TZ2").mid(978, 326), CodecUtilisateur().encoder(v.Utilisateur));
     EXPECT_TRUE(boites.boites.empty());
+}
+
+TEST_F(Dossier, AClearPasswordIsWrittenOnlyAsItsHash) {
+    FichePilote p;
+    p.EfficaciteMini = 0.8f;
+    p.MotDePasse = QStringLiteral("SECRET      ");  // the old clear form
+    poser("pilote.kvx", CodecPilote().encoder(p));
+    ASSERT_TRUE(ChargerPilote());
+    const QByteArray apres = contenu("pilote.kvx");
+    EXPECT_FALSE(apres.contains("SECRET"));
+    FichePilote relu;
+    ASSERT_TRUE(LirePilote(relu));
+    EXPECT_EQ(EtatDuMotDePasse(relu), EtatMotDePasse::Chiffre);
+    EXPECT_TRUE(VerifierMotDePasse(relu, QStringLiteral("secret")));
+    EXPECT_FALSE(VerifierMotDePasse(relu, QStringLiteral("autre")));
+    EXPECT_EQ(relu.EfficaciteMini, 0.8f);
+    // The settings in memory hold the same hash, so a later save writes it unchanged.
+    EXPECT_EQ(EtatDuMotDePasse(Vrok().Pilote), EtatMotDePasse::Chiffre);
+    ASSERT_TRUE(SauverPilote());
+    EXPECT_EQ(contenu("pilote.kvx"), apres);
 }
 
 TEST_F(Dossier, MissingSettingsReadAsZerosAndAreWritten) {
