@@ -1,6 +1,8 @@
 // BRANCHOR 2: the program starts on its main menu, which stays open for the whole run.
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "exercises/Exercices.h"
 #include "platform/Form.h"
@@ -11,6 +13,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BRANCHOR 2"));
     plat::SetupToolkit();
+    // Qt's own texts (dialog buttons, edit menus) in French, when the translation is
+    // installed; without it they stay in English.
+    QTranslator qtFrancais;
+    if (qtFrancais.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFrancais);
     // The windows were drawn for "MS Sans Serif" and "Times New Roman": metric-compatible
     // stand-ins keep their labels from clipping.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

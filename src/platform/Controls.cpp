@@ -53,7 +53,9 @@ Control::Control(QWidget* self, QWidget* container, const QString& name)
     self_->show();
 }
 
-Control::~Control() = default;
+// The control's events stop here: what its widget still gets while it is destroyed
+// reaches no handler.
+Control::~Control() { delete filter_; }
 
 void Control::watch(QObject* o) {
     o->installEventFilter(filter_);
@@ -167,11 +169,19 @@ bool Control::onEvent(QObject* watched, QEvent* e) {
             return false;
         }
         case QEvent::FocusIn:
-            fire(GotFocus);
+        case QEvent::FocusOut: {
+            // A window coming back to the front, or a menu closing, gives the focus back
+            // to the control that had it: no new focus for the window's handlers.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+                if (e->type() == QEvent::FocusOut || (form_ && form_->focusControl() == self_)) return false;
+            }
+            if (e->type() == QEvent::FocusIn)
+                focusGained();
+            else
+                focusLost();
             return false;
-        case QEvent::FocusOut:
-            fire(LostFocus);
-            return false;
+        }
         case QEvent::KeyPress: {
             if (!KeyPress) return false;
             auto* ke = static_cast<QKeyEvent*>(e);
@@ -183,6 +193,27 @@ bool Control::onEvent(QObject* watched, QEvent* e) {
         default:
             return false;
     }
+}
+
+void Control::focusGained() {
+    if (form_) {
+        if (form_->focusControl() == self_) return;
+        if (auto* before = dynamic_cast<Control*>(form_->focusControl())) before->focusLost();
+        form_->setFocusControl(self_);
+    }
+    fire(GotFocus);
+}
+
+void Control::focusLost() {
+    if (form_ && form_->focusControl() == self_) form_->setFocusControl(nullptr);
+    fire(LostFocus);
+}
+
+void Control::SetFocus() {
+    QPointer<QWidget> alive(self_);
+    self_->setFocus(Qt::OtherFocusReason);
+    // A window that is not the active one gets no focus event now.
+    if (alive && self_->isEnabled() && Visible() && (!form_ || form_->focusControl() != self_)) focusGained();
 }
 
 void Control::userMouse(int kind, float x, float y, int button, int shift) {
@@ -419,6 +450,9 @@ void Frame::setBackColor(QColor c) {
 TextBox::TextBox(QWidget* container, const QString& name)
     : QWidget(container), Control(this, container, name), line_(new QLineEdit(this)) {
     consumeMouse_ = false;
+    // The focus given to the box (SetFocus, a click, the tab key) goes to its editor.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(line_);
     line_->setGeometry(rect());
     line_->show();
     watch(line_);
@@ -497,9 +531,12 @@ void TextBox::setMultiLine(bool on) {
         });
     }
     const QString text = Text();
+    const bool focused = editor()->hasFocus();
     multiLine_ = on;
     line_->setVisible(!on);
     multi_->setVisible(on);
+    setFocusProxy(editor());
+    if (focused) editor()->setFocus(Qt::OtherFocusReason);
     setText(text);
 }
 
@@ -685,6 +722,10 @@ void ListBox::userChoose(int i) {
 void ListBox::userClick() { userChoose(currentRow() < 0 ? 0 : currentRow()); }
 
 FileListBox::FileListBox(QWidget* container, const QString& name) : ListBox(container, name) {
+    // A file list scrolls down only: a name too long for it is cut at the edge (not
+    // shortened with an ellipsis), never hidden behind a scroll bar taking a line's height.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
     path_ = QDir::currentPath();
     sorted_ = false;
     Refresh();
@@ -813,7 +854,10 @@ Menu::Menu(Form* form, const QString& name, const QString& caption, Menu* parent
     : QObject(parent ? static_cast<QObject*>(parent) : form), form_(form), parent_(parent), action_(new QAction(caption, this)) {
     setObjectName(name);
     action_->setObjectName(name);
-    if (caption == "-") action_->setSeparator(true);
+    if (caption == "-") {
+        action_->setSeparator(true);
+        action_->setText(QString());  // a separator with a text shows it beside the line
+    }
     if (parent) {
         parent->ensureMenu()->addAction(action_);
         parent->entries_.push_back(this);
@@ -832,7 +876,22 @@ QMenu* Menu::ensureMenu() {
     if (menu_) return menu_;
     menu_ = new QMenu(form_);
     action_->setMenu(menu_);
-    connect(menu_, &QMenu::aboutToShow, this, [this] { fireClick(); });
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        Form* avant = Form::ActiveForm();
+        fireClick();
+        // A window opened as the list opens (the sign-in under "Exercices") would lose
+        // the keyboard to this window when the list closes: it gets it back then.
+        QPointer<Form> ouverte = Form::ActiveForm();
+        if (!ouverte || ouverte == avant || ouverte == form_ || !menu_) return;
+        connect(
+            menu_, &QMenu::aboutToHide, this,
+            [ouverte] {
+                QTimer::singleShot(0, ouverte, [ouverte] {
+                    if (ouverte) ouverte->comeForward();
+                });
+            },
+            Qt::SingleShotConnection);
+    });
     return menu_;
 }
 

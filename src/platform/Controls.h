@@ -83,7 +83,9 @@ public:
     int MousePointer() const { return mousePointer_; }
     void setMousePointer(int p);
     void setMouseIcon(const QCursor& c);
-    void SetFocus() { self_->setFocus(Qt::OtherFocusReason); }
+    // Gives the control the focus. GotFocus runs at once, also in a window that is not
+    // the active one (the focus is then there when the window comes to the front).
+    void SetFocus();
     void ZOrder(int position = 0);  // 0 in front, 1 behind
     void Refresh() { self_->repaint(); }
     QString Tag;
@@ -112,6 +114,10 @@ protected:
     // Returns true to swallow the event.
     virtual bool onEvent(QObject* watched, QEvent* e);
     void watch(QObject* o);
+    // The focus as the window's handlers see it: GotFocus when the focus comes to the
+    // control, not when its window merely comes back to the front with it.
+    void focusGained();
+    void focusLost();
     // Whether a left press and release on the control fires Click (labels, images,
     // picture boxes, frames); buttons and lists fire Click themselves.
     bool clickOnRelease_ = true;
@@ -451,7 +457,7 @@ public:
     Menu* add(const QString& name, const QString& caption) { return new Menu(form_, name, caption, this); }
     void addSeparator() { new Menu(form_, QString(), "-", this); }
 
-    QString Caption() const { return action_->text(); }
+    QString Caption() const { return action_->isSeparator() ? QStringLiteral("-") : action_->text(); }
     void setCaption(const QString& c) { action_->setText(c); }
     bool Enabled() const { return action_->isEnabled(); }
     void setEnabled(bool on) { action_->setEnabled(on); }

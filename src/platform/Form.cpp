@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -59,6 +60,7 @@ struct FormRegistry {
     QElapsedTimer requestedAt;
     QPointer<MdiForm> lastFrame;
     std::function<MdiForm*()> frameProvider;
+    QPointer<Form> mainWindow;
 };
 
 namespace {
@@ -102,8 +104,20 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::WindowActivate) {
             auto* f = qobject_cast<Form*>(o);
-            if (f && f->isWindow() && f->IsLoaded() && f->isVisible()) systemActivated(f);
+            if (f && f->isWindow() && f->IsLoaded() && f->isVisible()) {
+                // A window disabled while another holds it (the main menu under the group
+                // editor): the user reaching for it is sent to the window holding it.
+                if (!f->isEnabled())
+                    f->bringFrontWindowForward();
+                else
+                    systemActivated(f);
+            }
         } else if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) {
+            auto* top = qobject_cast<Form*>(static_cast<QWidget*>(o)->window());
+            if (top && !top->isEnabled() && top->IsLoaded()) {
+                top->bringFrontWindowForward();
+                return false;
+            }
             for (Form* f = owningForm(o); f; f = owningForm(f->parent())) {
                 if (f->isMdiChild() && f->mdiFrame() && f->IsLoaded()) {
                     if (f->mdiFrame()->ActiveChild() != f) f->Show();
@@ -347,6 +361,8 @@ Form::Form(QWidget* parent) : QWidget(parent) {
 }
 
 Form::~Form() {
+    // The focus leaves while the window and its controls are whole.
+    if (QWidget* fw = QApplication::focusWidget(); fw && isAncestorOf(fw)) fw->clearFocus();
     auto& r = reg();
     eraseValue(r.all, this);
     eraseValue(r.loaded, this);
@@ -429,6 +445,8 @@ void Form::Show() {
         frame_->activateChild(this);
         return;
     }
+    attachToMainWindow();
+    fixBorderSize();
     const bool was = internalVis_;
     internalVis_ = true;
     if (windowState_ == 2 && isHidden()) setGeometry(maximizedGeometry());
@@ -520,6 +538,7 @@ bool Form::unloadImpl(bool force) {
         return false;
     }
     loaded_ = false;
+    focusControl_ = nullptr;
     eraseValue(reg().loaded, this);
     for (Timer* t : findChildren<Timer*>()) t->setHeld(true);
     const bool shown = !isHidden();
@@ -589,6 +608,68 @@ std::vector<Form*> Form::Forms() { return reg().loaded; }
 Form* Form::ActiveForm() { return reg().active; }
 void Form::setFollowSystemActivation(bool on) { reg().followSystem = on; }
 
+// -- the main window and the windows in front of it
+
+void Form::setMainWindow(Form* main) {
+    QPointer<Form> old = reg().mainWindow;
+    reg().mainWindow = main;
+    for (Form* f : {old.data(), main})
+        if (f) f->applyWindowFlags();
+}
+
+Form* Form::MainWindow() { return reg().mainWindow; }
+
+// Every other top-level window is a dialog transient for the main window: the window
+// system keeps it in front of the main window, which stays maximized behind it.
+void Form::attachToMainWindow() {
+    Form* m = reg().mainWindow;
+    if (!m || m == this || mdiChild_ || !isWindow()) return;
+    if (!m->windowHandle()) m->winId();
+    if (!windowHandle()) winId();
+    if (windowHandle() && windowHandle()->transientParent() != m->windowHandle())
+        windowHandle()->setTransientParent(m->windowHandle());
+}
+
+Form* Form::FrontWindowOver(const Form* f) {
+    const auto& front = reg().front;
+    for (auto it = front.rbegin(); it != front.rend(); ++it) {
+        Form* g = *it;
+        if (g && g != f && g->loaded_ && g->isWindow() && !g->isHidden() && g->isEnabled()) return g;
+    }
+    return nullptr;
+}
+
+void Form::bringFrontWindowForward() {
+    Form* w = FrontWindowOver(this);
+    if (!w) return;
+    auto& r = reg();
+    if (r.followSystem && r.active != w) {
+        w->Show();
+        return;
+    }
+    bringToFront(w);
+    r.requested = w;
+    r.requestedAt.start();
+    w->activateWindow();
+}
+
+void Form::comeForward() {
+    if (!loaded_ || isHidden()) return;
+    if (frame_ || reg().active != this) {
+        Show();
+        return;
+    }
+    bringToFront(this);
+    reg().requested = this;
+    reg().requestedAt.start();
+    activateWindow();
+}
+
+void Form::setCaption(const QString& c) {
+    caption_ = c;
+    setWindowTitle(c.isEmpty() ? QStringLiteral(" ") : c);
+}
+
 // -- geometry
 
 QPoint Form::clientOriginPx() const { return menuBar_ ? QPoint(0, menuBar_->sizeHint().height()) : QPoint(); }
@@ -601,7 +682,21 @@ int Form::Width() const { return PixelsToTwips(width()); }
 int Form::Height() const { return PixelsToTwips(height()); }
 
 void Form::Move(int left, int top, int w, int h) {
-    setGeometry(QRect(TwipsPoint(left, top), TwipsSize(w, h).expandedTo(QSize(1, 1))));
+    const QRect r(TwipsPoint(left, top), TwipsSize(w, h).expandedTo(QSize(1, 1)));
+    if (sizeFixed_) setFixedSize(r.size());  // the program may still size it
+    setGeometry(r);
+}
+
+// A window with a fixed border keeps the size the program gives it: the user cannot
+// resize (nor, with most window managers, maximize) it.
+void Form::fixBorderSize() {
+    const bool fixe = (borderStyle_ == 1 || borderStyle_ == 3) && !mdiChild_ && isWindow() && windowState_ == 0 &&
+                      this != reg().mainWindow;
+    if (fixe)
+        setFixedSize(size());
+    else if (sizeFixed_)
+        setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    sizeFixed_ = fixe;
 }
 
 int Form::ScaleWidth() const {
@@ -673,7 +768,7 @@ void Form::setMinMaxButtons(bool minButton, bool maxButton) {
 
 void Form::applyWindowFlags() {
     if (mdiChild_ || !isWindow()) return;
-    Qt::WindowFlags f = Qt::Window;
+    Qt::WindowFlags f = this == reg().mainWindow ? Qt::Window : Qt::Dialog;
     if (borderStyle_ == 0) {
         f |= Qt::FramelessWindowHint;
     } else {
@@ -807,9 +902,20 @@ void Form::keyPressEvent(QKeyEvent* e) {
 
 bool Form::event(QEvent* e) {
     if (e->type() == QEvent::Close) {
-        // The close box: the window unloads itself (Form_Unload may cancel).
+        // The close box: the window unloads itself (Form_QueryUnload and Form_Unload may
+        // cancel). A disabled window is held by another, which is shown instead.
         e->ignore();
-        if (loaded_) Unload();
+        if (!loaded_) return true;
+        if (!isEnabled()) {
+            bringFrontWindowForward();
+            return true;
+        }
+        int cancel = 0;
+        {
+            HandlerGuard g(this);
+            Form_QueryUnload(cancel, 0);
+        }
+        if (!cancel && loaded_ && !released_) Unload();
         return true;
     }
     return QWidget::event(e);

@@ -150,6 +150,9 @@ public:
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
     virtual void Form_Unload(int& Cancel) { (void)Cancel; }
+    // The user asks to close the window (its close box, Alt+F4: UnloadMode 0), before
+    // Form_Unload; Cancel keeps the window open.
+    virtual void Form_QueryUnload(int& Cancel, int UnloadMode) { (void)Cancel, (void)UnloadMode; }
     virtual void Form_Resize() {}
     virtual void Form_Paint() {}
     virtual void Form_Click() {}
@@ -190,8 +193,10 @@ public:
     int ScaleWidth() const;
     int ScaleHeight() const;
 
-    QString Caption() const { return windowTitle(); }
-    void setCaption(const QString& c) { setWindowTitle(c); }
+    // An empty caption shows an empty title bar (the window system would otherwise put
+    // the program's name there).
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& c);
     bool Enabled() const { return isEnabled(); }  // set with setEnabled
     bool Visible() const;
     void setVisible(bool visible) override;  // true = Show(), false = Hide()
@@ -235,6 +240,13 @@ public:
     // Whether real window activation by the window system is followed (true by default;
     // tests switch it off for determinism).
     static void setFollowSystemActivation(bool on);
+    // The program's main window. Every other top-level window stays in front of it (a
+    // dialog window transient for it); while it is disabled, a click on it or its
+    // activation brings the window in front of it (the one holding it) to the front.
+    static void setMainWindow(Form* main);
+    static Form* MainWindow();
+    // The window shown most recently in front of `f` that is still open, or nullptr.
+    static Form* FrontWindowOver(const Form* f);
 
     // Internal to the window layer.
     void setDefaultKey(std::type_index k) { key_ = k; hasKey_ = true; }
@@ -243,6 +255,14 @@ public:
     virtual QWidget* dockParent() { return this; }
     void dock(QWidget* w, int align);  // aligned tool bar / status bar: 1 top, 2 bottom
     void layoutDocked();
+    // The control of this window that has the focus as the window's own handlers see
+    // it (GotFocus/LostFocus), kept while the window is inactive.
+    QWidget* focusControl() const { return focusControl_; }
+    void setFocusControl(QWidget* w) { focusControl_ = w; }
+    // Hands the activation on to the window in front of this disabled one.
+    void bringFrontWindowForward();
+    // Brings this open window to the front and gives it the keyboard.
+    void comeForward();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -270,6 +290,8 @@ private:
     QRect maximizedGeometry() const;
     void removeFromFront(bool fireDeactivate);
     void rawSetVisible(bool v);
+    void attachToMainWindow();
+    void fixBorderSize();
     bool unloadImpl(bool force);
     void release();
     void fireActivate();
@@ -296,10 +318,13 @@ private:
     int borderStyle_ = 2;
     bool onTop_ = false, closeBox_ = true, minButton_ = true, maxButton_ = true;
     QMenuBar* menuBar_ = nullptr;
+    QString caption_;
+    QPointer<QWidget> focusControl_;
     std::vector<std::pair<QPointer<QWidget>, int>> docked_;
     bool pressed_ = false;
     bool internalVis_ = false;
     bool painting_ = false;
+    bool sizeFixed_ = false;
 };
 
 // ---------------------------------------------------------------- MdiForm

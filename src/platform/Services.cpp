@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QUrl>
 
 #include <cmath>
 #include <random>
+#include <span>
 
 #include "platform/Clock.h"
 
@@ -16,6 +18,25 @@ namespace plat {
 
 // ---------------------------------------------------------------- message boxes
 namespace {
+// The buttons of each set of the style's low bits, in order, with their French captions.
+struct MsgButton {
+    QMessageBox::StandardButton button;
+    int answer;
+    const char* caption;
+};
+struct ButtonSet {
+    size_t count;
+    MsgButton buttons[3];
+};
+constexpr MsgButton kOk{QMessageBox::Ok, vbOK, "OK"}, kCancel{QMessageBox::Cancel, vbCancel, "Annuler"},
+    kAbort{QMessageBox::Abort, vbAbort, "&Abandonner"}, kRetry{QMessageBox::Retry, vbRetry, "&Réessayer"},
+    kIgnore{QMessageBox::Ignore, vbIgnore, "&Ignorer"}, kYes{QMessageBox::Yes, vbYes, "&Oui"},
+    kNo{QMessageBox::No, vbNo, "&Non"};
+constexpr ButtonSet kButtonSets[] = {
+    {1, {kOk}},        {2, {kOk, kCancel}}, {3, {kAbort, kRetry, kIgnore}},
+    {3, {kYes, kNo, kCancel}}, {2, {kYes, kNo}},     {2, {kRetry, kCancel}},
+};
+
 class RealMsgBox final : public MsgBoxService {
 public:
     int ask(const QString& text, int style, const QString& title) override {
@@ -29,22 +50,14 @@ public:
             case vbInformation: box.setIcon(QMessageBox::Information); break;
             default: break;
         }
-        struct B { QMessageBox::StandardButton b; int answer; };
-        std::vector<B> buttons;
-        switch (style & 0x7) {
-            case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
-            case vbAbortRetryIgnore: buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}; break;
-            case vbYesNoCancel: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
-            case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-            case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-            default: buttons = {{QMessageBox::Ok, vbOK}}; break;
-        }
-        for (const auto& b : buttons) box.addButton(b.b);
+        const ButtonSet& set = kButtonSets[(style & 0x7) <= vbRetryCancel ? (style & 0x7) : 0];
+        const std::span<const MsgButton> buttons(set.buttons, set.count);
+        for (const auto& b : buttons) box.addButton(b.button)->setText(QString::fromUtf8(b.caption));
         const size_t def = static_cast<size_t>((style >> 8) & 0x3);
-        if (def < buttons.size()) box.setDefaultButton(buttons[def].b);
+        if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
         const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
         for (const auto& b : buttons)
-            if (b.b == clicked) return b.answer;
+            if (b.button == clicked) return b.answer;
         return buttons.size() > 1 ? buttons.back().answer : vbOK;
     }
 };

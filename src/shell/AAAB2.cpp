@@ -121,6 +121,7 @@ void montrer() {
 
 AAAB2::AAAB2() {
     setObjectName(QStringLiteral("AAAB2"));
+    plat::Form::setMainWindow(this);
     setBorderStyle(3);  // fixed dialog: no resizing, no minimize or maximize button
     setMinMaxButtons(false, false);
     setBackColor(Qt::white);
@@ -228,6 +229,11 @@ void AAAB2::activerExercicesNonFaits() {
 void AAAB2::MenuQuitter_Click() {
     if (DemanderConfirmation(QStringLiteral("Souhaitez-vous QUITTER ?"), QStringLiteral("Branchor")))
         FinDuProgramme()();
+}
+
+void AAAB2::Form_QueryUnload(int& Cancel, int) {
+    Cancel = 1;
+    MenuQuitter_Click();
 }
 
 void AAAB2::M_NouvelUtilisateur_Click() {

@@ -4,7 +4,8 @@
 // functions, the courses, the nine exercises, the questionnaires and the about box.
 // At every activation it repaints its gradient, sets its menus for the usage mode
 // (formation: anonymous, nothing saved; evaluation: a signed-in trainee) and rebuilds
-// its caption. The run ends only through "Quitter".
+// its caption. The run ends only through "Quitter" (or its close box, which asks the
+// same). Every other top-level window stays in front of it.
 #include <QString>
 
 #include <array>
@@ -54,6 +55,8 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    // The close box asks as "Quitter" does; the window itself never closes.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Timer1_Timer();
     void MenuQuitter_Click();
     void M_NouvelUtilisateur_Click();

@@ -15,7 +15,9 @@ const QString kTitre = QStringLiteral("Groupes");
 const QColor kFond = plat::RGB(180, 205, 209);
 const QColor kFondBouton = plat::RGB(200, 211, 219);
 constexpr int kLargeur = 10110, kHauteur = 6450;
-constexpr int kMonteeZone = 580, kHausseZone = 1000;  // B_ChMotPass brings the password zone into view
+// B_ChMotPass brings the password zone into view: the window goes up and grows by the
+// zone's height, room for its two password boxes and a margin below.
+constexpr int kMonteeZone = 580, kHausseZone = 1300;
 
 // The five minimum efficiencies, as single-precision values, ticked by exact equality.
 constexpr float kEfficacites[] = {0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
@@ -146,16 +148,16 @@ GroupeUtil::GroupeUtil() {
     B_OK->Click = [this] { B_OK_Click(); };
 
     // The password zone, out of sight below the inner area. The new password is typed
-    // twice and masked.
+    // twice and masked: two rows of a label and its box, inside the zone's frame.
     Shape1 = addControl<plat::Shape>("Shape1");
-    Shape1->Move(255, 6600, 9675, 800);
-    Label3 = etiquette(this, "Label3", QStringLiteral("Tapez le nouveau mot de passe"), 360, 6710, 2730, 195);
-    Label7 = etiquette(this, "Label7", QStringLiteral("Tapez-le une seconde fois"), 360, 7090, 2730, 195);
+    Shape1->Move(255, 6600, 9675, 1020);
+    Label3 = etiquette(this, "Label3", QStringLiteral("Tapez le nouveau mot de passe"), 360, 6802, 2730, 195);
+    Label7 = etiquette(this, "Label7", QStringLiteral("Tapez-le une seconde fois"), 360, 7222, 2730, 195);
     for (plat::Label* e : {Label3, Label7}) e->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     T_MotPasse = addControl<plat::TextBox>("T_MotPasse");
-    T_MotPasse->Move(3300, 6650, 1695, 360);
+    T_MotPasse->Move(3300, 6720, 1695, 360);
     T_Confirmation = addControl<plat::TextBox>("T_Confirmation");
-    T_Confirmation->Move(3300, 7030, 1695, 360);
+    T_Confirmation->Move(3300, 7140, 1695, 360);
     for (plat::TextBox* b : {T_MotPasse, T_Confirmation}) {
         b->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
         b->setPasswordChar(QStringLiteral("#"));
@@ -163,13 +165,13 @@ GroupeUtil::GroupeUtil() {
         b->editor()->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
     B_Valider = bouton(this, "B_Valider", QStringLiteral("&Valider"));
-    B_Valider->Move(5100, 6810, 900, 375);
+    B_Valider->Move(5100, 6923, 900, 375);
     B_Valider->setEnabled(false);
     B_Valider->Click = [this] { B_Valider_Click(); };
     Label5 = etiquette(this, "Label5",
                        QStringLiteral("En cas d'oubli du mot de passe, supprimez le fichier \"pilote.kvx\" du dossier du "
                                       "programme : les groupes sont conservés."),
-                       6300, 6650, 3500, 600);
+                       6300, 6720, 3500, 780);
 
     // Tab order: each user's code then name, then the buttons and options.
     std::vector<QWidget*> ordre;

@@ -43,13 +43,15 @@ QString dateDuJour() {
     return QLocale(QLocale::French, QLocale::France).toString(plat::Today(), QStringLiteral("dddd dd MMMM yyyy"));
 }
 
-// The frame and the row lines, `u` pixels a unit across and `v` down.
-void dessinerCadre(QPainter& p, QPointF o, double u, double v, double droite, QColor couleur, double epaisseur) {
+// The frame and the dotted row lines, `u` pixels a unit across and `v` down. `pointille`
+// is the width of the dotted lines in pixels (0: one device pixel).
+void dessinerCadre(QPainter& p, QPointF o, double u, double v, double droite, QColor couleur, double epaisseur,
+                   double pointille, const std::array<double, 20>& lignes) {
     auto pt = [&](double x, double y) { return o + QPointF(x * u, y * v); };
     p.setPen(QPen(couleur, epaisseur, Qt::SolidLine, Qt::SquareCap));
     p.drawPolyline(QPolygonF{pt(24, 10), pt(droite, 10), pt(droite, 120), pt(24, 120), pt(24, 10)});
-    p.setPen(QPen(couleur, 0, Qt::DotLine));
-    for (int y = 17; y <= 113; y += (y == 17 ? 6 : 5)) p.drawLine(pt(24, y), pt(droite, y));
+    p.setPen(QPen(couleur, pointille, Qt::DotLine, Qt::FlatCap));
+    for (double y : lignes) p.drawLine(pt(24, y), pt(droite, y));
 }
 
 // A field's width without the spaces that pad it (a name is stored on 15 characters).
@@ -102,6 +104,17 @@ std::array<double, 8> ResGrp::Colonnes(const QFontMetricsF& entete, const QFontM
     return x;
 }
 
+ResGrp::Rangees ResGrp::DisposerRangees(double yEntete, double hEntete, double yRangee, double hRangee) {
+    constexpr double kPas = 5, kEcart = 0.3;
+    const double premier = std::max(yRangee, yEntete + hEntete + kEcart);
+    Rangees r{};
+    for (int i = 0; i < 20; ++i) {
+        r.texte[i] = premier + kPas * i;
+        r.ligne[i] = r.texte[i] + (kPas + hRangee) / 2;
+    }
+    return r;
+}
+
 ResGrp::ResGrp() {
     setCaption(QStringLiteral("BRANCHOR-2   -   Tableau des résultats"));
     setBorderStyle(3);
@@ -122,7 +135,7 @@ ResGrp::ResGrp() {
 
     File1 = addControl<plat::FileListBox>("File1");
     // As wide as the margin left of the table allows, for a whole group file name.
-    File1->Move(57, 315, 1200, 675);
+    File1->Move(57, 315, 1275, 675);
     File1->SetFont(QStringLiteral("MS Sans Serif"), 8.25);
     File1->Click = [this] { File1_Click(); };
 
@@ -193,16 +206,17 @@ void ResGrp::dessinerEcran() {
         p.setRenderHint(QPainter::Antialiasing, false);
         const double u = kMmEnPixels;
         const QPointF o(0, 0);
-        dessinerCadre(p, o, u, u, kEcran.droite, plat::RGB(250, 90, 90), 5);
+        const QFontMetricsF fm(font(), p.device());
+        const Rangees r = DisposerRangees(kEcran.entete.y(), fm.height() / u, kEcran.yRangee, fm.height() / u);
+        dessinerCadre(p, o, u, u, kEcran.droite, plat::RGB(250, 90, 90), 5, 0, r.ligne);
         p.setFont(font());
         p.setPen(plat::RGB(10, 10, 255));
-        const QFontMetricsF fm(font(), p.device());
         auto x = Colonnes(fm, fm, lignes_);
         for (double& c : x) c += kEcran.entete.x() * u;
         for (int i = 1; i <= 20; ++i) {
             X = static_cast<int16_t>(i >= 10 ? kEcran.xRangee - 2 : kEcran.xRangee);
             Y = static_cast<int16_t>(kEcran.yRangee + 5 * (i - 1));
-            ecrireRangee(p, Y * u, x, i, lignes_[i - 1]);
+            ecrireRangee(p, r.texte[i - 1] * u, x, i, lignes_[i - 1]);
         }
         ecrireEntete(p, kEcran.entete.y() * u, x);
         ecrire(p, QPointF(81, 4) * u, TexteDate);
@@ -227,16 +241,21 @@ void ResGrp::Menu_Imprimer_Click() {
             const double dpi = p.device() ? p.device()->logicalDpiX() : 96.0;
             const QPointF o = page.topLeft();
             auto pt = [&](double x, double y) { return o + QPointF(x * u, y * v); };
-            dessinerCadre(p, o, u, v, kPapier.droite, plat::RGB(0, 0, 159), 9.0 * dpi / 600.0);
-
             QFont police(QStringLiteral("Arial")), policeEntete(QStringLiteral("Arial"));
             police.setPointSizeF(10);
             policeEntete.setPointSizeF(11);
-            auto x = Colonnes(QFontMetricsF(policeEntete, p.device()), QFontMetricsF(police, p.device()), lignes);
+            const QFontMetricsF fmEntete(policeEntete, p.device()), fmRangee(police, p.device());
+            const Rangees r =
+                DisposerRangees(kPapier.entete.y(), fmEntete.height() / v, kPapier.yRangee, fmRangee.height() / v);
+            // The row lines one screen pixel wide: a printer's own pixel is too fine for
+            // its dots to show.
+            dessinerCadre(p, o, u, v, kPapier.droite, plat::RGB(0, 0, 159), 9.0 * dpi / 600.0, dpi / 96.0, r.ligne);
+
+            auto x = Colonnes(fmEntete, fmRangee, lignes);
             for (double& c : x) c += pt(kPapier.entete.x(), 0).x();
             p.setFont(police);
             p.setPen(Qt::black);
-            for (int i = 1; i <= 20; ++i) ecrireRangee(p, pt(0, kPapier.yRangee + 5 * (i - 1)).y(), x, i, lignes[i - 1]);
+            for (int i = 1; i <= 20; ++i) ecrireRangee(p, pt(0, r.texte[i - 1]).y(), x, i, lignes[i - 1]);
 
             p.setFont(policeEntete);
             p.setPen(plat::RGB(255, 0, 0));

@@ -42,6 +42,14 @@ public:
     // field runs into the next. `entete` measures the header's font, `rangee` the rows'.
     static std::array<double, 8> Colonnes(const QFontMetricsF& entete, const QFontMetricsF& rangee,
                                           const std::array<QStringList, 20>& lignes);
+    // Where the 20 rows go down the table, 5 units apart, in the surface's units: the top
+    // of each row's text and the dotted line under it. Row 1 starts at `yRangee`, or
+    // lower when the header (at `yEntete`, `hEntete` high) would reach it; each line lies
+    // halfway between its row's text (`hRangee` high) and the next row, crossing none.
+    struct Rangees {
+        std::array<double, 20> texte, ligne;
+    };
+    static Rangees DisposerRangees(double yEntete, double hEntete, double yRangee, double hRangee);
     // The rows of the last drawing (empty when nothing is drawn).
     const std::array<QStringList, 20>& lignes() const { return lignes_; }
 

@@ -18,6 +18,7 @@ namespace {
 struct Win : Form {};
 
 struct ControlsTest : test::AppTest {
+    struct Win2 : Form {};
     Win* w = nullptr;
     void SetUp() override {
         AppTest::SetUp();
@@ -337,6 +338,12 @@ TEST_F(ControlsTest, MenuOpeningFiresTheTopEntryFirst) {
     EXPECT_FALSE(ex1->choose());
     EXPECT_EQ(top->entries().size(), 3u);
     EXPECT_EQ(ex1->action()->text(), "1 - Etude simple allumage");
+    // The separator is a bare line: a text would show beside it.
+    Menu* separation = top->entries()[1];
+    EXPECT_TRUE(separation->action()->isSeparator());
+    EXPECT_TRUE(separation->action()->text().isEmpty());
+    EXPECT_EQ(separation->Caption(), "-");
+    EXPECT_FALSE(separation->choose());
 }
 
 // A real click, or the keyboard, on a menu-bar entry without sub-entries acts at once:
@@ -493,4 +500,70 @@ TEST_F(ControlsTest, ControlsAddedToAShownWindowCanBeUsedAtOnce) {
     auto* bar = w->addControl<Toolbar>("Toolbar1");
     bar->Add("AIDE", "&Aide  ");
     EXPECT_TRUE(canClick("AIDE"));
+}
+
+// The focus given to a text box lands in its editor: typed keys go there, its text is
+// selected where the window selects it, Tab follows the window's order. GotFocus runs
+// when the focus comes to the box, also while the window is not the active one, and not
+// again when the window merely comes back to the front.
+TEST_F(ControlsTest, TextBoxFocusLandsInItsEditor) {
+    auto* nom = w->addControl<TextBox>("txtNom");
+    auto* code = w->addControl<TextBox>("txtCode");
+    nom->Move(0, 0, 2000, 300);
+    code->Move(0, 600, 2000, 300);
+    QWidget::setTabOrder(nom, code);
+    std::vector<std::string> ev;
+    for (auto [b, n] : {std::pair{nom, "nom"}, std::pair{code, "code"}}) {
+        b->GotFocus = [&ev, n = std::string(n)] { ev.push_back("+" + n); };
+        b->LostFocus = [&ev, n = std::string(n)] { ev.push_back("-" + n); };
+    }
+    code->setText("abc");
+    code->SetFocus();  // before the window shows: at once, once
+    EXPECT_EQ(ev, (std::vector<std::string>{"+code"}));
+    code->setSelStart(0);
+    code->setSelLength(3);
+    show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), code->editor());
+    EXPECT_EQ(focused(), code);
+    EXPECT_EQ(static_cast<QLineEdit*>(code->editor())->selectedText(), "abc");
+    EXPECT_EQ(ev.size(), 1u);
+    typeKeys("xy");  // the selection is replaced
+    EXPECT_EQ(code->Text(), "xy");
+
+    nom->SetFocus();
+    typeKeys("Dupont\t");
+    EXPECT_EQ(nom->Text(), "Dupont");
+    EXPECT_EQ(focused(), code);
+    EXPECT_EQ(ev, (std::vector<std::string>{"+code", "-code", "+nom", "-nom", "+code"}));
+
+    auto& other = Default<ControlsTest::Win2>();
+    other.Show();
+    QCoreApplication::processEvents();
+    w->Show();
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focused(), code);
+    EXPECT_EQ(ev.size(), 5u) << "coming back to the window is no new focus";
+}
+
+// A window that a menu title opens as its list opens (the sign-in under "Exercices")
+// has the keyboard once the list closes, although the window system gives it back to
+// the menu's window then.
+TEST_F(ControlsTest, WindowOpenedByAMenuTitleHasTheKeyboardOnceTheListCloses) {
+    auto* top = new Menu(w, "MenuExercices", "Exercices");
+    top->add("M_Ex1", "1 - Etude simple allumage");
+    auto& connexion = Default<ControlsTest::Win2>();
+    top->Click = [&] { connexion.Show(); };
+    show();
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    QMenuBar* bar = w->MenuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top->action()).center());
+    ASSERT_EQ(QApplication::activePopupWidget(), top->menu());
+    ASSERT_TRUE(connexion.isVisible());
+    top->menu()->close();
+    w->activateWindow();
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &connexion);
 }

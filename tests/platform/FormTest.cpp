@@ -3,12 +3,14 @@
 // top-level windows and of the frame's child windows.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include "support/Harness.h"
 
@@ -36,6 +38,11 @@ struct LogForm : Form {
     void Form_Unload(int& Cancel) override {
         log("Unload");
         Cancel = cancelUnload;
+    }
+    int cancelQuery = 0;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+        log("QueryUnload" + std::to_string(UnloadMode));
+        Cancel = cancelQuery;
     }
 };
 using A = LogForm<1>;
@@ -430,4 +437,81 @@ TEST_F(FormTest, MaximizedWindowFillsTheAvailableScreen) {
     b.Show();
     b.setWindowState(2);
     EXPECT_EQ(b.size(), avail.size());
+}
+
+// The close box asks the window first (Form_QueryUnload, mode 0), which may keep it
+// open; a disabled window, held by the one in front of it, cannot be closed at all.
+TEST_F(FormTest, CloseBoxGoesThroughQueryUnloadAndSparesADisabledWindow) {
+    A& a = Default<A>();
+    B& b = Default<B>();
+    a.Show();
+    b.Show();
+    take();
+    b.cancelQuery = 1;
+    EXPECT_FALSE(b.close());
+    EXPECT_EQ(take(), (Log{"W2.QueryUnload0"}));
+    EXPECT_TRUE(b.IsLoaded());
+    b.cancelQuery = 0;
+    a.setEnabled(false);
+    EXPECT_FALSE(a.close());
+    EXPECT_TRUE(a.IsLoaded());
+    EXPECT_TRUE(take().empty());
+    b.close();
+    EXPECT_EQ(take(), (Log{"W2.QueryUnload0", "W2.Unload", "W1.Activate"}));
+    EXPECT_FALSE(IsLoaded<B>());
+}
+
+// Every top-level window but the main one is a dialog the window system keeps in front
+// of the main window. While the main window is disabled, reaching for it (a click, or
+// the window system activating it) brings the window in front of it forward instead.
+TEST_F(FormTest, OtherWindowsStayInFrontOfTheMainWindowWhichSendsTheUserToThem) {
+    A& main = Default<A>();
+    Form::setMainWindow(&main);
+    B& b = Default<B>();
+    C& c = Default<C>();
+    b.setBorderStyle(3);
+    main.Show();
+    c.Show();
+    b.Show();
+    auto settle = [] {
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+    };
+    settle();
+    EXPECT_EQ(main.windowType(), Qt::Window);
+    for (Form* f : std::initializer_list<Form*>{&b, &c}) {
+        EXPECT_EQ(f->windowType(), Qt::Dialog);
+        ASSERT_NE(f->windowHandle(), nullptr);
+        EXPECT_EQ(f->windowHandle()->transientParent(), main.windowHandle());
+    }
+    EXPECT_FALSE(b.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(QApplication::activeWindow(), &b);
+
+    main.setEnabled(false);
+    main.activateWindow();  // the user clicks the main window's title bar
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), &b);
+    c.activateWindow();
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), &c);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&main, &press);
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), &b) << "the window shown last in front of it";
+
+    main.setEnabled(true);  // usable again: it comes to the front as any window
+    main.activateWindow();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    Form::setMainWindow(nullptr);
+    EXPECT_EQ(main.windowType(), Qt::Dialog);
+}
+
+TEST_F(FormTest, EmptyCaptionLeavesTheTitleBarEmpty) {
+    A& a = Default<A>();
+    a.setCaption("");
+    EXPECT_EQ(a.Caption(), "");
+    EXPECT_FALSE(a.windowTitle().isEmpty()) << "an empty title would show the program's name";
+    EXPECT_TRUE(a.windowTitle().trimmed().isEmpty());
+    a.setCaption("Fin de parcours");
+    EXPECT_EQ(a.windowTitle(), "Fin de parcours");
 }

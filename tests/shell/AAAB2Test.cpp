@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QWindow>
 #include <QFile>
 #include <QMenuBar>
 #include <QTextBrowser>
@@ -15,6 +17,8 @@
 #include "shell/VerrouMenu.h"
 #include "users/LoginRes.h"
 #include "users/LoginUtil.h"
+#include "users/GroupeUtil.h"
+#include "users/MotDePasse.h"
 
 namespace {
 
@@ -387,6 +391,75 @@ TEST_F(AAAB2Test, QuitterAsksAndEndsOnlyOnYesWithoutSaving) {
     EXPECT_EQ(finsDuProgramme, 1);
     EXPECT_EQ(contenu(appPath("pilote.kvx")), piloteAvant);
     EXPECT_EQ(contenu(appPath("Groupes/GROUPE1.TZ2")), groupeAvant);
+}
+
+// The close box of the main menu is "Quitter": the same question, No keeps the window,
+// Yes ends the run without saving. While another window holds the menu, the close box
+// does nothing but bring that window to the front.
+TEST_F(AAAB2Test, CloseBoxAsksAsQuitterDoes) {
+    preparerDisque(false);
+    EnregistrerFenetreExercice(3, FenetreDe<ExerciceFactice>());
+    AAAB2& m = ouvrirMenu();
+    const QByteArray piloteAvant = contenu(appPath("pilote.kvx"));
+
+    answerNextBox(plat::vbNo);
+    EXPECT_FALSE(m.close());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Souhaitez-vous QUITTER ?");
+    EXPECT_EQ(boxes[0].title, "Branchor");
+    EXPECT_EQ(boxes[0].style, 276);
+    EXPECT_TRUE(m.IsLoaded());
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(finsDuProgramme, 0);
+
+    chooseMenu("M_Ex3_EtuVaEtVient");  // the frame holds the menu
+    ASSERT_FALSE(m.Enabled());
+    EXPECT_FALSE(m.close());
+    EXPECT_EQ(boxes.size(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &plat::Default<Cablotrix>());
+    plat::Default<Cablotrix>().Fermer();
+
+    answerNextBox(plat::vbYes);
+    m.close();
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(finsDuProgramme, 1);
+    EXPECT_EQ(contenu(appPath("pilote.kvx")), piloteAvant);
+}
+
+// The manager's path at the keyboard alone: the prompt opens in front of the main menu
+// with the focus in its box, the password typed at once and Enter open the group
+// editor, whose first code box has the focus with its text selected. A click on the
+// main menu meanwhile brings the window holding it back to the front.
+TEST_F(AAAB2Test, GroupEditingPathWorksAtTheKeyboardAndStaysInFront) {
+    DefinirIterationsMotDePasse(50);
+    preparerDisque(false);
+    FicheUtilisateur premier;
+    premier.Code = QStringLiteral("ZZZ");
+    premier.Nom = QStringLiteral("Durand");
+    ASSERT_TRUE(EcrireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 1, premier).ok);
+    AAAB2& m = ouvrirMenu();
+    chooseMenu("M_ModifierGroupe");
+    LoginRes& prompt = plat::Default<LoginRes>();
+    ASSERT_TRUE(prompt.IsLoaded());
+    ASSERT_NE(prompt.windowHandle(), nullptr);
+    EXPECT_EQ(prompt.windowHandle()->transientParent(), m.windowHandle());
+
+    m.activateWindow();  // the user clicks the locked main menu
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &prompt);
+
+    typeKeys("secre");
+    EXPECT_EQ(prompt.txtPassword->Text(), "secre");
+    typeKeys("t\r");
+    ASSERT_TRUE(plat::IsLoaded<GroupeUtil>());
+    GroupeUtil& g = plat::Default<GroupeUtil>();
+    EXPECT_EQ(g.windowHandle()->transientParent(), m.windowHandle());
+    ASSERT_EQ(g.File1->FileName(), "GROUPE1.TZ2");
+    ASSERT_EQ(g.Text[21]->Text(), "ZZZ");
+    typeKeys("XY");
+    EXPECT_EQ(g.Text[21]->Text(), "XY") << "the loaded code was selected, typing replaced it";
+    EXPECT_EQ(focused(), g.Text[21]);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(CX_DepartTest, ShowsTheMakerAndTheVersion) {
 TEST_F(CX_DepartTest, EveryOpeningSetsFrenchAndSavesTheSettings) {
     Vrok().Pilote.Langue = 3;
     Vrok().Pilote.NumUtilisateur = 5;
-    Vrok().Pilote.MotDePasse = QStringLiteral("ABC");
+    Vrok().Pilote.EfficaciteMini = 0.9f;
     plat::Default<CX_Depart>().Show();
     EXPECT_EQ(Vrok().Pilote.Langue, 0);
     QFile f(appPath("pilote.kvx"));
@@ -74,7 +74,7 @@ TEST_F(CX_DepartTest, EveryOpeningSetsFrenchAndSavesTheSettings) {
     ASSERT_EQ(octets.size(), 60);
     EXPECT_EQ(octets.mid(21, 2), QByteArray(2, '\0'));      // Langue
     EXPECT_EQ(octets.mid(54, 2), QByteArray("\x05\x00", 2));  // the rest of the settings as in memory
-    EXPECT_EQ(octets.mid(42, 12), QByteArray("ABC         "));
+    EXPECT_EQ(octets.mid(2, 4), QByteArray("\x66\x66\x66\x3F", 4));  // EfficaciteMini 0.9
     EXPECT_TRUE(boxes.empty());
 }
 

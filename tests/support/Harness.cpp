@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QKeyEvent>
+#include <QWindow>
+#include <QPointer>
 
 #include <filesystem>
 
@@ -225,6 +228,54 @@ void AppTest::type(const QString& textBox, const QString& text) {
         return;
     }
     t->typeText(text);
+}
+
+namespace {
+// Lets a window's activation on its way land. The offscreen platform never tells that a
+// hidden window lost the activation, so a window shown again stays inactive, where a
+// window manager would activate it: the harness does so.
+void settleActivation() {
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow()) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowHandle() && w->windowHandle() == QGuiApplication::focusWindow()) {
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(w);
+            QT_WARNING_POP
+            return;
+        }
+}
+}  // namespace
+
+void AppTest::typeKeys(const QString& text) {
+    for (const QChar ch : text) {
+        settleActivation();
+        QWidget* target = QApplication::focusWidget();
+        if (!target) {
+            ADD_FAILURE() << "nothing has the keyboard focus: the keys typed go nowhere";
+            return;
+        }
+        static constexpr struct { char16_t ch; int key; } kKeys[] = {
+            {u'\t', Qt::Key_Tab}, {u'\r', Qt::Key_Return}, {u'\n', Qt::Key_Return}, {u'\b', Qt::Key_Backspace}, {27, Qt::Key_Escape}};
+        int key = ch.toUpper().unicode();
+        for (const auto& k : kKeys)
+            if (ch == QChar(k.ch)) key = k.key;
+        const QString txt = key == Qt::Key_Tab ? QString() : QString(ch);
+        QPointer<QWidget> alive(target);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, txt);
+        QCoreApplication::sendEvent(target, &press);
+        if (!alive) continue;
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, txt);
+        QCoreApplication::sendEvent(target, &release);
+    }
+}
+
+plat::Control* AppTest::focused() {
+    settleActivation();
+    for (QObject* o = QApplication::focusWidget(); o; o = o->parent())
+        if (auto* c = dynamic_cast<plat::Control*>(o)) return c;
+    return nullptr;
 }
 
 void AppTest::chooseItem(const QString& list, int index) {

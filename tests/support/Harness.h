@@ -94,6 +94,13 @@ public:
     void mouseMove(const QString& name, float x, float y);
     void mouseUp(const QString& name, float x, float y, int button = 1);
     void type(const QString& textBox, const QString& text);
+    // Types at the keyboard: each key goes to whatever has the focus at that moment, as
+    // a user typing without looking ('\t' Tab, '\r' Enter, '\x1b' Escape, '\b' Backspace).
+    // Nothing having the focus fails the test.
+    void typeKeys(const QString& text);
+    // The control that has the keyboard focus (its editor, for a text box) once a
+    // window's activation on its way has landed, or nullptr.
+    plat::Control* focused();
     void chooseItem(const QString& list, int index);
     void chooseMenu(const QString& name);
     // Saves a picture of the window into build/screenshots/ for a human to look at.

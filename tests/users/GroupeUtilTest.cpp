@@ -207,7 +207,7 @@ TEST_F(GroupeUtilTest, NewPasswordIsMaskedTypedTwiceAndSavedOnlyByValider) {
     GroupeUtil& f = ouvrir();
     const int hauteur = f.height();
     click("B_ChMotPass");
-    EXPECT_EQ(f.height() - hauteur, plat::TwipsToPixels(1000));
+    EXPECT_EQ(f.height() - hauteur, plat::TwipsToPixels(1300));
     EXPECT_FALSE(f.Text[1]->isEnabled());
     EXPECT_FALSE(f.B_RAZ->isEnabled());
     EXPECT_FALSE(f.B_ChMotPass->isEnabled());
@@ -237,6 +237,31 @@ TEST_F(GroupeUtilTest, NewPasswordIsMaskedTypedTwiceAndSavedOnlyByValider) {
     EXPECT_TRUE(VerifierMotDePasse(p, "NEUTRE"));
     EXPECT_FALSE(VerifierMotDePasse(p, "tableau"));
     EXPECT_FALSE(octets("pilote.kvx").contains("NEUTRE"));
+}
+
+// The zone brought into view holds every one of its controls whole, inside its frame,
+// and the manager types the new password twice at the keyboard alone.
+TEST_F(GroupeUtilTest, PasswordZoneIsWhollyInSightAndTypedAtTheKeyboard) {
+    GroupeUtil& f = ouvrir();
+    click("B_ChMotPass");
+    const QRect cadre = f.Shape1->geometry();
+    EXPECT_TRUE(f.rect().contains(cadre));
+    EXPECT_GE(f.rect().bottom() - cadre.bottom(), 4) << "a margin under the zone";
+    for (plat::Control* c : std::initializer_list<plat::Control*>{f.Label3, f.T_MotPasse, f.Label7, f.T_Confirmation,
+                                                                  f.B_Valider, f.Label5}) {
+        SCOPED_TRACE(c->Name().toStdString());
+        const QRect r = c->widget()->geometry();
+        EXPECT_TRUE(cadre.adjusted(2, 2, -2, -2).contains(r));
+    }
+    EXPECT_LT(f.T_MotPasse->widget()->geometry().bottom(), f.T_Confirmation->widget()->geometry().top());
+    EXPECT_EQ(focused(), f.T_MotPasse);
+    typeKeys("neutre\tneutre");
+    EXPECT_EQ(f.T_MotPasse->Text(), "neutre");
+    EXPECT_EQ(f.T_Confirmation->Text(), "neutre");
+    grab(f, "GroupeUtil_zone.png");
+    click("B_Valider");
+    EXPECT_FALSE(plat::IsLoaded<GroupeUtil>());
+    EXPECT_TRUE(VerifierMotDePasse(piloteSurDisque(), "NEUTRE"));
 }
 
 TEST_F(GroupeUtilTest, WithoutAnyGroupFileNothingIsWrittenThere) {

@@ -240,3 +240,36 @@ TEST_F(LoginUtilTest, RecordChangedSinceTheLookupIsTakenAsTheFileHoldsIt) {
     EXPECT_FALSE(f.IsLoaded());
     EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 1);
 }
+
+// At the keyboard, as a trainee does it: the window opens with the focus in the name
+// box; a click on a name sends the focus to the code box, where the code typed lands;
+// a wrong code brings the focus back there with the code selected, so that typing
+// again replaces it. A name typed then Tab looks the name up as well.
+TEST_F(LoginUtilTest, ThePathAtTheKeyboardLandsInTheBoxes) {
+    LoginUtil& f = ouvrir();
+    EXPECT_EQ(focused(), f.txtUserName);
+    chooseItem("List1", 3);
+    EXPECT_EQ(f.txtUserName->Text(), QStringLiteral("Élodie").leftJustified(15));
+    EXPECT_EQ(focused(), f.txtPassword);
+    typeKeys("ef2");
+    EXPECT_EQ(f.txtPassword->Text(), "ef2");
+    click("cmdOK");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Mot de passe non valide, réessayez !");
+    EXPECT_EQ(focused(), f.txtPassword);
+    EXPECT_EQ(f.txtPassword->SelText(), "ef2");
+    typeKeys("ef3");
+    EXPECT_EQ(f.txtPassword->Text(), "ef3");
+    click("cmdOK");
+    EXPECT_EQ(boxes.back().text, "Parfait, vous pouvez réaliser les exercices.");
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 4);
+    EXPECT_FALSE(f.IsLoaded());
+
+    boxes.clear();
+    ouvrir();
+    typeKeys("martin\tab1");
+    EXPECT_EQ(f.txtPassword->Text(), "ab1");
+    EXPECT_TRUE(boxes.empty());
+    click("cmdOK");
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 1);
+}

@@ -50,6 +50,52 @@ int compter(const QImage& img, QRect zone, QColor couleur) {
     return n;
 }
 
+// How the lines of pixels of a zone are taken: runs of rows holding some text (an
+// accent fewer than `joint` rows above its letter belongs to them), and rows that a
+// ruled line crosses (at least a fifth of the zone's width in its colour).
+struct Rangs {
+    std::vector<std::pair<int, int>> bandes;  // first and last row of each run of text
+    std::vector<int> lignes;
+};
+template <class Texte, class Trait>
+Rangs rangs(const QImage& img, QRect zone, Texte estTexte, Trait estTrait, int joint = 1) {
+    Rangs r;
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        bool texte = false;
+        int trait = 0;
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            texte = texte || estTexte(c);
+            trait += estTrait(c) ? 1 : 0;
+        }
+        if (texte) {
+            if (!r.bandes.empty() && r.bandes.back().second >= y - joint)
+                r.bandes.back().second = y;
+            else
+                r.bandes.emplace_back(y, y);
+        }
+        if (trait >= zone.width() / 5) r.lignes.push_back(y);
+    }
+    return r;
+}
+// Runs of consecutive values, as (first, last).
+std::vector<std::pair<int, int>> suites(const std::vector<int>& v) {
+    std::vector<std::pair<int, int>> s;
+    for (int y : v) {
+        if (!s.empty() && s.back().second == y - 1)
+            s.back().second = y;
+        else
+            s.emplace_back(y, y);
+    }
+    return s;
+}
+bool croise(const Rangs& r) {
+    for (int y : r.lignes)
+        for (const auto& [a, b] : r.bandes)
+            if (y >= a && y <= b) return true;
+    return false;
+}
+
 }  // namespace
 
 TEST(ResGrpLigne, RowsShowPairsTotalsAndTheExactPercentage) {
@@ -197,4 +243,65 @@ TEST_F(ResGrpTest, MissingOrShortGroupsAreToldAndNeverStopTheWindow) {
     EXPECT_TRUE(boxes[0].text.startsWith("Le dossier « Groupes » est introuvable"));
     EXPECT_EQ(boxes[1].text, "Aucun fichier de groupe n'est choisi : il n'y a rien à imprimer.");
     EXPECT_TRUE(imprimante.jobs.empty());
+}
+
+// The header, the 20 rows and the dotted lines under them keep apart, on screen and on
+// paper: no row touches the header or another row, no line crosses any text, and the
+// printed lines are dotted with dots that show.
+TEST_F(ResGrpTest, RowsHeaderAndLinesKeepApartOnScreenAndPaper) {
+    ResGrp& f = ouvrir();
+    const QImage ecran = f.Composite();
+    const double mm = 96.0 / 25.4;
+    const Rangs e = rangs(
+        ecran, QRect(QPoint(int(25 * mm), int(11 * mm)), QPoint(int(190 * mm), int(119 * mm))),
+        [](QColor c) { return c.blue() >= 180 && c.red() <= 150 && c.green() <= 150; },
+        [](QColor c) { return c.red() >= 200 && c.green() <= 160 && c.blue() <= 160; });
+    EXPECT_EQ(e.bandes.size(), 21u) << "the header and 20 rows, each apart";
+    EXPECT_EQ(suites(e.lignes).size(), 20u);
+    EXPECT_FALSE(croise(e));
+
+    plat::CapturePrintService fine(300);
+    plat::setPrintService(&fine);
+    chooseMenu("Menu_Imprimer");
+    ASSERT_EQ(fine.jobs.size(), 1u);
+    const QImage page = fine.jobs[0].pages.at(0);
+    const double u = page.width() / 200.0, v = page.height() / 300.0;
+    const QRect zone(QPoint(int(25 * u), int(11 * v)), QPoint(int(182 * u), int(119 * v)));
+    auto bleu = [](QColor c) { return c.blue() >= 100 && c.red() <= 90 && c.green() <= 90; };
+    const Rangs noir = rangs(
+        page, zone,
+        [](QColor c) {
+            return std::max({c.red(), c.green(), c.blue()}) <= 150 && std::abs(c.red() - c.blue()) <= 40;
+        },
+        bleu, 4);
+    const Rangs rouge = rangs(
+        page, zone, [](QColor c) { return c.red() >= 180 && c.green() <= 150 && c.blue() <= 150; }, bleu);
+    ASSERT_EQ(noir.bandes.size(), 20u);
+    ASSERT_FALSE(rouge.bandes.empty());
+    EXPECT_LT(rouge.bandes.back().second + 1, noir.bandes.front().first) << "row 1 clear of the header";
+    const auto traits = suites(noir.lignes);
+    ASSERT_EQ(traits.size(), 20u);
+    EXPECT_FALSE(croise(noir));
+    EXPECT_FALSE(croise(rouge));
+
+    // Along the first line: dots and gaps, each at least two printer pixels long.
+    const int y = (traits[0].first + traits[0].second) / 2;
+    std::vector<int> points, trous;
+    bool dedans = false;
+    int long_ = 0;
+    for (int x = zone.left(); x <= zone.right(); ++x) {
+        const bool b = bleu(page.pixelColor(x, y));
+        if (b == dedans) {
+            ++long_;
+            continue;
+        }
+        if (long_ > 0) (dedans ? points : trous).push_back(long_);
+        dedans = b;
+        long_ = 1;
+    }
+    ASSERT_GT(points.size(), 100u) << "dotted, not solid";
+    ASSERT_GT(trous.size(), 100u);
+    // The zone's edges may cut the first and last runs.
+    EXPECT_GE(*std::min_element(points.begin() + 1, points.end() - 1), 2);
+    EXPECT_GE(*std::min_element(trous.begin() + 1, trous.end() - 1), 2);
 }
