@@ -1,7 +1,9 @@
 #include "exercises/simple_lighting/Ex1_SimAll.h"
 
+
 #include <QPixmap>
 
+#include "exercises/common/CasesReponse.h"
 #include "exercises/common/Disposition.h"
 #include "platform/Services.h"
 #include "shell/CX_Info.h"
@@ -204,23 +206,10 @@ void Ex1_SimAll::Image2_Click() {
 
 // ---------------------------------------------------------------- answer boxes
 
-void Ex1_SimAll::Check1_Click() {
-    M_Vrok2& v = Vrok();
-    v.PointsGagnes = static_cast<int16_t>(Check1->Value() == 1 ? v.PointsGagnes + v.PointsEnJeu
-                                                                : v.PointsGagnes - v.PointsEnJeu);
-}
-
-namespace {
-void CaseFausse(const plat::CheckBox& c) {
-    M_Vrok2& v = Vrok();
-    const int demi = v.PointsEnJeu / 2;
-    v.PointsGagnes = static_cast<int16_t>(c.Value() == 1 ? v.PointsGagnes - demi : v.PointsGagnes + demi);
-}
-}  // namespace
-
-void Ex1_SimAll::Check2_Click() { CaseFausse(*Check2); }
-void Ex1_SimAll::Check3_Click() { CaseFausse(*Check3); }
-void Ex1_SimAll::Check4_Click() { CaseFausse(*Check4); }
+void Ex1_SimAll::Check1_Click() { CocherCaseJuste(*Check1); }
+void Ex1_SimAll::Check2_Click() { CocherCaseFausse(*Check2); }
+void Ex1_SimAll::Check3_Click() { CocherCaseFausse(*Check3); }
+void Ex1_SimAll::Check4_Click() { CocherCaseFausse(*Check4); }
 
 void Ex1_SimAll::MelangerReponses() {
     plat::CheckBox* cases[] = {Check1, Check2, Check3, Check4};

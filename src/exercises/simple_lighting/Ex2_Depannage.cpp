@@ -1,6 +1,7 @@
 // The devices of the test (board, subscriber breaker, switch) and the troubleshooting:
 // the measurements at a cost in points, the voltmeter readings that follow the fault and
 // the devices, and the diagnosis.
+#include "exercises/common/CasesReponse.h"
 #include "exercises/common/Disposition.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "platform/Services.h"
@@ -161,23 +162,10 @@ void Ex2_SimAll::MelangerReponses() {
     }
 }
 
-void Ex2_SimAll::Check1_Click() {
-    M_Vrok2& v = Vrok();
-    v.PointsGagnes = static_cast<int16_t>(Check1->Value() == 1 ? v.PointsGagnes + v.PointsEnJeu
-                                                                : v.PointsGagnes - v.PointsEnJeu);
-}
-
-namespace {
-void CaseFausse(const plat::CheckBox& c) {
-    M_Vrok2& v = Vrok();
-    const int demi = v.PointsEnJeu / 2;
-    v.PointsGagnes = static_cast<int16_t>(c.Value() == 1 ? v.PointsGagnes - demi : v.PointsGagnes + demi);
-}
-}  // namespace
-
-void Ex2_SimAll::Check2_Click() { CaseFausse(*Check2); }
-void Ex2_SimAll::Check3_Click() { CaseFausse(*Check3); }
-void Ex2_SimAll::Check4_Click() { CaseFausse(*Check4); }
+void Ex2_SimAll::Check1_Click() { CocherCaseJuste(*Check1); }
+void Ex2_SimAll::Check2_Click() { CocherCaseFausse(*Check2); }
+void Ex2_SimAll::Check3_Click() { CocherCaseFausse(*Check3); }
+void Ex2_SimAll::Check4_Click() { CocherCaseFausse(*Check4); }
 
 void Ex2_SimAll::AfficherInfo() {
     Image15->setPicture(plat::Picture::Load(QStringLiteral("cx_info.wmf")));
