@@ -1,6 +1,5 @@
 #include "exercises/simple_lighting/Ex1_SimAll.h"
 
-
 #include <QPixmap>
 
 #include "exercises/common/CasesReponse.h"
