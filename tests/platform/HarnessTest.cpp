@@ -50,6 +50,17 @@ TEST_F(HarnessTest, SoundsAndRandomAreUnderTheTestsHand) {
     EXPECT_EQ(RandomInt(1, 4), 2);
 }
 
+TEST_F(HarnessTest, PrintedPagesAreCapturedAndNoFileIsWritten) {
+    QImage page(40, 30, QImage::Format_RGB32);
+    page.fill(Qt::red);
+    const PrintResult r = PrintImage(page, "Essai");
+    EXPECT_TRUE(r.ok);
+    ASSERT_EQ(prints.jobs.size(), 1u);
+    EXPECT_EQ(prints.jobs[0].name, "Essai");
+    EXPECT_EQ(prints.jobs[0].pages.size(), 1u);
+    EXPECT_TRUE(QDir(appDir()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+}
+
 TEST_F(HarnessTest, EachTestHasItsOwnProgramFolderAsCurrentDirectory) {
     EXPECT_EQ(QDir::currentPath(), QDir(appDir()).canonicalPath());
     EXPECT_EQ(ProgramFolder(), QDir::cleanPath(appDir()));

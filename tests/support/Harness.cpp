@@ -88,6 +88,7 @@ void AppTest::SetUp() {
     soundService_ = std::make_unique<HarnessSound>(this);
     plat::setMsgBoxService(boxService_.get());
     plat::setSoundService(soundService_.get());
+    plat::setPrintService(&prints);
 
     auto& pump = plat::Pump::instance();
     pump.setVirtualClock(&clock);
@@ -108,6 +109,7 @@ void AppTest::TearDown() {
     pump.setVirtualClock(nullptr);
     plat::setMsgBoxService(nullptr);
     plat::setSoundService(nullptr);
+    plat::setPrintService(nullptr);
     plat::setRandomSource(nullptr);
     QDir::setCurrent(oldCurrent_);
     dir_.reset();

@@ -17,7 +17,7 @@
 // also the current directory; a virtual clock bounded by boundMs (past it the test fails
 // and onStuck runs, so a stuck script ends instead of hanging); every message box
 // recorded and answered from a queue (the box's default button when none is queued);
-// every sound recorded by file name. TearDown unloads every window and restores the
+// every sound recorded by file name; every page printed captured. TearDown unloads every window and restores the
 // real services and clock.
 #include <gtest/gtest.h>
 
@@ -31,6 +31,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Printing.h"
 #include "platform/Pump.h"
 #include "platform/Services.h"
 
@@ -68,6 +69,8 @@ public:
     std::vector<BoxAsked> boxes;
     void answerNextBox(int answer);
     QStringList sounds;   // file names only, in order
+    // Every page printed: nothing reaches a printer or a PDF under test.
+    plat::CapturePrintService prints;
     int soundStops = 0;
     // Fixes the random sequence for the rest of the test.
     void fixRandom(std::vector<double> values);
