@@ -6,20 +6,27 @@
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
 
-void Temporiser(int ms) {
-    M_Vrok2& v = Vrok();
-    v.DebutPause = plat::GetTickCount();
-    // Elapsed time on the wrapping tick count: a wrap never lengthens the pause.
-    while (!v.Arret && ms > 0 && plat::TicksSince(v.DebutPause) < static_cast<uint32_t>(ms)) plat::DoEvents();
-    if (v.Arret) throw ArretScript{};
-}
-
-bool Patienter(int ms) {
+namespace {
+// Waits until ms have passed since `debut` on the wrapping tick count (a wrap never
+// lengthens the pause) or Arret is set. False when Arret cut it short.
+bool AttendreDepuis(uint32_t debut, int ms) {
     const M_Vrok2& v = Vrok();
-    const uint32_t debut = plat::GetTickCount();
     while (!v.Arret && ms > 0 && plat::TicksSince(debut) < static_cast<uint32_t>(ms)) plat::DoEvents();
     return !v.Arret;
 }
+}  // namespace
+
+bool PauseLecon(int ms) {
+    M_Vrok2& v = Vrok();
+    v.DebutPause = plat::GetTickCount();
+    return AttendreDepuis(v.DebutPause, ms);
+}
+
+void Temporiser(int ms) {
+    if (!PauseLecon(ms)) throw ArretScript{};
+}
+
+bool Patienter(int ms) { return AttendreDepuis(plat::GetTickCount(), ms); }
 
 void EmpilerTexte(plat::Label& L, int id, const plat::Label* P, std::optional<QColor> couleur,
                   std::optional<int> alignement) {

@@ -35,6 +35,8 @@ bool ExecuterScript(F&& script) {
 // Pauses the script for ms milliseconds (DebutPause holds the start tick; a pause
 // started inside another restarts it). Throws ArretScript when Arret is or becomes set.
 void Temporiser(int ms);
+// The same pause for a routine that must go on when Arret cuts it short: false then.
+bool PauseLecon(int ms);
 
 // A pause that Arret cuts short without ending anything: for the routines that must
 // finish their steps (a blink, a smile). False when it was cut short.

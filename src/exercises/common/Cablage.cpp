@@ -9,6 +9,7 @@
 #include "shell/CX_Danger.h"
 #include "shell/CX_Info.h"
 #include "shell/M_Vrok2.h"
+#include "shell/Script.h"
 #include "shell/Son.h"
 
 namespace {
@@ -207,12 +208,7 @@ void CablageBornes::manque() {
     CompterPoints(f_.famille);
 }
 
-bool CablageBornes::pause(int ms) {
-    M_Vrok2& v = Vrok();
-    v.DebutPause = plat::GetTickCount();
-    while (!v.Arret && plat::TicksSince(v.DebutPause) < static_cast<uint32_t>(ms)) plat::DoEvents();
-    return !v.Arret;
-}
+bool CablageBornes::pause(int ms) { return PauseLecon(ms); }
 
 void CablageBornes::FilRefuse() {
     M_Vrok2& v = Vrok();

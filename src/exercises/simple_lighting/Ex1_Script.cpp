@@ -182,12 +182,7 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             break;
         case 19: s.Pause(20); break;
         case 20:
-            MelangerReponses();
-            Check1->setCaption(TexteLangue(122));
-            Check2->setCaption(TexteLangue(123));
-            Check3->setCaption(TexteLangue(124));
-            Check4->setCaption(TexteLangue(125));
-            for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setVisible(true);
+            PoserCases(122, 123, 124, 125);
             s.Suivante();
             break;
         case 21: s.Pause(40); break;
@@ -580,12 +575,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             break;
         case 77: s.Compter(20); break;
         case 78:
-            MelangerReponses();
-            Check1->setCaption(TexteLangue(148));
-            Check2->setCaption(TexteLangue(149));
-            Check3->setCaption(TexteLangue(150));
-            Check4->setCaption(TexteLangue(151));
-            for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setVisible(true);
+            PoserCases(148, 149, 150, 151);
             s.Suivante();
             break;
         case 79: s.Pause(60); break;
@@ -706,12 +696,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
         case 95: s.Pause(40); break;
         case 96:
             v.PointsGagnes = 0;
-            MelangerReponses();
-            Check1->setCaption(TexteLangue(150));
-            Check2->setCaption(TexteLangue(148));
-            Check3->setCaption(TexteLangue(156));
-            Check4->setCaption(TexteLangue(151));
-            for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setVisible(true);
+            PoserCases(150, 148, 156, 151);
             s.Suivante();
             break;
         case 97: s.Pause(60); break;

@@ -210,6 +210,16 @@ void Ex1_SimAll::Check2_Click() { CocherCaseFausse(*Check2); }
 void Ex1_SimAll::Check3_Click() { CocherCaseFausse(*Check3); }
 void Ex1_SimAll::Check4_Click() { CocherCaseFausse(*Check4); }
 
+void Ex1_SimAll::PoserCases(int id1, int id2, int id3, int id4) {
+    MelangerReponses();
+    const int ids[] = {id1, id2, id3, id4};
+    plat::CheckBox* cases[] = {Check1, Check2, Check3, Check4};
+    for (int i = 0; i < 4; ++i) {
+        cases[i]->setCaption(TexteLangue(ids[i]));
+        cases[i]->setVisible(true);
+    }
+}
+
 void Ex1_SimAll::MelangerReponses() {
     plat::CheckBox* cases[] = {Check1, Check2, Check3, Check4};
     for (plat::CheckBox* c : cases) c->setWidth(Width() - Picture1->Width() - 510);

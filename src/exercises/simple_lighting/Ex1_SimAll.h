@@ -97,6 +97,8 @@ public:
     void BasculerDisjGeneral();
     void BasculerDisjoncteur();
     void MelangerReponses();
+    // The four boxes rotated, labelled with these texts (Check1 the right answer) and shown.
+    void PoserCases(int id1, int id2, int id3, int id4);
     void CacherReponses();
     void AnimVisage();
     void AnimVisage2();
