@@ -252,6 +252,28 @@ TEST_F(Assetgen, RemakesOnlyWhatChangedAndNeverOverwritesAGroup) {
 // The first settings record: formation, 70 %, the sample group, French, nobody signed
 // in, questionnaires numbered from 3, and no password (blank, no mark of a hashed one).
 // Once there it is the manager's: a rebuild never writes it again.
+// Each part of the program may keep its own list: the lists make one folder, and a
+// file named by two of them is refused rather than made twice.
+TEST_F(Assetgen, SeveralManifestsMakeOneFolderButNeverTheSameFile) {
+    Write(src("q.svg"), kQuadrants);
+    Write(src("manifest.txt"), "dir Qcm\na.png q.svg 40x30\n");
+    Write(src("part/manifest.txt"), "Qcm/b.png q.svg 20x15\n");
+    QProcess p;
+    const auto runWith = [&](const QString& second) {
+        p.start(AssetgenPath(), {"--manifest", src("manifest.txt"), "--manifest", second, "--out", app(""),
+                                 "--state", dir.filePath("state")});
+        p.waitForFinished(60000);
+        return p.exitCode();
+    };
+    ASSERT_EQ(runWith(src("part/manifest.txt")), 0) << p.readAllStandardError().constData();
+    EXPECT_EQ(QImage(app("a.png")).size(), QSize(40, 30));
+    EXPECT_EQ(QImage(app("Qcm/b.png")).size(), QSize(20, 15));
+
+    Write(src("clash/manifest.txt"), "A.PNG q.svg 10x10\n");
+    EXPECT_EQ(runWith(src("clash/manifest.txt")), 2);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("already made by"));
+}
+
 TEST_F(Assetgen, SettingsAreShippedOnceAndNeverOverwritten) {
     ASSERT_EQ(run("pilote pilote.kvx\n").code, 0);
     QByteArray expected;

@@ -188,32 +188,54 @@ void Messages(QtMsgType type, const QMessageLogContext&, const QString& msg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QString manifestPath, assets, outDir, statePath;
+    QStringList manifestPaths;
+    QString assets, outDir, statePath;
     bool force = false;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         const QString next = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
-        if (a == "--manifest") { manifestPath = next; ++i; }
+        if (a == "--manifest") { manifestPaths << next; ++i; }
         else if (a == "--assets") { assets = next; ++i; }
         else if (a == "--out") { outDir = next; ++i; }
         else if (a == "--state") { statePath = next; ++i; }
         else if (a == "--force") force = true;
         else { err() << "assetgen: unknown argument " << a << "\n"; return 2; }
     }
-    if (manifestPath.isEmpty() || outDir.isEmpty()) {
-        err() << "usage: assetgen --manifest FILE --out DIR [--assets DIR] [--state FILE] [--force]\n";
+    if (manifestPaths.isEmpty() || outDir.isEmpty()) {
+        err() << "usage: assetgen --manifest FILE [--manifest FILE ...] --out DIR [--assets DIR] [--state FILE] [--force]\n";
         return 2;
     }
-    if (assets.isEmpty()) assets = QFileInfo(manifestPath).absolutePath();
+    if (assets.isEmpty()) assets = QFileInfo(manifestPaths.first()).absolutePath();
 
+    // Several manifests (one per part of the program) make one program folder: their
+    // lines are read in order and no two of them may make the same file.
     QString error;
-    const QByteArray manifestBytes = ReadFile(manifestPath, &error);
-    if (!QFileInfo::exists(manifestPath)) { err() << "assetgen: " << error << "\n"; return 2; }
-    const ParseResult parsed = ParseManifest(QString::fromUtf8(manifestBytes));
-    if (!parsed.ok()) {
-        for (const QString& e : parsed.errors) err() << manifestPath << ": " << e << "\n";
-        return 2;
+    ParseResult parsed;
+    QMap<QString, QString> madeBy;  // lower-case output -> manifest that names it
+    QMap<const Entry*, QString> manifestOf;
+    std::vector<std::pair<QString, ParseResult>> each;
+    for (const QString& path : manifestPaths) {
+        const QByteArray bytes = ReadFile(path, &error);
+        if (!QFileInfo::exists(path)) { err() << "assetgen: " << error << "\n"; return 2; }
+        each.emplace_back(path, ParseManifest(QString::fromUtf8(bytes)));
     }
+    bool parseFailed = false;
+    for (auto& [path, one] : each) {
+        for (const QString& e : one.errors) { err() << path << ": " << e << "\n"; parseFailed = true; }
+        for (const Entry& e : one.entries) {
+            if (e.kind == Kind::Folder) { parsed.entries.push_back(e); continue; }
+            const QString key = e.writtenPath().toLower();
+            if (madeBy.contains(key)) {
+                err() << path << ": line " << e.line << ": " << e.writtenPath() << " is already made by " << madeBy[key] << "\n";
+                parseFailed = true;
+                continue;
+            }
+            madeBy.insert(key, path);
+            parsed.entries.push_back(e);
+        }
+    }
+    if (parseFailed) return 2;
+    for (const Entry& e : parsed.entries) manifestOf.insert(&e, madeBy.value(e.writtenPath().toLower()));
 
     // What must be made, before starting Qt's graphics (not needed when nothing is).
     const QDateTime self = QFileInfo(QFileInfo("/proc/self/exe").exists() ? QString("/proc/self/exe")
@@ -235,7 +257,7 @@ int main(int argc, char** argv) {
         for (const QString& s : e.sources) {
             const QFileInfo src(assets + '/' + s);
             if (!src.exists()) {
-                err() << manifestPath << ": line " << e.line << ": no source " << s << "\n";
+                err() << manifestOf.value(&e) << ": line " << e.line << ": no source " << s << "\n";
                 ++missingSources;
             }
             stale |= src.lastModified() > made.lastModified();
@@ -274,7 +296,7 @@ int main(int argc, char** argv) {
             state.insert(e->writtenPath(), e->text);
         } else {
             state.remove(e->writtenPath());
-            err() << manifestPath << ": line " << e->line << ": " << e->output << ": " << error << "\n";
+            err() << manifestOf.value(e) << ": line " << e->line << ": " << e->output << ": " << error << "\n";
             ++failures;
         }
     }
