@@ -1,0 +1,106 @@
+#pragma once
+// The wire rules of the impulse-relay installation, with no window: which conductor the
+// trainee may lay next, in which colour, and when the installation is complete.
+//
+// Two layers decide. The rule tables of the board (one rule per conductor, with the
+// side bookkeeping of the push buttons: which of a button's terminals takes the phase
+// and which the coil command) give each conductor its colour and keep their flags. Over
+// them, one rule has the last word: a conductor is laid exactly when it makes no loop
+// with those laid and the laid conductors with it still belong to at least one correct
+// installation. A correct installation is five separate networks, each one tree:
+// earth {1, 8, 11}, neutral {3, 6, 10, 13}, lamp return {7, 9, 12}, phase {2, 5 and one
+// terminal of each push button} and coil command {4 and the other terminal of each
+// button}; either terminal of a button may take either side (eight layouts). It takes
+// 14 conductors, so the 14th conductor laid always completes a working installation,
+// and whatever was laid, the installation can still be finished.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "exercises/impulse_relay/Tableau.h"
+
+namespace impulse_relay {
+
+// The colours of the conductors: earth, phase, coil command and lamp return, neutral.
+enum class Teinte : uint8_t { Vert, Rouge, Marron, Bleu };
+
+// The side value a conductor between two push buttons was given: not yet tried, phase
+// side, coil side, or contradiction.
+enum class Cote : uint8_t { Vide, Rouge, Marron, Contradiction };
+
+// Who decides: the tables alone (as they were first written), or the tables under the
+// installation rule (the board's behaviour).
+enum class Arbitre : uint8_t { Tables, Installation };
+
+struct Verdict {
+    bool accepte = false;
+    Teinte teinte = Teinte::Rouge;
+};
+
+class Regles {
+public:
+    explicit Regles(Arbitre arbitre = Arbitre::Installation) : arbitre_(arbitre) {}
+
+    // Judges conductor k (0 to 36, the order of kFils) and, when accepted, lays it.
+    // The tables' side values change as the tables change them, accepted or not.
+    Verdict juger(int k);
+
+    // ---- the two layers, for the tests
+    // The tables' verdict on k in the current state (writes k's side value as they do).
+    Verdict selonTables(int k);
+    // The installation rule: k makes no loop with the laid conductors and, with them,
+    // still belongs to a correct installation.
+    bool selonInstallation(int k) const;
+
+    // ---- state
+    // The flags of the tables: a conductor accepted, or a push-button terminal joined to
+    // the phase (2) or the coil command (4) through conductors between buttons.
+    bool relie(int a, int b) const;
+    std::array<bool, kNbFils> Relie{};
+    // Side values of the 12 conductors between push buttons (index k - kPremierFilBoutons).
+    std::array<Cote, 12> Couleur{};
+    Cote couleur(int a, int b) const;
+    void definirCouleur(int a, int b, Cote c);  // a fixture's starting state
+
+    // The conductors laid, each with the colour it is drawn in.
+    bool pose(int k) const { return (poses_ >> k) & 1u; }
+    uint64_t poses() const { return poses_; }
+    Teinte teinte(int k) const { return teintes_[static_cast<size_t>(k)]; }
+    int nbPoses() const { return nbPoses_; }
+    // Laid conductors between buttons whose colour changed with the last one laid: their
+    // side became known, or the last conductor tied their side to another (filled by
+    // juger; the window draws them again).
+    std::vector<int> recolores;
+
+    // The 14 conductors are laid.
+    bool termine() const { return nbPoses_ == 14; }
+    // The laid conductors are a whole, working installation (checked from the
+    // terminals' roles, independently of the rules above).
+    bool installationCorrecte() const;
+    // Some sequence of conductors that juger accepts still finishes the wiring (a search
+    // over the conductors; for the tests).
+    bool achevable() const;
+
+private:
+    void accepter(int k, Teinte t);
+    void accorderCotes(int k);
+    // A layout of the buttons (0 to 7) in which `poses` all join terminals of one network
+    // and every laid conductor between buttons (k drawn in t) lies on the side of its
+    // colour; -1 when there is none.
+    int accord(uint64_t poses, int k, Teinte t) const;
+
+    Arbitre arbitre_;
+    uint64_t poses_ = 0;
+    std::array<Teinte, kNbFils> teintes_{};
+    int nbPoses_ = 0;
+};
+
+// Layout L (0 to 7) of the push buttons: the network (0 earth, 1 neutral, 2 lamp return,
+// 3 phase, 4 coil command) of terminal t. Bit i of L set: the even terminal of button
+// i (14, 16, 18) is on the phase side.
+int Reseau(int t, int L);
+// The conductors (bits, by index) that join two terminals of one network in layout L.
+uint64_t FilsInternes(int L);
+
+}  // namespace impulse_relay
