@@ -6,6 +6,6 @@
 
 void EnregistrerExercices() {
     // Each family of exercises registers its windows here as it is built.
-    EnregistrerFenetreExercice(1, FenetreDe<Ex1_SimAll>());
-    EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
+    EnregistrerFenetreExercice(1, FenetreDe<simple_lighting::Ex1_SimAll>());
+    EnregistrerFenetreExercice(2, FenetreDe<simple_lighting::Ex2_SimAll>());
 }

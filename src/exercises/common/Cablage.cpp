@@ -10,14 +10,11 @@
 #include "shell/CX_Info.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Script.h"
-#include "shell/Son.h"
+#include "exercises/common/Lecon.h"
+
+namespace exercises {
 
 namespace {
-
-void Son(const char* fichier) {
-    Vrok().FichierSon = QString::fromLatin1(fichier);
-    JouerSon();
-}
 
 // The live-terminal danger lasts this long, measured on the tick count.
 constexpr uint32_t kDureeDanger = 5000;
@@ -193,7 +190,7 @@ void CablageBornes::RetracerFils() {
 
 // ---------------------------------------------------------------- feedback routines
 
-void CablageBornes::Visage(int slot) { f_.visage->PaintPicture(Vrok().TabImages[static_cast<size_t>(slot)], 0, 0); }
+void CablageBornes::Visage(int slot) { PeindreVisage(*f_.visage, slot); }
 
 void CablageBornes::message(int id, const QColor& couleur, bool centre) {
     plat::Label& l = *f_.message;
@@ -323,3 +320,5 @@ void OublierBorneEnAttente() {
     v.BorneEnAttente = 0;
     v.NomBorneEnAttente.clear();
 }
+
+}  // namespace exercises

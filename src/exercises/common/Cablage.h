@@ -26,6 +26,7 @@
 #include <span>
 #include <vector>
 
+#include "exercises/common/Guide.h"
 #include "shell/Score.h"
 
 namespace plat {
@@ -35,6 +36,8 @@ class Image;
 class Label;
 class PictureBox;
 }  // namespace plat
+
+namespace exercises {
 
 // One relative step of a conductor's route, in twips.
 struct Pas {
@@ -98,10 +101,6 @@ struct StyleRetours {
     int dejaPause1Ms = 2000, dejaPause2Ms = 3000;
 };
 
-// Faces of the shared picture table used by the routines.
-namespace visages {
-inline constexpr int Inquiet = 12, Sourire = 14, Effraye = 15, Pensif = 17, Attente = 19;
-}
 
 class CablageBornes {
 public:
@@ -199,3 +198,5 @@ QCursor PointeurBorne();
 
 // Forgets the terminal waiting for its partner, by number and by name.
 void OublierBorneEnAttente();
+
+}  // namespace exercises

@@ -9,6 +9,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+namespace exercises {
+
 namespace {
 // A twips value set on a window or a control: the nearest whole twip, ties to even.
 int Entier(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -72,3 +74,5 @@ Disposition DisposerExercice(plat::Form& fenetre, plat::PictureBox& dessin, plat
     }
     return d;
 }
+
+}  // namespace exercises

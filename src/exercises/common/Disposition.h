@@ -14,6 +14,8 @@ class PictureBox;
 class Label;
 }  // namespace plat
 
+namespace exercises {
+
 // What differs from one exercise window to the next.
 struct ConstantesDisposition {
     double partDessin = 0.605;  // share of the window's width given to the drawing
@@ -57,3 +59,5 @@ int LargeurEcranDisponibleTwips();
 Disposition DisposerExercice(plat::Form& fenetre, plat::PictureBox& dessin, plat::PictureBox& visage,
                              std::initializer_list<plat::Label*> textes,
                              const ConstantesDisposition& c = DispositionStandard);
+
+}  // namespace exercises

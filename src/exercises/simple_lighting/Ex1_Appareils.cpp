@@ -5,7 +5,9 @@
 #include "exercises/simple_lighting/Ex1_SimAll.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
-#include "shell/Son.h"
+#include "exercises/common/Lecon.h"
+
+namespace simple_lighting {
 
 // ---------------------------------------------------------------- zones
 
@@ -162,10 +164,7 @@ void Ex1_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
     }
 
     // Each operation of a device clicks.
-    auto declic = [&v] {
-        v.FichierSon = QStringLiteral("Declenche.wav");
-        JouerSon();
-    };
+    auto declic = [] { exercises::Son("Declenche.wav"); };
     // The divisional breaker's lever, once the questions on the drawing are over.
     if (v.QuestionEnCours > 5 && DisjoncteurActif &&
         Rect{310, 600, 700, 1490}.contient(X - PosDisjoncteurX, Y - PosDisjoncteurY)) {
@@ -217,3 +216,5 @@ void Ex1_SimAll::Picture1_MouseMove(int Button, int Shift, float X, float Y) {
     const auto [rx, ry] = r.de(z->repere);
     if (z->main.contient(X - rx, Y - ry)) Picture1->setMousePointer(99);
 }
+
+}  // namespace simple_lighting

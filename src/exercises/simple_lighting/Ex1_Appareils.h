@@ -5,6 +5,8 @@
 #include <span>
 #include <utility>
 
+namespace simple_lighting {
+
 struct Rect {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // x from, to; y from, to
     bool contient(double x, double y) const;
@@ -38,3 +40,5 @@ struct ZoneBulle {
 std::span<const ZoneBulle> ZonesBulle();
 // The first zone containing (x, y), or nullptr.
 const ZoneBulle* ZoneSousPointeur(const Reperes& r, double x, double y);
+
+}  // namespace simple_lighting

@@ -2,12 +2,17 @@
 #include <QApplication>
 
 #include "exercises/common/Disposition.h"
+#include "exercises/common/Lecon.h"
 #include "exercises/simple_lighting/Ex1_SimAll.h"
 #include "platform/Pictures.h"
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
+
+namespace simple_lighting {
+
+using namespace exercises;
 
 namespace {
 
@@ -586,7 +591,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
         case 81:
             if (v.Valider) {
                 v.Valider = false;
-                if (AucuneCaseCochee()) {
+                if (cases_->AucuneCochee()) {
                     Texte(223);
                     s.Aller(80);
                     s.TerminerTic();
@@ -603,7 +608,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                     Centrer();
                     Couleur(v.CouleurErreur);
                     Texte(152);
-                    CompteurVisage = 0;
+                    CompteurVisage.compteur = 0;
                     ActiverCommande("AIDE");
                     v.FichierInfo = QStringLiteral("CX_Inf1.rtf");
                     AfficherInfo();
@@ -707,7 +712,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
         case 99:
             if (v.Valider) {
                 v.Valider = false;
-                if (AucuneCaseCochee()) {
+                if (cases_->AucuneCochee()) {
                     Texte(223);
                     s.Aller(98);
                     s.TerminerTic();
@@ -794,3 +799,5 @@ void Ex1_SimAll::Queue() {
     }
     EcrirePanneau(13, QString::number(Vrok().QuestionEnCours));
 }
+
+}  // namespace simple_lighting

@@ -4,6 +4,7 @@
 
 #include "exercises/common/CasesReponse.h"
 #include "exercises/common/Disposition.h"
+#include "exercises/common/Lecon.h"
 #include "platform/Services.h"
 #include "shell/CX_Info.h"
 #include "shell/Cablotrix.h"
@@ -12,6 +13,10 @@
 #include "shell/Score.h"
 #include "shell/Script.h"
 #include "shell/Son.h"
+
+namespace simple_lighting {
+
+using namespace exercises;
 
 namespace {
 
@@ -87,15 +92,9 @@ Ex1_SimAll::Ex1_SimAll() {
         *labels[i] = l;
     }
 
-    plat::CheckBox** cases[] = {&Check1, &Check2, &Check3, &Check4};
-    for (int i = 0; i < 4; ++i) {
-        plat::CheckBox* c = addControl<plat::CheckBox>(QStringLiteral("Check%1").arg(i + 1));
-        c->SetFont("MS Sans Serif", 12, true);
-        c->setForeColor(kCouleurCases);
-        c->Move(0, 3000 + 450 * i, 2000, 350);
-        c->setVisible(false);
-        *cases[i] = c;
-    }
+    // Three rotations (never Check4 first), under Label1.
+    cases_ = std::make_unique<CasesReponse>(*this, 12, kCouleurCases, ReglageCases{510, 3, 100});
+    Check1 = (*cases_)[0], Check2 = (*cases_)[1], Check3 = (*cases_)[2], Check4 = (*cases_)[3];
     Check1->Click = [this] { Check1_Click(); };
     Check2->Click = [this] { Check2_Click(); };
     Check3->Click = [this] { Check3_Click(); };
@@ -129,7 +128,7 @@ void Ex1_SimAll::Form_Load() {
                      (d.largeur - Picture1->Width() - Shape1->Width() - Shape2->Width()) / 2,
                  Shape2->Top(), Shape2->Width(), Shape2->Height());
     Shape2->setVisible(true);
-    for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setLeft(Shape1->Left() + Shape1->Width() + 40);
+    cases_->Aligner(Shape1->Left() + Shape1->Width() + 40);
 
     // The hand with a raised index finger, its hot spot at the fingertip.
     const plat::Picture main = plat::Picture::Load("CX_Main.png");
@@ -211,68 +210,23 @@ void Ex1_SimAll::Check3_Click() { CocherCaseFausse(*Check3); }
 void Ex1_SimAll::Check4_Click() { CocherCaseFausse(*Check4); }
 
 void Ex1_SimAll::PoserCases(int id1, int id2, int id3, int id4) {
-    MelangerReponses();
-    const int ids[] = {id1, id2, id3, id4};
-    plat::CheckBox* cases[] = {Check1, Check2, Check3, Check4};
-    for (int i = 0; i < 4; ++i) {
-        cases[i]->setCaption(TexteLangue(ids[i]));
-        cases[i]->setVisible(true);
-    }
+    cases_->Poser({id1, id2, id3, id4}, Width(), Picture1->Width(), *Label1);
 }
 
-void Ex1_SimAll::MelangerReponses() {
-    plat::CheckBox* cases[] = {Check1, Check2, Check3, Check4};
-    for (plat::CheckBox* c : cases) c->setWidth(Width() - Picture1->Width() - 510);
-    plat::Randomize();
-    // Three rotations of the four: the order starts with Check1, Check2 or Check3.
-    const int k = static_cast<int>(3 * plat::Rnd() + 1);
-    int haut = Label1->Top() + Label1->Height() + 100;
-    for (int i = 0; i < 4; ++i) {
-        plat::CheckBox* c = cases[(k - 1 + i) % 4];
-        c->setTop(haut);
-        haut = c->Top() + c->Height() + 100;
-    }
-}
+void Ex1_SimAll::MelangerReponses() { cases_->MelangerReponses(Width(), Picture1->Width(), *Label1); }
 
-void Ex1_SimAll::CacherReponses() {
-    for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setValue(0);
-    for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setVisible(false);
-}
-
-bool Ex1_SimAll::AucuneCaseCochee() const {
-    return Check1->Value() == 0 && Check2->Value() == 0 && Check3->Value() == 0 && Check4->Value() == 0;
-}
+void Ex1_SimAll::CacherReponses() { cases_->CacherReponses(); }
 
 // ---------------------------------------------------------------- the guide
 
-void Ex1_SimAll::Visage(int slot) { Picture2->PaintPicture(Vrok().TabImages[slot], PosVisageX, PosVisageY); }
+void Ex1_SimAll::Visage(int slot) { PeindreVisage(*Picture2, slot, PosVisageX, PosVisageY); }
 
-void Ex1_SimAll::AnimVisage() {
-    ++CompteurVisage;
-    if (CompteurVisage >= 60 && CompteurVisage <= 64)
-        Visage(17);
-    else if (CompteurVisage >= 65 && CompteurVisage <= 69)
-        Visage(13);
-    else if (CompteurVisage > 200)
-        CompteurVisage = 0;
-}
+void Ex1_SimAll::AnimVisage() { CompteurVisage.Tic(*Picture2, PosVisageX, PosVisageY); }
 
-void Ex1_SimAll::AnimVisage2() {
-    ++CompteurVisage2;
-    if (CompteurVisage2 >= 60 && CompteurVisage2 <= 64)
-        Visage(18);
-    else if (CompteurVisage2 >= 65 && CompteurVisage2 <= 69)
-        Visage(11);
-    else if (CompteurVisage2 > 210)
-        CompteurVisage2 = 0;
-}
+void Ex1_SimAll::AnimVisage2() { CompteurVisage2.Tic(*Picture2, PosVisageX, PosVisageY); }
 
-void Ex1_SimAll::Sourire() {
-    Visage(14);
-    // One second on the tick count (midnight does not matter); clicks and the tool bar
-    // are handled meanwhile. FERMER cuts it short.
-    if (Patienter(1000)) Visage(13);
-}
+// FERMER cuts the smile short.
+void Ex1_SimAll::Sourire() { exercises::Sourire(*Picture2); }
 
 namespace {
 // Centres an image in a frame: the whole half of the free room on each axis.
@@ -302,7 +256,5 @@ void Ex1_SimAll::Texte(int id) { Label1->setCaption(TexteLangue(id)); }
 void Ex1_SimAll::Couleur(const QColor& c) { Label1->setForeColor(c); }
 void Ex1_SimAll::Centrer() { Label1->setAlignment(2); }
 void Ex1_SimAll::AlignerAGauche() { Label1->setAlignment(0); }
-void Ex1_SimAll::Son(const char* fichier) {
-    Vrok().FichierSon = QString::fromLatin1(fichier);
-    JouerSon();
-}
+
+}  // namespace simple_lighting

@@ -8,9 +8,13 @@
 // step machine, one step per 50 ms tick (Ex1_Script.cpp).
 #include <memory>
 
-#include "exercises/simple_lighting/ScriptEtapes.h"
+#include "exercises/common/CasesReponse.h"
+#include "exercises/common/Guide.h"
+#include "exercises/common/ScriptEtapes.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+
+namespace simple_lighting {
 
 class Ex1_SimAll : public plat::Form {
     Q_OBJECT
@@ -43,7 +47,7 @@ public:
     plat::Timer* Timer1;  // the step machine's clock
 
     // -- the step machine
-    ScriptEtapes& script() { return *script_; }
+    exercises::ScriptEtapes& script() { return *script_; }
     int16_t EtapeScript() const { return script_->EtapeScript; }
 
     // -- devices of the drawing
@@ -78,9 +82,9 @@ public:
     bool BulleAffichee = false;
     int16_t DureeBulle = 0;
 
-    // -- the guide's face
-    int16_t CompteurVisage = 0;
-    int16_t CompteurVisage2 = 0;
+    // -- the guide's face: the thoughtful look and the blink, counted on the ticks
+    exercises::AnimVisage CompteurVisage = exercises::AnimPensive;
+    exercises::AnimVisage CompteurVisage2 = exercises::AnimClignement;
 
     // -- handlers
     void Picture1_MouseDown(int Button, int Shift, float X, float Y);
@@ -121,8 +125,6 @@ private:
     void Couleur(const QColor& c);
     void Centrer();
     void AlignerAGauche();
-    void Son(const char* fichier);
-    bool AucuneCaseCochee() const;
 
     // Device operations, each with its pictures (Ex1_Appareils.cpp).
     void FermerDisjGeneral();
@@ -134,6 +136,9 @@ private:
     void Lampe();
     void RepeindreSchema();
 
-    std::unique_ptr<ScriptEtapes> script_;
+    std::unique_ptr<exercises::CasesReponse> cases_;
+    std::unique_ptr<exercises::ScriptEtapes> script_;
     bool dejaActivee_ = false;  // the first activation of this opening has passed
 };
+
+}  // namespace simple_lighting

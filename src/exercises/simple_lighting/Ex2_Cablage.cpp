@@ -3,6 +3,10 @@
 // to every pair of terminals.
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 
+namespace simple_lighting {
+
+using namespace exercises;
+
 namespace {
 
 enum : int8_t { A = 0, B = 1 };
@@ -91,3 +95,5 @@ void Ex2_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
     (void)Button, (void)Shift, (void)X, (void)Y;
     cablage_->Annuler();
 }
+
+}  // namespace simple_lighting

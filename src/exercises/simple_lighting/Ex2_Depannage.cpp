@@ -3,10 +3,16 @@
 // the devices, and the diagnosis.
 #include "exercises/common/CasesReponse.h"
 #include "exercises/common/Disposition.h"
+#include "exercises/common/Lecon.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "platform/Services.h"
 #include "shell/CX_Info.h"
 #include "shell/M_Vrok2.h"
+#include "shell/Script.h"
+
+namespace simple_lighting {
+
+using namespace exercises;
 
 namespace {
 
@@ -140,10 +146,10 @@ void Ex2_SimAll::PoserQuestionDiagnostic() {
     EffacerMessages();
     Label1->setAlignment(0);
     Label1->setForeColor(v.CouleurConsigne);
-    Texte(*Label1, 178, nullptr);
+    EmpilerTexte(*Label1, 178, nullptr);
     cablage_->DelaiMessage = 111;
     Label2->setForeColor(v.CouleurQuestion);
-    Texte(*Label2, 184, Label1);
+    EmpilerTexte(*Label2, 184, Label1);
     MelangerReponses();
     for (plat::CheckBox* c : cases) c->setVisible(true);
 }
@@ -182,3 +188,5 @@ void Ex2_SimAll::Image15_Click() {
         OuvrirInfo();
     }
 }
+
+}  // namespace simple_lighting

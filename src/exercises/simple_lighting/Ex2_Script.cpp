@@ -4,13 +4,19 @@
 #include <algorithm>
 #include <iterator>
 
+#include "exercises/common/Lecon.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
+#include "shell/Script.h"
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
+
+namespace simple_lighting {
+
+using namespace exercises;
 
 namespace {
 
@@ -31,7 +37,7 @@ void Ex2_SimAll::Etape() {
     auto intro = [&](plat::Label& L, int id, const plat::Label* sous) {
         L.setFontSize(v.TaillePolice);
         L.setForeColor(v.CouleurEnonce);
-        Texte(L, id, sous);
+        EmpilerTexte(L, id, sous);
         s.Suivante();
     };
     switch (s.EtapeScript) {
@@ -83,12 +89,12 @@ void Ex2_SimAll::Etape() {
         case 11:
             Label1->setAlignment(0);
             Label1->setForeColor(v.CouleurEnonce);
-            Texte(*Label1, 171, nullptr);
+            EmpilerTexte(*Label1, 171, nullptr);
             c.DelaiMessage = 111;
             s.Attendre();
             break;
         case 12:
-            Texte(*Label2, 172, Label1);
+            EmpilerTexte(*Label2, 172, Label1);
             c.DelaiMessage = 111;
             s.Attendre();
             Image12->setEnabled(true);
@@ -102,7 +108,7 @@ void Ex2_SimAll::Etape() {
                 EtatAppareils = somme;
                 CompteurEssai = 0;
             } else if (CompteurEssai >= 20) {
-                Texte(*Label3, 173, Label2);
+                EmpilerTexte(*Label3, 173, Label2);
                 Son("Chimes.wav");
                 s.Aller(14);
             } else {
@@ -114,7 +120,7 @@ void Ex2_SimAll::Etape() {
             AnimVisage();
             if (SpotAllume == 1) {
                 Label4->setForeColor(v.CouleurBravo);
-                Texte(*Label4, 174, Label3);
+                EmpilerTexte(*Label4, 174, Label3);
                 Son("Bravo.wav");
                 v.PointsGagnes = v.PointsEnJeu;
                 CompterPoints(Famille::SimpleAllumage);
@@ -152,18 +158,18 @@ void Ex2_SimAll::Etape() {
         case 19:
             ActiverCommande(QStringLiteral("SUITE"), false);
             Image14->setPicture(plat::Picture());
-            Texte(*Label1, 175, nullptr);
+            EmpilerTexte(*Label1, 175, nullptr);
             AnimVisage();
             Son("Chimes.wav");
             PanneInstallee = 1;
             s.Aller(20);
             break;
         case 20:
-            Texte(*Label2, 176, Label1);
+            EmpilerTexte(*Label2, 176, Label1);
             s.Aller(21);
             break;
         case 21:
-            Texte(*Label3, 177, Label2);
+            EmpilerTexte(*Label3, 177, Label2);
             Son("Chimes.wav");
             s.Aller(22);
             break;
@@ -185,7 +191,9 @@ void Ex2_SimAll::Etape() {
             break;
         case 24:
             Label4->setForeColor(v.CouleurConsigne);
-            Texte(*Label4, 178, Label3, 200);
+            EmpilerTexte(*Label4, 178, Label3);
+            // This text stands 200 twips under the one before.
+            Label4->setTop(Label4->Top() + 100);
             plat::Randomize();
             Panne = static_cast<int16_t>(3 * plat::Rnd() + 1);
             s.Aller(25);
@@ -196,7 +204,9 @@ void Ex2_SimAll::Etape() {
             break;
         case 26:
             Label5->setForeColor(v.CouleurQuestion);
-            Texte(*Label5, 179, Label4, 200);
+            EmpilerTexte(*Label5, 179, Label4);
+            // This text stands 200 twips under the one before.
+            Label5->setTop(Label5->Top() + 100);
             s.Aller(27);
             break;
         case 27:
@@ -245,14 +255,14 @@ void Ex2_SimAll::Etape() {
                 if (std::none_of(std::begin(cases), std::end(cases), [](plat::CheckBox* b) { return b->Value() == 1; })) {
                     // VALIDER pressed with nothing ticked: asked again, not scored as no answer.
                     Label3->setForeColor(v.CouleurErreur);
-                    Texte(*Label3, 223, nullptr);
+                    EmpilerTexte(*Label3, 223, nullptr);
                     ActiverCommande(QStringLiteral("VALIDER"));
                     break;
                 }
                 for (plat::CheckBox* b : cases) b->setEnabled(false);
                 const bool juste = v.PointsGagnes >= v.PointsEnJeu;
                 Label3->setForeColor(juste ? v.CouleurBravo : v.CouleurErreur);
-                Texte(*Label3, juste ? 127 : 126, nullptr);
+                EmpilerTexte(*Label3, juste ? 127 : 126, nullptr);
                 CompterPoints(Famille::SimpleAllumage);
                 v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
                 // The page of the fault explains what the readings told.
@@ -329,3 +339,5 @@ void Ex2_SimAll::Queue() {
     }
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
+
+}  // namespace simple_lighting

@@ -1,6 +1,8 @@
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 
 #include "exercises/common/Disposition.h"
+#include "exercises/common/Guide.h"
+#include "exercises/common/Lecon.h"
 #include "platform/Pictures.h"
 #include "shell/Cablotrix.h"
 #include "shell/DegradeFond.h"
@@ -8,7 +10,10 @@
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Script.h"
-#include "shell/Son.h"
+
+namespace simple_lighting {
+
+using namespace exercises;
 
 namespace {
 
@@ -94,15 +99,9 @@ Ex2_SimAll::Ex2_SimAll() {
     Image15->setVisible(false);
     Image15->Click = [this] { Image15_Click(); };
 
-    plat::CheckBox** cases[] = {&Check1, &Check2, &Check3, &Check4};
-    for (int i = 0; i < 4; ++i) {
-        plat::CheckBox* c = addControl<plat::CheckBox>(QStringLiteral("Check%1").arg(i + 1));
-        c->SetFont("MS Sans Serif", 10, true);
-        c->setForeColor(QColor(255, 255, 255));
-        c->Move(0, 3000 + 450 * i, 2000, 350);
-        c->setVisible(false);
-        *cases[i] = c;
-    }
+    // Four rotations (the right answer may stand anywhere), 200 twips under Label2.
+    cases_ = std::make_unique<CasesReponse>(*this, 10, QColor(255, 255, 255), ReglageCases{520, 4, 200});
+    Check1 = (*cases_)[0], Check2 = (*cases_)[1], Check3 = (*cases_)[2], Check4 = (*cases_)[3];
     Check1->Click = [this] { Check1_Click(); };
     Check2->Click = [this] { Check2_Click(); };
     Check3->Click = [this] { Check3_Click(); };
@@ -141,7 +140,7 @@ void Ex2_SimAll::Form_Load() {
         return;
     }
     DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7});
-    for (plat::CheckBox* c : {Check1, Check2, Check3, Check4}) c->setLeft(Picture1->Width() + 40);
+    cases_->Aligner(Picture1->Width() + 40);
     v.TaillePolice = 12;
     Label1->setFontSize(v.TaillePolice);
     for (plat::Label* l : {Label2, Label4, Label5, Label6}) l->setVisible(false);
@@ -199,21 +198,10 @@ void Ex2_SimAll::Form_Unload(int& Cancel) {
 
 // ---------------------------------------------------------------- helpers
 
-void Ex2_SimAll::Texte(plat::Label& L, int id, const plat::Label* sous, int ecart) {
-    L.setCaption(TexteLangue(id));
-    if (sous) L.setTop(sous->Top() + sous->Height() + ecart);
-    L.setVisible(true);
-}
-
 void Ex2_SimAll::Visage(int slot) { cablage_->Visage(slot); }
 
-void Ex2_SimAll::Son(const char* fichier) {
-    Vrok().FichierSon = QString::fromLatin1(fichier);
-    JouerSon();
-}
-
 void Ex2_SimAll::EffacerMessages() {
-    for (plat::Label* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7}) l->setVisible(false);
+    exercises::EffacerMessages({Label1, Label2, Label3, Label4, Label5, Label6, Label7});
 }
 
 void Ex2_SimAll::AnimVisage() {
@@ -227,8 +215,6 @@ void Ex2_SimAll::AnimVisage() {
     }
 }
 
-void Ex2_SimAll::Sourire() {
-    Visage(visages::Sourire);
-    // One second on the tick count; clicks and the tool bar are handled meanwhile.
-    if (Patienter(1000)) Visage(13);
-}
+void Ex2_SimAll::Sourire() { exercises::Sourire(*Picture2); }
+
+}  // namespace simple_lighting

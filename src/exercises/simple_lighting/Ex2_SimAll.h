@@ -8,9 +8,12 @@
 #include <memory>
 
 #include "exercises/common/Cablage.h"
-#include "exercises/simple_lighting/ScriptEtapes.h"
+#include "exercises/common/CasesReponse.h"
+#include "exercises/common/ScriptEtapes.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+
+namespace simple_lighting {
 
 class Ex2_SimAll : public plat::Form {
     Q_OBJECT
@@ -57,9 +60,9 @@ public:
     plat::CommandButton* Command4;  // "Donner mon diagnostic"
     plat::Timer* Timer1;
 
-    ScriptEtapes& script() { return *script_; }
+    exercises::ScriptEtapes& script() { return *script_; }
     int16_t EtapeScript() const { return script_->EtapeScript; }
-    CablageBornes& cablage() { return *cablage_; }
+    exercises::CablageBornes& cablage() { return *cablage_; }
 
     // -- supply and devices
     bool CourantCoupe = false;       // the supply is cut at the board
@@ -119,13 +122,14 @@ private:
     void Mesurer(int bouton);
     void InviterSuite();
     void PoserQuestionDiagnostic();
-    void Texte(plat::Label& L, int id, const plat::Label* sous, int ecart = 100);
     void Visage(int slot);
-    void Son(const char* fichier);
     plat::Image* Porteur(int n) const;  // Image1 to Image6, the holders of the pictures
 
-    std::unique_ptr<ScriptEtapes> script_;
-    std::unique_ptr<CablageBornes> cablage_;
+    std::unique_ptr<exercises::CasesReponse> cases_;
+    std::unique_ptr<exercises::ScriptEtapes> script_;
+    std::unique_ptr<exercises::CablageBornes> cablage_;
     plat::Picture spot_;
     bool dejaActivee_ = false;  // the first activation of this opening has passed
 };
+
+}  // namespace simple_lighting

@@ -11,6 +11,9 @@
 #include "shell/VerrouMenu.h"
 #include "support/Harness.h"
 
+using namespace exercises;
+using namespace simple_lighting;
+
 namespace {
 
 // The places of the study once everything has slid into view.

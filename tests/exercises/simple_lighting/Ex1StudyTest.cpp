@@ -15,6 +15,9 @@
 #include "shell/VerrouMenu.h"
 #include "support/Harness.h"
 
+using namespace exercises;
+using namespace simple_lighting;
+
 namespace {
 
 // Stands in for the wiring exercise, the next row of the chain.

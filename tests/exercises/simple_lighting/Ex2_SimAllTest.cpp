@@ -16,6 +16,9 @@
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
 
+using namespace exercises;
+using namespace simple_lighting;
+
 namespace {
 
 const QColor kVert(0, 128, 0), kBleu(0, 0, 255), kRouge(128, 0, 0), kMagenta(128, 0, 128);

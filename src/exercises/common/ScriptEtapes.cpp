@@ -1,7 +1,9 @@
-#include "exercises/simple_lighting/ScriptEtapes.h"
+#include "exercises/common/ScriptEtapes.h"
 
 #include "platform/Pump.h"
 #include "shell/M_Vrok2.h"
+
+namespace exercises {
 
 ScriptEtapes::ScriptEtapes(plat::Timer& timer, Reglage reglage, std::function<void()> etape,
                            std::function<void()> queue)
@@ -46,3 +48,5 @@ bool ScriptEtapes::Compter(int16_t l, int16_t suivante) {
     ++Compteur;
     return false;
 }
+
+}  // namespace exercises

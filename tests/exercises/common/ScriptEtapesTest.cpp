@@ -4,10 +4,12 @@
 
 #include <functional>
 
-#include "exercises/simple_lighting/ScriptEtapes.h"
+#include "exercises/common/ScriptEtapes.h"
 #include "platform/Pump.h"
 #include "shell/M_Vrok2.h"
 #include "support/Harness.h"
+
+using namespace exercises;
 
 namespace {
 

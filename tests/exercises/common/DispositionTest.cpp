@@ -3,6 +3,8 @@
 
 #include "exercises/common/Disposition.h"
 
+using namespace exercises;
+
 namespace {
 
 TEST(Disposition, WholeHalfRoundsHalfToEvenThenDropsTheRemainder) {

@@ -1,5 +1,5 @@
 #pragma once
-// The step machine of the simple-lighting windows: the script is a set of numbered
+// The step machine of the exercise windows that run on a timer: the script is a set of numbered
 // steps, and each tick of the window's timer runs exactly one step (the one numbered
 // `EtapeScript`), then the window's per-tick tail. A wait therefore never holds the
 // window: the trainee's clicks and the toolbar run between two ticks and reach the
@@ -19,6 +19,8 @@
 namespace plat {
 class Timer;
 }
+
+namespace exercises {
 
 class ScriptEtapes {
 public:
@@ -76,3 +78,5 @@ private:
     bool ticTermine_ = false;
     bool enTic_ = false;
 };
+
+}  // namespace exercises

@@ -11,6 +11,8 @@
 #include "shell/Score.h"
 #include "support/Harness.h"
 
+using namespace exercises;
+
 namespace {
 
 enum : int8_t { A = 0, B = 1 };

@@ -1,0 +1,59 @@
+#pragma once
+// The guide's face in its face box (`Picture2`): the faces are slots of the shared picture
+// table, painted at their natural size at a corner of the box. The face routines every
+// exercise window uses: the one-second smile, the blink, and the counted animations that
+// a step machine runs at each tick.
+#include <cstdint>
+#include <functional>
+
+namespace plat {
+class PictureBox;
+}
+
+namespace exercises {
+
+// Faces of the shared picture table.
+namespace visages {
+inline constexpr int Ouvert = 11;   // eyes open
+inline constexpr int Inquiet = 12;  // worried (a wrong answer)
+inline constexpr int Neutre = 13;   // at rest
+inline constexpr int Sourire = 14;
+inline constexpr int Effraye = 15;  // the short circuit
+inline constexpr int Decu = 16;     // dismayed (a wrong verdict)
+inline constexpr int Pensif = 17;
+inline constexpr int Ferme = 18;    // eyes closed
+inline constexpr int Attente = 19;  // idle, waiting for the trainee
+inline constexpr int Attente2 = 20;
+inline constexpr int Suite = 26;    // points at the tool bar's SUITE
+}  // namespace visages
+
+// Face `slot` of the shared table painted in `boite` with its top-left corner at (x, y).
+void PeindreVisage(plat::PictureBox& boite, int slot, double x = 0, double y = 0);
+
+// The smile: face 14, one second on the tick count with pending events processed (clicks
+// and the tool bar run meanwhile), then face 13. Arret (FERMER) cuts the second short and
+// leaves face 14: false then.
+bool Sourire(plat::PictureBox& boite);
+
+// One blink: face 11, `ouvertMs` with events processed, face 18, `fermeMs`, face 11. Arret
+// cuts the waits short, but the faces are still painted: the blink never ends a script.
+// `continuer`, when given, is asked after the first wait: false leaves the blink there
+// (a window whose exercise is no longer requested).
+void Clignement(plat::PictureBox& boite, int ouvertMs, int fermeMs, const std::function<bool()>& continuer = {});
+
+// A face shown for a few ticks now and then, counted on the ticks of a step machine: at
+// the `debut`-th to `debut`+4-th call face `premier`, the next five calls face `second`,
+// and the count starts again once it passes `cycle`.
+struct AnimVisage {
+    int16_t premier, second;
+    int16_t cycle;
+    int16_t debut = 60;
+    int16_t compteur = 0;
+    void Tic(plat::PictureBox& boite, double x = 0, double y = 0);
+};
+// The thoughtful look (17, then back to 13, every 201 ticks) and the blink (18, then 11,
+// every 211 ticks) of the study.
+inline constexpr AnimVisage AnimPensive{visages::Pensif, visages::Neutre, 200};
+inline constexpr AnimVisage AnimClignement{visages::Ferme, visages::Ouvert, 210};
+
+}  // namespace exercises

@@ -1,0 +1,45 @@
+#pragma once
+// What the lesson windows share around their scripts: the sound of a step, the text
+// column (stacked with EmpilerTexte, cleared with EffacerMessages), the drawing's pictures
+// cleared with EffacerImages, and the continue button the waits show (AttendreSuite).
+//
+// A linear lesson, as the two-way, impulse-relay, thermostat, contactor and heating
+// windows run it inside Form_Activate:
+//
+//   ExecuterScript([&] {
+//       EffacerMessages(colonne);
+//       EmpilerTexte(*Label1, 218, nullptr, v.CouleurBravo, 2);
+//       Son("Chimes.wav");
+//       Temporiser(1000);
+//       EmpilerTexte(*Label2, 219, Label1, v.CouleurEnonce);
+//       AttendreSuite(*Label2, *B_OK);
+//       ...
+//   });
+#include <initializer_list>
+
+namespace plat {
+class CommandButton;
+class Form;
+class Image;
+class Label;
+class PictureBox;
+}  // namespace plat
+
+namespace exercises {
+
+// FichierSon = fichier, then JouerSon (silent once Arret is set).
+void Son(const char* fichier);
+
+// Hides the labels of the text column, in order; captions, places and colours stay.
+void EffacerMessages(std::initializer_list<plat::Label*> colonne);
+
+// Clears what is painted on the drawing and hides the images given.
+void EffacerImages(plat::PictureBox& dessin, std::initializer_list<plat::Image*> images);
+
+// The continue button `B_OK` of a lesson window: a picture button 500 x 400 twips, light
+// grey, showing the two turning arrows, hand pointer, tooltip "Cliquer pour continuer",
+// hidden. A click sets Suite, hides the button and disables the tool bar's SUITE; the wait
+// (AttendreSuite) places it under the last text. `legende` puts a caption on it too.
+plat::CommandButton* CreerBoutonSuite(plat::Form& fenetre, bool legende = false);
+
+}  // namespace exercises
