@@ -26,10 +26,12 @@
 #if __has_include("quizzes/QCMTZ2.h")
 #include "quizzes/QCMTZ2.h"
 #define B2_QCMTZ2 1
+using quizzes::QCMTZ2;
 #endif
 #if __has_include("quizzes/ResultatQCM.h")
 #include "quizzes/ResultatQCM.h"
 #define B2_RESULTATQCM 1
+using quizzes::ResultatQCM;
 #endif
 #if __has_include("courses/Cour1p.h")
 #include "courses/Cour1p.h"

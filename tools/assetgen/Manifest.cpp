@@ -108,7 +108,10 @@ ParseResult ParseManifest(const QString& text) {
                 }
             }
             if (bad) continue;
-            if ((e.kind == Kind::Sound || e.kind == Kind::Copy) && (e.size.isValid() || !e.options.isEmpty())) {
+            if (e.kind == Kind::Copy && e.sources.size() == 1 && e.sources[0].endsWith(".qcm", Qt::CaseInsensitive))
+                e.kind = Kind::Questionnaire;
+            if ((e.kind == Kind::Sound || e.kind == Kind::Copy || e.kind == Kind::Questionnaire) &&
+                (e.size.isValid() || !e.options.isEmpty())) {
                 fail(head + " takes no size or option");
                 continue;
             }

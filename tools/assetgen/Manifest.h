@@ -17,6 +17,7 @@ enum class Kind {
     Picture,  // .bmp .jpg .jpeg .png .gif rendered from SVG
     Vector,   // .wmf .emf served from an .svg of the same base name
     Sound,    // .wav synthesised from a recipe
+    Questionnaire,  // questionnaire records written from a .qcm text source (Questionnaire.h)
     Copy,     // anything else, copied as it is
 };
 

@@ -9,6 +9,7 @@
 // groups and settings.
 #include "GifWriter.h"
 #include "Manifest.h"
+#include "Questionnaire.h"
 #include "SvgRender.h"
 #include "Synth.h"
 
@@ -166,6 +167,21 @@ bool MakeSound(const Entry& e, const QString& assets, const QString& out, QStrin
     return WriteFile(out, EncodeWav(Synthesise(r), r.rate), error);
 }
 
+// The pictures a questionnaire names must be files of ImQcm that a manifest makes.
+bool MakeQuestionnaire(const Entry& e, const QString& assets, const QString& out, const QMap<QString, QString>& made,
+                       QString* error) {
+    const QByteArray src = ReadFile(assets + '/' + e.sources[0], error);
+    if (src.isEmpty()) return false;
+    QuestionnaireSource q = EncodeQuestionnaire(QString::fromUtf8(src));
+    for (const QString& p : q.pictures)
+        if (!made.contains(("ImQcm/" + p).toLower())) q.errors << "no manifest line makes ImQcm/" + p;
+    if (!q.errors.isEmpty()) {
+        *error = e.sources[0] + ": " + q.errors.join("; ");
+        return false;
+    }
+    return WriteFile(out, q.records, error);
+}
+
 QMap<QString, QString> ReadState(const QString& path) {
     QMap<QString, QString> state;
     QFile f(path);
@@ -285,6 +301,7 @@ int main(int argc, char** argv) {
         case Kind::Picture: ok = MakePicture(*e, assets, out, &error); break;
         case Kind::Vector: ok = MakeVector(*e, assets, out, &error); break;
         case Kind::Sound: ok = MakeSound(*e, assets, out, &error); break;
+        case Kind::Questionnaire: ok = MakeQuestionnaire(*e, assets, out, madeBy, &error); break;
         case Kind::Copy: {
             const QByteArray bytes = ReadFile(assets + '/' + e->sources[0], &error);
             ok = QFileInfo::exists(assets + '/' + e->sources[0]) && WriteFile(out, bytes, &error);

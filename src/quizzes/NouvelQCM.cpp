@@ -1,0 +1,386 @@
+#include "quizzes/NouvelQCM.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Numeric.h"
+#include "platform/Services.h"
+#include "quizzes/ChoixQCM.h"
+#include "quizzes/Disposition.h"
+#include "quizzes/Questionnaires.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+#include "shell/VerrouMenu.h"
+
+namespace quizzes {
+
+namespace {
+
+const QString kTitre = QStringLiteral("Création QCM");
+const QString kInexistant = QStringLiteral("Fichier inexistant");
+const QColor kBleuFonce = plat::RGB(0, 0, 192);
+const QColor kFondEtiquette = plat::RGB(225, 227, 232);
+constexpr int kLargeurMaxImage = 650, kHauteurMaxImage = 350;  // pixels
+// Room left for the window's title bar out of 0.99 of the screen's height.
+constexpr int kBarreDeTitre = 32 * 15;
+
+plat::Label* etiquette(plat::Form* f, QWidget* dans, const QString& nom, const QString& texte, double taille, bool gras,
+                       QColor couleur) {
+    auto* l = new plat::Label(dans ? dans : f, nom);
+    l->SetFont(QStringLiteral("MS Sans Serif"), taille, gras);
+    l->setForeColor(couleur);
+    l->setCaption(texte);
+    return l;
+}
+
+plat::TextBox* boite(plat::Form* f, const QString& nom, int max, bool multi) {
+    auto* t = f->addControl<plat::TextBox>(nom);
+    t->setMultiLine(multi);
+    t->setMaxLength(max);
+    return t;
+}
+
+}  // namespace
+
+NouvelQCM::NouvelQCM() {
+    setBorderStyle(1);
+    setMinMaxButtons(false, false);
+    setBackColor(plat::RGB(227, 232, 231));
+    setCaption(QStringLiteral("Création QCM"));
+
+    Label4 = etiquette(this, nullptr, "Label4", QStringLiteral("Questionnaire"), 9.75, true, kBleuFonce);
+    Label4->setBackStyle(0);
+    Label4->Move(100, 105, 1500, 255);
+    L_NomFichier = etiquette(this, nullptr, "L_NomFichier", QString(), 8.25, false, Qt::black);
+    L_NomFichier->setBackColor(Qt::white);
+    L_NomFichier->setBorderStyle(1);
+    L_NomFichier->Move(1665, 105, 1500, 255);
+    Label5 = etiquette(this, nullptr, "Label5", QStringLiteral("Thème :"), 9.75, true, kBleuFonce);
+    Label5->setBackStyle(0);
+    Label5->Move(100, 420, 1305, 255);
+    Text7 = boite(this, "Text7", 0, false);
+    Text7->Move(1680, 420, 1485, 285);
+    Label1 = etiquette(this, nullptr, "Label1", QStringLiteral("Question"), 9.75, true, kBleuFonce);
+    Label1->setBackColor(kFondEtiquette);
+    Label1->Move(100, 855, 900, 285);
+    L_NumQuestion = etiquette(this, nullptr, "L_NumQuestion", QStringLiteral("N°"), 9.75, true, plat::RGB(255, 0, 0));
+    L_NumQuestion->setBackColor(plat::RGB(202, 219, 174));
+    L_NumQuestion->setBorderStyle(1);
+    L_NumQuestion->setAlignment(2);
+    L_NumQuestion->Move(1050, 840, 525, 300);
+    Text1 = boite(this, "Text1", 200, true);
+    Text1->Move(1665, 750, 5445, 770);
+    Label2 = etiquette(this, nullptr, "Label2", QStringLiteral("Image éventuelle, exemple : bouteilles.jpg"), 9.75, true,
+                       kBleuFonce);
+    Label2->setBackColor(kFondEtiquette);
+    Label2->Move(105, 1680, 4485, 285);
+    Text6 = boite(this, "Text6", LongueurMaxImage, false);
+    Text6->Move(4710, 1575, 2400, 390);
+
+    const char* nomsOptions[] = {"OptionA", "OptionB", "OptionC", "OptionD"};
+    plat::OptionButton** opts[] = {&OptionA, &OptionB, &OptionC, &OptionD};
+    plat::TextBox** textes[] = {&Text2, &Text3, &Text4, &Text5};
+    for (int i = 0; i < 4; ++i) {
+        auto* o = addControl<plat::OptionButton>(QString::fromLatin1(nomsOptions[i]));
+        o->setCaption(QString(QChar('A' + i)));
+        o->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+        o->Move(100, 2100 + 1035 * i, 500, 900);
+        *opts[i] = o;
+        *textes[i] = boite(this, QStringLiteral("Text%1").arg(i + 2), LongueurMaxReponse, true);
+        (*textes[i])->Move(700, 2100 + 1035 * i, 4000, 900);
+    }
+    OptionA->Click = [this] { OptionA_Click(); };
+    OptionB->Click = [this] { OptionB_Click(); };
+    OptionC->Click = [this] { OptionC_Click(); };
+    OptionD->Click = [this] { OptionD_Click(); };
+
+    Picture2 = addControl<plat::PictureBox>("Picture2");
+    Picture2->setAutoSize(true);
+    Picture2->setBackColor(plat::RGB(227, 232, 231));
+    Picture2->Move(4830, 2100, 3270, 2955);
+    Label3 = etiquette(this, Picture2, "Label3", kInexistant, 9.75, true, plat::RGB(192, 0, 0));
+    Label3->setFontItalic(true);
+    Label3->setBackColor(plat::RGB(255, 255, 192));
+    Label3->setAlignment(2);
+    Label3->Move(150, 105, 2250, 300);
+    Label3->setVisible(false);
+
+    Label6 = etiquette(this, nullptr, "Label6", QStringLiteral("Cochez la bonne réponse et enregistrez la question."), 9.75,
+                       true, Qt::black);
+    Label6->setBackColor(kFondEtiquette);
+    Label6->setWordWrap(true);
+    Label6->Move(105, 6240, 4500, 525);
+
+    struct Nav { plat::CommandButton** b; const char* nom; int gauche; };
+    const Nav navs[] = {{&B_Premier, "B_Premier", 105}, {&B_Précedent, "B_Précedent", 1020},
+                        {&B_Suivant, "B_Suivant", 1940}, {&B_Dernier, "B_Dernier", 2840}};
+    for (const Nav& n : navs) {
+        auto* b = addControl<plat::CommandButton>(QString::fromUtf8(n.nom));
+        b->setStyle(1);
+        b->setBackColor(Qt::white);
+        b->setPicture(plat::LoadPicture(QStringLiteral("Fenetres/NouvelQCM_") + QString::fromUtf8(n.nom) +
+                                        QStringLiteral(".png")));
+        b->Move(n.gauche, 6975, 900, 460);
+        *n.b = b;
+    }
+    B_Premier->setToolTipText(QStringLiteral("Première question"));
+    B_Précedent->setToolTipText(QStringLiteral("Question précédente"));
+    B_Suivant->setToolTipText(QStringLiteral("Question suivante"));
+    B_Dernier->setToolTipText(QStringLiteral("Dernière question"));
+    B_Premier->Click = [this] { B_Premier_Click(); };
+    B_Précedent->Click = [this] { B_Précedent_Click(); };
+    B_Suivant->Click = [this] { B_Suivant_Click(); };
+    B_Dernier->Click = [this] { B_Dernier_Click(); };
+
+    B_Qitter = addControl<plat::CommandButton>("B_Qitter");
+    B_Qitter->setCaption(QStringLiteral("Quitter"));
+    B_Qitter->SetFont(QStringLiteral("MS Sans Serif"), 9.75);
+    B_Qitter->Move(105, 7460, 1140, 460);
+    B_Qitter->Click = [this] { B_Qitter_Click(); };
+    B_Enregistrer = addControl<plat::CommandButton>("B_Enregistrer");
+    B_Enregistrer->setCaption(QStringLiteral("Enregistrer"));
+    B_Enregistrer->SetFont(QStringLiteral("MS Sans Serif"), 9.75);
+    B_Enregistrer->Move(2600, 7460, 1140, 460);
+    B_Enregistrer->Click = [this] { B_Enregistrer_Click(); };
+
+    Picture1 = addControl<plat::PictureBox>("Picture1");
+    Picture1->setBorderStyle(0);
+    Picture1->Move(3400, 105, 3700, 560);
+
+    File1 = addControl<plat::FileListBox>("File1");
+    File1->Move(7305, 555, 2055, 1260);
+    File1->Click = [this] { File1_Click(); };
+    Label7 = etiquette(this, nullptr, "Label7",
+                       QStringLiteral("Images du répertoire ImQcm. (H.max. 350 pixels, L.max. 650 pixels)"), 8.25, true,
+                       plat::RGB(0, 64, 0));
+    Label7->setBackStyle(0);
+    Label7->setWordWrap(true);
+    Label7->Move(7350, 75, 4200, 405);
+    Label8 = etiquette(this, nullptr, "Label8",
+                       QStringLiteral("Vous pouvez modifier l'existant ou ajouter d'autres questions."), 9.75, true,
+                       plat::RGB(192, 0, 0));
+    Label8->setBackStyle(0);
+    Label8->setWordWrap(true);
+    Label8->Move(9510, 600, 2295, 885);
+
+    QWidget::setTabOrder(Text1->widget(), Text2->widget());
+    QWidget::setTabOrder(Text2->widget(), Text3->widget());
+    QWidget::setTabOrder(Text3->widget(), Text4->widget());
+    QWidget::setTabOrder(Text4->widget(), Text5->widget());
+    QWidget::setTabOrder(Text5->widget(), B_Enregistrer->widget());
+
+    Timer1 = addTimer("Timer1", 1000);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+}
+
+QString NouvelQCM::chemin() const { return CheminDans(DossierQcm, Vrok().NomFichierQCM); }
+
+void NouvelQCM::Form_Load() {
+    const int hauteur = static_cast<int>(0.99 * HauteurEcranDisponible());
+    const int largeur = std::min(hauteur * 4 / 3, LargeurEcranDisponible() - 8 * 15);
+    PlacerAuCentre(*this, largeur, hauteur - kBarreDeTitre);
+
+    DossierImages = quizzes::DossierImages();
+    DossierQcm = quizzes::DossierQcm();
+    AssurerDossier(DossierImages, kTitre);
+    AssurerDossier(DossierQcm, kTitre);
+    Picture1->setPicture(plat::LoadPicture(CheminDans(DossierImages, QStringLiteral("créationqcm.gif"))));
+    File1->setPath(DossierImages);
+    L_NomFichier->setCaption(Vrok().NomFichierQCM);
+
+    const Compte c = CompterEnregistrements(chemin(), LongueurQuestion);
+    LongueurFichier = c.longueur;
+    if (c.endommage) {
+        SignalerEndommage(chemin(), kTitre);
+        endommageSignale_ = true;
+    }
+    QuestionCourante = 1;
+    if (c.nombre == 0) {
+        // A questionnaire without questions starts from a blank question, not from the
+        // last one read elsewhere.
+        QuestionQCM() = FicheQuestion{};
+        Text7->setText(QString());
+    } else if (!lireEtAfficher()) {
+        return;
+    }
+    Label3->setVisible(false);
+    afficherImage();
+}
+
+void NouvelQCM::Form_Activate() {
+    VerrouMenu(this, true);
+    plat::UnloadIfLoaded<ChoixQCM>();
+    Text1->SetFocus();
+    L_NomFichier->setCaption(QStringLiteral(" ") + Vrok().NomFichierQCM);
+}
+
+void NouvelQCM::Form_Unload(int&) { VerrouMenu(this, false); }
+
+void NouvelQCM::Timer1_Timer() { L_NumQuestion->setCaption(QString::number(QuestionCourante)); }
+
+void NouvelQCM::OptionA_Click() { QuestionQCM().BonneReponse = QStringLiteral("a"); }
+void NouvelQCM::OptionB_Click() { QuestionQCM().BonneReponse = QStringLiteral("b"); }
+void NouvelQCM::OptionC_Click() { QuestionQCM().BonneReponse = QStringLiteral("c"); }
+void NouvelQCM::OptionD_Click() { QuestionQCM().BonneReponse = QStringLiteral("d"); }
+
+bool NouvelQCM::lireEtAfficher() {
+    FicheQuestion q;
+    if (plat::Acces a = LireQuestion(chemin(), QuestionCourante, q); !a) {
+        SignalerEchec(QStringLiteral("Impossible de lire"), chemin(), a, kTitre);
+        return false;
+    }
+    QuestionQCM() = q;
+    afficherTextes();
+    afficherImage();
+    return true;
+}
+
+// Each field without its spaces around it, back into the buffer and into its box; the
+// option of the stored letter, or none for a blank one.
+void NouvelQCM::afficherTextes() {
+    FicheQuestion& q = QuestionQCM();
+    auto montrer = [](auto& champ, plat::TextBox* b) {
+        const QString t = Nettoye(champ);
+        champ = t;
+        b->setText(t);
+    };
+    montrer(q.Question, Text1);
+    montrer(q.ReponseA, Text2);
+    montrer(q.ReponseB, Text3);
+    montrer(q.ReponseC, Text4);
+    montrer(q.ReponseD, Text5);
+    montrer(q.Image, Text6);
+    montrer(q.Theme, Text7);
+    const QString lettre = Nettoye(q.BonneReponse);
+    q.BonneReponse = lettre;
+    const int i = QStringLiteral("abcd").indexOf(lettre);
+    if (lettre.size() == 1 && i >= 0) {
+        options()[i]->setValue(true);
+        return;
+    }
+    for (plat::OptionButton* o : options()) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void NouvelQCM::afficherImage() {
+    const QString nom = Nettoye(QuestionQCM().Image);
+    const QString fichier = nom.isEmpty() ? QString() : CheminDans(DossierImages, nom);
+    const plat::Picture pic =
+        fichier.isEmpty() || !QFileInfo(fichier).isFile() ? plat::Picture() : plat::LoadPicture(fichier);
+    Picture2->setPicture(pic);
+    if (pic.isNull()) {
+        Picture2->Move(4830, 2100, 3270, 2955);
+        Label3->setCaption(kInexistant);
+        Label3->setVisible(true);
+    }
+}
+
+void NouvelQCM::B_Premier_Click() {
+    AllerPremier = true;
+    B_Précedent_Click();
+}
+
+void NouvelQCM::B_Précedent_Click() {
+    Label3->setVisible(false);
+    if (AllerPremier) {
+        AllerPremier = false;
+        if (QuestionCourante > 1) QuestionCourante = 1;
+    } else if (QuestionCourante > 1) {
+        --QuestionCourante;
+    }
+    lireEtAfficher();
+}
+
+void NouvelQCM::B_Suivant_Click() {
+    Label3->setVisible(false);
+    const Compte c = CompterEnregistrements(chemin(), LongueurQuestion);
+    LongueurFichier = c.longueur;
+    if (c.endommage && !endommageSignale_) {
+        SignalerEndommage(chemin(), kTitre);
+        endommageSignale_ = true;
+    }
+    // Up to the first blank record after the last question, no further.
+    const bool permis = static_cast<double>(LongueurFichier) / LongueurQuestion + 1 > static_cast<double>(QuestionCourante);
+    if (AllerDernier) {
+        AllerDernier = false;
+        if (permis) QuestionCourante = std::max<qint64>(1, c.nombre);
+    } else if (permis) {
+        ++QuestionCourante;
+    }
+    lireEtAfficher();
+}
+
+void NouvelQCM::B_Dernier_Click() {
+    AllerDernier = true;
+    B_Suivant_Click();
+}
+
+void NouvelQCM::B_Enregistrer_Click() {
+    // A question without its right answer could never be answered right.
+    const QString lettre = Nettoye(QuestionQCM().BonneReponse);
+    if (lettre.size() != 1 || !QStringLiteral("abcd").contains(lettre)) {
+        plat::MsgBox(QStringLiteral("Cochez la bonne réponse (A, B, C ou D) avant d'enregistrer la question."),
+                     plat::vbExclamation, kTitre);
+        return;
+    }
+    if (!DemanderConfirmation(QStringLiteral("Souhaitez-vous ENREGISTRER cette question ?"), QStringLiteral("Branchor"))) {
+        QApplication::beep();
+        return;
+    }
+    Label3->setVisible(false);
+    FicheQuestion q = QuestionQCM();
+    q.Question = Text1->Text();
+    q.ReponseA = Text2->Text();
+    q.ReponseB = Text3->Text();
+    q.ReponseC = Text4->Text();
+    q.ReponseD = Text5->Text();
+    q.Image = Text6->Text();
+    q.Theme = Text7->Text();
+    if (plat::Acces a = EcrireQuestion(chemin(), QuestionCourante, q); !a) {
+        SignalerEchec(QStringLiteral("La question n'a pas été enregistrée : impossible d'écrire dans"), chemin(), a,
+                      kTitre);
+        afficherImage();
+        return;
+    }
+    QuestionQCM() = q;
+    L_NumQuestion->setCaption(QString::number(QuestionCourante));
+    ++QuestionCourante;
+    lireEtAfficher();
+}
+
+void NouvelQCM::File1_Click() {
+    if (File1->ListIndex() < 0) return;
+    Label3->setVisible(false);
+    const QString nom = File1->FileName();
+    if (nom.size() > LongueurMaxImage) {
+        Vrok().MsgTexte = QStringLiteral("Nom de ficher trop long. Maxi 16 cararctères.");
+        plat::MsgBox(Vrok().MsgTexte, plat::vbOKOnly);
+        return;
+    }
+    Text6->setText(nom);
+    const plat::Picture pic = plat::LoadPicture(CheminDans(DossierImages, nom));
+    Picture2->setPicture(pic);
+    QString avertissement;
+    if (pic.isNull())
+        avertissement = QStringLiteral("ce fichier n'est pas une image");
+    else if (pic.size().width() > kLargeurMaxImage)
+        avertissement = QStringLiteral("image trop large, maxi 650 pixels");
+    else if (pic.size().height() > kHauteurMaxImage)
+        avertissement = QStringLiteral("image trop haute, maxi 350 pixels");
+    if (pic.isNull()) Picture2->Move(4830, 2100, 3270, 2955);
+    if (!avertissement.isEmpty()) {
+        Label3->setCaption(avertissement);
+        Label3->setVisible(true);
+    }
+}
+
+void NouvelQCM::B_Qitter_Click() { Unload(); }
+
+}  // namespace quizzes

@@ -1,0 +1,101 @@
+#pragma once
+// The files of the questionnaires: their folders under the program folder, the names
+// of new questionnaires and of result files, counts taken from file lengths, and one
+// question or one result read or written per access (the file is opened and closed
+// each time; nothing stays open between two events).
+//
+//   "Qcm"        questionnaires "<name>.KVX", FicheQuestion records
+//   "ImQcm"      the pictures the questions name, and the editor's banner
+//   "Résultats"  one file of FicheResultat records per run in evaluation mode
+//
+// Folder and file names are matched whatever their case ("QCM" is the folder "Qcm").
+// Lengths and counts are 64-bit: a file of any size is counted without overflow. A
+// file whose length is not a whole number of records is damaged: its count is the
+// length divided by the record length, rounded to the nearest (halves to even), and
+// its incomplete last record reads as blank.
+#include <QDateTime>
+#include <QString>
+
+#include "platform/Records.h"
+#include "quizzes/FichesQCM.h"
+
+namespace quizzes {
+
+// ---------------------------------------------------------------- shared buffers
+// The question buffer of the runner, the chooser and the editor, and the result
+// buffer of the runner and the report: one of each for the whole run.
+FicheQuestion& QuestionQCM();
+FicheResultat& Resultat();
+// Both back to zero bytes (between tests).
+void ReinitialiserTampons();
+
+// ---------------------------------------------------------------- folders
+// The folder of that name directly under the program folder, the existing one
+// whatever its case, else spelt as given. No separator at the end.
+QString DossierProgramme(const QString& nom);
+QString DossierQcm();
+QString DossierImages();
+QString DossierResultats();
+// Makes the folder when it is missing. When it cannot be made the user is told, in a
+// box titled `titre`, and false is returned.
+bool AssurerDossier(const QString& chemin, const QString& titre);
+
+// ---------------------------------------------------------------- names
+// A plain file name: not blank, not "." or "..", no folder part, no drive, no control character.
+bool NomDeFichierSimple(const QString& nom);
+// `nom` in `dossier`: the existing entry whatever its case, else spelt as given; empty
+// when `nom` is not a plain file name.
+QString CheminDans(const QString& dossier, const QString& nom);
+// "QCMV" n ".KVX".
+QString NomNouveauQCM(int n);
+// The questionnaire's name as a result records it: the name less its last four
+// characters (the extension), cut to 10 characters.
+QString NomCourtQCM(const QString& nomFichier);
+
+// "13/12/2009 - 14:23:05": the date and time a result record carries.
+QString DateHeureRun(const QDateTime& quand);
+// The number of a run's file name: year + 10 x month + 7 x day + 6 x hours +
+// 3 x minutes + the tens of the seconds.
+int NumeroRun(const QDateTime& quand);
+// The user part of a result file name: the first 9 characters of the 15-character
+// name field (trailing spaces kept), each character a file name cannot hold (folder
+// separators, ':', '*', '?', '"', '<', '>', '|', control characters) and a leading
+// '.' (a hidden file) replaced by '_'.
+QString PartieUtilisateur(const QString& nom15);
+// The file name of a run by the rule: user part, run number, ".KVX".
+QString NomFichierResultat(const QString& nom15, const QDateTime& quand);
+// The name a new run takes in `dossier`: the rule's name when no file has it, else
+// the same with the next free number, so that an earlier run is never written over.
+// Empty when no safe name exists inside `dossier`.
+QString NomResultatLibre(const QString& dossier, const QString& nom15, const QDateTime& quand);
+
+// ---------------------------------------------------------------- counts
+struct Compte {
+    qint64 longueur = 0;   // bytes; 0 for a missing file
+    qint64 nombre = 0;     // records, rounded as above
+    qint64 complets = 0;   // whole records
+    bool endommage = false;
+};
+Compte CompterEnregistrements(const QString& chemin, int longueurEnregistrement);
+
+// ---------------------------------------------------------------- records
+// Record n (from 1). Past the end, or incomplete, it reads as zero bytes (blank).
+plat::Acces LireQuestion(const QString& chemin, qint64 n, FicheQuestion& q);
+plat::Acces EcrireQuestion(const QString& chemin, qint64 n, const FicheQuestion& q);
+plat::Acces LireResultat(const QString& chemin, qint64 n, FicheResultat& r);
+plat::Acces EcrireResultat(const QString& chemin, qint64 n, const FicheResultat& r);
+
+// Tells the user, in a box titled `titre`, that `quoi` could not be done with the
+// file `chemin`, and why.
+void SignalerEchec(const QString& quoi, const QString& chemin, const plat::Acces& a, const QString& titre);
+// Tells the user that the file is damaged (its last record is incomplete).
+void SignalerEndommage(const QString& chemin, const QString& titre);
+
+// A text without the spaces and zero bytes around it.
+QString Nettoye(const QString& t);
+template <int N>
+QString Nettoye(const TexteFixe<N>& t) {
+    return Nettoye(t.texte());
+}
+
+}  // namespace quizzes
