@@ -9,12 +9,10 @@
 
 namespace {
 
-// Ids whose texts the lessons still need written (thermostat, heating project,
-// contactor course), as ranges; and ids that never hold a text.
+// Ids whose texts the lessons still need written, as ranges; and ids that never
+// hold a text.
 const std::vector<std::pair<int, int>> kToWriteRanges = {
-    {301, 301}, {303, 317}, {319, 319}, {322, 325},                          // thermostat
-    {333, 335}, {337, 343},                                                  // heating project
-    {364, 367}, {369, 371}, {373, 376}, {379, 380}, {382, 383}, {384, 421},  // contactor
+    {333, 335}, {337, 343},  // heating project
 };
 const std::set<int> kUnused = {117, 225, 229, 298, 326, 327, 328, 329, 330, 331};
 
@@ -77,12 +75,12 @@ TEST(StringTable, SharedTextsAreIdentical) {
     EXPECT_EQ(LoadResString(282), u16(u"Actionnez les appareils."));
 }
 
-// Every id outside the to-write and unused lists holds a text (229 of them);
+// Every id outside the to-write and unused lists holds a text (229 given ones);
 // unused ids and ids out of range hold none; a text is found only where one
 // belongs.
 TEST(StringTable, EveryGivenIdHasItsTextAndNoOther) {
     const std::set<int> toWrite = toWriteIds();
-    ASSERT_EQ(toWrite.size(), 84u);
+    ASSERT_EQ(toWrite.size(), 10u);
     int given = 0;
     for (int id = 100; id <= 422; ++id) {
         SCOPED_TRACE(id);
@@ -94,7 +92,7 @@ TEST(StringTable, EveryGivenIdHasItsTextAndNoOther) {
             EXPECT_TRUE(HasResString(id));
         }
     }
-    EXPECT_EQ(given, 229);
+    EXPECT_EQ(given, 229 + 74);  // and the thermostat and contactor lessons' own
     for (int id : {-1, 0, 99, 423, 1000, 100 + 65536}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(HasResString(id));

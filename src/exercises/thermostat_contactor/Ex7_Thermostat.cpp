@@ -1,0 +1,175 @@
+#include "exercises/thermostat_contactor/Ex7_Thermostat.h"
+
+#include <algorithm>
+
+#include "platform/Clock.h"
+#include "platform/Pump.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Script.h"
+#include "shell/Sequenceur.h"
+
+namespace thermostat_contactor {
+
+namespace {
+constexpr int kRang = 7;
+const QColor kBlanc(255, 255, 255);
+// The widths of the column's labels as designed (Label1 gets its own at the first text).
+constexpr int kLargeurs[11] = {0, 6190, 6255, 6255, 6195, 6180, 6300, 6240, 6255, 6195, 6255};
+constexpr int kEcartBouton = 20;       // the button under its label
+constexpr int kMargeBouton = 80;       // the button's right edge inside the window
+constexpr int kMargeColonne = 100;     // the column's right edge inside the window
+}  // namespace
+
+Ex7_Thermostat::Ex7_Thermostat() {
+    Picture1 = addControl<plat::PictureBox>("Picture1");
+    Picture1->setBackColor(kBlanc);
+    Picture2 = new plat::PictureBox(Picture1, "Picture2");
+    Picture3 = new plat::PictureBox(Picture1, "Picture3");
+    for (plat::PictureBox* p : {Picture2, Picture3}) {
+        p->setBackColor(kBlanc);
+        p->setAutoSize(true);
+        p->Move(360, 190, 0, 0);
+    }
+    Picture3->setVisible(false);
+    Gif89a1 = new plat::AnimatedGif(Picture1, "Gif89a1");
+    Gif89a1->setFileName("AnTrainThermo.gif");
+    Gif89a1->setVisible(false);
+
+    Label[0] = nullptr;
+    for (int i = 1; i <= 10; ++i) {
+        plat::Label* l = addControl<plat::Label>(QStringLiteral("Label%1").arg(i));
+        l->SetFont("MS Sans Serif", i == 1 ? 13.5 : 12.0);
+        l->setForeColor(kBlanc);
+        l->setBackStyle(0);
+        l->setWordWrap(true);
+        l->setAutoSize(true);
+        l->Move(0, 0, kLargeurs[i], 0);
+        Label[i] = l;
+    }
+    Label[1]->setAlignment(2);
+    Label[1]->setVisible(false);
+
+    B_OK = addControl<plat::CommandButton>("B_OK");
+    PreparerBoutonContinuer(*B_OK, QStringLiteral("Fenetres/Ex7_Thermostat_B_OK.png"));
+    B_OK->Click = [this] { B_OK_Click(); };
+}
+
+void Ex7_Thermostat::Form_Load() {
+    M_Vrok2& v = Vrok();
+    if (v.Arret) return;
+    const int largeur = PlacerFenetreLecon(*this);
+    Picture1->Move(0, 0, qRound(largeur * 0.605), Height());
+    Picture2->setBorderStyle(0);
+    Picture3->setBorderStyle(0);
+    v.QuestionEnCours = 37;
+}
+
+void Ex7_Thermostat::Form_Activate() {
+    if (Vrok().Arret) return;
+    PeindreFondLecon(*this);
+    AfficherScore();
+    if (scriptLance_) return;  // the lesson is already running (or over) in this opening
+    scriptLance_ = true;
+    DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
+}
+
+void Ex7_Thermostat::Form_Unload(int&) { Vrok().DemandeEx7 = false; }
+
+void Ex7_Thermostat::B_OK_Click() { Vrok().Suite = true; }
+
+void Ex7_Thermostat::Faire(const Etape& e) {
+    switch (e.op) {
+        case Op::Texte: PlacerTexte(e); break;
+        case Op::Image: MontrerImage(e); break;
+        case Op::Animation: MontrerAnimation(e); break;
+        case Op::Attente: AttendreSuiteLecon(e.ancre); break;
+        case Op::Masquer:
+            for (int i = 1; i <= 10; ++i)
+                if (e.masque & (1u << i)) Label[i]->setVisible(false);
+            if (e.masque & kPicture2) Picture2->setVisible(false);
+            if (e.masque & kPicture3) Picture3->setVisible(false);
+            if (e.masque & kGif) Gif89a1->setVisible(false);
+            break;
+        case Op::Fin: FinExercice(kRang); break;  // the window closes there: nothing after
+        case Op::Pause:
+        case Op::Montrer: break;
+    }
+}
+
+int Ex7_Thermostat::LargeurDansFenetre(int largeur, int gauche) const {
+    return std::max(0, std::min(largeur, Width() - kMargeColonne - gauche));
+}
+
+void Ex7_Thermostat::PlacerTexte(const Etape& e) {
+    plat::Label& L = *Label[e.cible];
+    const plat::Label& L1 = *Label[1];
+    switch (e.place) {
+        case Place::Titre: {
+            const int gauche = Picture1->Left() + Picture1->Width() + 100;
+            L.Move(gauche, 50, LargeurDansFenetre(kLargeurs[1], gauche), L.Height());
+            break;
+        }
+        case Place::Colonne:
+        case Place::Retrait: {
+            const plat::Label& dessus = *Label[e.cible - 1];
+            const bool retrait = e.place == Place::Retrait;
+            const int gauche = L1.Left() + (retrait ? 200 : 0);
+            const int largeur = retrait ? L1.Width() - e.ecart : kLargeurs[e.cible];
+            L.Move(gauche, dessus.Top() + dessus.Height() + (retrait ? 130 : e.ecart),
+                   LargeurDansFenetre(largeur, gauche), L.Height());
+            break;
+        }
+        default: break;  // Label1 keeps its place for the headings of later screens
+    }
+    if (e.gras) L.setFontBold(true);
+    L.setCaption(TexteLecon(e.texte));
+    L.setVisible(true);
+}
+
+void Ex7_Thermostat::MontrerImage(const Etape& e) {
+    plat::PictureBox& B = e.cible == 2 ? *Picture2 : *Picture3;
+    const plat::Picture pic = plat::LoadPicture(QStringLiteral("ImgTher\\") + QString::fromLatin1(e.fichier));
+    B.setPicture(pic);
+    if (pic.isNull()) B.Move(B.Left(), B.Top(), 0, 0);  // a missing picture leaves its place empty
+    switch (e.place) {
+        case Place::Centre: B.setLeft((Picture1->Width() - B.Width()) / 2); break;
+        case Place::CentreSous:
+            B.Move((Picture1->Width() - B.Width()) / 2, Picture2->Top() + Picture2->Height() + e.ecart);
+            break;
+        case Place::Gauche: B.setLeft(e.ecart); break;
+        default: break;
+    }
+    B.setVisible(true);
+}
+
+void Ex7_Thermostat::MontrerAnimation(const Etape& e) {
+    if (e.fichier) Gif89a1->setFileName(QString::fromLatin1(e.fichier));
+    const int basImage = Picture2->Top() + Picture2->Height();
+    if (e.place == Place::ACote)
+        Gif89a1->Move(Picture2->Left() + Picture2->Width() + 100, basImage);
+    else
+        Gif89a1->Move((Picture1->Width() - Gif89a1->Width()) / 2, basImage + e.ecart);
+    Gif89a1->setVisible(true);
+}
+
+void Ex7_Thermostat::AttendreSuiteLecon(int label) {
+    M_Vrok2& v = Vrok();
+    v.Suite = false;  // a press left from before this wait answers nothing
+    ActiverCommande(QStringLiteral("SUITE"), true);
+    // A first second, which a press of SUITE already ends.
+    v.DebutPause = plat::GetTickCount();
+    while (!v.Arret && !v.Suite && plat::TicksSince(v.DebutPause) < kPauseLecon) plat::DoEvents();
+    if (v.Arret) throw ArretScript{};
+    if (!boutonPlace_) {
+        B_OK->setLeft(Width() - B_OK->Width() - kMargeBouton);
+        boutonPlace_ = true;
+    }
+    const plat::Label& L = *Label[label];
+    B_OK->setTop(L.Top() + L.Height() + kEcartBouton);
+    B_OK->setVisible(true);
+    AttendreReponse(*B_OK);
+}
+
+}  // namespace thermostat_contactor

@@ -1,0 +1,53 @@
+#pragma once
+// Ex7_Thermostat: the thermostat lesson. Texts appear one a second in a column on the
+// right of a white panel that shows the convector, the fluid-filled thermostatic train
+// and the bimetal thermostat with their animations; seven times the lesson waits for
+// the trainee. It scores nothing; at its end it is marked done, saved and hands over
+// to the contactor lesson. The steps are the table of Ex7_Etapes.cpp.
+#include <span>
+
+#include "exercises/thermostat_contactor/Lecon.h"
+#include "platform/AnimatedGif.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace thermostat_contactor {
+
+class Ex7_Thermostat : public plat::Form {
+    Q_OBJECT
+public:
+    Ex7_Thermostat();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
+    void B_OK_Click();
+
+    plat::PictureBox* Picture1;  // the white drawing panel
+    plat::PictureBox* Picture2;  // the upper picture
+    plat::PictureBox* Picture3;  // the lower picture
+    plat::AnimatedGif* Gif89a1;  // the animations
+    plat::Label* Label[11];      // Label[1] to Label[10]: the text column
+    plat::CommandButton* B_OK;   // the continue button
+
+    // The lesson's steps, in order.
+    static std::span<const Etape> Etapes();
+
+    // Bits of the Masquer steps: labels 1 to 10 by their number, then these.
+    static constexpr uint32_t kLabels = 0x7fe, kPicture2 = 1u << 11, kPicture3 = 1u << 12, kGif = 1u << 13;
+
+private:
+    void Faire(const Etape& e);
+    void PlacerTexte(const Etape& e);
+    void MontrerImage(const Etape& e);
+    void MontrerAnimation(const Etape& e);
+    void AttendreSuiteLecon(int label);
+    // A column label's width, held inside the window: on a narrow screen the widths
+    // of the design would run past its right edge and cut the texts.
+    int LargeurDansFenetre(int largeur, int gauche) const;
+
+    bool scriptLance_ = false;   // the lesson runs once per opening
+    bool boutonPlace_ = false;   // the button's Left is set at the first wait only
+};
+
+}  // namespace thermostat_contactor

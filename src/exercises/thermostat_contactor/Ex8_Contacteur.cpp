@@ -1,0 +1,194 @@
+#include "exercises/thermostat_contactor/Ex8_Contacteur.h"
+
+#include "platform/Numeric.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Script.h"
+#include "shell/Sequenceur.h"
+
+namespace thermostat_contactor {
+
+namespace {
+constexpr int kRang = 8;
+const QColor kBlanc(255, 255, 255);
+const QColor kCouleurColonne(255, 224, 192);
+const QColor kRouge(255, 0, 0);
+const QColor kNoir(0, 0, 0);
+constexpr int kEcartBouton = 100;  // the button under its anchor
+}  // namespace
+
+Ex8_Contacteur::Ex8_Contacteur() {
+    Picture1 = addControl<plat::PictureBox>("Picture1");
+    Picture1->setBackColor(kBlanc);
+    Picture1->setBorderStyle(0);
+    Picture2 = new plat::PictureBox(Picture1, "Picture2");
+    Picture3 = new plat::PictureBox(Picture1, "Picture3");
+    Picture4 = new plat::PictureBox(Picture1, "Picture4");
+    for (plat::PictureBox* p : {Picture2, Picture3, Picture4}) {
+        p->setBackColor(kBlanc);
+        p->setAutoSize(true);
+        p->Move(360, 240, 0, 0);
+    }
+    Picture3->setVisible(false);
+    Picture4->setVisible(false);
+    Gif89a1 = new plat::AnimatedGif(Picture1, "Gif89a1");
+    Gif89a2 = new plat::AnimatedGif(Picture1, "Gif89a2");
+    Gif89a1->setVisible(false);
+    Gif89a2->setVisible(false);
+
+    Label[0] = nullptr;
+    for (int i = 1; i <= 19; ++i) {
+        const bool panneau = i >= 13;
+        plat::Label* l = panneau ? new plat::Label(Picture1, QStringLiteral("Label%1").arg(i))
+                                 : addControl<plat::Label>(QStringLiteral("Label%1").arg(i));
+        l->SetFont("MS Sans Serif", i == 1 || i == 13 ? 13.5 : 12.0, i == 13);
+        l->setForeColor(panneau ? (i == 13 ? kRouge : kNoir) : kCouleurColonne);
+        l->setBackStyle(i == 19 ? 1 : 0);
+        if (i == 19) l->setBackColor(kBlanc);
+        l->setWordWrap(i != 13 && i != 14);
+        l->setAutoSize(true);
+        l->setVisible(!panneau && i != 11);
+        Label[i] = l;
+    }
+    Label[1]->setAlignment(2);
+
+    B_Continuer = addControl<plat::CommandButton>("B_Continuer");
+    PreparerBoutonContinuer(*B_Continuer, QStringLiteral("Fenetres/Ex8_Contacteur_B_Continuer.png"));
+    B_Continuer->Click = [this] { B_Continuer_Click(); };
+}
+
+void Ex8_Contacteur::Form_Load() {
+    if (Vrok().Arret) return;
+    const int largeur = PlacerFenetreLecon(*this);
+    Picture1->Move(0, 0, qRound(largeur * 0.605), Height());
+    Picture2->setBorderStyle(0);
+    ActiverCommande(QStringLiteral("SUITE"), false);
+}
+
+void Ex8_Contacteur::Form_Activate() {
+    if (Vrok().Arret) return;
+    PeindreFondLecon(*this);
+    AfficherScore();
+    if (scriptLance_) return;  // the lesson is already running (or over) in this opening
+    scriptLance_ = true;
+    LargeurColonne = static_cast<int16_t>(plat::RoundHalfEven(Width() - Picture1->Width() - 140.0));
+    DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
+}
+
+void Ex8_Contacteur::Form_Unload(int&) { Vrok().DemandeEx8 = false; }
+
+void Ex8_Contacteur::B_Continuer_Click() { Vrok().Suite = true; }
+
+void Ex8_Contacteur::EffacerMessages() { Masquer(kMessages); }
+
+void Ex8_Contacteur::EffacerIllustrations() { Masquer(kIllustrations); }
+
+void Ex8_Contacteur::Masquer(uint32_t masque) {
+    for (int i = 1; i <= 19; ++i)
+        if (masque & (1u << i)) Label[i]->setVisible(false);
+    const std::pair<uint32_t, QWidget*> autres[] = {
+        {kPicture2, Picture2}, {kPicture3, Picture3}, {kPicture4, Picture4}, {kGif1, Gif89a1}, {kGif2, Gif89a2}};
+    for (const auto& [bit, w] : autres)
+        if (masque & bit) w->setVisible(false);
+}
+
+void Ex8_Contacteur::Faire(const Etape& e) {
+    switch (e.op) {
+        case Op::Texte: PlacerTexte(e); break;
+        case Op::Image: MontrerImage(e); break;
+        case Op::Animation: MontrerAnimation(e); break;
+        case Op::Attente: AttendreSuiteLecon(e.ancre, e.reference); break;
+        case Op::Masquer: Masquer(e.masque); break;
+        case Op::Montrer: Label[e.cible]->setVisible(true); break;
+        case Op::Fin: FinExercice(kRang); break;  // the window closes there: nothing after
+        case Op::Pause: break;
+    }
+}
+
+plat::Control& Ex8_Contacteur::Ancre(int ancre) {
+    if (ancre == kAncrePicture2) return *Picture2;
+    return *Label[ancre];
+}
+
+void Ex8_Contacteur::PlacerTexte(const Etape& e) {
+    plat::Label& L = *Label[e.cible];
+    const plat::Label& L1 = *Label[1];
+    const int largeurPanneau = Picture1->Width();
+    bool centrer = false;
+    switch (e.place) {
+        case Place::Titre:
+            L.Move(Picture1->Left() + Picture1->Width() + 80, 10, LargeurColonne, L.Height());
+            break;
+        case Place::Colonne: {
+            const plat::Label& dessus = *Label[e.cible - 1];
+            L.Move(L1.Left(), dessus.Top() + dessus.Height() + e.ecart, LargeurColonne, L.Height());
+            break;
+        }
+        case Place::PanneauTitre: L.Move(100, 100); break;
+        case Place::Panneau: {
+            const plat::Label& dessus = *Label[e.cible - 1];
+            L.Move(Label[14]->Left(), dessus.Top() + dessus.Height() + 100, largeurPanneau - 200, L.Height());
+            break;
+        }
+        case Place::CentreSous: {
+            const plat::Control& a = Ancre(e.ancre);
+            L.setTop(a.Top() + a.Height() + e.ecart);
+            centrer = true;
+            break;
+        }
+        case Place::Haut:
+            L.setTop(e.ecart);
+            centrer = true;
+            break;
+        default: break;  // Label1 keeps its place for the headings of later screens
+    }
+    L.setFontBold(e.gras || e.cible == 13);
+    L.setCaption(TexteLecon(e.texte));
+    // A centred text is placed once it has its text, so that its width is final.
+    if (centrer) L.setLeft((largeurPanneau - L.Width()) / 2);
+    L.setVisible(true);
+}
+
+void Ex8_Contacteur::MontrerImage(const Etape& e) {
+    plat::PictureBox& B = *Picture2;
+    if (e.place == Place::CentreSous) {
+        const plat::Control& a = Ancre(e.ancre);
+        B.setTop(a.Top() + a.Height() + e.ecart);
+    } else if (e.place == Place::Haut) {
+        B.setTop(e.ecart);
+    }
+    const plat::Picture pic = plat::LoadPicture(QStringLiteral("ImCont\\") + QString::fromLatin1(e.fichier));
+    B.setPicture(pic);
+    if (pic.isNull()) B.Move(B.Left(), B.Top(), 0, 0);  // a missing picture leaves its place empty
+    if (e.place == Place::Fixe)
+        B.Move(360, 240);
+    else
+        B.setLeft((Picture1->Width() - B.Width()) / 2);
+    B.setVisible(true);
+}
+
+void Ex8_Contacteur::MontrerAnimation(const Etape& e) {
+    Gif89a1->setFileName(QStringLiteral("ImCont\\") + QString::fromLatin1(e.fichier));
+    if (e.place == Place::CentreSous) {
+        const plat::Control& a = Ancre(e.ancre);
+        Gif89a1->setTop(a.Top() + a.Height() + e.ecart);
+    } else {
+        Gif89a1->setTop(e.ecart);
+    }
+    Gif89a1->setLeft((Picture1->Width() - Gif89a1->Width()) / 2);
+    Gif89a1->setVisible(true);
+}
+
+void Ex8_Contacteur::AttendreSuiteLecon(int ancre, int reference) {
+    M_Vrok2& v = Vrok();
+    const plat::Control& a = Ancre(ancre);
+    const plat::Label& r = *Label[reference];
+    B_Continuer->Move(r.Left() + r.Width() - 2 * B_Continuer->Width(), a.Top() + a.Height() + kEcartBouton);
+    B_Continuer->setVisible(true);
+    v.Suite = false;  // a press left from before this wait answers nothing
+    ActiverCommande(QStringLiteral("SUITE"), true);
+    AttendreReponse(*B_Continuer);
+}
+
+}  // namespace thermostat_contactor

@@ -1,0 +1,66 @@
+#include "exercises/thermostat_contactor/Lecon.h"
+
+#include <algorithm>
+
+#include "exercises/common/Disposition.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Pump.h"
+#include "resources/StringTable.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+#include "shell/DegradeFond.h"
+#include "shell/Script.h"
+
+namespace thermostat_contactor {
+
+bool DeroulerLecon(std::span<const Etape> etapes, const std::function<void(const Etape&)>& faire) {
+    return ExecuterScript([&] {
+        for (const Etape& e : etapes) {
+            if (e.op == Op::Pause)
+                Temporiser(kPauseLecon);
+            else
+                faire(e);
+        }
+    });
+}
+
+QString TexteLecon(int id) { return LoadResString(id); }
+
+int PlacerFenetreLecon(plat::Form& fenetre) {
+    const plat::MdiForm* cadre = fenetre.mdiFrame() ? fenetre.mdiFrame() : plat::MdiForm::current();
+    int largeurCadre = 0, largeurClient = 0;
+    if (cadre) {
+        largeurCadre = cadre->Width();
+        if (cadre->WindowState() == 2) largeurCadre = std::max(largeurCadre, LargeurEcranDisponibleTwips());
+        const int bords = cadre->clientArea() ? cadre->Width() - plat::PixelsToTwips(cadre->clientArea()->width()) : 0;
+        largeurClient = largeurCadre - bords;
+    }
+    const Disposition d = CalculerDisposition(HauteurEcranTwips(), largeurCadre, 0, DispositionStandard, largeurClient);
+    fenetre.Move(d.gauche, d.haut, d.largeur, d.hauteur);
+    return d.largeur;
+}
+
+void PreparerBoutonContinuer(plat::CommandButton& b, const QString& image) {
+    b.Move(0, 0, 500, 400);
+    b.setStyle(1);
+    b.setPicture(plat::LoadPicture(image));
+    b.setBackColor(QColor(192, 192, 192));
+    b.setToolTipText(QStringLiteral("Cliquer pour continuer"));
+    b.setMouseIcon(plat::HandCursor());
+    b.setMousePointer(99);
+    b.setVisible(false);
+}
+
+void AttendreReponse(plat::Control& bouton) {
+    const M_Vrok2& v = Vrok();
+    while (!v.Arret && !v.Suite) plat::DoEvents();
+    if (v.Arret) throw ArretScript{};
+    bouton.widget()->setVisible(false);
+    ActiverCommande(QStringLiteral("SUITE"), false);
+    Temporiser(kPauseLecon);
+}
+
+void PeindreFondLecon(plat::Form& fenetre) { DegradeFond(fenetre, degrades::Exercice); }
+
+}  // namespace thermostat_contactor
