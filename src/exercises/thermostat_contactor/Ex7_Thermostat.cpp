@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercises/common/Lecon.h"
 #include "platform/Clock.h"
 #include "platform/Pump.h"
 #include "shell/Cablotrix.h"
@@ -51,9 +52,7 @@ Ex7_Thermostat::Ex7_Thermostat() {
     Label[1]->setAlignment(2);
     Label[1]->setVisible(false);
 
-    B_OK = addControl<plat::CommandButton>("B_OK");
-    PreparerBoutonContinuer(*B_OK, QStringLiteral("Fenetres/Ex7_Thermostat_B_OK.png"));
-    B_OK->Click = [this] { B_OK_Click(); };
+    B_OK = exercises::CreerBoutonSuite(*this);  // its click sets Suite
 }
 
 void Ex7_Thermostat::Form_Load() {
@@ -76,8 +75,6 @@ void Ex7_Thermostat::Form_Activate() {
 }
 
 void Ex7_Thermostat::Form_Unload(int&) { Vrok().DemandeEx7 = false; }
-
-void Ex7_Thermostat::B_OK_Click() { Vrok().Suite = true; }
 
 void Ex7_Thermostat::Faire(const Etape& e) {
     switch (e.op) {

@@ -21,7 +21,6 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    void B_OK_Click();
 
     plat::PictureBox* Picture1;  // the white drawing panel
     plat::PictureBox* Picture2;  // the upper picture

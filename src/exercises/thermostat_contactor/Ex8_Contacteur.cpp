@@ -1,5 +1,6 @@
 #include "exercises/thermostat_contactor/Ex8_Contacteur.h"
 
+#include "exercises/common/Lecon.h"
 #include "platform/Numeric.h"
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
@@ -53,9 +54,8 @@ Ex8_Contacteur::Ex8_Contacteur() {
     }
     Label[1]->setAlignment(2);
 
-    B_Continuer = addControl<plat::CommandButton>("B_Continuer");
-    PreparerBoutonContinuer(*B_Continuer, QStringLiteral("Fenetres/Ex8_Contacteur_B_Continuer.png"));
-    B_Continuer->Click = [this] { B_Continuer_Click(); };
+    B_Continuer = exercises::CreerBoutonSuite(*this);  // its click sets Suite
+    B_Continuer->widget()->setObjectName(QStringLiteral("B_Continuer"));
 }
 
 void Ex8_Contacteur::Form_Load() {
@@ -77,8 +77,6 @@ void Ex8_Contacteur::Form_Activate() {
 }
 
 void Ex8_Contacteur::Form_Unload(int&) { Vrok().DemandeEx8 = false; }
-
-void Ex8_Contacteur::B_Continuer_Click() { Vrok().Suite = true; }
 
 void Ex8_Contacteur::EffacerMessages() { Masquer(kMessages); }
 

@@ -26,7 +26,6 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    void B_Continuer_Click();
     void EffacerMessages();
     void EffacerIllustrations();
 

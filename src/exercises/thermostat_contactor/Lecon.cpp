@@ -32,24 +32,14 @@ int PlacerFenetreLecon(plat::Form& fenetre) {
     int largeurCadre = 0, largeurClient = 0;
     if (cadre) {
         largeurCadre = cadre->Width();
-        if (cadre->WindowState() == 2) largeurCadre = std::max(largeurCadre, LargeurEcranDisponibleTwips());
+        if (cadre->WindowState() == 2) largeurCadre = std::max(largeurCadre, exercises::LargeurEcranDisponibleTwips());
         const int bords = cadre->clientArea() ? cadre->Width() - plat::PixelsToTwips(cadre->clientArea()->width()) : 0;
         largeurClient = largeurCadre - bords;
     }
-    const Disposition d = CalculerDisposition(HauteurEcranTwips(), largeurCadre, 0, DispositionStandard, largeurClient);
+    const exercises::Disposition d = exercises::CalculerDisposition(exercises::HauteurEcranTwips(), largeurCadre, 0,
+                                                                    exercises::DispositionStandard, largeurClient);
     fenetre.Move(d.gauche, d.haut, d.largeur, d.hauteur);
     return d.largeur;
-}
-
-void PreparerBoutonContinuer(plat::CommandButton& b, const QString& image) {
-    b.Move(0, 0, 500, 400);
-    b.setStyle(1);
-    b.setPicture(plat::LoadPicture(image));
-    b.setBackColor(QColor(192, 192, 192));
-    b.setToolTipText(QStringLiteral("Cliquer pour continuer"));
-    b.setMouseIcon(plat::HandCursor());
-    b.setMousePointer(99);
-    b.setVisible(false);
 }
 
 void AttendreReponse(plat::Control& bouton) {

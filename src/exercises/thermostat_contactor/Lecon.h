@@ -15,7 +15,6 @@
 #include <QString>
 
 namespace plat {
-class CommandButton;
 class Control;
 class Form;
 }
@@ -83,11 +82,6 @@ QString TexteLecon(int id);
 // wide, centred when the frame is more than 120 twips wider, never wider than the
 // frame's client area (then at Left 0). Returns the window's width.
 int PlacerFenetreLecon(plat::Form& fenetre);
-
-// The continue button of both lessons: a small picture button (two blue arrows in a
-// circle, the window's picture `image`), grey, with no caption, the tooltip "Cliquer
-// pour continuer" and the pointing hand over it; hidden until a wait shows it.
-void PreparerBoutonContinuer(plat::CommandButton& b, const QString& image);
 
 // The end of a wait of both lessons, once the button is shown and SUITE enabled:
 // events are processed until the trainee goes on (the button or SUITE set Suite) or
