@@ -1,0 +1,213 @@
+#include "courses/Calculatrice.h"
+
+#include <cmath>
+#include <limits>
+
+#include "courses/Nombres.h"
+#include "platform/Services.h"
+
+namespace courses {
+
+namespace {
+
+constexpr int kTouche = 400;
+const char* const kOperateurs[5] = {"/", "+", "X", "-", "="};
+
+}  // namespace
+
+double Calculatrice::Operande::valeur() const {
+    // A text that is not a number (a lone "-" taken by an operator key) reads 0.
+    if (estTexte) return LireNombre(texte).value_or(0.0);
+    return nombre;
+}
+
+QString Calculatrice::Operande::ecrit() const { return estTexte ? texte : EcrireDouble(nombre); }
+
+Calculatrice::Calculatrice() {
+    setObjectName(QStringLiteral("Calculatrice"));
+    setCaption(QStringLiteral(" Calculatrice"));
+    setBorderStyle(1);
+    setMinMaxButtons(false, false);
+    setCloseBox(false);
+    setAlwaysOnTop(true);
+    resize(plat::TwipsSize(2865, 2610));
+
+    Readout = addControl<plat::Label>(QStringLiteral("Readout"));
+    Readout->Move(120, 100, 2620, 375);
+    Readout->setForeColor(QColor(255, 255, 0));
+    Readout->setBackColor(QColor(64, 64, 64));
+    Readout->SetFont(QStringLiteral("MS Sans Serif"), 12, true);
+    Readout->setAlignment(1);
+    Readout->setCaption(QStringLiteral("0,"));
+
+    auto touche = [this](const QString& nom, const QString& legende, int left, int top, int width) {
+        auto* b = addControl<plat::CommandButton>(nom);
+        b->setCaption(legende);
+        b->Move(left, top, width, kTouche);
+        return b;
+    };
+    // Rows of the key pad (twips): 7 8 9 C CE / 4 5 6 + - / 1 2 3 X / (slash) / 0 , = %.
+    constexpr int kCol[5] = {100, 650, 1200, 1850, 2370};
+    constexpr int kLigne[4] = {590, 1100, 1610, 2120};
+    constexpr int kChiffres[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int d = kChiffres[r][c];
+            Number[d] = touche(QStringLiteral("Number(%1)").arg(d), QString::number(d), kCol[c], kLigne[r], kTouche);
+        }
+    Number[0] = touche(QStringLiteral("Number(0)"), QStringLiteral("0"), kCol[0], kLigne[3], 950);
+    for (int i = 0; i < 10; ++i) Number[i]->Click = [this, i] { Number_Click(i); };
+
+    constexpr int kPlaceOp[5][2] = {{4, 2}, {3, 1}, {3, 2}, {4, 1}, {3, 3}};  // column, row
+    for (int i = 0; i < 5; ++i) {
+        Operator[i] = touche(QStringLiteral("Operator(%1)").arg(i), QString::fromLatin1(kOperateurs[i]),
+                             kCol[kPlaceOp[i][0]], kLigne[kPlaceOp[i][1]], kTouche);
+        Operator[i]->Click = [this, i] { Operator_Click(i); };
+    }
+    Decimal = touche(QStringLiteral("Decimal"), QStringLiteral(","), kCol[2], kLigne[3], kTouche);
+    Decimal->Click = [this] { Decimal_Click(); };
+    Percent = touche(QStringLiteral("Percent"), QStringLiteral("%"), kCol[4], kLigne[3], kTouche);
+    Percent->Click = [this] { Percent_Click(); };
+    Cancel = touche(QStringLiteral("Cancel"), QStringLiteral("C"), kCol[3], kLigne[0], kTouche);
+    Cancel->Click = [this] { Cancel_Click(); };
+    CancelEntry = touche(QStringLiteral("CancelEntry"), QStringLiteral("CE"), kCol[4], kLigne[0], kTouche);
+    CancelEntry->Click = [this] { CancelEntry_Click(); };
+}
+
+void Calculatrice::Form_Load() {
+    TwipsParPixelX = plat::kTwipsPerPixel;
+    TwipsParPixelY = plat::kTwipsPerPixel;
+    // Always in front and without a close box: set in the constructor, kept by the window.
+    Move(static_cast<int>(760 * TwipsParPixelX), static_cast<int>(320 * TwipsParPixelY));
+    DecimalEntered = false;
+    OperandCount = 0;
+    LastEntry = QStringLiteral("NONE");
+    PendingOperator = QStringLiteral(" ");
+    Readout->setCaption(QStringLiteral("0,"));
+}
+
+void Calculatrice::Number_Click(int Index) {
+    QString r = Readout->Caption();
+    if (LastEntry != QLatin1String("NUMS")) {
+        r = QStringLiteral(",");
+        DecimalEntered = false;
+    }
+    if (DecimalEntered)
+        r += QString::number(Index);
+    else
+        r = r.section(QLatin1Char(','), 0, 0) + QString::number(Index) + QLatin1Char(',');
+    if (LastEntry == QLatin1String("NEG")) r.prepend(QLatin1Char('-'));
+    Readout->setCaption(r);
+    LastEntry = QStringLiteral("NUMS");
+}
+
+void Calculatrice::Decimal_Click() {
+    if (LastEntry == QLatin1String("NEG"))
+        Readout->setCaption(QStringLiteral("-0,"));
+    else if (LastEntry != QLatin1String("NUMS"))
+        Readout->setCaption(QStringLiteral("0,"));
+    DecimalEntered = true;
+    LastEntry = QStringLiteral("NUMS");
+}
+
+void Calculatrice::CancelEntry_Click() {
+    Readout->setCaption(QStringLiteral("0,"));
+    DecimalEntered = false;
+    LastEntry = QStringLiteral("CE");
+}
+
+void Calculatrice::Cancel_Click() {
+    Readout->setCaption(QStringLiteral("0,"));
+    FirstOperand = Operande{};
+    SecondOperand = Operande{};
+    Form_Load();
+}
+
+// The count of operands, held at the 16-bit limit however often "%" is pressed.
+void Calculatrice::compter() {
+    if (OperandCount < std::numeric_limits<int16_t>::max()) ++OperandCount;
+}
+
+void Calculatrice::Percent_Click() {
+    const double v = LireNombre(Readout->Caption()).value_or(0.0) / 100.0;
+    if (!std::isfinite(v)) return erreur();
+    Readout->setCaption(EcrireDouble(v));
+    LastEntry = QStringLiteral("OPS");
+    PendingOperator = QStringLiteral("%");
+    compter();
+}
+
+void Calculatrice::Operator_Click(int Index) {
+    const QString k = QString::fromLatin1(kOperateurs[Index]);
+    ReadoutCopy = Readout->Caption();
+    if (LastEntry == QLatin1String("NUMS")) compter();
+    switch (OperandCount) {
+    case 0:
+        if (k == QLatin1String("-") && LastEntry != QLatin1String("NEG")) {
+            // After an error the readout holds no number: the sign starts a fresh one.
+            const QString r = Readout->Caption();
+            Readout->setCaption(LireNombre(r) ? QLatin1Char('-') + r : QStringLiteral("-0,"));
+            LastEntry = QStringLiteral("NEG");
+        }
+        break;
+    case 1:
+        FirstOperand = Operande{true, Readout->Caption(), 0};
+        if (k == QLatin1String("-") && LastEntry != QLatin1String("NUMS") && PendingOperator != QLatin1String("=")) {
+            Readout->setCaption(QStringLiteral("-"));
+            LastEntry = QStringLiteral("NEG");
+        }
+        break;
+    case 2:
+        SecondOperand = Operande{true, ReadoutCopy, 0};
+        appliquer();
+        if (OperandCount == 0) return;  // the result was not a number: the chain starts again
+        Readout->setCaption(FirstOperand.ecrit());
+        OperandCount = 1;
+        break;
+    default:
+        break;
+    }
+    if (LastEntry != QLatin1String("NEG")) {
+        LastEntry = QStringLiteral("OPS");
+        PendingOperator = k;
+    }
+}
+
+void Calculatrice::appliquer() {
+    const double a = FirstOperand.valeur();
+    const double b = SecondOperand.valeur();
+    double r = a;
+    if (PendingOperator == QLatin1String("+"))
+        r = a + b;
+    else if (PendingOperator == QLatin1String("-"))
+        r = a - b;
+    else if (PendingOperator == QLatin1String("X") || PendingOperator == QLatin1String("%"))
+        r = a * b;
+    else if (PendingOperator == QLatin1String("="))
+        r = b;
+    else if (PendingOperator == QLatin1String("/")) {
+        if (b == 0) {
+            plat::MsgBox(QStringLiteral("Division par zéro."), plat::vbExclamation | plat::vbOKOnly,
+                         QStringLiteral("Calculatrice"));
+            return;
+        }
+        r = a / b;
+    } else {
+        return;  // nothing pending
+    }
+    if (!std::isfinite(r)) return erreur();
+    FirstOperand = Operande{false, QString(), r};
+}
+
+// A result beyond double precision (or a huge typed number): "Erreur" and a fresh chain.
+void Calculatrice::erreur() {
+    Readout->setCaption(QStringLiteral("Erreur"));
+    FirstOperand = Operande{};
+    SecondOperand = Operande{};
+    DecimalEntered = false;
+    OperandCount = 0;
+    LastEntry = QStringLiteral("NONE");
+    PendingOperator = QStringLiteral(" ");
+}
+
+}  // namespace courses

@@ -1,0 +1,62 @@
+#pragma once
+// Calculatrice: the small chain calculator that course 2 opens beside its exercise
+// pages. It floats above every window, has no close box of its own (the course closes
+// it), and writes its numbers with a decimal comma ("0," when empty, "12," while a
+// whole number is typed).
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace courses {
+
+class Calculatrice : public plat::Form {
+    Q_OBJECT
+public:
+    Calculatrice();
+
+    plat::Label* Readout;
+    std::array<plat::CommandButton*, 10> Number{};
+    std::array<plat::CommandButton*, 5> Operator{};  // "/", "+", "X", "-", "="
+    plat::CommandButton* Decimal;
+    plat::CommandButton* Percent;
+    plat::CommandButton* Cancel;
+    plat::CommandButton* CancelEntry;
+
+    void Form_Load() override;
+    void Number_Click(int Index);
+    void Operator_Click(int Index);
+    void Decimal_Click();
+    void Percent_Click();
+    void Cancel_Click();
+    void CancelEntry_Click();
+
+    QString texte() const { return Readout->Caption(); }
+
+    // An operand: the readout text an operator key took, or a number computed into it.
+    struct Operande {
+        bool estTexte = false;
+        QString texte;
+        double nombre = 0;
+        double valeur() const;
+        QString ecrit() const;
+    };
+
+    Operande FirstOperand, SecondOperand;
+    bool DecimalEntered = false;
+    int16_t OperandCount = 0;
+    QString LastEntry = QStringLiteral("NONE");
+    QString PendingOperator = QStringLiteral(" ");
+    QString ReadoutCopy;
+    float TwipsParPixelX = 15, TwipsParPixelY = 15;
+
+private:
+    void appliquer();
+    void erreur();
+    void compter();
+};
+
+}  // namespace courses

@@ -1,0 +1,196 @@
+// Course 2, "Le circuit électrique": slides stored with the window, timed pages, the
+// numeric exercises answered with small scroll bars (the calculator beside them), the
+// help button and the end page.
+#include "courses/Calculatrice.h"
+#include "courses/Cours.h"
+#include "courses/Donnees.h"
+#include "shell/CX_Depart.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Son.h"
+
+namespace courses {
+
+namespace {
+QString u8(const char* s) { return QString::fromUtf8(s); }
+const QColor kRougeTexte(192, 0, 0);
+}  // namespace
+
+bool Cours::pageFaite(int page) const {
+    bool une = false;
+    for (const Exercice& e : kExercices) {
+        if (e.page != page) continue;
+        une = true;
+        if (!ExerciceFait[e.drapeau]) return false;
+    }
+    return une;
+}
+
+// The page the page buttons lead to: the next one in that direction, past the exercise
+// pages already done (an exercise is scored once).
+int Cours::pageSuivante(int depuis, int sens) const {
+    int p = depuis + sens;
+    while (p > 1 && p < 22 && EstPageExercice(p) && pageFaite(p)) p += sens;
+    return p;
+}
+
+void Cours::cacherExercices() {
+    for (int i = 0; i < 8; ++i) {
+        Text[i]->hide();
+        VScroll[i]->hide();
+        Valider[i]->hide();
+        Revelation[i]->hide();
+    }
+    for (plat::OptionButton* o : Option1) o->hide();
+    Picture7->hide();
+    B_Aide->hide();
+}
+
+void Cours::AfficherPage2() {
+    cacherExercices();
+    switch (NumPage) {
+    case 2:
+    case 3:
+    case 4:
+        demarrerPageMinutee({{1, [this] { montrerDiapoCours2(); }}}, 40);
+        break;
+    case 7:
+        montrerDiapoCours2();
+        demarrerPageMinutee({{13,
+                              [this] {
+                                  Label6->setWordWrap(true);
+                                  Label6->setWidth(static_cast<int>(170 * TwipsParPixelX));
+                                  Label6->setCaption(QStringLiteral("Copiez le contenu de ce tableau."));
+                                  Label6->Move(static_cast<int>(111 * TwipsParPixelX),
+                                               static_cast<int>(660 * TwipsParPixelY));
+                                  Label6->show();
+                              }}},
+                            30);
+        break;
+    case 22:
+        B_Valider->hide();
+        Label3->hide();
+        montrerDiapo(plat::Picture(), QString());
+        afficherTexteFinal();
+        Label6->setWordWrap(false);
+        Label6->setCaption(AdresseWebFabricant.host());
+        Label6->Move((Picture1->Width() - Label6->Width()) / 2,
+                     Label2->Top() + Label2->Height() + static_cast<int>(40 * TwipsParPixelY));
+        Label6->show();
+        break;
+    default:
+        if (NumPage >= 1 && NumPage <= 21) {
+            if (EstPageExercice(NumPage))
+                pageExercice();
+            else
+                montrerDiapoCours2();
+        }
+        break;
+    }
+}
+
+void Cours::pageExercice() {
+    Vrok().Arret = false;
+    montrerDiapoCours2();
+    const auto px = [this](int n) { return static_cast<int>(n * TwipsParPixelX); };
+    const auto py = [this](int n) { return static_cast<int>(n * TwipsParPixelY); };
+    for (const Case& c : kCases) {
+        if (c.page != NumPage) continue;
+        const int i = c.slot - 1;
+        Text[i]->Move(px(c.x), py(c.y));
+        VScroll[i]->Move(Text[i]->Left() + Text[i]->Width() + px(2), Text[i]->Top());
+        VScroll[i]->regler(c.haut, c.bas, c.pas, c.depart);
+        Valider[i]->Move(VScroll[i]->Left() + VScroll[i]->Width() + px(2), Text[i]->Top());
+        const Exercice* e = TrouverExercice(NumPage, c.slot);
+        Valider[i]->setEnabled(!(e && ExerciceFait[e->drapeau]));
+        afficherValeurBarre(c.slot);
+        Text[i]->show();
+        VScroll[i]->show();
+        Valider[i]->show();
+    }
+    Calculatrice& calc = plat::Default<Calculatrice>();
+    calc.Show();
+    if (NumPage == 19) calc.Move(Picture1->Left() + px(441), Picture1->Top() + py(520));
+    B_Pag_P->setEnabled(false);
+    B_Pag_S->setEnabled(false);
+    if (PageAvecAide(NumPage)) {
+        B_Aide->Move(Picture5->Left() + Picture5->Width() + px(1), B_Fermer->Top());
+        B_Aide->setEnabled(true);
+        B_Aide->show();
+    }
+}
+
+// The box shows what its bar gives on this page; the validation compares the same value.
+void Cours::afficherValeurBarre(int slot) {
+    const Exercice* e = TrouverExercice(NumPage, slot);
+    const int diviseur = e ? e->diviseur : 100;
+    const float v = static_cast<float>(static_cast<double>(VScroll[slot - 1]->valeur()) / diviseur);
+    Text[slot - 1]->setText(EcrireSimple(v));
+}
+
+void Cours::VScroll_Change(int slot) { afficherValeurBarre(slot); }
+
+void Cours::B_valider_Click(int slot) {
+    const int i = slot - 1;
+    const Exercice* e = TrouverExercice(NumPage, slot);
+    if (e && !ExerciceFait[e->drapeau]) {
+        plat::Label* r = Revelation[i];
+        if (e->police == Police::Dessin) {
+            r->Move(Text[i]->Left(), Text[i]->Top() + static_cast<int>(30 * TwipsParPixelY));
+        } else {
+            r->setAutoSize(true);
+            r->SetFont(QStringLiteral("Times New Roman"), e->taille, true, false);
+            r->setForeColor(kRougeTexte);
+            r->Move(Valider[i]->Left() + Valider[i]->Width() + static_cast<int>(5 * TwipsParPixelX), Text[i]->Top());
+        }
+        r->setWordWrap(false);
+        r->setCaption(u8(e->revelation));
+        r->show();
+        const float reponse = static_cast<float>(static_cast<double>(VScroll[i]->valeur()) / e->diviseur);
+        if (reponse == e->attendu) {
+            Performance.ajouter(e->points);
+            Vrok().FichierSon = QStringLiteral("Bravo.wav");
+        } else {
+            Performance.retirerSiPositif(50);
+            Vrok().FichierSon = QStringLiteral("SonMCM.wav");
+        }
+        JouerSon();
+        ExerciceFait[e->drapeau] = true;
+        if (pageFaite(NumPage)) pageComplete(NumPage);
+        if (NumPage == 19) {
+            Picture7->Move(Picture1->Left() + static_cast<int>(101 * TwipsParPixelX),
+                           Picture1->Top() + static_cast<int>(569 * TwipsParPixelY));
+            Picture7->show();
+        }
+    }
+    AfficherPerformance();
+    Valider[i]->setEnabled(false);
+}
+
+void Cours::pageComplete(int page) {
+    B_Pag_P->setEnabled(true);
+    B_Pag_S->setEnabled(true);
+    plat::UnloadIfLoaded<Calculatrice>();
+    if (page != 6) B_Aide->setEnabled(false);
+}
+
+void Cours::B_Aide_Click() {
+    // A tenth of a point for the help, taken only from a score above 0.
+    Performance.retirerSiPositif(10);
+    AfficherPerformance();
+    const auto px = [this](int n) { return static_cast<int>(n * TwipsParPixelX); };
+    const auto py = [this](int n) { return static_cast<int>(n * TwipsParPixelY); };
+    if (NumPage == 10) {
+        Picture2->Move(Picture1->Left() + px(5), Picture1->Top() + py(370));
+        Picture2->show();
+    }
+    if (NumPage == 11) {
+        Picture4->setAutoSize(true);
+        Picture4->Move(Picture1->Left() + px(225), Picture1->Top() + py(345));
+        Picture4->show();
+        Picture3->Move(Picture4->Left(), Picture1->Top() + py(575));
+        Picture3->show();
+    }
+    B_Aide->setEnabled(false);
+}
+
+}  // namespace courses

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "courses/Calculatrice.h"
+#include "support/Harness.h"
+
+namespace {
+
+using courses::Calculatrice;
+
+class CalculatriceTest : public test::AppTest {
+protected:
+    // Presses the keys of a sequence written with their captions, separated by blanks
+    // ("5 + 3 =", "1 2 , 5"); a long run of one key is "%x100".
+    QString taper(Calculatrice& c, const QString& touches) {
+        for (const QString& k : touches.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            QString t = k;
+            int fois = 1;
+            if (const int x = k.indexOf(QLatin1Char('x')); x > 0) {
+                fois = k.mid(x + 1).toInt();
+                t = k.left(x);
+            }
+            for (int n = 0; n < fois; ++n) appuyer(c, t);
+        }
+        return c.texte();
+    }
+    void appuyer(Calculatrice& c, const QString& t) {
+        if (t.size() == 1 && t[0].isDigit()) return c.Number[t.toInt()]->click();
+        if (t == QLatin1String(",")) return c.Decimal->click();
+        if (t == QLatin1String("%")) return c.Percent->click();
+        if (t == QLatin1String("C")) return c.Cancel->click();
+        if (t == QLatin1String("CE")) return c.CancelEntry->click();
+        for (plat::CommandButton* o : c.Operator)
+            if (o->Caption() == t) return o->click();
+        ADD_FAILURE() << "no key " << t.toStdString();
+    }
+};
+
+TEST_F(CalculatriceTest, KeySequencesGiveTheReadout) {
+    const struct {
+        const char* touches;
+        const char* lecture;
+        int boites;  // division messages
+    } cas[] = {
+        {"", "0,", 0},
+        {"1 2", "12,", 0},
+        {"1 2 , 5", "12,5", 0},
+        {"1 2 , 5 + 3 =", "15,5", 0},
+        {"0 7", "07,", 0},
+        {"0 7 + 1 =", "8", 0},
+        {"-", "-0,", 0},
+        {"- 4", "-4,", 0},
+        {"5 + - 3 =", "2", 0},
+        {"8 / 0 =", "8,", 1},
+        {"5 0 + 1 0 % =", "5", 0},
+        {"2 + 3 = 4 +", "4", 0},
+        {"7 + 9 CE 2 =", "9", 0},
+        {"1 / 3 =", "0,333333333333333", 0},
+        {"1 0 X 2 , 5 =", "25", 0},
+        {"9 - 1 2 =", "-3", 0},
+        {"2 X 3 + 4 =", "10", 0},
+        {"5 + 5 C", "0,", 0},
+        // A lone minus taken as an operand reads 0 (it used to stop the program).
+        {"5 + - + 7 =", "-7", 0},
+        {"5 + - %", "0", 0},
+        // Beyond double precision: "Erreur", and the next number starts a fresh chain.
+        {"9x200 X 9x200 =", "Erreur", 0},
+        {"9x10 X 9x10 =", "9,999999998e+19", 0},
+        {"9x10 X 9x10 X 9x10 =", "9,999999997e+29", 0},
+        {"9x400 + 1 =", "Erreur", 0},
+        {"9x400 + 1 = 2 + 3 =", "5", 0},
+        // The count of operands saturates instead of overflowing: operators compute nothing
+        // more until "C".
+        {"5 0 + 1 0 % %", "0,001", 0},
+        {"5 0 + 1 0 %x32800 + 2 =", "2,", 0},
+        {"5 0 + 1 0 %x32800 C 2 + 2 =", "4", 0},
+    };
+    for (const auto& c : cas) {
+        Calculatrice& calc = plat::Default<Calculatrice>();
+        calc.Show();
+        const size_t avant = boxes.size();
+        EXPECT_EQ(taper(calc, QString::fromUtf8(c.touches)).toStdString(), c.lecture) << c.touches;
+        ASSERT_EQ(boxes.size() - avant, size_t(c.boites)) << c.touches;
+        if (c.boites) {
+            EXPECT_EQ(boxes.back().text, "Division par zéro.");
+            EXPECT_EQ(boxes.back().title, "Calculatrice");
+            EXPECT_EQ(boxes.back().style & 0x70, plat::vbExclamation);
+        }
+        calc.Unload();
+    }
+}
+
+TEST_F(CalculatriceTest, StaysInFrontWithoutCloseBoxAndClearGoesBackToItsPlace) {
+    Calculatrice& calc = plat::Default<Calculatrice>();
+    calc.Show();
+    EXPECT_EQ(calc.Caption(), " Calculatrice");
+    EXPECT_TRUE(calc.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(calc.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(calc.ScaleWidth(), 2865);
+    EXPECT_EQ(calc.ScaleHeight(), 2610);
+    // Placed at 760 x 320 pixels of the screen (the window system's frame aside).
+    const int left = calc.Left(), top = calc.Top();
+    EXPECT_NEAR(left, 760 * 15, 3 * 15);
+    EXPECT_NEAR(top, 320 * 15, 3 * 15);
+    calc.Move(100 * 15, 100 * 15);
+    taper(calc, "4 2");
+    calc.Show();  // shown again while open: nothing starts again
+    EXPECT_EQ(calc.texte(), "42,");
+    EXPECT_NEAR(calc.Left(), 100 * 15, 3 * 15);
+    taper(calc, "C");
+    EXPECT_EQ(calc.Left(), left);
+    EXPECT_EQ(calc.Top(), top);
+    grab(calc, "Calculatrice.png");
+}
+
+}  // namespace
