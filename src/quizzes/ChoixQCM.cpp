@@ -53,6 +53,7 @@ ChoixQCM::ChoixQCM() {
     Label3->setEnabled(false);
 
     File1 = addControl<plat::FileListBox>("File1");
+    FocusAuClic(*File1);
     File1->Move(210, 1470, 1800, 1650);
     File1->setEnabled(false);
     File1->Click = [this] { File1_Click(); };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/Controls.h"
 #include "platform/Form.h"
 
 namespace quizzes {
@@ -27,5 +28,7 @@ void PlacerAuCentre(plat::Form& f, int largeur, int hauteur) {
 
 int HauteurEcranDisponible() { return plat::PixelsToTwips(zoneEcran().height()); }
 int LargeurEcranDisponible() { return plat::PixelsToTwips(zoneEcran().width()); }
+
+void FocusAuClic(plat::FileListBox& liste) { liste.setFocusPolicy(Qt::ClickFocus); }
 
 }  // namespace quizzes

@@ -152,6 +152,7 @@ NouvelQCM::NouvelQCM() {
     Picture1->Move(3400, 105, 3700, 560);
 
     File1 = addControl<plat::FileListBox>("File1");
+    FocusAuClic(*File1);
     File1->Move(7305, 555, 2055, 1260);
     File1->Click = [this] { File1_Click(); };
     Label7 = etiquette(this, nullptr, "Label7",

@@ -42,6 +42,7 @@ QCMTZ2::QCMTZ2() : generateur_(std::make_unique<Generateur>()) {
     setCaption(QStringLiteral("     QCM"));
 
     File1 = addControl<plat::FileListBox>("File1");
+    FocusAuClic(*File1);
     File1->Move(5040, 1575, 1289, 1065);
     File1->setPattern(QStringLiteral("*.KVX"));
     File1->Click = [this] { File1_Click(); };

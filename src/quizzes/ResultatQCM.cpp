@@ -71,6 +71,7 @@ ResultatQCM::ResultatQCM() {
     Label1->Move(9240, 945);
 
     File1 = addControl<plat::FileListBox>("File1");
+    FocusAuClic(*File1);
     File1->setBackColor(plat::RGB(255, 255, 192));
     File1->setForeColor(plat::RGB(128, 0, 0));
     File1->setToolTipText(QStringLiteral("Sélectionnez le fichier"));
