@@ -72,31 +72,31 @@ std::pair<double, double> Reperes::de(Repere r) const {
 
 void Ex1_SimAll::FermerDisjGeneral() {
     Peindre(23, PosDisjGeneralX, PosDisjGeneralY);
-    DisjGeneralFerme = true;
+    appareils.DisjGeneralFerme = true;
 }
 
 void Ex1_SimAll::OuvrirDisjGeneral() {
     Peindre(22, PosDisjGeneralX, PosDisjGeneralY);
-    DisjGeneralFerme = false;
+    appareils.DisjGeneralFerme = false;
 }
 
 void Ex1_SimAll::FermerDisjoncteur() {
     Peindre(2, PosDisjoncteurX, PosDisjoncteurY);
     Peindre(3, PosSymboleDisjX, PosSymboleDisjY);
-    DisjoncteurFerme = true;
+    appareils.DisjoncteurFerme = true;
 }
 
 void Ex1_SimAll::OuvrirDisjoncteur() {
     Peindre(1, PosDisjoncteurX, PosDisjoncteurY);
     Peindre(8, PosSymboleDisjX, PosSymboleDisjY);
-    DisjoncteurFerme = false;
+    appareils.DisjoncteurFerme = false;
 }
 
 void Ex1_SimAll::FermerInterrupteur() {
     Peindre(5, PosInterrupteurX, PosInterrupteurY);
     PosSymboleInterX = OrigineX + 1450;
     PosSymboleInterY = OrigineY + 2270;
-    InterrupteurFerme = true;
+    appareils.InterrupteurFerme = true;
     Peindre(6, PosSymboleInterX, PosSymboleInterY);
 }
 
@@ -105,18 +105,18 @@ void Ex1_SimAll::OuvrirInterrupteur() {
     PosSymboleInterY = OrigineY + 2270;
     Peindre(7, PosSymboleInterX, PosSymboleInterY);
     Peindre(4, PosInterrupteurX, PosInterrupteurY);
-    InterrupteurFerme = false;
+    appareils.InterrupteurFerme = false;
 }
 
 void Ex1_SimAll::BasculerDisjGeneral() {
-    if (DisjGeneralFerme)
+    if (appareils.DisjGeneralFerme)
         OuvrirDisjGeneral();
     else
         FermerDisjGeneral();
 }
 
 void Ex1_SimAll::BasculerDisjoncteur() {
-    if (DisjoncteurFerme)
+    if (appareils.DisjoncteurFerme)
         OuvrirDisjoncteur();
     else
         FermerDisjoncteur();
@@ -126,16 +126,16 @@ void Ex1_SimAll::BasculerDisjoncteur() {
 // their present states: the breaker's and the switch's symbols, the switch, the lamp.
 void Ex1_SimAll::RepeindreSchema() {
     Peindre(0, OrigineX, OrigineY);
-    Peindre(DisjoncteurFerme ? 3 : 8, PosSymboleDisjX, PosSymboleDisjY);
-    Peindre(InterrupteurFerme ? 6 : 7, PosSymboleInterX, PosSymboleInterY);
-    Peindre(InterrupteurFerme ? 5 : 4, PosInterrupteurX, PosInterrupteurY);
+    Peindre(appareils.DisjoncteurFerme ? 3 : 8, PosSymboleDisjX, PosSymboleDisjY);
+    Peindre(appareils.InterrupteurFerme ? 6 : 7, PosSymboleInterX, PosSymboleInterY);
+    Peindre(appareils.InterrupteurFerme ? 5 : 4, PosInterrupteurX, PosInterrupteurY);
     if (LampeAllumee) Peindre(10, PosLampeX, PosLampeY);
 }
 
 // The lamp lights when the switch and both breakers are closed; its picture is
 // painted again only when it changes.
 void Ex1_SimAll::Lampe() {
-    const bool allumee = InterrupteurFerme && DisjoncteurFerme && DisjGeneralFerme;
+    const bool allumee = appareils.LampeAllumee();
     if (allumee && !LampeAllumee) {
         PosLampeX = OrigineX + 1530;
         PosLampeY = OrigineY + 3950;
@@ -168,7 +168,7 @@ void Ex1_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
     // The divisional breaker's lever, once the questions on the drawing are over.
     if (v.QuestionEnCours > 5 && DisjoncteurActif &&
         Rect{310, 600, 700, 1490}.contient(X - PosDisjoncteurX, Y - PosDisjoncteurY)) {
-        if (!DisjoncteurFerme) {
+        if (!appareils.DisjoncteurFerme) {
             FermerDisjoncteur();
             DisjoncteurManoeuvre = true;
         } else {
@@ -178,7 +178,7 @@ void Ex1_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
     }
     // The switch's lever.
     if (InterrupteurActif && Rect{100, 300, 100, 500}.contient(X - PosInterrupteurX, Y - PosInterrupteurY)) {
-        if (InterrupteurFerme)
+        if (appareils.InterrupteurFerme)
             OuvrirInterrupteur();
         else
             FermerInterrupteur();
@@ -189,11 +189,11 @@ void Ex1_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
         const double x = X - PosDisjGeneralX, y = Y - PosDisjGeneralY;
         if (x > 540 && x < 1030) {
             if (y > 790 && y < 1000) {
-                if (!DisjGeneralFerme) {
+                if (!appareils.DisjGeneralFerme) {
                     FermerDisjGeneral();
                     declic();
                 }
-            } else if (y > 1000 && y < 1300 && DisjGeneralFerme) {
+            } else if (y > 1000 && y < 1300 && appareils.DisjGeneralFerme) {
                 OuvrirDisjGeneral();
                 declic();
             }

@@ -420,7 +420,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
         case 50:
             Peindre(1, PosDisjoncteurX, PosDisjoncteurY);
             Peindre(0, OrigineX, OrigineY);
-            Peindre(DisjGeneralFerme ? 23 : 22, PosDisjGeneralX, PosDisjGeneralY);
+            Peindre(appareils.DisjGeneralFerme ? 23 : 22, PosDisjGeneralX, PosDisjGeneralY);
             s.Suivante();
             break;
         case 51: s.Pause(20); break;
@@ -485,7 +485,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                 s.Aller(61);
             } else {
                 ++s.Compteur;
-                if (InterrupteurFerme) {
+                if (appareils.InterrupteurFerme) {
                     Couleur(v.CouleurBravo);
                     Texte(144);
                     s.Compteur = 0;
@@ -544,7 +544,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Texte(146);
             Label1->setVisible(true);
             DisjGeneralActif = false;
-            if (!DisjGeneralFerme) FermerDisjGeneral();
+            if (!appareils.DisjGeneralFerme) FermerDisjGeneral();
             s.Suivante();
             break;
         case 69: s.Compter(80); break;
@@ -559,12 +559,12 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             PosSymboleInterY = OrigineY + 2270;
             Peindre(7, PosSymboleInterX, PosSymboleInterY);
             Peindre(4, PosInterrupteurX, PosInterrupteurY);
-            InterrupteurFerme = false;
+            appareils.InterrupteurFerme = false;
             s.Suivante();
             break;
         case 73: s.Compter(60); break;
         case 74:
-            if (DisjGeneralFerme) OuvrirDisjGeneral();
+            if (appareils.DisjGeneralFerme) OuvrirDisjGeneral();
             Bip();
             Couleur(v.CouleurQuestion);
             Texte(147);
@@ -628,7 +628,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             s.Suivante();
             break;
         case 84:
-            if (DisjGeneralFerme) {
+            if (appareils.DisjGeneralFerme) {
                 Peindre(24, PointMesure1X, PointMesure1Y);
                 Bip();
                 DisjGeneralActif = false;
@@ -678,9 +678,9 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Peindre(25, PointMesure3X, PointMesure3Y);
             // Both breakers drawn closed again, whatever they showed.
             Peindre(22, PosDisjGeneralX, PosDisjGeneralY);
-            DisjGeneralFerme = false;
+            appareils.DisjGeneralFerme = false;
             BasculerDisjGeneral();
-            DisjoncteurFerme = false;
+            appareils.DisjoncteurFerme = false;
             BasculerDisjoncteur();
             s.Suivante();
             break;
@@ -692,7 +692,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Label1->setVisible(true);
             InterrupteurActif = false;
             DisjGeneralActif = false;
-            if (!DisjGeneralFerme) FermerDisjGeneral();
+            if (!appareils.DisjGeneralFerme) FermerDisjGeneral();
             s.Suivante();
             break;
 
@@ -746,7 +746,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             break;
         case 102:
             // About 6 s to close the switch, as when it was introduced.
-            if (s.Compteur >= 120 || InterrupteurFerme) {
+            if (s.Compteur >= 120 || appareils.InterrupteurFerme) {
                 s.Compteur = 0;
                 s.Suivante();
             } else {

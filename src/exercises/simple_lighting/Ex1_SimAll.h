@@ -11,6 +11,7 @@
 #include "exercises/common/CasesReponse.h"
 #include "exercises/common/Guide.h"
 #include "exercises/common/ScriptEtapes.h"
+#include "exercises/simple_lighting/Installation.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -51,9 +52,7 @@ public:
     int16_t EtapeScript() const { return script_->EtapeScript; }
 
     // -- devices of the drawing
-    bool DisjGeneralFerme = false;
-    bool DisjoncteurFerme = false;
-    bool InterrupteurFerme = false;
+    AppareilsEtude appareils;  // the breakers and the switch, and the lamp rule
     bool DisjGeneralActif = false;
     bool DisjoncteurActif = false;
     bool InterrupteurActif = false;

@@ -71,15 +71,11 @@ static_assert(std::size(kPaires) == std::size(kBornes) * std::size(kBornes));
 void Ex2_SimAll::creerCablage() {
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{this, Picture1, Picture2, Label1, Image9, Famille::SimpleAllumage}, kBornes,
-        kConducteurs, kPaires, std::vector<bool*>{&Fil1_6, &Fil3_8, &Fil2_4, &Fil2_5, &Fil4_7, &Fil5_7},
+        kConducteurs, kPaires, std::vector<bool*>{&modele.Fil1_6, &modele.Fil3_8, &modele.Fil2_4, &modele.Fil2_5, &modele.Fil4_7, &modele.Fil5_7},
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour});
     // The junction box's terminals are live while the power is on: touching one is held
     // for the script's danger watch.
-    cablage_->sousTension = [this](int T) { return T <= 3 && SousTension(); };
-}
-
-bool Ex2_SimAll::InstallationComplete() const {
-    return Fil1_6 + Fil2_4 + Fil2_5 + Fil3_8 + Fil4_7 + Fil5_7 == 4;
+    cablage_->sousTension = [this](int T) { return T <= 3 && modele.SousTension(); };
 }
 
 void Ex2_SimAll::BorneMouseDown(int T, int Button) {

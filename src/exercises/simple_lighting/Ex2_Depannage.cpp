@@ -22,28 +22,24 @@ struct Mesure {
     const char* sonde;
     int porteur;
     int gauche, haut;
-    bool Ex2_SimAll::*faite;
+    bool Installation::*faite;
 };
 constexpr Mesure kMesures[] = {
-    {"CX_MesTensInt.bmp", 2, 320, 4800, &Ex2_SimAll::MesureInterrupteur},
-    {"CX_MesTenBoiDer.bmp", 1, 2490, 330, &Ex2_SimAll::MesureBoite},
-    {"CX_MesTenSpot.bmp", 3, 5020, 1540, &Ex2_SimAll::MesureSpot},
+    {"CX_MesTensInt.bmp", 2, 320, 4800, &Installation::MesureInterrupteur},
+    {"CX_MesTenBoiDer.bmp", 1, 2490, 330, &Installation::MesureBoite},
+    {"CX_MesTenSpot.bmp", 3, 5020, 1540, &Installation::MesureSpot},
 };
 
-// The 220 V readings of each fault: shown while the power is on (and the switch closed
-// where said), cleared otherwise. Fault 3, no supply, reads nothing anywhere.
+// Where each reading is shown: the terminal image that holds it and its place.
 struct Lecture {
-    int16_t panne;
-    bool Ex2_SimAll::*mesure;
+    PointMesure point;
     int porteur;
     int gauche, haut;
-    bool avecInterrupteur;
 };
 constexpr Lecture kLectures[] = {
-    {1, &Ex2_SimAll::MesureBoite, 4, 2860, 1960, false},
-    {1, &Ex2_SimAll::MesureSpot, 5, 5620, 2750, true},
-    {2, &Ex2_SimAll::MesureBoite, 4, 2860, 1960, false},
-    {2, &Ex2_SimAll::MesureInterrupteur, 6, 510, 5850, false},
+    {PointMesure::Boite, 4, 2860, 1960},
+    {PointMesure::Spot, 5, 5620, 2750},
+    {PointMesure::Interrupteur, 6, 510, 5850},
 };
 
 // The explanation page of each fault.
@@ -51,14 +47,6 @@ constexpr PageErreur kPages[] = {
     {"CX_Inf3.rtf", 0.61f, 1.1f, nullptr},
     {"CX_Inf4.rtf", 0.77f, 0.9f, nullptr},
     {"CX_Inf5.rtf", 0.64f, 1.07f, nullptr},
-};
-
-// The diagnoses offered for each fault: the right one (in Check1), then three wrong ones,
-// the other two faults' among them.
-constexpr int kDiagnostics[3][4] = {
-    {185, 186, 187, 190},  // the lamp is burnt out
-    {186, 185, 187, 188},  // the switch is damaged
-    {187, 185, 186, 189},  // no supply voltage
 };
 
 }  // namespace
@@ -71,22 +59,22 @@ plat::Image* Ex2_SimAll::Porteur(int n) const {
 // ---------------------------------------------------------------- devices
 
 void Ex2_SimAll::Image10_Click() {
-    CourantCoupe = !CourantCoupe;
-    Image10->setPicture(CourantCoupe ? plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")) : plat::Picture());
+    modele.CourantCoupe = !modele.CourantCoupe;
+    Image10->setPicture(modele.CourantCoupe ? plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")) : plat::Picture());
     Son("Declenche.wav");
 }
 
 void Ex2_SimAll::Image11_Click() {
-    DisjoncteurFerme = !DisjoncteurFerme;
-    Image11->setPicture(DisjoncteurFerme ? plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")) : plat::Picture());
+    modele.DisjoncteurFerme = !modele.DisjoncteurFerme;
+    Image11->setPicture(modele.DisjoncteurFerme ? plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")) : plat::Picture());
     Son("Declenche.wav");
 }
 
 void Ex2_SimAll::Image12_Click() {
     Image12->setTop(4950);
     Image12->setLeft(2470);
-    EtatInterrupteur = EtatInterrupteur != 0 ? 0 : 1;
-    Image12->setPicture(EtatInterrupteur ? plat::Picture::Load(QStringLiteral("CX_IntOn2.bmp")) : plat::Picture());
+    modele.EtatInterrupteur = modele.EtatInterrupteur != 0 ? 0 : 1;
+    Image12->setPicture(modele.EtatInterrupteur ? plat::Picture::Load(QStringLiteral("CX_IntOn2.bmp")) : plat::Picture());
     Son("Declenche.wav");
 }
 
@@ -98,7 +86,7 @@ void Ex2_SimAll::Mesurer(int bouton) {
     p->setTop(m.haut);
     p->setLeft(m.gauche);
     p->setPicture(plat::Picture::Load(QString::fromLatin1(m.sonde)));
-    this->*(m.faite) = true;
+    modele.*(m.faite) = true;
     plat::CommandButton* const boutons[] = {Command1, Command2, Command3};
     boutons[bouton - 1]->setEnabled(false);
     // Each measurement costs 10 of the 40 points at stake.
@@ -117,11 +105,15 @@ void Ex2_SimAll::Command4_Click() {
 }
 
 void Ex2_SimAll::AfficherMesures() {
+    // A point measured shows its reading while the fault and the devices put 220 V there.
     const plat::Picture lecture = plat::Picture::Load(QStringLiteral("CX_AD220v.bmp"));
     for (const Lecture& l : kLectures) {
-        if (l.panne != Panne || !(this->*(l.mesure))) continue;
+        const bool mesure = l.point == PointMesure::Boite  ? modele.MesureBoite
+                            : l.point == PointMesure::Spot ? modele.MesureSpot
+                                                           : modele.MesureInterrupteur;
+        if (!mesure) continue;
         plat::Image* p = Porteur(l.porteur);
-        if (SousTension() && (!l.avecInterrupteur || EtatInterrupteur == 1)) {
+        if (modele.Lit220V(l.point)) {
             p->setTop(l.haut);
             p->setLeft(l.gauche);
             p->setPicture(lecture);
@@ -140,8 +132,6 @@ void Ex2_SimAll::EffacerBoutons() {
 void Ex2_SimAll::PoserQuestionDiagnostic() {
     M_Vrok2& v = Vrok();
     plat::CheckBox* const cases[] = {Check1, Check2, Check3, Check4};
-    const int* textes = kDiagnostics[std::clamp<int>(Panne, 1, 3) - 1];
-    for (int i = 0; i < 4; ++i) cases[i]->setCaption(TexteLangue(textes[i]));
     EffacerBoutons();
     EffacerMessages();
     Label1->setAlignment(0);
@@ -151,22 +141,15 @@ void Ex2_SimAll::PoserQuestionDiagnostic() {
     Label2->setForeColor(v.CouleurQuestion);
     EmpilerTexte(*Label2, 184, Label1);
     MelangerReponses();
-    for (plat::CheckBox* c : cases) c->setVisible(true);
-}
-
-void Ex2_SimAll::MelangerReponses() {
-    plat::CheckBox* const cases[] = {Check1, Check2, Check3, Check4};
-    for (plat::CheckBox* c : cases) c->setWidth(Width() - Picture1->Width() - 520);
-    plat::Randomize();
-    // Four rotations: the right answer may stand anywhere.
-    const int k = static_cast<int>(4 * plat::Rnd() + 1);
-    int haut = Label2->Top() + Label2->Height() + 200;
-    for (int i = 0; i < 4; ++i) {
-        plat::CheckBox* c = cases[(k - 1 + i) % 4];
-        c->setTop(haut);
-        haut = c->Top() + c->Height() + 100;
+    // The options are drawn after the rotation; Check1 holds the right one.
+    const std::array<int, 4> options = modele.OptionsDiagnostic([] { return plat::Rnd(); });
+    for (size_t i = 0; i < 4; ++i) {
+        cases[i]->setCaption(TexteLangue(options[i]));
+        cases[i]->setVisible(true);
     }
 }
+
+void Ex2_SimAll::MelangerReponses() { cases_->MelangerReponses(Width(), Picture1->Width(), *Label2); }
 
 void Ex2_SimAll::Check1_Click() { CocherCaseJuste(*Check1); }
 void Ex2_SimAll::Check2_Click() { CocherCaseFausse(*Check2); }
@@ -181,8 +164,8 @@ void Ex2_SimAll::AfficherInfo() {
 }
 
 void Ex2_SimAll::Image15_Click() {
-    if (Panne >= 1 && Panne <= 3) {
-        const PageErreur& p = kPages[Panne - 1];
+    if (modele.Panne >= 1 && modele.Panne <= 3) {
+        const PageErreur& p = kPages[modele.Panne - 1];
         OuvrirInfo(QString::fromLatin1(p.fichier), p.largeur, p.hauteur);
     } else {
         OuvrirInfo();

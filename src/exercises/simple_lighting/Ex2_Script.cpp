@@ -24,9 +24,6 @@ constexpr int kVisageNeutre = 13;
 constexpr int kVisageSuite = 26;  // the guide points at the tool bar
 constexpr int16_t kAttenteSuite = 140;  // ticks a wait for SUITE lasts at most
 
-// The four devices switched on: the switch closed, the breaker closed, the supply not cut.
-bool ToutEnMarche(const Ex2_SimAll& w) { return w.EtatInterrupteur == 1 && w.SousTension(); }
-
 }  // namespace
 
 void Ex2_SimAll::Etape() {
@@ -62,13 +59,13 @@ void Ex2_SimAll::Etape() {
             // A junction-box terminal held while live (or still pending when the power
             // came back): the danger, whatever the power now.
             if (v.BorneEnAttente >= 1 && v.BorneEnAttente <= 3) c.BorneSousTension();
-            s.Aller(SousTension() ? 7 : 8);
+            s.Aller(modele.SousTension() ? 7 : 8);
             AnimVisage();
             break;
         case 8:
-            if (SousTension()) {
+            if (modele.SousTension()) {
                 s.Aller(7);
-            } else if (InstallationComplete()) {
+            } else if (modele.InstallationComplete()) {
                 // The terminal images are the device's now: no click on them is a wire.
                 c.Terminer();
                 s.Aller(9);
@@ -101,9 +98,7 @@ void Ex2_SimAll::Etape() {
             break;
         case 13: {
             AnimVisage();
-            // Breaker and board count -1 when closed or cut, as the record's Booleans do.
-            const int16_t somme = static_cast<int16_t>(EtatInterrupteur - (DisjoncteurFerme ? 1 : 0) -
-                                                       (CourantCoupe ? 1 : 0));
+            const int16_t somme = modele.SommeAppareils();
             if (somme != EtatAppareils) {
                 EtatAppareils = somme;
                 CompteurEssai = 0;
@@ -161,7 +156,7 @@ void Ex2_SimAll::Etape() {
             EmpilerTexte(*Label1, 175, nullptr);
             AnimVisage();
             Son("Chimes.wav");
-            PanneInstallee = 1;
+            modele.PanneInstallee = 1;
             s.Aller(20);
             break;
         case 20:
@@ -174,7 +169,7 @@ void Ex2_SimAll::Etape() {
             s.Aller(22);
             break;
         case 22:
-            if (ToutEnMarche(*this)) {
+            if (modele.ToutEnMarche()) {
                 AnimVisage();
                 s.Pause(20);
             } else {
@@ -182,7 +177,7 @@ void Ex2_SimAll::Etape() {
             }
             break;
         case 23:
-            if (ToutEnMarche(*this)) {
+            if (modele.ToutEnMarche()) {
                 s.Aller(24);
             } else {
                 s.Pause(20);
@@ -195,7 +190,7 @@ void Ex2_SimAll::Etape() {
             // This text stands 200 twips under the one before.
             Label4->setTop(Label4->Top() + 100);
             plat::Randomize();
-            Panne = static_cast<int16_t>(3 * plat::Rnd() + 1);
+            modele.Panne = static_cast<int16_t>(3 * plat::Rnd() + 1);
             s.Aller(25);
             break;
         case 25:
@@ -328,9 +323,7 @@ void Ex2_SimAll::Queue() {
         else if (script_->EtapeScript > 6)
             Label1->setVisible(false);
     }
-    if (PanneInstallee == 1) {
-        Image13->setPicture(plat::Picture());
-    } else if (ToutEnMarche(*this)) {
+    if (modele.SpotEclaire()) {
         Image13->setPicture(spot_);
         SpotAllume = 1;
         if (script_->EtapeScript == 13) script_->Aller(14);

@@ -147,7 +147,7 @@ void Ex2_SimAll::Form_Load() {
     for (const auto& i : kImages) v.TabImages[static_cast<size_t>(i.slot)] = plat::Picture::Load(QString::fromLatin1(i.fichier));
 
     v.QuestionEnCours = 8;
-    DisjoncteurFerme = true;
+    modele.DisjoncteurFerme = true;
     CouleurTerre = QBColor(2);
     CouleurNeutre = QBColor(9);
     CouleurPhase = QBColor(4);

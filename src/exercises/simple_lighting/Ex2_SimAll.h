@@ -10,6 +10,7 @@
 #include "exercises/common/Cablage.h"
 #include "exercises/common/CasesReponse.h"
 #include "exercises/common/ScriptEtapes.h"
+#include "exercises/simple_lighting/Installation.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -64,17 +65,8 @@ public:
     int16_t EtapeScript() const { return script_->EtapeScript; }
     exercises::CablageBornes& cablage() { return *cablage_; }
 
-    // -- supply and devices
-    bool CourantCoupe = false;       // the supply is cut at the board
-    bool DisjoncteurFerme = false;   // the subscriber breaker is closed
-    int16_t EtatInterrupteur = 0;    // the switch: 1 closed, 0 open
-    // Power is present: the supply not cut and the breaker closed.
-    bool SousTension() const { return !CourantCoupe && DisjoncteurFerme; }
-
-    // -- the conductors placed
-    bool Fil1_6 = false, Fil2_4 = false, Fil2_5 = false, Fil3_8 = false, Fil4_7 = false, Fil5_7 = false;
-    // Four conductors placed: by their conditions, 1-6, 3-8 and one switch arrangement.
-    bool InstallationComplete() const;
+    // -- the installation: devices, conductors laid, fault and measurements
+    Installation modele;
     QColor CouleurTerre, CouleurNeutre, CouleurPhase, CouleurRetour;
 
     // -- script
@@ -82,11 +74,6 @@ public:
     int16_t CompteurEssai = 0;    // ticks at the test since the devices last changed
     int16_t EtatAppareils = 0;    // the device sum last seen by the test
     int16_t SpotAllume = 0;       // the spot has lit once
-    int16_t PanneInstallee = 0;   // from the troubleshooting on, the spot stays dark
-    int16_t Panne = 0;            // the fault drawn: 1 lamp, 2 switch, 3 no supply
-
-    // -- troubleshooting
-    bool MesureInterrupteur = false, MesureBoite = false, MesureSpot = false;
 
     // -- handlers
     void BorneMouseDown(int T, int Button);  // Image1_MouseDown to Image8_MouseDown

@@ -165,40 +165,40 @@ TEST_F(Ex1DrawingTest, DevicesAnswerTheirLeversAndTheLampFollows) {
     e->DisjoncteurActif = e->InterrupteurActif = e->DisjGeneralActif = true;
     // Until question 6 the divisional breaker ignores its lever.
     presser(dx + 400, dy + 1000);
-    EXPECT_FALSE(e->DisjoncteurFerme);
+    EXPECT_FALSE(e->appareils.DisjoncteurFerme);
 
     Vrok().QuestionEnCours = 6;
     presser(dx + 400, dy + 1000);
-    EXPECT_TRUE(e->DisjoncteurFerme);
+    EXPECT_TRUE(e->appareils.DisjoncteurFerme);
     presser(dx + 400, dy + 1000);
-    EXPECT_FALSE(e->DisjoncteurFerme);
+    EXPECT_FALSE(e->appareils.DisjoncteurFerme);
     EXPECT_TRUE(e->DisjoncteurManoeuvre);  // stays once the trainee has closed it
     presser(dx + 400, dy + 1000);
 
     // The general breaker: the upper button closes, the lower opens; on the line
     // between them, nothing; the upper button of a closed breaker does nothing.
     presser(gx + 800, gy + 1000);
-    EXPECT_FALSE(e->DisjGeneralFerme);
+    EXPECT_FALSE(e->appareils.DisjGeneralFerme);
     presser(gx + 800, gy + 900);
-    EXPECT_TRUE(e->DisjGeneralFerme);
+    EXPECT_TRUE(e->appareils.DisjGeneralFerme);
     presser(gx + 800, gy + 900);
-    EXPECT_TRUE(e->DisjGeneralFerme);
+    EXPECT_TRUE(e->appareils.DisjGeneralFerme);
     presser(ix + 200, iy + 300);
-    EXPECT_TRUE(e->InterrupteurFerme);
+    EXPECT_TRUE(e->appareils.InterrupteurFerme);
     EXPECT_EQ(sounds.count("Declenche.wav"), 5);
 
     tics(1);
     EXPECT_TRUE(e->LampeAllumee);
     EXPECT_EQ(e->PosLampeX, kFinal.origineX + 1530);
     presser(gx + 800, gy + 1200);
-    EXPECT_FALSE(e->DisjGeneralFerme);
+    EXPECT_FALSE(e->appareils.DisjGeneralFerme);
     tics(1);
     EXPECT_FALSE(e->LampeAllumee);
 
     // Not live: nothing moves.
     e->InterrupteurActif = false;
     presser(ix + 200, iy + 300);
-    EXPECT_TRUE(e->InterrupteurFerme);
+    EXPECT_TRUE(e->appareils.InterrupteurFerme);
 }
 
 TEST_F(Ex1DrawingTest, AnswerBoxesMoveThePointsAndRotate) {

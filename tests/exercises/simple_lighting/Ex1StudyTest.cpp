@@ -213,7 +213,7 @@ TEST_F(Ex1StudyTest, AllRightAnswersScoreEveryQuestionAndHandOverToTheWiring) {
     ASSERT_TRUE(jusqua(53));
     EXPECT_EQ(texte(), "Vous pouvez le faire fonctionner.");
     cliquer(kLevierDisjoncteur);
-    EXPECT_TRUE(ex().DisjoncteurFerme);
+    EXPECT_TRUE(ex().appareils.DisjoncteurFerme);
     EXPECT_EQ(sounds.last(), "Declenche.wav");
     ASSERT_TRUE(jusqua(54));
     EXPECT_EQ(texte(), "Génial !");
@@ -252,7 +252,7 @@ TEST_F(Ex1StudyTest, AllRightAnswersScoreEveryQuestionAndHandOverToTheWiring) {
     EXPECT_EQ(texte(), "Donnez la tension entre ces deux points ?");
     EXPECT_EQ(ex().Check1->Caption(), "    0 V");
     EXPECT_EQ(ex().Check3->Caption(), "  48 V");
-    EXPECT_TRUE(ex().DisjGeneralFerme && ex().DisjoncteurFerme && !ex().InterrupteurFerme);
+    EXPECT_TRUE(ex().appareils.DisjGeneralFerme && ex().appareils.DisjoncteurFerme && !ex().appareils.InterrupteurFerme);
     // The patches that rubbed out the voltage pictures have not left the mains supply
     // blank on the diagram.
     if (const plat::Picture schema = Vrok().TabImages[0]; !schema.isNull()) {

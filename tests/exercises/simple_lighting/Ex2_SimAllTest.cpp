@@ -176,12 +176,12 @@ TEST_F(Ex2Test, EveryPairOfTerminalsGetsTheAnswerOfThePairTable) {
     auto fil = [&w](int a, int b) -> bool* {
         const int p = std::min(a, b) * 10 + std::max(a, b);
         switch (p) {
-            case 16: return &w.Fil1_6;
-            case 38: return &w.Fil3_8;
-            case 24: return &w.Fil2_4;
-            case 25: return &w.Fil2_5;
-            case 47: return &w.Fil4_7;
-            case 57: return &w.Fil5_7;
+            case 16: return &w.modele.Fil1_6;
+            case 38: return &w.modele.Fil3_8;
+            case 24: return &w.modele.Fil2_4;
+            case 25: return &w.modele.Fil2_5;
+            case 47: return &w.modele.Fil4_7;
+            case 57: return &w.modele.Fil5_7;
             default: return nullptr;
         }
     };
@@ -189,8 +189,8 @@ TEST_F(Ex2Test, EveryPairOfTerminalsGetsTheAnswerOfThePairTable) {
         for (int a = 1; a <= 8; ++a) {
             for (int b = 1; b <= 8; ++b) {
                 SCOPED_TRACE(QStringLiteral("%1 then %2, earth %3").arg(a).arg(b).arg(terre).toStdString());
-                for (bool* f : {&w.Fil1_6, &w.Fil3_8, &w.Fil2_4, &w.Fil2_5, &w.Fil4_7, &w.Fil5_7}) *f = false;
-                w.Fil1_6 = terre;
+                for (bool* f : {&w.modele.Fil1_6, &w.modele.Fil3_8, &w.modele.Fil2_4, &w.modele.Fil2_5, &w.modele.Fil4_7, &w.modele.Fil5_7}) *f = false;
+                w.modele.Fil1_6 = terre;
                 w.Label1->setCaption(QString());
                 w.Image9->setVisible(false);
                 sounds.clear();
@@ -201,7 +201,7 @@ TEST_F(Ex2Test, EveryPairOfTerminalsGetsTheAnswerOfThePairTable) {
                 char attendu = grille[a - 1][b - 1];
                 if (attendu == 's') attendu = terre ? 'S' : 'R';
                 if (attendu == 'e') attendu = terre ? 'E' : 'R';
-                if (attendu == 'W' && fil(a, b) == &w.Fil1_6 && terre) attendu = 'N';  // placed: nothing more
+                if (attendu == 'W' && fil(a, b) == &w.modele.Fil1_6 && terre) attendu = 'N';  // placed: nothing more
                 EXPECT_EQ(Vrok().BorneEnAttente, 0);
                 EXPECT_EQ(w.MousePointer(), 0);
                 const int enJeu = u().MaxSimpAll - max, gagne = u().PointsSimpAll - gagnes;
@@ -266,7 +266,7 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
     borne(7, 2);
     EXPECT_EQ(Vrok().BorneEnAttente, 0);
     EXPECT_EQ(w.MousePointer(), 0);
-    EXPECT_FALSE(w.Fil4_7);
+    EXPECT_FALSE(w.modele.Fil4_7);
     EXPECT_EQ(u().MaxSimpAll, 0);
 
     // A live terminal: held without the pointer, then the danger at the next tick.
@@ -305,7 +305,7 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
     EXPECT_EQ(u().MaxSimpAll, 10);
     EXPECT_EQ(u().PointsSimpAll, 0);
     paire(6, 1);
-    EXPECT_TRUE(w.Fil1_6);
+    EXPECT_TRUE(w.modele.Fil1_6);
     EXPECT_EQ(Vrok().QuestionEnCours, 9);
 
     // A short circuit: frightened face, the picture 3 ticks, the message 4.
@@ -327,7 +327,7 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
     paire(3, 8);
     paire(2, 4);
     paire(2, 5);  // the phase is already on the switch
-    EXPECT_FALSE(w.Fil2_5);
+    EXPECT_FALSE(w.modele.Fil2_5);
     sounds.clear();
     paire(1, 6);  // placed: nothing more
     EXPECT_TRUE(sounds.isEmpty());
@@ -368,7 +368,7 @@ TEST_F(Ex2Test, ATerminalPendingFromAnEarlierRunIsForgotten) {
     jusqua(8);
     borne(4);  // selects 4: no conductor 2-4 with the old value
     EXPECT_EQ(Vrok().BorneEnAttente, 4);
-    EXPECT_FALSE(fenetre().Fil2_4);
+    EXPECT_FALSE(fenetre().modele.Fil2_4);
 }
 
 TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
@@ -400,7 +400,7 @@ TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
         if (c.coupeApres || c.retablitApres) click(QStringLiteral("Image11"));
         borne(c.partenaire);
         Ex2_SimAll& w = fenetre();
-        EXPECT_FALSE(w.Fil1_6 || w.Fil2_4);
+        EXPECT_FALSE(w.modele.Fil1_6 || w.modele.Fil2_4);
         EXPECT_EQ(u().MaxSimpAll, 0);
         EXPECT_EQ(Vrok().BorneEnAttente, c.borne);
         EXPECT_TRUE(w.Picture1->Point(4000, 720) != kVert && w.Picture1->Point(2520, 3000) != kRouge);
@@ -476,7 +476,7 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
         EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
         jusquAuxMesures(c.tirage, 0.3);  // second rotation: Check2 first
         Ex2_SimAll& w = fenetre();
-        ASSERT_EQ(w.Panne, c.panne);
+        ASSERT_EQ(w.modele.Panne, c.panne);
         EXPECT_EQ(Vrok().PointsEnJeu, 40);
         EXPECT_TRUE(w.Image13->picture().isNull());  // the spot stays dark
         EXPECT_EQ(w.Command4->Caption(), QStringLiteral("Donner mon diagnostic"));

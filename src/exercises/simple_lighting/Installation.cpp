@@ -1,0 +1,55 @@
+#include "exercises/simple_lighting/Installation.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace simple_lighting {
+
+namespace {
+
+// The 220 V readings of each fault: the point, and whether the switch must be closed too.
+struct Lecture {
+    int16_t panne;
+    PointMesure point;
+    bool avecInterrupteur;
+};
+constexpr Lecture kLectures[] = {
+    {1, PointMesure::Boite, false},
+    {1, PointMesure::Spot, true},
+    {2, PointMesure::Boite, false},
+    {2, PointMesure::Interrupteur, false},
+};
+
+// A whole number from 0 to n - 1.
+int Tirer(const std::function<double()>& rnd, int n) { return std::clamp(static_cast<int>(n * rnd()), 0, n - 1); }
+
+}  // namespace
+
+bool Installation::InstallationComplete() const { return Fil1_6 + Fil2_4 + Fil2_5 + Fil3_8 + Fil4_7 + Fil5_7 == 4; }
+
+int16_t Installation::SommeAppareils() const {
+    return static_cast<int16_t>(EtatInterrupteur - (DisjoncteurFerme ? 1 : 0) - (CourantCoupe ? 1 : 0));
+}
+
+bool Installation::Lit220V(PointMesure p) const {
+    const bool mesure = p == PointMesure::Boite ? MesureBoite : p == PointMesure::Spot ? MesureSpot : MesureInterrupteur;
+    if (!mesure) return false;
+    for (const Lecture& l : kLectures)
+        if (l.panne == Panne && l.point == p) return SousTension() && (!l.avecInterrupteur || EtatInterrupteur == 1);
+    return false;
+}
+
+std::array<int, 4> Installation::OptionsDiagnostic(const std::function<double()>& rnd) const {
+    const int juste = std::clamp<int>(Panne, 1, 3) - 1;
+    std::array<int, 4> o{};
+    o[0] = kDiagnosticJuste[juste];
+    int n = 1;
+    for (int i = 0; i < 3; ++i)
+        if (i != juste) o[static_cast<size_t>(n++)] = kDiagnosticJuste[i];
+    o[3] = kDiagnosticsJamaisJustes[Tirer(rnd, 3)];
+    // The three wrong ones shuffled (Fisher-Yates over o[1..3]).
+    for (int i = 3; i > 1; --i) std::swap(o[static_cast<size_t>(i)], o[static_cast<size_t>(1 + Tirer(rnd, i))]);
+    return o;
+}
+
+}  // namespace simple_lighting

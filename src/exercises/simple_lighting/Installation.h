@@ -1,0 +1,65 @@
+#pragma once
+// The single-switch lighting installation, without any widget: its devices and their
+// states, the conductors laid, and the rules that say what is powered, lit and measured.
+// The windows show it and forward the trainee's clicks to it.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace simple_lighting {
+
+// The study's diagram: general breaker, divisional breaker and switch in series with the lamp.
+struct AppareilsEtude {
+    bool DisjGeneralFerme = false;
+    bool DisjoncteurFerme = false;
+    bool InterrupteurFerme = false;
+    // The lamp lights when the switch and both breakers are closed.
+    bool LampeAllumee() const { return DisjGeneralFerme && DisjoncteurFerme && InterrupteurFerme; }
+};
+
+// The places a voltmeter reading is shown, and the diagnoses offered.
+enum class PointMesure { Boite, Spot, Interrupteur };
+
+// The wired installation: supply board, subscriber breaker, switch, spot; its six
+// possible conductors; the fault drawn for the troubleshooting (1 the lamp is burnt out,
+// 2 the switch is damaged, 3 no supply voltage) and the measurements taken.
+struct Installation {
+    bool CourantCoupe = false;      // the supply is cut at the board
+    bool DisjoncteurFerme = false;  // the subscriber breaker is closed
+    int16_t EtatInterrupteur = 0;   // the switch: 1 closed, 0 open
+
+    bool Fil1_6 = false, Fil2_4 = false, Fil2_5 = false, Fil3_8 = false, Fil4_7 = false, Fil5_7 = false;
+
+    int16_t Panne = 0;           // 0 none yet
+    int16_t PanneInstallee = 0;  // 1 from the troubleshooting on: the spot stays dark
+    bool MesureInterrupteur = false, MesureBoite = false, MesureSpot = false;
+
+    // Power is present: the supply not cut and the breaker closed.
+    bool SousTension() const { return !CourantCoupe && DisjoncteurFerme; }
+    // Four conductors laid (the pair table allows only the right four: earth, neutral and
+    // one of the two switch arrangements).
+    bool InstallationComplete() const;
+    // The switch closed and the power present.
+    bool ToutEnMarche() const { return EtatInterrupteur == 1 && SousTension(); }
+    // The spot lights when everything is switched on, until the fault is installed.
+    bool SpotEclaire() const { return PanneInstallee != 1 && ToutEnMarche(); }
+    // The devices' sum the test watches: the switch counts +1 closed, the breaker and the
+    // board -1 when closed or cut (as the record's Booleans do).
+    int16_t SommeAppareils() const;
+
+    // The meter at `p` reads 220 V: the point was measured, and by the fault and the
+    // devices the voltage is there. Fault 3 reads nothing anywhere.
+    bool Lit220V(PointMesure p) const;
+
+    // The four diagnoses of the question, the right one first. The options never tell the
+    // fault: every fault's own diagnosis is among them (so the set is the same whatever
+    // the fault), with one more drawn from the three that are never right; the wrong ones
+    // come in a random order. `rnd` draws in [0, 1).
+    std::array<int, 4> OptionsDiagnostic(const std::function<double()>& rnd) const;
+};
+
+// The right diagnosis of each fault (string ids), and those that are never right.
+inline constexpr int kDiagnosticJuste[3] = {185, 186, 187};
+inline constexpr int kDiagnosticsJamaisJustes[3] = {188, 189, 190};
+
+}  // namespace simple_lighting
