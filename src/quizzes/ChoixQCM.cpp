@@ -50,12 +50,10 @@ ChoixQCM::ChoixQCM() {
     Label3->setWordWrap(true);
     Label3->setCaption(QStringLiteral("Sélectionnez le questionnaire."));
     Label3->Move(210, 840, 1800, 500);
-    Label3->setEnabled(false);
 
     File1 = addControl<plat::FileListBox>("File1");
     FocusAuClic(*File1);
     File1->Move(210, 1470, 1800, 1650);
-    File1->setEnabled(false);
     File1->Click = [this] { File1_Click(); };
 
     Label1 = addControl<plat::Label>("Label1");
@@ -75,8 +73,16 @@ ChoixQCM::ChoixQCM() {
     B_Anuler->Move(525, 3300, 1215, 375);
     B_Anuler->Click = [this] { B_Anuler_Click(); };
 
+    activerListe(false);
     // Nothing is named yet: "Valider" would have no questionnaire to open.
     B_Valider->setEnabled(false);
+}
+
+// The list and its prompt, usable in modify mode only; the prompt greys with the list.
+void ChoixQCM::activerListe(bool actives) {
+    Label3->setEnabled(actives);
+    Label3->setForeColor(actives ? kBleuFonce : plat::RGB(128, 128, 128));
+    File1->setEnabled(actives);
 }
 
 void ChoixQCM::Form_Load() {
@@ -101,8 +107,7 @@ void ChoixQCM::nommer(const QString& nom) {
 }
 
 void ChoixQCM::B_Modif_Click() {
-    Label3->setEnabled(true);
-    File1->setEnabled(true);
+    activerListe(true);
     ModeModifier = true;
     File1->Refresh();
     nommer(QString());
@@ -130,8 +135,7 @@ void ChoixQCM::B_NouvelQCM_Click() {
         return;
     }
     const int n = numeroLibre(lu.DernierNumQCM + 1);
-    Label3->setEnabled(false);
-    File1->setEnabled(false);
+    activerListe(false);
     ModeModifier = false;
     if (n == 0) {
         nommer(QString());

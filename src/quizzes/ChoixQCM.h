@@ -46,6 +46,7 @@ public:
 
 private:
     void nommer(const QString& nom);
+    void activerListe(bool actives);
     int numeroLibre(int depuis) const;
     QString nomChoisi_;
     int numeroNouveau_ = 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,9 @@ plat::TextBox* boite(plat::Form* f, const QString& nom, int max, bool multi) {
     auto* t = f->addControl<plat::TextBox>(nom);
     t->setMultiLine(multi);
     t->setMaxLength(max);
+    // Tab goes on to the next box, as in every box of the window: a question or an
+    // answer holds no tab character.
+    if (auto* e = qobject_cast<QPlainTextEdit*>(t->editor())) e->setTabChangesFocus(true);
     return t;
 }
 

@@ -178,6 +178,16 @@ TEST_F(EditeurTest, SavingAsksWritesTheRecordAndShowsTheNext) {
     grab(e, "NouvelQCM.png");
 }
 
+TEST_F(EditeurTest, TabGoesFromTheQuestionThroughTheAnswersToSaving) {
+    ecrireQuestionnaire("Q.KVX", {});
+    NouvelQCM& e = editer("Q.KVX");
+    typeKeys("Question ?\tun\tdeux\ttrois\tquatre\t");
+    EXPECT_EQ(e.Text1->Text(), QStringLiteral("Question ?"));
+    EXPECT_EQ(e.Text2->Text(), QStringLiteral("un"));
+    EXPECT_EQ(e.Text5->Text(), QStringLiteral("quatre"));
+    EXPECT_EQ(focused(), e.B_Enregistrer);
+}
+
 TEST_F(EditeurTest, AQuestionWithoutItsRightAnswerIsNotSaved) {
     ecrireQuestionnaire("Q.KVX", {question(1), question(2, "", " ")});
     NouvelQCM& e = editer("Q.KVX");
