@@ -202,6 +202,11 @@ void CablageBornes::message(int id, const QColor& couleur, bool centre) {
 
 void CablageBornes::manque() {
     Vrok().PointsGagnes = 0;
+    compterManque();
+}
+
+void CablageBornes::compterManque() {
+    if (style.sansEnjeuMuet && Vrok().PointsEnJeu == 0) return;
     CompterPoints(f_.famille);
 }
 
@@ -215,7 +220,7 @@ void CablageBornes::FilRefuse() {
     DelaiMessage = style.refusDelaiMessage;
     v.PointsGagnes = 0;
     Son("Reflechir.wav");
-    CompterPoints(f_.famille);
+    compterManque();
     if (style.refusVisageApres >= 0) Visage(style.refusVisageApres);
     if (style.refusPauseMs > 0 && !pause(style.refusPauseMs)) {
         OublierBorneEnAttente();  // the window is closing: nothing more on it
@@ -259,12 +264,22 @@ void CablageBornes::VisageInquiet() {
 
 void CablageBornes::BorneSousTension() {
     M_Vrok2& v = Vrok();
-    lacher();
+    if (style.dangerAvantMs <= 0) lacher();
     plat::Default<CX_Danger>().Show();
     Son("Cri.wav");
-    VisageInquiet();
-    message(170, v.CouleurErreur);
-    DelaiMessage = 12;
+    if (avantDanger) avantDanger();
+    if (style.dangerInquiet) VisageInquiet();
+    if (style.dangerAvantMs > 0) {
+        if (!pause(style.dangerAvantMs)) {
+            // The window is closing: the picture goes with it, nothing more on the window.
+            OublierBorneEnAttente();
+            plat::UnloadIfLoaded<CX_Danger>();
+            return;
+        }
+    }
+    message(170, style.dangerInquiet ? v.CouleurErreur : f_.message->ForeColor());
+    DelaiMessage = style.dangerDelaiMessage;
+    if (style.dangerAvantMs > 0) lacher();
     // The trainee closing the picture does not shorten the wait; closing the frame does.
     v.DebutTic = plat::GetTickCount();
     while (!v.Arret && plat::TicksSince(v.DebutTic) < kDureeDanger) plat::DoEvents();

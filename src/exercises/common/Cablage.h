@@ -99,6 +99,15 @@ struct StyleRetours {
     int16_t courtDelaiVisage = 1, courtDelaiBandeau = 3, courtDelaiMessage = 4;
     int16_t dejaDelaiVisage = 12, dejaDelaiMessage = 4;
     int dejaPause1Ms = 2000, dejaPause2Ms = 3000;
+    // The live-terminal answer: a pause before its message (the pending terminal is
+    // dropped after it), the message's delay, and whether the worried face comes with the
+    // message in the error colour (otherwise the message line keeps its colour).
+    int dangerAvantMs = 0;
+    int16_t dangerDelaiMessage = 12;
+    bool dangerInquiet = true;
+    // A miss with nothing at stake records nothing (no mood face, no sound), so that the
+    // question it falls under can still be scored when something is staked on it.
+    bool sansEnjeuMuet = false;
 };
 
 
@@ -138,6 +147,8 @@ public:
     bool dangerImmediat = false;
     bool actif = true;
     bool parNom = false;  // the pending terminal is held by name (NomBorneEnAttente)
+    // Run by the live-terminal answer before it waits (the window hides its texts).
+    std::function<void()> avantDanger;
     StyleRetours style;
 
     // The pending terminal of this board: 1 to n, or 0 (a value left that is no terminal
@@ -177,6 +188,7 @@ private:
     void lacher();  // nothing pending, default pointer
     void poser(int k);
     void manque();  // a miss: nothing won of the stake
+    void compterManque();  // the miss scored (or not, with nothing at stake)
     void message(int id, const QColor& couleur, bool centre = true);
     bool pause(int ms);  // false when Arret cut it short
 

@@ -1,0 +1,287 @@
+#include "exercises/two_way/Ex3_EtuVV.h"
+
+#include "exercises/common/Disposition.h"
+#include "exercises/two_way/Installation.h"
+#include "exercises/two_way/Lecon.h"
+#include "platform/Pictures.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Script.h"
+#include "shell/Son.h"
+
+using namespace two_way;
+
+namespace {
+
+const QColor kFondDessin(255, 255, 255);
+const QColor kFondBouton(193, 213, 207);
+constexpr int kLargeurDessinPx = 532;  // the page-1 drawing, centred across the box
+constexpr int kLargeurTestPx = 330;    // the ohmmeter test's picture
+// In the test's picture (pixels): the commutator's lever and the ohmmeter's display.
+constexpr int kLevierX = 66, kLevierY = 64;
+constexpr int kAfficheurX = 220, kAfficheurY = 40;
+
+plat::Picture Charger(const char* fichier) { return plat::Picture::Load(QString::fromLatin1(fichier)); }
+
+}  // namespace
+
+Ex3_EtuVV::Ex3_EtuVV() {
+    setMdiChild(true);
+    setBorderStyle(0);
+
+    Picture1 = addControl<plat::PictureBox>("Picture1");
+    Picture1->setBorderStyle(0);
+    Picture1->setBackColor(kFondDessin);
+    Picture2 = addControl<plat::PictureBox>("Picture2");
+    Picture2->setBorderStyle(0);
+    Picture2->Move(0, 120, 1305, 1590);
+
+    CreerTextes(*this, {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
+                QColor(255, 255, 255), false);
+    B_OK = CreerBoutonSuite(*this);
+    B_OK->Click = [this] { B_OK_Click(); };
+
+    // The images lie on the drawing box.
+    auto image = [this](const QString& nom) { return new plat::Image(Picture1, nom); };
+    auto zone = [](plat::Image* im) {
+        im->setMouseIcon(plat::HandCursor());
+        im->setMousePointer(99);
+        im->setToolTipText(QStringLiteral("Cliquer"));
+    };
+    Image1 = image(QStringLiteral("Image1"));
+    Image1->setPicture(Charger("Fenetres/Ex3_EtuVV_Image1.bmp"));
+    Image1->Move(3560, 1330);
+    Image1->setVisible(false);
+    Image2 = image(QStringLiteral("Image2"));
+    Image2->Move(1170, 2520, 255, 255);
+    zone(Image2);
+    Image2->Click = [this] { Image2_Click(); };
+    Image3 = image(QStringLiteral("Image3"));
+    Image3->Move(6580, 2550, 255, 255);
+    zone(Image3);
+    Image3->Click = [this] { Image3_Click(); };
+    Image4 = image(QStringLiteral("Image4"));
+    Image4->setVisible(false);
+    Image4->Click = [this] { Image4_Click(); };
+    // The schematic's overlays keep the size of their pictures, which is their click zone.
+    Image5 = image(QStringLiteral("Image5"));
+    Image5->Move(0, 0, 450, 600);
+    Image6 = image(QStringLiteral("Image6"));
+    Image6->Move(0, 0, 450, 600);
+    Image7 = image(QStringLiteral("Image7"));
+    Image7->setPicture(Charger("Fenetres/Ex3_EtuVV_Image7.bmp"));
+    Image7->setVisible(false);
+    Image8 = image(QStringLiteral("Image8"));
+    Image8->Move(0, 0, 300, 450);
+    Image9 = image(QStringLiteral("Image9"));
+    Image9->setVisible(false);
+    for (plat::Image* im : {Image5, Image6, Image8}) {
+        zone(im);
+        im->setEnabled(false);
+    }
+    Image5->Click = [this] { Image5_Click(); };
+    Image6->Click = [this] { Image6_Click(); };
+    Image8->Click = [this] { Image8_Click(); };
+
+    plat::CommandButton** boutons[] = {&Command1, &Command2, &Command3, &Command4, &Command5};
+    for (int i = 0; i < 5; ++i) {
+        plat::CommandButton* b = addControl<plat::CommandButton>(QStringLiteral("Command%1").arg(i + 1));
+        b->SetFont("MS Sans Serif", 9.75, true);
+        b->setBackColor(kFondBouton);
+        b->Move(0, 0, 4000, 400);
+        b->setMouseIcon(plat::HandCursor());
+        b->setMousePointer(99);
+        b->setVisible(false);
+        *boutons[i] = b;
+    }
+    Command1->Click = [this] { Command1_Click(); };
+    Command2->Click = [this] { Command2_Click(); };
+    Command3->Click = [this] { Command3_Click(); };
+    Command4->Click = [this] { Command4_Click(); };
+    Command5->Click = [this] { Command5_Click(); };
+
+    TimerAnimation = addTimer("TimerAnimation", 1200, true);
+    TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
+}
+
+Ex3_EtuVV::~Ex3_EtuVV() = default;
+
+// ---------------------------------------------------------------- load and unload
+
+void Ex3_EtuVV::Form_Load() {
+    M_Vrok2& v = Vrok();
+    if (!v.DemandeEx3 || v.Arret) {
+        Unload();
+        return;
+    }
+    DisposerExercice(*this, *Picture1, *Picture2,
+                     {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
+    for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5}) {
+        b->setWidth(Label1->Width() - 100);
+        b->setLeft(Label1->Left());
+    }
+    v.QuestionEnCours = 14;
+    v.TabImages[0] = Charger("CX_VV1.bmp");
+    v.TabImages[12] = Charger("CX_Visage1.bmp");
+    v.TabImages[14] = Charger("CX_Visage3.bmp");
+    v.TabImages[16] = Charger("CX_Visage5.bmp");
+    InterA = 1;
+    CommutG = 1;
+    v.PointsEnJeu = 10;
+    v.CouleurEnonce = QBColor(10);
+    Picture2->PaintPicture(v.TabImages[11], 0, 0);
+    ActiverCommande(QStringLiteral("SUITE"), false);
+    OublierCommandes();
+    v.DemandeEx3 = false;
+}
+
+void Ex3_EtuVV::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    TimerAnimation->setEnabled(false);
+    // The hand-over to the wiring is made once, by the lesson's end.
+    if (!Vrok().Arret) Vrok().DemandeEx3 = false;
+}
+
+// ---------------------------------------------------------------- helpers
+
+void Ex3_EtuVV::Son(const char* fichier) {
+    Vrok().FichierSon = QString::fromLatin1(fichier);
+    JouerSon();
+}
+
+void Ex3_EtuVV::Visage(int slot) { Picture2->PaintPicture(Vrok().TabImages[static_cast<size_t>(slot)], 0, 0); }
+
+void Ex3_EtuVV::EffacerMessages() {
+    for (plat::Label* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}) l->setVisible(false);
+}
+
+void Ex3_EtuVV::Clignement() {
+    Visage(11);
+    if (!Patienter(4000)) return;
+    Visage(18);
+    if (!Patienter(300)) return;
+    Visage(11);
+}
+
+int Ex3_EtuVV::GaucheTest() const { return (Picture1->Width() - plat::PixelsToTwips(kLargeurTestPx)) / 2; }
+
+void Ex3_EtuVV::B_OK_Click() {
+    Vrok().Suite = true;
+    B_OK->setVisible(false);
+    ActiverCommande(QStringLiteral("SUITE"), false);
+}
+
+// ---------------------------------------------------------------- the devices of the lesson
+
+void Ex3_EtuVV::Image2_Click() {
+    InterA = InterA == 0 ? 1 : 0;
+    Image1->setVisible(LampeInterrupteurs(InterA, InterB));
+    Son("Declenche.wav");
+}
+
+void Ex3_EtuVV::Image3_Click() {
+    InterB = InterB == 0 ? 1 : 0;
+    Image1->setVisible(LampeInterrupteurs(InterA, InterB));
+    Son("Declenche.wav");
+}
+
+void Ex3_EtuVV::LampeSchema() {
+    Image7->setVisible(two_way::LampeSchema(CommutG, CommutD, Alimentation));
+    Son("Declenche.wav");
+}
+
+void Ex3_EtuVV::Image5_Click() {
+    CommutG = CommutG == 0 ? 1 : 0;
+    Image5->setPicture(CommutG == 1 ? plat::Picture() : Charger("CX_VV6.BMP"));
+    LampeSchema();
+}
+
+void Ex3_EtuVV::Image6_Click() {
+    CommutD = CommutD == 0 ? 1 : 0;
+    Image6->setPicture(CommutD == 1 ? Charger("CX_VV7.BMP") : plat::Picture());
+    LampeSchema();
+}
+
+void Ex3_EtuVV::Image8_Click() {
+    Alimentation = !Alimentation;
+    Image8->setPicture(Alimentation ? Charger("CX_VV8.BMP") : plat::Picture());
+    LampeSchema();
+}
+
+void Ex3_EtuVV::TimerAnimation_Timer() {
+    M_Vrok2& v = Vrok();
+    if (AnimCommutateur) {
+        if (++TicsAnim > 1) {
+            TicsAnim = 0;
+            Image4->setPicture(Charger(ImageAnim == 0 ? "CX_VV4.BMP" : "CX_VV3.BMP"));
+            ImageAnim = ImageAnim == 0 ? 1 : 0;
+            Son("Declenche.wav");
+        }
+        Image4->setVisible(true);
+    }
+    if (v.AnimationActive && ++TicsVisage > 5) {
+        TicsVisage = 0;
+        Clignement();
+    }
+    if (v.Arret) return;  // the window is closing
+    EcrirePanneau(13, QString::number(v.QuestionEnCours));
+}
+
+// ---------------------------------------------------------------- the ohmmeter test
+
+void Ex3_EtuVV::Tester(plat::CommandButton& b, const char* etat, const char* image, const char* communZero) {
+    EtatTest = QString::fromLatin1(etat);
+    b.setEnabled(false);
+    Image1->setPicture(Charger(image));
+    Image1->setVisible(true);
+    Image7->setPicture(Commun == QLatin1String(communZero) ? Charger("CX_AD_0ohm.bmp") : plat::Picture());
+    Image7->setVisible(true);
+    Image4_Click();
+}
+
+void Ex3_EtuVV::Command4_Click() { Tester(*Command4, "Tester A-B", "CX_VV14.bmp", "A"); }
+void Ex3_EtuVV::Command5_Click() { Tester(*Command5, "Tester B-C", "CX_VV15.bmp", "B"); }
+
+void Ex3_EtuVV::Image4_Click() {
+    if (!TestArme) return;
+    const Paire p = EtatTest == QLatin1String("Tester A-B")   ? Paire::AB
+                    : EtatTest == QLatin1String("Tester B-C") ? Paire::BC
+                                                              : Paire::AC;
+    LevierActionne = !LevierActionne;
+    Image4->setPicture(LevierActionne ? Charger("CX_IntOn2.bmp") : plat::Picture());
+    ++ClicsLevier;
+    const char commun = Commun.size() == 1 ? Commun.at(0).toLatin1() : 0;
+    if (const auto l = LectureApresLevier(commun, p, LevierActionne))
+        Image7->setPicture(*l == Lecture::Nulle ? Charger("CX_AD_0ohm.bmp") : plat::Picture());
+}
+
+void Ex3_EtuVV::Repondre(plat::CommandButton& b, const char* lettre) {
+    M_Vrok2& v = Vrok();
+    b.setEnabled(false);
+    v.PointsGagnes = Commun == QLatin1String(lettre) ? v.PointsEnJeu : int16_t{0};
+    CompterPoints(Famille::VaEtVient);
+    EtatTest = QStringLiteral("Continuer");
+}
+
+void Ex3_EtuVV::Command1_Click() { Repondre(*Command1, "A"); }
+void Ex3_EtuVV::Command2_Click() { Repondre(*Command2, "B"); }
+void Ex3_EtuVV::Command3_Click() { Repondre(*Command3, "C"); }
+
+// The right common marked on the test's picture: a ring round its terminal and its name.
+void Ex3_EtuVV::MontrerCommun() {
+    const int i = Commun == QLatin1String("A") ? 0 : Commun == QLatin1String("B") ? 1 : 2;
+    // The terminals A, B, C lie at 40, 75, 110 px across, 160 px down the picture.
+    const double x = GaucheTest() + plat::PixelsToTwips(40 + 35 * i);
+    const double y = kHautTest + plat::PixelsToTwips(160);
+    const QColor rouge(220, 0, 0);
+    Picture1->setDrawWidth(2);
+    Picture1->Circle(x, y, 250, rouge);
+    Picture1->setDrawWidth(1);
+    Picture1->setForeColor(rouge);
+    Picture1->setFontSize(10);
+    Picture1->setFontBold(true);
+    Picture1->CurrentX = x - 450;
+    Picture1->CurrentY = y + 300;
+    Picture1->Print(QStringLiteral("le commun"));
+}

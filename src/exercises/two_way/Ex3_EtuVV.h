@@ -1,0 +1,97 @@
+#pragma once
+// Ex3_EtuVV: the study of the two-way installation ("va-et-vient"), a lesson in four
+// pages — two switches commanding one lamp, the commutator and its lever, the schematic
+// the trainee operates, the common and the travellers — followed by a test: finding a
+// commutator's common with an ohmmeter. The script is one linear lesson run from the
+// window's activation (Ex3_Script.cpp).
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+class Ex3_EtuVV : public plat::Form {
+    Q_OBJECT
+public:
+    Ex3_EtuVV();
+    ~Ex3_EtuVV() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
+
+    // -- controls
+    plat::PictureBox* Picture1;  // the drawings
+    plat::PictureBox* Picture2;  // the guide's face
+    plat::Label* Label1;         // the text column
+    plat::Label* Label2;
+    plat::Label* Label3;
+    plat::Label* Label4;
+    plat::Label* Label5;
+    plat::Label* Label6;
+    plat::Label* Label7;
+    plat::Label* Label8;
+    plat::Label* Label9;
+    plat::CommandButton* B_OK;  // "Cliquer pour continuer"
+    plat::Image* Image1;  // page 1: the lamp lit; the test: the probes on the pair tested
+    plat::Image* Image2;  // switch A
+    plat::Image* Image3;  // switch B
+    plat::Image* Image4;  // the commutator, then the schematic; the test: the lever
+    plat::Image* Image5;  // the schematic's left commutator
+    plat::Image* Image6;  // the schematic's right commutator
+    plat::Image* Image7;  // the schematic's lamp lit; the test: the ohmmeter's reading
+    plat::Image* Image8;  // the schematic's supply switch
+    plat::Image* Image9;  // page 4: common and travellers named on the schematic
+    plat::CommandButton* Command1;  // the common is A, B, C
+    plat::CommandButton* Command2;
+    plat::CommandButton* Command3;
+    plat::CommandButton* Command4;  // test A-B, B-C
+    plat::CommandButton* Command5;
+    plat::Timer* TimerAnimation;
+
+    // -- fields
+    int16_t InterA = 0, InterB = 0;
+    int16_t CommutG = 0, CommutD = 0;
+    bool Alimentation = false;
+    bool AnimCommutateur = false;
+    int16_t TicsAnim = 0, ImageAnim = 0, TicsVisage = 0;
+    QString Commun;   // "A", "B" or "C"
+    bool TestArme = false;
+    QString EtatTest;  // "", "Tester A-B", "Tester B-C", "Continuer"
+    bool LevierActionne = false;
+    int ClicsLevier = 0;  // lever moves since the test was armed
+
+    // -- handlers
+    void B_OK_Click();
+    void Image2_Click();
+    void Image3_Click();
+    void Image5_Click();
+    void Image6_Click();
+    void Image8_Click();
+    void Image4_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void TimerAnimation_Timer();
+
+    // -- routines
+    void Clignement();
+    void EffacerMessages();
+
+    // Where the test's picture lies on the drawing box (twips).
+    int GaucheTest() const;
+    static constexpr int kHautTest = 4350;
+
+private:
+    void Script();
+    void TestOhmmetre();
+    void Repondre(plat::CommandButton& b, const char* lettre);
+    void Tester(plat::CommandButton& b, const char* etat, const char* image, const char* communZero);
+    void attendre(const std::function<bool()>& fait);
+    void Son(const char* fichier);
+    void Visage(int slot);
+    void LampeSchema();
+    void MontrerCommun();
+
+    bool scriptLance_ = false;
+    int decalage_ = 0;  // the page-1 drawing centred across the box
+};

@@ -1,0 +1,576 @@
+#include "exercises/two_way/Ex4_CabDepVV.h"
+
+#include <QFontMetrics>
+
+#include "exercises/common/Disposition.h"
+#include "exercises/two_way/Installation.h"
+#include "exercises/two_way/Lecon.h"
+#include "exercises/two_way/Planche.h"
+#include "platform/Pictures.h"
+#include "platform/Services.h"
+#include "resources/Bitmaps.h"
+#include "shell/CX_Danger.h"
+#include "shell/CX_Info.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Script.h"
+#include "shell/Son.h"
+
+using namespace two_way;
+
+namespace {
+
+// A place on the drawing (twips).
+struct Place {
+    int gauche, haut, largeur, hauteur;
+};
+constexpr Place kDisjoncteur{30, 620, 735, 525};
+constexpr Place kTableau{10, 1830, 1365, 1560};
+constexpr Place kLevierG{2460, 4995, 255, 330};
+constexpr Place kLevierD{7080, 4995, 255, 330};
+constexpr Place kSpot{4980, 2410, 675, 555};
+constexpr Place kBandeau{700, 5900, 5775, 870};
+// Measurement pictures and their readings.
+constexpr Place kMesures[8] = {
+    {2550, 350, 1590, 3420}, {2870, 1960, 765, 270},  // junction box
+    {4570, 1070, 2430, 2085}, {5880, 1250, 765, 270}, // lamp
+    {210, 3840, 2490, 2415}, {390, 4040, 765, 270},   // left travellers
+    {4860, 3820, 2490, 2415}, {5040, 4020, 765, 270}, // right travellers
+};
+
+constexpr int kLargeurBouton = 4110;
+constexpr int kHautPari = 5985;       // the bet prompt
+constexpr int kHautOptions = 6450;    // the bet options, in one row
+
+const QColor kFondDessin(255, 255, 255);
+const QColor kFondBouton(193, 213, 207);
+
+}  // namespace
+
+Ex4_CabDepVV::Ex4_CabDepVV() {
+    setMdiChild(true);
+    setBorderStyle(0);
+
+    Picture1 = addControl<plat::PictureBox>("Picture1");
+    Picture1->setBorderStyle(0);
+    Picture1->setBackColor(kFondDessin);
+    Picture1->Click = [this] { Picture1_Click(); };
+    Picture2 = addControl<plat::PictureBox>("Picture2");
+    Picture2->setBorderStyle(0);
+    Picture2->Move(0, 120, 1305, 1590);
+
+    CreerTextes(*this, {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
+                QColor(255, 255, 0), true);
+    B_OK = CreerBoutonSuite(*this);
+    B_OK->Click = [this] { B_OK_Click(); };
+
+    plat::CommandButton** boutons[] = {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6};
+    const int hauteurs[] = {580, 560, 560, 560, 560, 570};
+    for (int i = 0; i < 6; ++i) {
+        plat::CommandButton* b = addControl<plat::CommandButton>(QStringLiteral("Command%1").arg(i + 1));
+        b->SetFont("MS Sans Serif", 9.75, true);
+        b->setBackColor(kFondBouton);
+        b->Move(0, 0, kLargeurBouton, hauteurs[i]);
+        b->setMouseIcon(plat::HandCursor());
+        b->setMousePointer(99);
+        b->setVisible(false);
+        *boutons[i] = b;
+    }
+    Command1->Click = [this] { Command1_Click(); };
+    Command2->Click = [this] { Command2_Click(); };
+    Command3->Click = [this] { Command3_Click(); };
+    Command4->Click = [this] { Command4_Click(); };
+    Command5->Click = [this] { Command5_Click(); };
+    Command6->Click = [this] { Command6_Click(); };
+
+    plat::OptionButton** options[] = {&Option10p, &Option20p, &Option30p};
+    const char* legendes[] = {"10 points", "20 points", "30 points"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = addControl<plat::OptionButton>(QStringLiteral("Option%1p").arg((i + 1) * 10));
+        o->SetFont("MS Sans Serif", 9.75, true);
+        o->setForeColor(QColor(255, 255, 255));
+        o->setCaption(QString::fromLatin1(legendes[i]));
+        o->Move(0, kHautOptions, 1000, 350);
+        o->setMouseIcon(plat::HandCursor());
+        o->setMousePointer(99);
+        o->setVisible(false);
+        *options[i] = o;
+    }
+    Option10p->Click = [this] { Option10p_Click(); };
+    Option20p->Click = [this] { Option20p_Click(); };
+    Option30p->Click = [this] { Option30p_Click(); };
+
+    // On the drawing, back to front: measurement pictures with their readings, the
+    // terminals, the devices, the short-circuit banner.
+    auto image = [this](const char* nom, const Place& p) {
+        auto* im = new plat::Image(Picture1, QString::fromLatin1(nom));
+        im->Move(p.gauche, p.haut, p.largeur, p.hauteur);
+        return im;
+    };
+    plat::Image** mesures[] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8};
+    for (int i = 0; i < 8; ++i) {
+        *mesures[i] = image(qPrintable(QStringLiteral("Image%1").arg(i + 1)), kMesures[i]);
+        (*mesures[i])->setVisible(false);
+    }
+    plat::Image** zones[] = {&ImgBD_P, &ImgBD_N, &ImgBD_T, &ImgVVg_C, &ImgVVg_Ng, &ImgVVg_Nd,
+                             &ImgVVd_C, &ImgVVd_Ng, &ImgVVd_Nd, &ImgSp_P, &ImgSp_N, &ImgSp_T};
+    for (int i = 0; i < kNombreBornes; ++i) {
+        const Borne& b = BornesVV()[static_cast<size_t>(i)];
+        auto* z = new plat::Image(Picture1, QString::fromLatin1(b.nom));
+        const int T = b.numero;
+        // Any mouse button counts.
+        z->MouseDown = [this, T](int, int, float, float) { BorneMouseDown(T); };
+        *zones[i] = z;
+    }
+    auto appareil = [&](const char* nom, const Place& p, std::function<void()> clic) {
+        plat::Image* im = image(nom, p);
+        im->setMouseIcon(plat::HandCursor());
+        im->setMousePointer(99);
+        im->Click = std::move(clic);
+        return im;
+    };
+    ImgDG = appareil("ImgDG", kDisjoncteur, [this] { ImgDG_Click(); });
+    ImgTab = appareil("ImgTab", kTableau, [this] { ImgTab_Click(); });
+    ImgVVg_Lev = appareil("ImgVVg_Lev", kLevierG, [this] { ImgVVg_Lev_Click(); });
+    ImgVVd_Lev = appareil("ImgVVd_Lev", kLevierD, [this] { ImgVVd_Lev_Click(); });
+    ImgSpot = image("ImgSpot", kSpot);
+    ImgCourtCircuit = image("ImgCourtCircuit", kBandeau);
+    ImgCourtCircuit->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex4_CabDepVV_ImgCourtCircuit.bmp")));
+    ImgCourtCircuit->setVisible(false);
+
+    TimerAnimation = addTimer("TimerAnimation", 1000, true);
+    TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
+    TimerTacheRapide = addTimer(QStringLiteral("TimerTâcheRapide"), 100, true);
+    TimerTacheRapide->onTimer = [this] { TimerTacheRapide_Timer(); };
+
+    cablage_ = std::make_unique<CablageBornes>(
+        CablageBornes::Fenetre{this, Picture1, Picture2, Label1, ImgCourtCircuit, Famille::VaEtVient}, BornesVV(),
+        ConducteursVV(), PairesVV(),
+        std::vector<bool*>{&RelieBD_N_Sp_N, &RelieBD_T_Sp_T, &RelieBD_P_VVg_C, &RelieBD_P_VVd_C, &RelieVVg_Ng_VVd_Ng,
+                           &RelieVVg_Ng_VVd_Nd, &RelieVVg_Nd_VVd_Nd, &RelieVVg_Nd_VVd_Ng, &RelieSp_P_VVg_C,
+                           &RelieSp_P_VVd_C},
+        std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes}, PagesVV());
+    CablageBornes& c = *cablage_;
+    c.parNom = true;
+    // The junction box's terminals are live while both breakers are closed: touching one
+    // is answered at once.
+    c.dangerImmediat = true;
+    c.sousTension = [this](int T) { return T <= BD_T && SousTension(); };
+    c.avantDanger = [this] {
+        Label1->setVisible(false);
+        Label2->setVisible(false);
+    };
+    c.style.refusDelaiVisage = 13;
+    c.style.refusDelaiMessage = 5;
+    c.style.refusVisageApres = 20;
+    c.style.refusPauseMs = 4000;
+    c.style.courtDelaiVisage = 2;
+    c.style.courtDelaiBandeau = 3;
+    c.style.courtDelaiMessage = 3;
+    c.style.dangerAvantMs = 1000;
+    c.style.dangerDelaiMessage = 6;
+    c.style.dangerInquiet = false;
+    c.style.sansEnjeuMuet = true;
+}
+
+Ex4_CabDepVV::~Ex4_CabDepVV() = default;
+
+// ---------------------------------------------------------------- load and unload
+
+void Ex4_CabDepVV::Form_Load() {
+    M_Vrok2& v = Vrok();
+    if (v.Arret) {
+        Unload();
+        return;
+    }
+    DisposerExercice(*this, *Picture1, *Picture2,
+                     {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
+    const int gauche = Picture1->Width() + (Width() - Picture1->Width() - kLargeurBouton) / 2;
+    for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setLeft(gauche);
+    Label6->setTop(kHautPari);
+    v.CouleurEnonce = QBColor(15);
+    v.QuestionEnCours = 15;
+    v.PointsEnJeu = 10;
+    v.PointsGagnes = 0;
+    CouleurTerre = QBColor(2);
+    CouleurNeutre = QBColor(9);
+    CouleurPhase = QBColor(4);
+    CouleurNavettes = QBColor(5);
+    v.HauteurInfo = 1.0f;
+    LevierGauche = 1;
+    v.TabImages[14] = plat::Picture::Load(QStringLiteral("CX_Visage3.bmp"));
+    v.TabImages[19] = plat::Picture::Load(QStringLiteral("CX_Visage9.bmp"));
+    v.TabImages[20] = plat::Picture::Load(QStringLiteral("CX_Visage10.bmp"));
+
+    Picture1->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex4_CabDepVV_Picture1.bmp")));
+    Picture1->setEnabled(false);
+    Picture2->PaintPicture(v.TabImages[11], 0, 0);
+    ImgTab->Move(kTableau.gauche, kTableau.haut);
+    ImgDG->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
+    ImgVVg_Lev->setEnabled(false);
+    ImgVVd_Lev->setEnabled(false);
+    Option10p->Move(Label1->Left(), kHautOptions);
+    Option20p->Move(Option10p->Left() + Option10p->Width(), kHautOptions);
+    Option30p->Move(Option20p->Left() + Option20p->Width(), kHautOptions);
+
+    // A terminal left pending by an earlier opening completes no pair here.
+    cablage_->Reinitialiser();
+    OublierCommandes();
+}
+
+void Ex4_CabDepVV::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    Vrok().DemandeEx4 = false;
+    TimerAnimation->setEnabled(false);
+    TimerTacheRapide->setEnabled(false);
+    cablage_->Reinitialiser();
+    // The danger picture of a live terminal goes with the window.
+    plat::UnloadIfLoaded<CX_Danger>();
+}
+
+// ---------------------------------------------------------------- helpers
+
+bool Ex4_CabDepVV::SousTension() const { return two_way::SousTension(DisjoncteurAbonneOuvert, DisjoncteurTableauOuvert); }
+
+bool Ex4_CabDepVV::CablageTermine() const {
+    for (bool f : {RelieBD_N_Sp_N, RelieBD_T_Sp_T, RelieBD_P_VVg_C, RelieBD_P_VVd_C, RelieVVg_Ng_VVd_Ng,
+                   RelieVVg_Ng_VVd_Nd, RelieVVg_Nd_VVd_Nd, RelieVVg_Nd_VVd_Ng, RelieSp_P_VVg_C, RelieSp_P_VVd_C})
+        if (!f) return false;
+    return true;
+}
+
+void Ex4_CabDepVV::Visage(int slot) { cablage_->Visage(slot); }
+
+void Ex4_CabDepVV::Son(const char* fichier) {
+    Vrok().FichierSon = QString::fromLatin1(fichier);
+    JouerSon();
+}
+
+QString Ex4_CabDepVV::Legende(const plat::CommandButton& b) {
+    QString t = b.Caption();
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+// A caption too long for the button is broken between words, as the old buttons did.
+void Ex4_CabDepVV::Legender(plat::CommandButton& b, int id) {
+    const QString texte = TexteLangue(id);
+    const QFontMetrics fm(b.font());
+    const int largeur = plat::TwipsToPixels(b.Width()) - 12;
+    QString resultat, ligne;
+    for (const QString& mot : texte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString essai = ligne.isEmpty() ? mot : ligne + QLatin1Char(' ') + mot;
+        if (!ligne.isEmpty() && fm.horizontalAdvance(essai) > largeur) {
+            resultat += ligne + QLatin1Char('\n');
+            ligne = mot;
+        } else {
+            ligne = essai;
+        }
+    }
+    b.setCaption(resultat + ligne);
+}
+
+void Ex4_CabDepVV::EffacerMessages() {
+    for (plat::Label* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}) l->setVisible(false);
+}
+
+void Ex4_CabDepVV::EffacerBoutons() {
+    for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setVisible(false);
+}
+
+void Ex4_CabDepVV::Clignement() {
+    Visage(11);
+    if (!Patienter(5000) || !Vrok().DemandeEx4) return;
+    Visage(18);
+    if (!Patienter(200)) return;
+    Visage(11);
+}
+
+void Ex4_CabDepVV::Sourire() {
+    Visage(14);
+    // One second on the tick count, which never goes back (midnight changes nothing).
+    if (Patienter(1000)) Visage(13);
+}
+
+// ---------------------------------------------------------------- terminals and devices
+
+void Ex4_CabDepVV::BorneMouseDown(int T) { cablage_->ClicBorne(T); }
+
+void Ex4_CabDepVV::Picture1_Click() { cablage_->Annuler(); }
+
+void Ex4_CabDepVV::ImgDG_Click() {
+    if (DisjoncteurAbonneOuvert) {
+        ImgDG->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
+        DisjoncteurAbonneOuvert = false;
+    } else {
+        ImgDG->setPicture(plat::Picture());
+        DisjoncteurAbonneOuvert = true;
+    }
+    Son("Declenche.wav");
+    ActualiserInstallation();
+}
+
+void Ex4_CabDepVV::ImgTab_Click() {
+    if (DisjoncteurTableauOuvert) {
+        ImgTab->setPicture(plat::Picture());
+        DisjoncteurTableauOuvert = false;
+    } else {
+        ImgTab->setPicture(plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")));
+        DisjoncteurTableauOuvert = true;
+    }
+    Son("Declenche.wav");
+    ActualiserInstallation();
+}
+
+void Ex4_CabDepVV::ImgVVg_Lev_Click() {
+    Son("Declenche.wav");
+    if (LevierGauche != 0) {
+        LevierGauche = 0;
+        ImgVVg_Lev->setPicture(plat::Picture::Load(QStringLiteral("CX_IntOn2.bmp")));
+    } else {
+        LevierGauche = 1;
+        ImgVVg_Lev->setPicture(plat::Picture());
+    }
+    ActualiserInstallation();
+}
+
+void Ex4_CabDepVV::ImgVVd_Lev_Click() {
+    Son("Declenche.wav");
+    if (LevierDroit != 0) {
+        LevierDroit = 0;
+        ImgVVd_Lev->setPicture(plat::Picture());
+    } else {
+        LevierDroit = 1;
+        ImgVVd_Lev->setPicture(plat::Picture::Load(QStringLiteral("CX_IntOn2.bmp")));
+    }
+    ActualiserInstallation();
+}
+
+void Ex4_CabDepVV::ActualiserInstallation() {
+    const Phase phase = PhaseDe(Vrok().QuestionEnCours, Panne);
+    const std::optional<bool> allumee = LampeInstallation(phase, LevierGauche, LevierDroit, SousTension());
+    if (!allumee) return;
+    ImgSpot->setPicture(*allumee ? plat::Picture::Load(QStringLiteral("CX_Spot.bmp")) : plat::Picture());
+    if (phase == Phase::Essai && *allumee && LampeTestee == 0) LampeTestee = 1;
+    if (phase == Phase::Depannage) LampeAllumee = *allumee;
+}
+
+// ---------------------------------------------------------------- timers
+
+void Ex4_CabDepVV::TimerAnimation_Timer() {
+    M_Vrok2& v = Vrok();
+    CablageBornes& c = *cablage_;
+    if (c.DelaiMessage != 111) {
+        if (c.DelaiMessage > 0) {
+            --c.DelaiMessage;
+        } else {
+            Label1->setVisible(false);
+            c.DelaiMessage = 111;
+        }
+    }
+    if (c.DelaiBandeau > 0)
+        --c.DelaiBandeau;
+    else
+        ImgCourtCircuit->setVisible(false);
+    if (c.DelaiVisage > 0) {
+        --c.DelaiVisage;
+    } else if (c.DelaiVisage == 0) {
+        Clignement();
+        c.DelaiVisage = -1;
+    }
+    if (v.AnimationActive) {
+        if (++CompteurRepos > 9) {
+            CompteurRepos = 0;
+            Clignement();
+            ++CompteurClignements;
+        } else if (CompteurClignements > 3) {
+            Visage(19);
+            CompteurClignements = 0;
+        }
+    }
+    if (v.Arret) return;  // the window is closing
+    EcrirePanneau(13, QString::number(v.QuestionEnCours));
+}
+
+void Ex4_CabDepVV::TimerTacheRapide_Timer() {
+    if (Vrok().QuestionEnCours != 22) return;
+    const Lectures l = LecturesVoltmetre(Panne, LevierGauche, LevierDroit, SousTension(), LampeAllumee);
+    // A reading shows only where the voltmeter was put.
+    Image2->setVisible(l.boite && Image1->Visible());
+    Image4->setVisible(l.lampe && Image3->Visible());
+    Image6->setVisible(l.navettesG && Image5->Visible());
+    Image8->setVisible(l.navettesD && Image7->Visible());
+}
+
+// ---------------------------------------------------------------- troubleshooting menus
+
+void Ex4_CabDepVV::Empiler(std::initializer_list<plat::CommandButton*> boutons, int ecartDernier) {
+    int haut = Label1->Top() + Label1->Height() + 210;
+    size_t i = 0;
+    for (plat::CommandButton* b : boutons) {
+        if (i + 1 == boutons.size() && i > 0) haut += ecartDernier - 100;
+        b->setTop(haut);
+        haut += b->Height() + 100;
+        ++i;
+    }
+}
+
+void Ex4_CabDepVV::MenuRacine() {
+    M_Vrok2& v = Vrok();
+    EffacerMessages();
+    EffacerBoutons();
+    Texte(*Label1, 237, nullptr, v.CouleurConsigne);
+    Legender(*Command1, 183);
+    Legender(*Command2, 238);
+    Empiler({Command1, Command2});
+    for (plat::CommandButton* b : {Command1, Command2}) {
+        b->setEnabled(true);
+        b->setVisible(true);
+    }
+}
+
+void Ex4_CabDepVV::MenuDiagnostic() {
+    EffacerMessages();
+    EffacerBoutons();
+    Label1->setCaption(TexteLangue(184));
+    Label1->setVisible(true);
+    plat::CommandButton* boutons[] = {Command1, Command2, Command3, Command4, Command5};
+    for (size_t i = 0; i < 5; ++i) Legender(*boutons[i], kDiagnostics[i]);
+    plat::Randomize();
+    const int k = static_cast<int>(3 * plat::Rnd() + 1);
+    const auto ordre = OrdreDiagnostics(k);
+    int haut = Label1->Top() + Label1->Height() + 210;
+    for (int n : ordre) {
+        plat::CommandButton* b = boutons[static_cast<size_t>(n)];
+        b->setTop(haut);
+        haut += b->Height() + 100;
+    }
+    for (plat::CommandButton* b : boutons) {
+        b->setVisible(true);
+        b->setEnabled(true);
+    }
+}
+
+void Ex4_CabDepVV::MenuMesures() {
+    EffacerMessages();
+    EffacerBoutons();
+    Label1->setCaption(TexteLangue(246));
+    Label1->setVisible(true);
+    plat::CommandButton* boutons[] = {Command1, Command2, Command3, Command4, Command5, Command6};
+    for (int i = 0; i < 6; ++i) Legender(*boutons[i], 247 + i);
+    Empiler({Command1, Command2, Command3, Command4, Command5, Command6}, 200);
+    for (int i = 0; i < 5; ++i) {
+        boutons[i]->setVisible(true);
+        boutons[i]->setEnabled(true);
+    }
+}
+
+void Ex4_CabDepVV::AfficherPari() {
+    Label6->setCaption(TexteLangue(241));
+    Label6->setForeColor(Vrok().CouleurConsigne);
+    Label6->setVisible(true);
+    const auto ids = OptionsPari(DiagnosticDirect == 1);
+    plat::OptionButton* options[] = {Option10p, Option20p, Option30p};
+    for (int i = 0; i < 3; ++i) {
+        options[i]->setCaption(TexteLangue(ids[static_cast<size_t>(i)]));
+        options[i]->setVisible(true);
+    }
+}
+
+// The diagnosis given: the others go, the bet panel comes. Whether it is right counts
+// when the answer is validated.
+void Ex4_CabDepVV::Diagnostic(plat::CommandButton& choisi) {
+    for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5})
+        if (b != &choisi) b->setVisible(false);
+    AfficherPari();
+    for (int id : kDiagnostics)
+        if (Legende(choisi) == TexteLangue(id)) DiagnosticChoisi = id;
+    Vrok().PointsGagnes = 0;
+}
+
+void Ex4_CabDepVV::Mesurer(plat::Image& mesure, plat::Image& lecture, const char* fichier) {
+    mesure.setPicture(plat::Picture::Load(QString::fromLatin1(fichier)));
+    mesure.setVisible(true);
+    lecture.setPicture(LoadResPicture(101));
+    Command6->setVisible(true);
+}
+
+void Ex4_CabDepVV::Command1_Click() {
+    Command1->setEnabled(false);
+    const QString t = Legende(*Command1);
+    if (t == TexteLangue(183)) {
+        DiagnosticDirect = 1;
+        MenuDiagnostic();
+    } else if (t == TexteLangue(185)) {
+        Diagnostic(*Command1);
+    } else if (t == TexteLangue(247)) {
+        Mesurer(*Image1, *Image2, "CX_MesTenBoiDerVV.gif");
+    }
+}
+
+void Ex4_CabDepVV::Command2_Click() {
+    Command2->setEnabled(false);
+    const QString t = Legende(*Command2);
+    if (t == TexteLangue(189)) {
+        Diagnostic(*Command2);
+    } else if (t == TexteLangue(238)) {
+        MenuMesures();
+    } else if (t == TexteLangue(248)) {
+        Mesurer(*Image3, *Image4, "CX_MesTenSpotVV.gif");
+    }
+}
+
+void Ex4_CabDepVV::Command3_Click() {
+    Command3->setEnabled(false);
+    const QString t = Legende(*Command3);
+    if (t == TexteLangue(239)) {
+        Diagnostic(*Command3);
+    } else if (t == TexteLangue(249)) {
+        Mesurer(*Image5, *Image6, "CX_MesTenNavVVg.gif");
+        ImgVVg_Lev->ZOrder(0);
+    }
+}
+
+void Ex4_CabDepVV::Command4_Click() {
+    Command4->setEnabled(false);
+    const QString t = Legende(*Command4);
+    if (t == TexteLangue(240)) {
+        Diagnostic(*Command4);
+    } else if (t == TexteLangue(250)) {
+        Mesurer(*Image7, *Image8, "CX_MesTenNavVVg.gif");
+        ImgVVd_Lev->ZOrder(0);
+    }
+}
+
+void Ex4_CabDepVV::Command5_Click() {
+    Command5->setEnabled(false);
+    const QString t = Legende(*Command5);
+    if (t == TexteLangue(190)) {
+        Diagnostic(*Command5);
+    } else if (t == TexteLangue(251)) {
+        OuvrirInfo(QStringLiteral("CX_Inf16.rtf"), 0.79f, 0.71f);
+    }
+}
+
+void Ex4_CabDepVV::Command6_Click() {
+    Command6->setEnabled(false);
+    MenuDiagnostic();
+}
+
+// The bets: the option's caption says the stake.
+void Ex4_CabDepVV::Option10p_Click() {
+    Vrok().PointsEnJeu = MiseDe(242);
+    ActiverCommande(QStringLiteral("VALIDER"), true);
+}
+
+void Ex4_CabDepVV::Option20p_Click() {
+    Vrok().PointsEnJeu = Option20p->text() == TexteLangue(244) ? MiseDe(244) : MiseDe(243);
+    ActiverCommande(QStringLiteral("VALIDER"), true);
+}
+
+void Ex4_CabDepVV::Option30p_Click() {
+    Vrok().PointsEnJeu = Option30p->text() == TexteLangue(253) ? MiseDe(253) : MiseDe(244);
+    ActiverCommande(QStringLiteral("VALIDER"), true);
+}
+
+void Ex4_CabDepVV::B_OK_Click() { Vrok().Suite = true; }

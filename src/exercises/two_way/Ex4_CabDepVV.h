@@ -1,0 +1,147 @@
+#pragma once
+// Ex4_CabDepVV: the trainee wires the two-way installation terminal by terminal on its
+// drawing (junction box, lamp, two commutators), tests it with the two breakers and the
+// two levers until the lamp lights, then troubleshoots a fault drawn at random: voltage
+// measurements, a diagnosis and a bet on it. The script is one linear lesson run from
+// the window's activation (Ex4_Script.cpp); the board's tables are Planche.cpp.
+#include <memory>
+
+#include "exercises/common/Cablage.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+class Ex4_CabDepVV : public plat::Form {
+    Q_OBJECT
+public:
+    Ex4_CabDepVV();
+    ~Ex4_CabDepVV() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
+
+    // -- controls
+    plat::PictureBox* Picture1;  // the installation drawing
+    plat::PictureBox* Picture2;  // the guide's face
+    plat::Label* Label1;         // texts; Label1 is also the message line
+    plat::Label* Label2;
+    plat::Label* Label3;
+    plat::Label* Label4;
+    plat::Label* Label5;
+    plat::Label* Label6;  // the bet prompt
+    plat::Label* Label7;
+    plat::Label* Label8;
+    plat::Label* Label9;
+    plat::CommandButton* B_OK;  // "Cliquer pour continuer"
+    plat::CommandButton* Command1;  // the troubleshooting menus
+    plat::CommandButton* Command2;
+    plat::CommandButton* Command3;
+    plat::CommandButton* Command4;
+    plat::CommandButton* Command5;
+    plat::CommandButton* Command6;
+    plat::OptionButton* Option10p;
+    plat::OptionButton* Option20p;
+    plat::OptionButton* Option30p;
+    plat::Image* ImgBD_P;  // the twelve terminals (click zones)
+    plat::Image* ImgBD_N;
+    plat::Image* ImgBD_T;
+    plat::Image* ImgVVg_C;
+    plat::Image* ImgVVg_Ng;
+    plat::Image* ImgVVg_Nd;
+    plat::Image* ImgVVd_C;
+    plat::Image* ImgVVd_Ng;
+    plat::Image* ImgVVd_Nd;
+    plat::Image* ImgSp_P;
+    plat::Image* ImgSp_N;
+    plat::Image* ImgSp_T;
+    plat::Image* ImgVVg_Lev;  // the commutators' levers (picture while operated)
+    plat::Image* ImgVVd_Lev;
+    plat::Image* ImgDG;   // the subscriber breaker (picture while closed)
+    plat::Image* ImgTab;  // the distribution board (picture while the supply is cut)
+    plat::Image* ImgSpot;  // the lamp (picture while lit)
+    plat::Image* ImgCourtCircuit;
+    plat::Image* Image1;  // measurement pictures, each with its voltmeter reading after it
+    plat::Image* Image2;
+    plat::Image* Image3;
+    plat::Image* Image4;
+    plat::Image* Image5;
+    plat::Image* Image6;
+    plat::Image* Image7;
+    plat::Image* Image8;
+    plat::Timer* TimerAnimation;    // 1 s: message, banner and face delays, idle blinks, panel 13
+    plat::Timer* TimerTacheRapide;  // 100 ms: the voltmeter readings of the troubleshooting
+
+    CablageBornes& cablage() { return *cablage_; }
+
+    // -- fields
+    QColor CouleurNavettes, CouleurNeutre, CouleurPhase, CouleurTerre;
+    bool DisjoncteurAbonneOuvert = false;
+    bool DisjoncteurTableauOuvert = false;
+    bool SousTension() const;
+    // The ten wire flags; a position's two alternatives are set together.
+    bool RelieBD_N_Sp_N = false, RelieBD_T_Sp_T = false;
+    bool RelieBD_P_VVg_C = false, RelieBD_P_VVd_C = false;
+    bool RelieVVg_Ng_VVd_Ng = false, RelieVVg_Ng_VVd_Nd = false;
+    bool RelieVVg_Nd_VVd_Nd = false, RelieVVg_Nd_VVd_Ng = false;
+    bool RelieSp_P_VVg_C = false, RelieSp_P_VVd_C = false;
+    bool CablageTermine() const;
+    int16_t LevierGauche = 0, LevierDroit = 0;
+    int16_t Panne = 0;
+    int16_t DiagnosticDirect = 0;
+    int16_t LampeTestee = 0;
+    bool LampeAllumee = false;
+    int16_t CompteurRepos = 0, CompteurClignements = 0;
+    int DiagnosticChoisi = 0;  // the caption id of the diagnosis given, 0 before
+
+    // -- handlers
+    void BorneMouseDown(int T);  // the twelve ImgXxx_MouseDown
+    void Picture1_Click();
+    void ImgDG_Click();
+    void ImgTab_Click();
+    void ImgVVg_Lev_Click();
+    void ImgVVd_Lev_Click();
+    void B_OK_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Option10p_Click();
+    void Option20p_Click();
+    void Option30p_Click();
+    void TimerAnimation_Timer();
+    void TimerTacheRapide_Timer();
+
+    // -- routines
+    void ActualiserInstallation();
+    void Clignement();
+    void Sourire();
+    void EffacerMessages();
+    void EffacerBoutons();
+    void MenuRacine();
+    void MenuDiagnostic();
+    void MenuMesures();
+    void AfficherPari();
+
+    // The caption of a command button, its line breaks taken back to blanks.
+    static QString Legende(const plat::CommandButton& b);
+
+private:
+    void Script();
+    void Depannage();
+    void Conclusion();
+    void AttendreSuite(const plat::Label& sous);
+    void AttendreValider();
+    void attendre(const std::function<bool()>& fait);
+    void Texte(plat::Label& L, int id, const plat::Label* sous, std::optional<QColor> couleur = std::nullopt);
+    void Visage(int slot);
+    void Son(const char* fichier);
+    void Diagnostic(plat::CommandButton& choisi);
+    void Mesurer(plat::Image& mesure, plat::Image& lecture, const char* fichier);
+    void Empiler(std::initializer_list<plat::CommandButton*> boutons, int ecartDernier = 100);
+    void Legender(plat::CommandButton& b, int id);
+
+    std::unique_ptr<CablageBornes> cablage_;
+    bool scriptLance_ = false;  // the script runs once per opening
+};

@@ -1,0 +1,114 @@
+#include "exercises/two_way/Planche.h"
+
+#include <array>
+
+namespace two_way {
+namespace {
+
+enum : int8_t { A = 0, B = 1 };
+
+// Zones on the drawing (twips); a terminal's anchor is its centre, halves rounded down.
+constexpr Borne borne(int n, const char* nom, int16_t g, int16_t h, int16_t l, int16_t ht, int8_t cote) {
+    return {static_cast<int16_t>(n), nom, g, h, l, ht, cote, static_cast<int16_t>(l / 2), static_cast<int16_t>(ht / 2)};
+}
+constexpr Borne kBornes[] = {
+    borne(BD_P, "ImgBD_P", 2410, 770, 240, 160, A),
+    borne(BD_N, "ImgBD_N", 2410, 920, 240, 160, B),
+    borne(BD_T, "ImgBD_T", 2410, 610, 240, 160, A),
+    borne(VVg_C, "ImgVVg_C", 2390, 4820, 195, 165, B),
+    borne(VVg_Ng, "ImgVVg_Ng", 2380, 5320, 195, 165, A),
+    borne(VVg_Nd, "ImgVVg_Nd", 2580, 5320, 195, 165, A),
+    borne(VVd_C, "ImgVVd_C", 7020, 4830, 150, 150, B),
+    borne(VVd_Ng, "ImgVVd_Ng", 7020, 5330, 150, 150, B),
+    borne(VVd_Nd, "ImgVVd_Nd", 7210, 5320, 150, 150, B),
+    borne(Sp_P, "ImgSp_P", 4560, 1980, 150, 150, A),
+    borne(Sp_N, "ImgSp_N", 4450, 2120, 150, 150, A),
+    borne(Sp_T, "ImgSp_T", 4640, 1830, 195, 150, B),
+};
+static_assert(std::size(kBornes) == kNombreBornes);
+
+// Routes, twips, each step from the end of the previous one.
+constexpr Pas kR1[] = {{0, -210}, {30, -30}, {0, -1220}, {-1810, 0}, {0, 290}};
+constexpr Pas kR2[] = {{160, 0}, {0, 20}, {1980, 0}, {0, 1120}};
+constexpr Pas kR3[] = {{160, 0}, {0, 260}, {-190, 0}, {0, 3580}};
+constexpr Pas kR4[] = {{160, 0}, {0, -30}, {4430, 0}, {0, 3760}};
+constexpr Pas kR5[] = {{40, 90}, {200, 0}, {100, -100}, {0, -470}, {-220, -90}, {0, -3660}, {240, 0},
+                       {0, -370}, {4330, 0}, {0, 4050}, {250, 110}, {0, 430}, {-90, 90}, {-140, 0}};
+constexpr Pas kR6[] = {{90, 90}, {150, 0}, {90, -90}, {0, -480}, {-210, -110}, {0, -3640},
+                       {250, 0}, {0, -380}, {4340, 0}, {0, 4070}, {210, 100}, {0, 370}};
+constexpr Pas kR7[] = {{90, -80}, {0, -380}, {-210, -100}, {0, -3700}, {220, 0},
+                       {0, -380}, {4430, 0}, {0, 4070}, {230, 100}, {0, 370}};
+constexpr Pas kR8[] = {{90, -50}, {0, -410}, {-220, -110}, {0, -3690}, {240, 0}, {0, -380},
+                       {4440, 0}, {0, 4080}, {210, 110}, {0, 440}, {-90, 90}, {-160, 0}};
+constexpr Pas kR9[] = {{20, -40}, {0, -3750}, {310, 0}, {0, -260}, {1790, 0}, {0, 1100}};
+constexpr Pas kR10[] = {{30, -30}, {0, -4050}, {-2510, 0}, {0, 1100}};
+
+constexpr uint32_t bit(int k) { return 1u << k; }
+// A position with two alternatives: either wire, once laid, marks both, and the other
+// one is then "already done".
+constexpr Conducteur fil(int de, int vers, uint8_t c, std::span<const Pas> r, int k, int frere) {
+    const uint32_t m = bit(k) | (frere >= 0 ? bit(frere) : 0u);
+    return {static_cast<int16_t>(de), static_cast<int16_t>(vers), c, r, m, m, SiBloque::DejaFait};
+}
+constexpr Conducteur kConducteurs[] = {
+    fil(Sp_N, BD_N, CNeutre, kR1, W1_Neutre, -1),
+    fil(BD_T, Sp_T, CTerre, kR2, W2_Terre, -1),
+    fil(BD_P, VVg_C, CPhase, kR3, W3_PhaseG, W4_PhaseD),
+    fil(BD_P, VVd_C, CPhase, kR4, W4_PhaseD, W3_PhaseG),
+    fil(VVg_Ng, VVd_Ng, CNavettes, kR5, W5_NgNg, W6_NgNd),
+    fil(VVg_Ng, VVd_Nd, CNavettes, kR6, W6_NgNd, W5_NgNg),
+    fil(VVg_Nd, VVd_Nd, CNavettes, kR7, W7_NdNd, W8_NdNg),
+    fil(VVg_Nd, VVd_Ng, CNavettes, kR8, W8_NdNg, W7_NdNd),
+    // The lamp return is drawn from the common to the lamp.
+    fil(VVg_C, Sp_P, CPhase, kR9, W9_RetourG, W10_RetourD),
+    fil(VVd_C, Sp_P, CPhase, kR10, W10_RetourD, W9_RetourG),
+};
+
+constexpr PageErreur kPages[] = {
+    {"CX_Inf6.rtf", 0.95f, 0.583f, "Notify.wav"},  {"CX_Inf7.rtf", 0.59f, 0.32f, "Notify.wav"},
+    {"CX_Inf8.rtf", 0.567f, 0.27f, "Notify.wav"},  {"CX_Inf9.rtf", 0.71f, 0.25f, "Chimes.wav"},
+    {"CX_Inf10.rtf", 0.795f, 0.33f, "Notify.wav"}, {"CX_Inf11.rtf", 0.82f, 0.8f, "Chimes.wav"},
+    {"CX_Inf12.rtf", 0.594f, 0.47f, "Notify.wav"}, {"CX_Inf13.rtf", 0.43f, 0.59f, "Chimes.wav"},
+    {"CX_Inf14.rtf", 0.48f, 1.08f, "Notify.wav"},
+};
+
+// The answers as the trainee meets them: row the terminal clicked second, column the
+// terminal pending. Not symmetric: a wrong pair is explained from the second terminal's
+// point of view.
+constexpr Issue S{Issue::Selection}, R{Issue::Refus}, CC{Issue::CourtCircuit};
+constexpr Issue W(int8_t k) { return {Issue::Fil, k}; }
+constexpr Issue I(int8_t p) { return {Issue::Info, p}; }
+constexpr Issue kParClic[kNombreBornes][kNombreBornes] = {
+    //            BD_P      BD_N      BD_T      VVg_C     VVg_Ng    VVg_Nd    VVd_C     VVd_Ng    VVd_Nd    Sp_P      Sp_N      Sp_T
+    /* BD_P  */ {S,        CC,       CC,       W(W3_PhaseG), I(P9), I(P9),   W(W4_PhaseD), I(P9), I(P9),   I(P11),   I(P11),   I(P10)},
+    /* BD_N  */ {CC,       S,        CC,       I(P6),    I(P6),    I(P6),    I(P6),    I(P6),    I(P6),    I(P8),    W(W1_Neutre), I(P7)},
+    /* BD_T  */ {CC,       CC,       S,        I(P12),   I(P9),    I(P9),    I(P12),   I(P9),    I(P9),    I(P10),   I(P12),   W(W2_Terre)},
+    /* VVg_C */ {W(W3_PhaseG), I(P6), I(P12),  S,        I(P9),    I(P9),    I(P14),   I(P9),    I(P9),    W(W9_RetourG), I(P8), R},
+    /* VVg_Ng*/ {I(P14),   I(P6),    I(P12),   R,        S,        R,        R,        W(W5_NgNg), W(W6_NgNd), I(P14), I(P8),   I(P10)},
+    /* VVg_Nd*/ {I(P14),   I(P6),    I(P12),   R,        R,        S,        R,        W(W8_NdNg), W(W7_NdNd), I(P14), I(P8),   I(P9)},
+    /* VVd_C */ {W(W4_PhaseD), I(P6), I(P10),  R,        I(P9),    I(P9),    S,        I(P9),    I(P9),    W(W10_RetourD), I(P8), I(P10)},
+    /* VVd_Ng*/ {I(P14),   I(P6),    I(P12),   I(P14),   W(W5_NgNg), W(W8_NdNg), I(P14), S,        R,        I(P14),   R,        R},
+    /* VVd_Nd*/ {R,        R,        I(P12),   I(P14),   W(W6_NgNd), W(W7_NdNd), R,      R,        S,        R,        I(P8),    I(P10)},
+    /* Sp_P  */ {I(P11),   I(P8),    R,        W(W9_RetourG), I(P9), I(P9),  W(W10_RetourD), I(P9), I(P9),  S,        R,        R},
+    /* Sp_N  */ {I(P11),   W(W1_Neutre), I(P7), I(P8),   I(P9),    I(P9),    I(P8),    I(P9),    I(P9),    R,        S,        R},
+    /* Sp_T  */ {I(P13),   I(P7),    W(W2_Terre), I(P10), I(P9),   I(P9),    I(P10),   I(P9),    I(P9),    R,        R,        S},
+};
+
+// CablageBornes reads the pending terminal's row.
+constexpr std::array<Issue, kNombreBornes * kNombreBornes> transposer() {
+    std::array<Issue, kNombreBornes * kNombreBornes> t{};
+    for (int clic = 0; clic < kNombreBornes; ++clic)
+        for (int attente = 0; attente < kNombreBornes; ++attente)
+            t[static_cast<size_t>(attente * kNombreBornes + clic)] = kParClic[clic][attente];
+    return t;
+}
+constexpr auto kPaires = transposer();
+
+}  // namespace
+
+std::span<const Borne> BornesVV() { return kBornes; }
+std::span<const Conducteur> ConducteursVV() { return kConducteurs; }
+std::span<const Issue> PairesVV() { return kPaires; }
+std::span<const PageErreur> PagesVV() { return kPages; }
+
+}  // namespace two_way
