@@ -2,7 +2,9 @@
 
 #include "exercises/common/Disposition.h"
 #include "exercises/two_way/Installation.h"
-#include "exercises/two_way/Lecon.h"
+#include "exercises/common/Guide.h"
+#include "exercises/common/Lecon.h"
+#include "exercises/two_way/Colonne.h"
 #include "platform/Pictures.h"
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
@@ -10,7 +12,8 @@
 #include "shell/Script.h"
 #include "shell/Son.h"
 
-using namespace two_way;
+namespace two_way {
+
 
 namespace {
 
@@ -39,8 +42,7 @@ Ex3_EtuVV::Ex3_EtuVV() {
 
     CreerTextes(*this, {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
                 QColor(255, 255, 255), false);
-    B_OK = CreerBoutonSuite(*this);
-    B_OK->Click = [this] { B_OK_Click(); };
+    B_OK = exercises::CreerBoutonSuite(*this);
 
     // The images lie on the drawing box.
     auto image = [this](const QString& nom) { return new plat::Image(Picture1, nom); };
@@ -115,7 +117,7 @@ void Ex3_EtuVV::Form_Load() {
         Unload();
         return;
     }
-    DisposerExercice(*this, *Picture1, *Picture2,
+    exercises::DisposerExercice(*this, *Picture1, *Picture2,
                      {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5}) {
         b->setWidth(Label1->Width() - 100);
@@ -130,7 +132,7 @@ void Ex3_EtuVV::Form_Load() {
     CommutG = 1;
     v.PointsEnJeu = 10;
     v.CouleurEnonce = QBColor(10);
-    Picture2->PaintPicture(v.TabImages[11], 0, 0);
+    exercises::PeindreVisage(*Picture2, exercises::visages::Ouvert);
     ActiverCommande(QStringLiteral("SUITE"), false);
     OublierCommandes();
     v.DemandeEx3 = false;
@@ -145,32 +147,15 @@ void Ex3_EtuVV::Form_Unload(int& Cancel) {
 
 // ---------------------------------------------------------------- helpers
 
-void Ex3_EtuVV::Son(const char* fichier) {
-    Vrok().FichierSon = QString::fromLatin1(fichier);
-    JouerSon();
-}
-
-void Ex3_EtuVV::Visage(int slot) { Picture2->PaintPicture(Vrok().TabImages[static_cast<size_t>(slot)], 0, 0); }
+void Ex3_EtuVV::Son(const char* fichier) { exercises::Son(fichier); }
 
 void Ex3_EtuVV::EffacerMessages() {
-    for (plat::Label* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}) l->setVisible(false);
+    exercises::EffacerMessages({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
 }
 
-void Ex3_EtuVV::Clignement() {
-    Visage(11);
-    if (!Patienter(4000)) return;
-    Visage(18);
-    if (!Patienter(300)) return;
-    Visage(11);
-}
+void Ex3_EtuVV::Clignement() { exercises::Clignement(*Picture2, 4000, 300); }
 
 int Ex3_EtuVV::GaucheTest() const { return (Picture1->Width() - plat::PixelsToTwips(kLargeurTestPx)) / 2; }
-
-void Ex3_EtuVV::B_OK_Click() {
-    Vrok().Suite = true;
-    B_OK->setVisible(false);
-    ActiverCommande(QStringLiteral("SUITE"), false);
-}
 
 // ---------------------------------------------------------------- the devices of the lesson
 
@@ -285,3 +270,5 @@ void Ex3_EtuVV::MontrerCommun() {
     Picture1->CurrentY = y + 300;
     Picture1->Print(QStringLiteral("le commun"));
 }
+
+}  // namespace two_way

@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+namespace two_way {
+
 class Ex3_EtuVV : public plat::Form {
     Q_OBJECT
 public:
@@ -59,7 +61,6 @@ public:
     int ClicsLevier = 0;  // lever moves since the test was armed
 
     // -- handlers
-    void B_OK_Click();
     void Image2_Click();
     void Image3_Click();
     void Image5_Click();
@@ -88,10 +89,11 @@ private:
     void Tester(plat::CommandButton& b, const char* etat, const char* image, const char* communZero);
     void attendre(const std::function<bool()>& fait);
     void Son(const char* fichier);
-    void Visage(int slot);
     void LampeSchema();
     void MontrerCommun();
 
     bool scriptLance_ = false;
     int decalage_ = 0;  // the page-1 drawing centred across the box
 };
+
+}  // namespace two_way

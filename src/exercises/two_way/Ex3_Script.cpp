@@ -13,6 +13,8 @@
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
 
+namespace two_way {
+
 namespace {
 
 const QColor kJaunePale(255, 255, 110);
@@ -239,3 +241,5 @@ void Ex3_EtuVV::TestOhmmetre() {
     Temporiser(2000);
     AttendreSuite(*Label5, *B_OK);
 }
+
+}  // namespace two_way

@@ -4,7 +4,9 @@
 
 #include "exercises/common/Disposition.h"
 #include "exercises/two_way/Installation.h"
-#include "exercises/two_way/Lecon.h"
+#include "exercises/common/Guide.h"
+#include "exercises/common/Lecon.h"
+#include "exercises/two_way/Colonne.h"
 #include "exercises/two_way/Planche.h"
 #include "platform/Pictures.h"
 #include "platform/Services.h"
@@ -16,7 +18,8 @@
 #include "shell/Script.h"
 #include "shell/Son.h"
 
-using namespace two_way;
+namespace two_way {
+
 
 namespace {
 
@@ -61,8 +64,7 @@ Ex4_CabDepVV::Ex4_CabDepVV() {
 
     CreerTextes(*this, {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
                 QColor(255, 255, 0), true);
-    B_OK = CreerBoutonSuite(*this);
-    B_OK->Click = [this] { B_OK_Click(); };
+    B_OK = exercises::CreerBoutonSuite(*this);
 
     plat::CommandButton** boutons[] = {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6};
     const int hauteurs[] = {580, 560, 560, 560, 560, 570};
@@ -115,7 +117,7 @@ Ex4_CabDepVV::Ex4_CabDepVV() {
     plat::Image** zones[] = {&ImgBD_P, &ImgBD_N, &ImgBD_T, &ImgVVg_C, &ImgVVg_Ng, &ImgVVg_Nd,
                              &ImgVVd_C, &ImgVVd_Ng, &ImgVVd_Nd, &ImgSp_P, &ImgSp_N, &ImgSp_T};
     for (int i = 0; i < kNombreBornes; ++i) {
-        const Borne& b = BornesVV()[static_cast<size_t>(i)];
+        const exercises::Borne& b = BornesVV()[static_cast<size_t>(i)];
         auto* z = new plat::Image(Picture1, QString::fromLatin1(b.nom));
         const int T = b.numero;
         // Any mouse button counts.
@@ -143,14 +145,14 @@ Ex4_CabDepVV::Ex4_CabDepVV() {
     TimerTacheRapide = addTimer(QStringLiteral("TimerTâcheRapide"), 100, true);
     TimerTacheRapide->onTimer = [this] { TimerTacheRapide_Timer(); };
 
-    cablage_ = std::make_unique<CablageBornes>(
-        CablageBornes::Fenetre{this, Picture1, Picture2, Label1, ImgCourtCircuit, Famille::VaEtVient}, BornesVV(),
+    cablage_ = std::make_unique<exercises::CablageBornes>(
+        exercises::CablageBornes::Fenetre{this, Picture1, Picture2, Label1, ImgCourtCircuit, Famille::VaEtVient}, BornesVV(),
         ConducteursVV(), PairesVV(),
         std::vector<bool*>{&RelieBD_N_Sp_N, &RelieBD_T_Sp_T, &RelieBD_P_VVg_C, &RelieBD_P_VVd_C, &RelieVVg_Ng_VVd_Ng,
                            &RelieVVg_Ng_VVd_Nd, &RelieVVg_Nd_VVd_Nd, &RelieVVg_Nd_VVd_Ng, &RelieSp_P_VVg_C,
                            &RelieSp_P_VVd_C},
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes}, PagesVV());
-    CablageBornes& c = *cablage_;
+    exercises::CablageBornes& c = *cablage_;
     c.parNom = true;
     // The junction box's terminals are live while both breakers are closed: touching one
     // is answered at once.
@@ -183,7 +185,7 @@ void Ex4_CabDepVV::Form_Load() {
         Unload();
         return;
     }
-    DisposerExercice(*this, *Picture1, *Picture2,
+    exercises::DisposerExercice(*this, *Picture1, *Picture2,
                      {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
     const int gauche = Picture1->Width() + (Width() - Picture1->Width() - kLargeurBouton) / 2;
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setLeft(gauche);
@@ -204,7 +206,7 @@ void Ex4_CabDepVV::Form_Load() {
 
     Picture1->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex4_CabDepVV_Picture1.bmp")));
     Picture1->setEnabled(false);
-    Picture2->PaintPicture(v.TabImages[11], 0, 0);
+    Visage(exercises::visages::Ouvert);
     ImgTab->Move(kTableau.gauche, kTableau.haut);
     ImgDG->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
     ImgVVg_Lev->setEnabled(false);
@@ -239,12 +241,9 @@ bool Ex4_CabDepVV::CablageTermine() const {
     return true;
 }
 
-void Ex4_CabDepVV::Visage(int slot) { cablage_->Visage(slot); }
+void Ex4_CabDepVV::Visage(int slot) { exercises::PeindreVisage(*Picture2, slot); }
 
-void Ex4_CabDepVV::Son(const char* fichier) {
-    Vrok().FichierSon = QString::fromLatin1(fichier);
-    JouerSon();
-}
+void Ex4_CabDepVV::Son(const char* fichier) { exercises::Son(fichier); }
 
 QString Ex4_CabDepVV::Legende(const plat::CommandButton& b) {
     QString t = b.Caption();
@@ -271,26 +270,20 @@ void Ex4_CabDepVV::Legender(plat::CommandButton& b, int id) {
 }
 
 void Ex4_CabDepVV::EffacerMessages() {
-    for (plat::Label* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}) l->setVisible(false);
+    exercises::EffacerMessages({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
 }
 
 void Ex4_CabDepVV::EffacerBoutons() {
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setVisible(false);
 }
 
+// The blink stops after its first wait once the exercise is no longer requested.
 void Ex4_CabDepVV::Clignement() {
-    Visage(11);
-    if (!Patienter(5000) || !Vrok().DemandeEx4) return;
-    Visage(18);
-    if (!Patienter(200)) return;
-    Visage(11);
+    exercises::Clignement(*Picture2, 5000, 200, [] { return Vrok().DemandeEx4; });
 }
 
-void Ex4_CabDepVV::Sourire() {
-    Visage(14);
-    // One second on the tick count, which never goes back (midnight changes nothing).
-    if (Patienter(1000)) Visage(13);
-}
+// One second on the tick count, which never goes back (midnight changes nothing).
+void Ex4_CabDepVV::Sourire() { exercises::Sourire(*Picture2); }
 
 // ---------------------------------------------------------------- terminals and devices
 
@@ -359,7 +352,7 @@ void Ex4_CabDepVV::ActualiserInstallation() {
 
 void Ex4_CabDepVV::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
-    CablageBornes& c = *cablage_;
+    exercises::CablageBornes& c = *cablage_;
     if (c.DelaiMessage != 111) {
         if (c.DelaiMessage > 0) {
             --c.DelaiMessage;
@@ -573,4 +566,4 @@ void Ex4_CabDepVV::Option30p_Click() {
     ActiverCommande(QStringLiteral("VALIDER"), true);
 }
 
-void Ex4_CabDepVV::B_OK_Click() { Vrok().Suite = true; }
+}  // namespace two_way

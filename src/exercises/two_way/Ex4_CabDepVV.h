@@ -10,6 +10,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+namespace two_way {
+
 class Ex4_CabDepVV : public plat::Form {
     Q_OBJECT
 public:
@@ -71,7 +73,7 @@ public:
     plat::Timer* TimerAnimation;    // 1 s: message, banner and face delays, idle blinks, panel 13
     plat::Timer* TimerTacheRapide;  // 100 ms: the voltmeter readings of the troubleshooting
 
-    CablageBornes& cablage() { return *cablage_; }
+    exercises::CablageBornes& cablage() { return *cablage_; }
 
     // -- fields
     QColor CouleurNavettes, CouleurNeutre, CouleurPhase, CouleurTerre;
@@ -100,7 +102,6 @@ public:
     void ImgTab_Click();
     void ImgVVg_Lev_Click();
     void ImgVVd_Lev_Click();
-    void B_OK_Click();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -142,6 +143,8 @@ private:
     void Empiler(std::initializer_list<plat::CommandButton*> boutons, int ecartDernier = 100);
     void Legender(plat::CommandButton& b, int id);
 
-    std::unique_ptr<CablageBornes> cablage_;
+    std::unique_ptr<exercises::CablageBornes> cablage_;
     bool scriptLance_ = false;  // the script runs once per opening
 };
+
+}  // namespace two_way

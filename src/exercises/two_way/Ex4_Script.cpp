@@ -12,7 +12,8 @@
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
 
-using namespace two_way;
+namespace two_way {
+
 
 void Ex4_CabDepVV::Form_Activate() {
     M_Vrok2& v = Vrok();
@@ -184,3 +185,5 @@ void Ex4_CabDepVV::Conclusion() {
     Texte(*Label4, 259, Label3, v.CouleurBravo);
     AttendreSuite(*Label4);
 }
+
+}  // namespace two_way

@@ -5,6 +5,9 @@
 namespace two_way {
 namespace {
 
+using exercises::Pas;
+using exercises::SiBloque;
+
 enum : int8_t { A = 0, B = 1 };
 
 // Zones on the drawing (twips); a terminal's anchor is its centre, halves rounded down.

@@ -8,6 +8,11 @@
 
 namespace two_way {
 
+using exercises::Borne;
+using exercises::Conducteur;
+using exercises::Issue;
+using exercises::PageErreur;
+
 // Terminals, numbered in table order; their click zones are named after them ("ImgBD_P").
 enum NumBorne : int {
     BD_P = 1, BD_N, BD_T,     // junction box: phase, neutral, earth

@@ -1,8 +1,7 @@
-#include "exercises/two_way/Lecon.h"
+#include "exercises/two_way/Colonne.h"
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/Pictures.h"
 
 namespace two_way {
 
@@ -20,19 +19,6 @@ void CreerTextes(plat::Form& f, std::initializer_list<plat::Label**> labels, con
         *p = l;
         ++i;
     }
-}
-
-plat::CommandButton* CreerBoutonSuite(plat::Form& f) {
-    auto* b = f.addControl<plat::CommandButton>("B_OK");
-    b->Move(0, 0, 500, 400);
-    b->setStyle(1);
-    b->setBackColor(QColor(192, 192, 192));
-    b->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex3_EtuVV_B_OK.png")));
-    b->setToolTipText(QStringLiteral("Cliquer pour continuer"));
-    b->setMouseIcon(plat::HandCursor());
-    b->setMousePointer(99);
-    b->setVisible(false);
-    return b;
 }
 
 }  // namespace two_way
