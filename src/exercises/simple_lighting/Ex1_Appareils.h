@@ -12,6 +12,16 @@ struct Rect {
     bool contient(double x, double y) const;
 };
 
+// The two points question 7 measures, drawing twips from the diagram's origin: both ends
+// of the phase conductor between the divisional breaker (closed then) and the switch. Two
+// points of one conductor read 0 V whatever the switch does, so the reading stays true
+// while the trainee operates it. The meter's display is painted at PointMesure3.
+struct PointSchema {
+    double x, y;
+};
+inline constexpr PointSchema kSondePhaseDisjoncteur{870, 1500};
+inline constexpr PointSchema kSondePhaseInterrupteur{1650, 2220};
+
 // The part of the diagram that a click question asks for (relative to its origin).
 struct ZoneReponse {
     int question;  // QuestionEnCours

@@ -3,6 +3,7 @@
 
 #include "exercises/common/Disposition.h"
 #include "exercises/common/Lecon.h"
+#include "exercises/simple_lighting/Ex1_Appareils.h"
 #include "exercises/simple_lighting/Ex1_SimAll.h"
 #include "platform/Pictures.h"
 #include "shell/Cablotrix.h"
@@ -40,6 +41,10 @@ int AnimationDe(int16_t etape) {
 }
 
 void Bip() { QApplication::beep(); }
+
+// The meter's leads.
+const QColor kCouleurCordonRouge(200, 0, 0);
+const QColor kCouleurCordonNoir(20, 20, 20);
 
 }  // namespace
 
@@ -676,6 +681,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
         case 91: s.Pause(20); break;
         case 92:
             Peindre(25, PointMesure3X, PointMesure3Y);
+            AfficherSondes();
             // Both breakers drawn closed again, whatever they showed.
             Peindre(22, PosDisjGeneralX, PosDisjGeneralY);
             appareils.DisjGeneralFerme = false;
@@ -778,6 +784,28 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             return;
         default: break;
     }
+}
+
+// The meter's leads from its display to the two points of question 7, each ending in a
+// probe tip on the conductor.
+void Ex1_SimAll::AfficherSondes() {
+    struct Cordon {
+        PointSchema pointe;
+        double departX, departY;  // on the display, from its top-left corner
+        QColor couleur;
+    };
+    const Cordon cordons[] = {
+        {kSondePhaseDisjoncteur, 0, 60, kCouleurCordonRouge},
+        {kSondePhaseInterrupteur, 120, 250, kCouleurCordonNoir},
+    };
+    const int epaisseur = Picture1->DrawWidth();
+    Picture1->setDrawWidth(2);
+    for (const Cordon& c : cordons) {
+        const double x = OrigineX + c.pointe.x, y = OrigineY + c.pointe.y;
+        Picture1->Line(PointMesure3X + c.departX, PointMesure3Y + c.departY, x, y, c.couleur);
+        Picture1->FillBox(x - 45, y - 45, x + 45, y + 45, c.couleur);
+    }
+    Picture1->setDrawWidth(epaisseur);
 }
 
 // The end: the exercise is recorded when question 7 was reached, the wiring exercise

@@ -108,6 +108,7 @@ public:
     void Sourire();
     void AfficherInfo();
     void AfficherValidez();
+    void AfficherSondes();  // the meter's probes on the two points of question 7
 
 private:
     // The steps of the script and the per-tick tail (Ex1_Script.cpp).

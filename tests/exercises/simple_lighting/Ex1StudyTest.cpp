@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "exercises/simple_lighting/Ex1_Appareils.h"
 #include "exercises/simple_lighting/Ex1_SimAll.h"
 #include "shell/AAAB2.h"
 #include "shell/CX_Info.h"
@@ -260,6 +261,14 @@ TEST_F(Ex1StudyTest, AllRightAnswersScoreEveryQuestionAndHandOverToTheWiring) {
         const QImage vu = ex().Picture1->Composite().copy(secteur.translated(108, 112));
         EXPECT_EQ(vu.convertToFormat(QImage::Format_RGB32),
                   schema.image().copy(secteur).convertToFormat(QImage::Format_RGB32));
+    }
+    // The meter's probes touch the two points measured: both on the phase conductor
+    // between the closed breaker and the open switch, hence the 0 V.
+    for (const PointSchema p : {kSondePhaseDisjoncteur, kSondePhaseInterrupteur}) {
+        if (const plat::Picture schema = Vrok().TabImages[0]; !schema.isNull())
+            EXPECT_EQ(schema.image().pixelColor(int(p.x / 15), int(p.y / 15)), QColor(212, 32, 32)) << p.x;
+        const QColor pointe = ex().Picture1->Point(OX + p.x, OY + p.y);
+        EXPECT_TRUE(pointe == QColor(200, 0, 0) || pointe == QColor(20, 20, 20)) << p.x;
     }
     grab(*CadreOuvert(), "ex1_question7.png");
     valider({"Check1"});
