@@ -258,22 +258,22 @@ constexpr Entry kLessonTexts[] = {
     {303, u"Le thermostat d'un convecteur met en marche ou arrête la résistance chauffante selon la température de la pièce."},  // a convector's thermostat switches its heating element on and off by the room temperature (step 8, Label3).
     {304, u"Un thermostat est un appareil sensible à la température, associé à un contact électrique."},  // a thermostat is a device that reacts to temperature plus an electric contact (step 18, Label2).
     {305, u"La température est détectée par la dilatation d'un solide ou d'un fluide, ou par la variation de la résistance d'un métal."},  // temperature is sensed by the expansion of a solid or a fluid, or by the resistance change of a metal (step 20, Label3).
-    {306, u"Un bilame est formé de deux lames soudées l'une à l'autre : un métal qui se dilate beaucoup et un métal qui se dilate très peu."},  // a bimetal strip is a strip of a high-expansion metal bonded to one of a low-expansion metal (step 50, Label3).
+    {306, u"Un bilame est formé de deux lames soudées l'une à l'autre\u00a0: un métal qui se dilate beaucoup et un métal qui se dilate très peu."},  // a bimetal strip is a strip of a high-expansion metal bonded to one of a low-expansion metal (step 50, Label3).
     {307, u"Quand la température s'élève, le bilame se courbe."},  // a rise in temperature bends the pair (step 52, Label4).
     {308, u"Une liaison mécanique transmet cette déformation au contact du thermostat."},  // a mechanical link passes the bending on to the thermostat's contact (step 54, Label5).
-    {309, u"Un thermostat de sécurité, placé au-dessus de la résistance, coupe son alimentation en cas de surchauffe (passage de l'air obstrué) : il évite un incendie."},  // a safety thermostat above the element cuts its supply when it overheats (air passage blocked), against fire (step 10, Label4).
-    {310, u"Un aimant provoque une ouverture et une fermeture brusques et maintient le contact bien fermé : on évite ainsi les arcs et l'usure des contacts."},  // a magnet gives a sudden make and break and firmly closed contacts, avoiding arcs and worn contacts (step 40, Label10).
+    {309, u"Un thermostat de sécurité, placé au-dessus de la résistance, coupe son alimentation en cas de surchauffe (passage de l'air obstrué)\u00a0: il évite un incendie."},  // a safety thermostat above the element cuts its supply when it overheats (air passage blocked), against fire (step 10, Label4).
+    {310, u"Un aimant provoque une ouverture et une fermeture brusques et maintient le contact bien fermé\u00a0: on évite ainsi les arcs et l'usure des contacts."},  // a magnet gives a sudden make and break and firmly closed contacts, avoiding arcs and worn contacts (step 40, Label10).
     {311, u"Le thermostat de sécurité du convecteur fonctionne de la même façon, mais il n'est pas réglable."},  // the convector's safety thermostat works the same way but cannot be adjusted (step 60, Label7).
     {312, u"La détection par dilatation d'un fluide utilise un train thermostatique."},  // sensing by fluid expansion uses a thermostatic train (step 22, Label4).
     {313, u"Le train thermostatique est une enveloppe métallique étanche qui contient un fluide volatil. Il comprend un bulbe, un capillaire et un soufflet."},  // the train is a sealed metal envelope holding a volatile fluid: bulb, capillary and bellows (step 28, Label5).
-    {314, u"Le bulbe est l'élément sensible : quand la température s'élève, le fluide qu'il contient s'évapore."},  // the bulb is the sensing element; its fluid evaporates as the temperature rises (step 30, Label6).
+    {314, u"Le bulbe est l'élément sensible\u00a0: quand la température s'élève, le fluide qu'il contient s'évapore."},  // the bulb is the sensing element; its fluid evaporates as the temperature rises (step 30, Label6).
     {315, u"La vapeur fait monter la pression, qui se transmet par le capillaire jusqu'au soufflet."},  // the vapour raises the pressure and travels along the capillary to the bellows (step 32, Label7).
     {316, u"Sous l'effet de la pression, le soufflet se gonfle et pousse le contact, qui s'ouvre."},  // under the pressure the bellows swell and push the contact open (step 34, Label8).
     {317, u"Quand le bulbe se refroidit, la pression baisse, le soufflet se dégonfle et le contact se referme."},  // cooling of the bulb closes the contact (step 36, Label9).
     {319, u"Le thermostat à bilame utilise la dilatation des solides. Voici son principe."},  // the bimetal thermostat uses the expansion of solids; its principle follows (step 46, Label2).
     {322, u"Il existe un grand choix de thermostats, adaptés aux besoins de chaque application."},  // there is a choice of thermostats for the needs of each application (step 70, Label2).
-    {323, u"Selon leur utilisation, on trouve :"},  // by type of use one finds the following (step 72, Label3).
-    {324, u"- le thermostat d'ambiance, dont l'élément sensible est placé dans le boîtier ;"},  // the room thermostat, whose sensing is inside its case (step 74, Label4).
+    {323, u"Selon leur utilisation, on trouve\u00a0:"},  // by type of use one finds the following (step 72, Label3).
+    {324, u"- le thermostat d'ambiance, dont l'élément sensible est placé dans le boîtier\u00a0;"},  // the room thermostat, whose sensing is inside its case (step 74, Label4).
     {325, u"- le thermostat à bulbe, dont l'élément sensible est éloigné du boîtier, au bout d'un capillaire."},  // the remote-sensing thermostat, whose sensing element is away from its case (step 76, Label5).
 
     // ---- Electric heating project (Ex9_Chauffage)
@@ -291,18 +291,18 @@ constexpr Entry kLessonTexts[] = {
     // ---- Contactor lesson (Ex8_Contacteur)
     {364, u"Utiliser le courant électrique, c'est réaliser un circuit électrique."},  // using electric current means making an electric circuit (step 3, Label2).
     {365, u"Un circuit comprend une source, un récepteur, un appareil de commande, un appareil de protection et des conducteurs."},  // a circuit comprises a source, a receiver, a switching device, a protective device and conductors (step 5, Label3).
-    {366, u"Simple dans son principe, sa réalisation demande de l'expérience : le matériel doit être adapté au comportement du courant."},  // simple in design, but putting it into practice needs experience, since the equipment must suit the behaviour of the current (step 6, Label4).
+    {366, u"Simple dans son principe, sa réalisation demande de l'expérience\u00a0: le matériel doit être adapté au comportement du courant."},  // simple in design, but putting it into practice needs experience, since the equipment must suit the behaviour of the current (step 6, Label4).
     {367, u"La fermeture et l'ouverture d'un contact provoquent un arc électrique."},  // making and breaking a contact creates an electric arc (step 7, Label5).
-    {369, u"Première phase : on rapproche lentement deux conducteurs sous tension. Un arc jaillit avant qu'ils se touchent et dure jusqu'au contact."},  // first phase of the experiment: two live conductors brought slowly together strike an arc that lasts until they touch (step 12, Label7).
-    {370, u"Deuxième phase : les conducteurs se touchent. Il n'y a pas d'arc, le courant passe."},  // second phase: while they touch there is no arc and the current flows (step 13, Label8).
-    {371, u"Troisième phase : on les sépare lentement. Un arc se forme, puis s'éteint quand l'écartement est suffisant."},  // third phase: separated slowly, they draw an arc that dies when the gap is wide enough (step 14, Label9).
-    {373, u"Le même phénomène se produit à chaque contact électrique : interrupteur, thermostat, contacteur."},  // the same happens at every electric contact: switch, thermostat, contactor (step 17, Label15).
-    {374, u"L'arc est inévitable : en dessous d'un certain écartement, la couche d'air entre les conducteurs sous tension est trop mince pour arrêter le courant."},  // the arc cannot be avoided, since below some gap the layer of air between the live conductors is too thin to stop the current (step 18, Label16).
-    {375, u"La distance à laquelle l'arc jaillit n'est pas fixe : elle augmente avec la tension. Un air sec et sans poussière, meilleur isolant, la réduit."},  // the gap at which the arc strikes is not fixed; it grows with the voltage and with dry, dust-free air (step 19, Label17).
+    {369, u"Première phase\u00a0: on rapproche lentement deux conducteurs sous tension. Un arc jaillit avant qu'ils se touchent et dure jusqu'au contact."},  // first phase of the experiment: two live conductors brought slowly together strike an arc that lasts until they touch (step 12, Label7).
+    {370, u"Deuxième phase\u00a0: les conducteurs se touchent. Il n'y a pas d'arc, le courant passe."},  // second phase: while they touch there is no arc and the current flows (step 13, Label8).
+    {371, u"Troisième phase\u00a0: on les sépare lentement. Un arc se forme, puis s'éteint quand l'écartement est suffisant."},  // third phase: separated slowly, they draw an arc that dies when the gap is wide enough (step 14, Label9).
+    {373, u"Le même phénomène se produit à chaque contact électrique\u00a0: interrupteur, thermostat, contacteur."},  // the same happens at every electric contact: switch, thermostat, contactor (step 17, Label15).
+    {374, u"L'arc est inévitable\u00a0: en dessous d'un certain écartement, la couche d'air entre les conducteurs sous tension est trop mince pour arrêter le courant."},  // the arc cannot be avoided, since below some gap the layer of air between the live conductors is too thin to stop the current (step 18, Label16).
+    {375, u"La distance à laquelle l'arc jaillit n'est pas fixe\u00a0: elle augmente avec la tension. Un air sec et sans poussière, meilleur isolant, la réduit."},  // the gap at which the arc strikes is not fixed; it grows with the voltage and with dry, dust-free air (step 19, Label17).
     {376, u"L'arc est donc plus important à l'ouverture qu'à la fermeture, d'autant plus que le courant à couper est élevé."},  // so the arc is larger at breaking than at making, the more so as the current to break is high (step 20, Label18).
     {379, u"L'arc peut atteindre plusieurs milliers de °C. Utile dans les moteurs à essence (bougies d'allumage), il provoque aussi des incendies et détruit les contacts électriques."},  // the arc can reach several thousand °C; useful in petrol engines, it also causes fires and destroys electric contacts (step 26, Label3).
-    {380, u"Une installation fiable exige donc d'empêcher l'arc de s'installer."},  // reliable installations therefore require preventing the arc from forming (step 27, Label4).
-    {382, u"En courant continu, l'arc est beaucoup plus important : le courant alternatif, lui, passe par zéro à chaque alternance, ce qui éteint l'arc."},  // with direct current the arc is much larger, since alternating current passes through zero at every alternation (step 21, Label19).
+    {380, u"Pour qu'une installation soit fiable, il faut donc éviter l'arc, ou du moins le réduire."},  // reliable installations therefore require preventing the arc from forming (step 27, Label4).
+    {382, u"En courant continu, l'arc est beaucoup plus important\u00a0: le courant alternatif, lui, passe par zéro à chaque alternance, ce qui éteint l'arc."},  // with direct current the arc is much larger, since alternating current passes through zero at every alternation (step 21, Label19).
     {383, u"Reprenons l'expérience précédente, en imposant cette fois une accélération au mouvement."},  // the previous experiment again, now with an acceleration imposed on the movement (step 30, Label6).
 
     // ---- Continuation of the contactor course after 383, one block: quick make
@@ -311,48 +311,48 @@ constexpr Entry kLessonTexts[] = {
     // the closing line "MERCI DE VOTRE ATTENTION". The contactor lesson shows them
     // after the quick-break experiment, in this order.
     // quick make and break
-    {384, u"Observez : l'arc est beaucoup plus bref."},
+    {384, u"Observez\u00a0: l'arc est beaucoup plus bref."},
     {385, u"Plus les contacts s'écartent vite, plus l'arc s'allonge, se refroidit et s'éteint rapidement."},
-    {386, u"C'est le principe de la coupure brusque : un ressort ou un aimant fait basculer le contact d'un seul coup, quelle que soit la vitesse de la main."},
+    {386, u"C'est le principe de la coupure brusque\u00a0: un ressort ou un aimant fait basculer le contact d'un seul coup, quelle que soit la vitesse de la main."},
     {387, u"Interrupteurs, thermostats et contacteurs sont construits ainsi, à fermeture et ouverture brusques."},
     // contact materials
     {388, u"Les matériaux de contact"},
     {389, u"Un contact doit bien conduire le courant et résister à la chaleur de l'arc."},
-    {390, u"Le cuivre conduit très bien, mais il s'oxyde : l'oxyde augmente la résistance du contact, qui chauffe."},
+    {390, u"Le cuivre conduit très bien, mais il s'oxyde\u00a0: l'oxyde augmente la résistance du contact, qui chauffe."},
     {391, u"Les contacts sont donc garnis de pastilles d'argent ou d'alliage d'argent, qui résistent à l'arc et dont l'oxyde reste conducteur."},
-    {392, u"Ne limez jamais des pastilles d'argent noircies : elles conduisent toujours. Des pastilles usées se remplacent."},
+    {392, u"Ne limez jamais des pastilles d'argent noircies\u00a0: elles conduisent toujours. Des pastilles usées se remplacent."},
     // self-cleaning contacts
     {393, u"Les contacts autonettoyants"},
-    {394, u"En se fermant, le contact mobile glisse légèrement sur le contact fixe : ce frottement nettoie les deux surfaces."},
-    {395, u"La poussière et la fine couche d'oxyde sont chassées : le contact reste franc."},
+    {394, u"En se fermant, le contact mobile glisse légèrement sur le contact fixe\u00a0: ce frottement nettoie les deux surfaces."},
+    {395, u"La poussière et la fine couche d'oxyde sont chassées\u00a0: le contact reste franc."},
     {396, u"Un ressort de pression maintient ensuite les contacts fermement appliqués l'un contre l'autre."},
     // choice of a device by its rated current
     {397, u"Le choix d'un appareil"},
     {398, u"Chaque appareil de commande indique son courant nominal, en ampères, et sa tension d'emploi."},
     {399, u"C'est le courant qu'il peut établir, laisser passer et couper en permanence sans s'échauffer anormalement."},
     {400, u"Le courant nominal de l'appareil doit être au moins égal au courant absorbé par le circuit qu'il commande."},
-    {401, u"Exemple : un convecteur de 2000 W sous 220 V absorbe environ 9 A. Un interrupteur de 10 A convient ; un interrupteur de 6 A serait vite détérioré."},
-    {402, u"Pour un moteur, il faut tenir compte du fort courant de démarrage : on choisit un contacteur de catégorie AC-3 (AC-1 pour le chauffage)."},
+    {401, u"Exemple\u00a0: un convecteur de 2000 W sous 220 V absorbe environ 9 A. Un interrupteur de 10 A convient\u00a0; un interrupteur de 6 A serait vite détérioré."},
+    {402, u"Pour un moteur, il faut tenir compte du fort courant de démarrage\u00a0: on choisit un contacteur de catégorie AC-3 (AC-1 pour le chauffage)."},
     // command and power circuits
     {403, u"Circuit de commande et circuit de puissance"},
     {404, u"Pour couper un courant élevé, ou pour commander à distance et automatiquement, on sépare deux circuits."},
-    {405, u"Le circuit de puissance alimente les récepteurs (convecteurs, moteur) : il transporte un courant important."},
-    {406, u"Le circuit de commande ne transporte qu'un faible courant : il passe par le thermostat et alimente la bobine du contacteur."},
+    {405, u"Le circuit de puissance alimente les récepteurs (convecteurs, moteur)\u00a0: il transporte un courant important."},
+    {406, u"Le circuit de commande ne transporte qu'un faible courant\u00a0: il passe par le thermostat et alimente la bobine du contacteur."},
     {407, u"Ainsi un petit thermostat commande, sans s'user, des convecteurs de forte puissance."},
     // the contactor
     {408, u"Le contacteur"},
-    {409, u"Le contacteur est un appareil de commande à distance : ses contacts sont manœuvrés par un électroaimant."},
+    {409, u"Le contacteur est un appareil de commande à distance\u00a0: ses contacts sont manœuvrés par un électroaimant."},
     {410, u"Il comprend une bobine, un circuit magnétique fixe, une armature mobile, des contacts fixes et des contacts mobiles."},
-    {411, u"Quand la bobine est alimentée, elle attire l'armature mobile, qui entraîne les contacts mobiles : les contacts de puissance se ferment."},
+    {411, u"Quand la bobine est alimentée, elle attire l'armature mobile, qui entraîne les contacts mobiles\u00a0: les contacts de puissance se ferment."},
     {412, u"Quand la bobine n'est plus alimentée, un ressort ramène l'armature et les contacts s'ouvrent."},
-    {413, u"Fermeture et ouverture sont brusques et ne dépendent pas de l'opérateur : l'arc reste bref."},
+    {413, u"Fermeture et ouverture sont brusques et ne dépendent pas de l'opérateur\u00a0: l'arc reste bref."},
     {414, u"Les contacts de puissance sont repérés 1-2, 3-4 et 5-6, les bornes de la bobine A1 et A2."},
     {415, u"Des contacts auxiliaires, 13-14 à fermeture et 21-22 à ouverture, servent au circuit de commande et à la signalisation."},
-    {416, u"La bobine est choisie pour la tension du circuit de commande : par exemple 24 V, 48 V ou 220 V."},
+    {416, u"La bobine est choisie pour la tension du circuit de commande\u00a0: par exemple 24 V, 48 V ou 220 V."},
     {417, u"Dans une installation de chauffage, le thermostat alimente la bobine, et le contacteur met en marche ou arrête tous les convecteurs à la fois."},
     {418, u"Observez le contacteur en fonctionnement."},
     // closing
-    {419, u"En résumé : une manœuvre brusque, de bons matériaux de contact et un appareil bien choisi limitent l'arc et l'usure."},
+    {419, u"En résumé\u00a0: une manœuvre brusque, de bons matériaux de contact et un appareil bien choisi limitent l'arc et l'usure."},
     {420, u"Vous allez maintenant mettre ces connaissances en pratique dans un projet de chauffage électrique."},
     {421, u"MERCI DE VOTRE ATTENTION"},
 };

@@ -440,4 +440,27 @@ TEST_F(LeconsTest, AStalePressAndASecondActivationChangeNothing) {
     }
 }
 
+// A lesson window opened while the frame is closing (Arret set) lays nothing out,
+// shows nothing and changes nothing: no text, no wait, the question number kept.
+TEST_F(LeconsTest, ALessonOpenedWithArretSetDoesNothing) {
+    plat::Default<Cablotrix>().Show();
+    Vrok().QuestionEnCours = 5;
+    Vrok().Arret = true;
+    auto ouvrir = [](plat::Form& w) {
+        w.setMdiChild(true);
+        w.Show();
+    };
+    Ex7_Thermostat& e7 = plat::Default<Ex7_Thermostat>();
+    ouvrir(e7);
+    Ex8_Contacteur& e8 = plat::Default<Ex8_Contacteur>();
+    ouvrir(e8);
+    advance(5000);
+    EXPECT_EQ(Vrok().QuestionEnCours, 5);
+    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(e7.Label[i]->Caption().isEmpty()) << i;
+    for (int i = 1; i <= 19; ++i) EXPECT_TRUE(e8.Label[i]->Caption().isEmpty()) << i;
+    EXPECT_FALSE(e7.B_OK->isVisibleTo(&e7));
+    EXPECT_FALSE(e8.B_Continuer->isVisibleTo(&e8));
+    EXPECT_FALSE(Vrok().Utilisateur.Ex7Fait || Vrok().Utilisateur.Ex8Fait);
+}
+
 }  // namespace
