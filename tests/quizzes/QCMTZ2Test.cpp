@@ -155,6 +155,21 @@ TEST_F(QCMTZ2Test, QuestionnairesWithoutEnoughQuestions) {
     EXPECT_EQ(f.NbReponses, 2);
 }
 
+TEST_F(QCMTZ2Test, QuestionsPastThirtyAreAskedAndScoredLikeTheOthers) {
+    const auto questions = serie(40);  // 35 240 bytes: past a 16-bit length too
+    ecrireQuestionnaire("LONG.KVX", questions);
+    pilote(2, false);
+    QCMTZ2& f = ouvrir({0.999});  // always the last question left: 40, 39, 38...
+    choisir("LONG.KVX");
+    EXPECT_EQ(f.NbQuestions, 40);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(f.QuestionCourante, 40 - k);
+        EXPECT_EQ(f.L_NQ->Caption(), QString::number(40 - k));
+        click(boutonDe(f, bonneReponse(questions[39 - k])));
+    }
+    EXPECT_EQ(f.L_points->Caption(), QStringLiteral(" 100 points"));
+}
+
 TEST_F(QCMTZ2Test, ANewRunNeverOverwritesAnEarlierOneAndMissingFoldersAreMade) {
     ecrireQuestionnaire("QCMV1.KVX", serie(12));
     pilote(2, true);
