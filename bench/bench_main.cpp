@@ -9,6 +9,8 @@
 #include "platform/Records.h"
 #include "shell/Fiches.h"
 
+using namespace shell;
+
 namespace {
 
 FicheUtilisateur exemple() {

@@ -15,6 +15,8 @@
 #include "shell/M_Vrok2.h"
 #include "shell/Son.h"
 
+using namespace shell;
+
 namespace courses {
 
 const char* const kTexteFinal =

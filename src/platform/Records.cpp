@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace plat {
 
@@ -46,30 +48,45 @@ void CodecBrut::decoder(const QByteArray& octets, void* fiche) const {
     }
 }
 
-QByteArray CodecBrut::encoder(const void* fiche) const {
-    QByteArray b(longueur_, '\0');
-    char* d = b.data();
-    // The field table only reads through `memoire`; the record is not changed.
-    void* f = const_cast<void*>(fiche);
-    for (const Champ& c : champs_) {
-        for (int i = 0; i < c.nombre; ++i) {
-            char* p = d + c.offset + i * c.pas;
-            const void* m = c.memoire(f, i);
-            switch (c.type) {
-                case TypeChamp::Entier16: poser16(p, *static_cast<const int16_t*>(m)); break;
-                case TypeChamp::Booleen16: poser16(p, *static_cast<const bool*>(m) ? -1 : 0); break;
-                case TypeChamp::Reel32: {
-                    uint32_t u;
-                    std::memcpy(&u, m, 4);
-                    for (int k = 0; k < 4; ++k) p[k] = static_cast<char>((u >> (8 * k)) & 0xFF);
-                    break;
-                }
-                case TypeChamp::Texte:
-                case TypeChamp::Octets: std::memcpy(p, m, static_cast<size_t>(c.largeur)); break;
+namespace {
+// Occurrence by occurrence, field `c` of `fiche` into the record bytes at `d`.
+void encoderChamp(const Champ& c, void* fiche, char* d) {
+    for (int i = 0; i < c.nombre; ++i) {
+        char* p = d + c.offset + i * c.pas;
+        const void* m = c.memoire(fiche, i);
+        switch (c.type) {
+            case TypeChamp::Entier16: poser16(p, *static_cast<const int16_t*>(m)); break;
+            case TypeChamp::Booleen16: poser16(p, *static_cast<const bool*>(m) ? -1 : 0); break;
+            case TypeChamp::Reel32: {
+                uint32_t u;
+                std::memcpy(&u, m, 4);
+                for (int k = 0; k < 4; ++k) p[k] = static_cast<char>((u >> (8 * k)) & 0xFF);
+                break;
             }
+            case TypeChamp::Texte:
+            case TypeChamp::Octets: std::memcpy(p, m, static_cast<size_t>(c.largeur)); break;
         }
     }
+}
+}  // namespace
+
+QByteArray CodecBrut::encoder(const void* fiche) const {
+    QByteArray b(longueur_, '\0');
+    // The field table only reads through `memoire`; the record is not changed.
+    for (const Champ& c : champs_) encoderChamp(c, const_cast<void*>(fiche), b.data());
     return b;
+}
+
+bool CodecBrut::encoderChamps(const void* fiche, std::initializer_list<std::string_view> noms, QByteArray& octets) const {
+    std::vector<const Champ*> choisis;
+    for (std::string_view n : noms) {
+        const auto it = std::find_if(champs_.begin(), champs_.end(), [&](const Champ& c) { return n == c.nom; });
+        if (it == champs_.end()) return false;
+        choisis.push_back(&*it);
+    }
+    if (octets.size() < longueur_) octets.append(QByteArray(longueur_ - octets.size(), '\0'));
+    for (const Champ* c : choisis) encoderChamp(*c, const_cast<void*>(fiche), octets.data());
+    return true;
 }
 
 // ---------------------------------------------------------------- file access

@@ -19,7 +19,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/Cp1252.h"
@@ -129,6 +131,10 @@ public:
     void decoder(const QByteArray& octets, void* fiche) const;
     // Exactly longueur() bytes; a byte that no field covers is zero.
     QByteArray encoder(const void* fiche) const;
+    // Writes only the fields named `noms` into `octets` (grown to longueur() with
+    // zeros when shorter); every other byte stays as it is. A name the table does not
+    // hold is a fault of the caller: false, nothing written.
+    bool encoderChamps(const void* fiche, std::initializer_list<std::string_view> noms, QByteArray& octets) const;
 
 private:
     int longueur_;
@@ -145,6 +151,9 @@ public:
         return f;
     }
     QByteArray encoder(const Fiche& f) const { return CodecBrut::encoder(&f); }
+    bool encoderChamps(const Fiche& f, std::initializer_list<std::string_view> noms, QByteArray& octets) const {
+        return CodecBrut::encoderChamps(&f, noms, octets);
+    }
 };
 
 // ---------------------------------------------------------------- file access

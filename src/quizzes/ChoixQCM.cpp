@@ -15,6 +15,8 @@
 #include "shell/M_Vrok2.h"
 #include "shell/VerrouMenu.h"
 
+using namespace shell;
+
 namespace quizzes {
 
 namespace {

@@ -17,6 +17,8 @@
 #include "shell/M_Vrok2.h"
 #include "shell/VerrouMenu.h"
 
+using namespace shell;
+
 namespace quizzes {
 
 namespace {

@@ -13,6 +13,8 @@
 #include "quizzes/Questionnaires.h"
 #include "shell/VerrouMenu.h"
 
+using namespace shell;
+
 namespace quizzes {
 
 namespace {

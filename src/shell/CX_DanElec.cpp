@@ -8,6 +8,8 @@
 #include "shell/M_Vrok2.h"
 #include "shell/VerrouMenu.h"
 
+namespace shell {
+
 CX_DanElec::CX_DanElec() {
     setObjectName(QStringLiteral("CX_DanElec"));
     setBorderStyle(1);
@@ -44,3 +46,5 @@ void CX_DanElec::Form_Unload(int& Cancel) {
     // The window object is released with its unloading: the next opening is a fresh one.
     VerrouMenu(this, false);
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 
 class QTextBrowser;
 
+namespace shell {
+
 class CX_DanElec : public plat::Form {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ public:
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 };
+
+}  // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/CX_Danger.h"
 
+namespace shell {
+
 CX_Danger::CX_Danger() {
     setObjectName(QStringLiteral("CX_Danger"));
     setBorderStyle(0);
@@ -14,3 +16,5 @@ void CX_Danger::Form_Load() {
 }
 
 void CX_Danger::Form_Click() { Unload(); }
+
+}  // namespace shell

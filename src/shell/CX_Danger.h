@@ -4,6 +4,8 @@
 // a click anywhere closes it, and the window beneath becomes active again.
 #include "platform/Form.h"
 
+namespace shell {
+
 class CX_Danger : public plat::Form {
     Q_OBJECT
 public:
@@ -12,3 +14,5 @@ public:
     void Form_Load() override;
     void Form_Click() override;
 };
+
+}  // namespace shell

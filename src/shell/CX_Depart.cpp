@@ -8,6 +8,8 @@
 #include "shell/M_Vrok2.h"
 #include "shell/VerrouMenu.h"
 
+namespace shell {
+
 const QUrl AdresseWebFabricant(QStringLiteral("https://www.example.com/"));
 
 namespace {
@@ -117,3 +119,5 @@ void CentrerSurEcran(plat::Form& f) {
     f.Move(plat::PixelsToTwips(r.x()) + (plat::PixelsToTwips(r.width()) - f.Width()) / 2,
            plat::PixelsToTwips(r.y()) + (plat::PixelsToTwips(r.height()) - f.Height()) / 2);
 }
+
+}  // namespace shell

@@ -10,6 +10,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+namespace shell {
+
 class CX_Depart : public plat::Form {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ constexpr int VersionMajeure = 2, VersionMineure = 0, VersionRevision = 27;
 // Places a top-level window in the middle of its screen (the about box, the end window
 // and the danger page open there).
 void CentrerSurEcran(plat::Form& f);
+
+}  // namespace shell

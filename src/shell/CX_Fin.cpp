@@ -6,6 +6,8 @@
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int kLargeur = 4575, kHauteur = 3330;  // client area, twips
@@ -81,3 +83,5 @@ void CX_Fin::AfficherBilan() {
 }
 
 void CX_Fin::Command1_Click() { Unload(); }
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+namespace shell {
+
 class CX_Fin : public plat::Form {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ public:
     // Fills the labels from the current user record.
     void AfficherBilan();
 };
+
+}  // namespace shell

@@ -12,6 +12,8 @@
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 
+namespace shell {
+
 namespace {
 
 QPointer<plat::Timer> g_minuterieEtude;
@@ -107,3 +109,5 @@ void OuvrirInfo() {
 }
 
 void DefinirMinuterieEtude(plat::Timer* minuterie) { g_minuterieEtude = minuterie; }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 
 class QTextBrowser;
 
+namespace shell {
+
 class CX_Info : public plat::Form {
     Q_OBJECT
 public:
@@ -45,3 +47,5 @@ void DefinirMinuterieEtude(plat::Timer* minuterie);
 constexpr int LargeurInfoDefaut = 10905;
 constexpr int HauteurInfoDefaut = 8205;
 constexpr int DureeInfo = 13500;  // ms
+
+}  // namespace shell

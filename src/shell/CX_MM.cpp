@@ -5,6 +5,8 @@
 #include "platform/Pictures.h"
 #include "platform/Services.h"
 
+namespace shell {
+
 void LecteurMM::setCommand(const QString& command) {
     command_ = command;
     if (command == QLatin1String("open")) {
@@ -39,3 +41,5 @@ LecteurMM& LecteurSon() {
     ChargerCX_MM();
     return plat::Default<CX_MM>().MMC1;
 }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 
 #include "platform/Form.h"
 
+namespace shell {
+
 // The wave player as the program commands it: a file name, a device type, and a
 // command carried out at once ("open", "sound", "close").
 class LecteurMM {
@@ -39,3 +41,5 @@ public:
 LecteurMM& LecteurSon();
 // Loads the sound window when it is not loaded (the frame's activation).
 void ChargerCX_MM();
+
+}  // namespace shell

@@ -12,6 +12,8 @@
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
 
+namespace shell {
+
 namespace {
 
 // ImageList1: the tool bar pictures and the mood faces, by key, in index order.
@@ -219,3 +221,5 @@ QString TextePanneau(int index) {
     plat::Panel* p = panneau(index);
     return p ? p->Text() : QString();
 }
+
+}  // namespace shell

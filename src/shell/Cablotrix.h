@@ -9,6 +9,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+namespace shell {
+
 class Cablotrix : public plat::MdiForm {
     Q_OBJECT
 public:
@@ -55,3 +57,5 @@ bool CommandeActive(const QString& cle);
 // Writes the text of status panel `index` (1 to 13) of the frame, when it is open.
 void EcrirePanneau(int index, const QString& texte);
 QString TextePanneau(int index);
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace shell {
+
 namespace {
 
 constexpr int kTwipsParPixel = 15;
@@ -76,3 +78,5 @@ void DegradeFond(plat::Form& f, const Degrade& d) {
     if (img.isNull()) return;
     f.Draw([&](QPainter& p) { p.drawImage(0, 0, img); });
 }
+
+}  // namespace shell

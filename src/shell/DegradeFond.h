@@ -13,6 +13,8 @@ namespace plat {
 class Form;
 }
 
+namespace shell {
+
 // What one colour component is made of: the running value c, 255 - c, or nothing.
 enum class Teinte : uint8_t { C, Complement, Zero };
 
@@ -63,3 +65,5 @@ QImage ImageDegrade(QSize pixels, const Degrade& d);
 // (covering and uncovering the window does not lose it).
 void DegradeFond(plat::Form& f, const SchemaDegrade& schema, float c0, float n, int16_t s);
 void DegradeFond(plat::Form& f, const Degrade& d);
+
+}  // namespace shell

@@ -7,7 +7,9 @@
 #include "platform/Numeric.h"
 #include "platform/Services.h"
 #include "shell/M_Vrok2.h"
-#include "users/MotDePasse.h"
+#include "shell/MotDePasse.h"
+
+namespace shell {
 
 using plat::Champ;
 using plat::ChampDe;
@@ -129,14 +131,10 @@ plat::Acces LirePilote(FichePilote& f) {
 plat::Acces EcrirePilote(const FichePilote& f) {
     PrendreNumFichier();
     // A manager password still in the old clear form is never written again as it
-    // is: the settings take its hash, in memory too when they are the program's own.
+    // is: the file takes its hash; the settings handed in stay as they are.
     if (EtatDuMotDePasse(f) == EtatMotDePasse::EnClair) {
         FichePilote h = f;
         FixerMotDePasse(h, f.MotDePasse.texte());
-        if (&f == &Vrok().Pilote) {
-            Vrok().Pilote.MotDePasse = h.MotDePasse;
-            Vrok().Pilote.Reserve23 = h.Reserve23;
-        }
         return plat::EcrireFiche(CheminPilote(), kCodecPilote, 1, h);
     }
     return plat::EcrireFiche(CheminPilote(), kCodecPilote, 1, f);
@@ -204,6 +202,9 @@ bool ChargerPilote() {
     }
     v.Pilote = lu;
     v.Pilote.Reserve0 = 0;
+    // An old clear-form password becomes its hash at once, in memory and on disk, so
+    // that every later save writes the same bytes.
+    if (EtatDuMotDePasse(v.Pilote) == EtatMotDePasse::EnClair) FixerMotDePasse(v.Pilote, v.Pilote.MotDePasse.texte());
     if (plat::Acces a = EcrirePilote(v.Pilote); !a) {
         prevenir(QStringLiteral("Enregistrement impossible"),
                  {echec(QStringLiteral("Impossible d'enregistrer les réglages"), CheminPilote(), a)});
@@ -273,3 +274,5 @@ void EffacerUtilisateur() {
     u.Nom = QString();  // fifteen spaces
     EffacerResultats(u);
 }
+
+}  // namespace shell

@@ -13,6 +13,8 @@
 
 #include "platform/Records.h"
 
+namespace shell {
+
 using plat::TexteFixe;
 
 struct FichePilote {
@@ -127,3 +129,5 @@ bool SauverResultats();
 bool SauverPilote();
 // Clears Utilisateur in memory, all but its Code; Nom becomes spaces. Writes nothing.
 void EffacerUtilisateur();
+
+}  // namespace shell

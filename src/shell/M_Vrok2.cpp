@@ -2,19 +2,11 @@
 
 #include "resources/StringTable.h"
 
+namespace shell {
+
 M_Vrok2& Vrok() {
     static M_Vrok2 etat;
     return etat;
-}
-
-QColor QBColor(int n) {
-    static constexpr int kPalette[16][3] = {
-        {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
-        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
-        {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
-    };
-    const auto& c = kPalette[n & 15];
-    return QColor(c[0], c[1], c[2]);
 }
 
 void ChargerCouleurs() {
@@ -33,8 +25,9 @@ void ChargerVisages() {
     };
     // Open eyes, at rest, frightened, thinking, eyes closed, and the two idle faces.
     static constexpr Visage kVisages[] = {
-        {11, "CX_Visage.bmp"},  {13, "CX_Visage2.bmp"}, {15, "CX_Visage4.bmp"},  {17, "CX_Visage6.bmp"},
-        {18, "CX_Visage7.bmp"}, {19, "CX_Visage9.bmp"}, {20, "CX_Visage10.bmp"},
+        {images::Ouvert, "CX_Visage.bmp"},   {images::Neutre, "CX_Visage2.bmp"}, {images::Effraye, "CX_Visage4.bmp"},
+        {images::Pensif, "CX_Visage6.bmp"},  {images::Ferme, "CX_Visage7.bmp"},  {images::Attente, "CX_Visage9.bmp"},
+        {images::Attente2, "CX_Visage10.bmp"},
     };
     for (const Visage& f : kVisages) Vrok().TabImages[f.slot] = plat::Picture::Load(QString::fromLatin1(f.fichier));
 }
@@ -50,3 +43,5 @@ int16_t PrendreNumFichier() {
     n = static_cast<int16_t>(n >= 1 && n < 255 ? n + 1 : 1);
     return n;
 }
+
+}  // namespace shell

@@ -15,7 +15,29 @@
 #include <cstdint>
 
 #include "platform/Pictures.h"
+#include "platform/Twips.h"
 #include "shell/Fiches.h"
+
+namespace shell {
+
+// Slots of the shared picture table TabImages. The frame loads the guide's faces at
+// its load; each exercise window fills the other slots with its own pictures (and
+// may put a face of its own in a face slot the frame leaves free).
+namespace images {
+inline constexpr int Dessin = 0;     // the exercise's drawing
+inline constexpr int Ouvert = 11;    // eyes open (CX_Visage)
+inline constexpr int Inquiet = 12;   // worried: a wrong answer (CX_Visage1)
+inline constexpr int Neutre = 13;    // at rest (CX_Visage2)
+inline constexpr int Sourire = 14;   // the smile (CX_Visage3)
+inline constexpr int Effraye = 15;   // frightened: the short circuit (CX_Visage4)
+inline constexpr int Decu = 16;      // dismayed: a wrong verdict (CX_Visage5)
+inline constexpr int Pensif = 17;    // thinking (CX_Visage6)
+inline constexpr int Ferme = 18;     // eyes closed: the blink (CX_Visage7)
+inline constexpr int Attente = 19;   // waiting (CX_Visage9)
+inline constexpr int Attente2 = 20;  // waiting, looking aside (CX_Visage10)
+inline constexpr int Suite = 26;     // points at the tool bar's SUITE (CX_Visage8)
+inline constexpr int Nombre = 27;
+}  // namespace images
 
 struct M_Vrok2 {
     // ------------------------------------------------------------ records and files
@@ -81,7 +103,7 @@ struct M_Vrok2 {
     int16_t TaillePolice = 0;         // font size of the simple-lighting script texts
     int HauteurEcran = 0;             // screen size in twips, taken by the main menu
     int LargeurEcran = 0;
-    std::array<plat::Picture, 27> TabImages{};  // the shared picture table, slots 0 to 26
+    std::array<plat::Picture, images::Nombre> TabImages{};  // the shared picture table, slots 0 to 26 (see images::)
 
     // ------------------------------------------------------------ confirmation boxes
     QString MsgTexte;                 // the question
@@ -98,13 +120,13 @@ struct M_Vrok2 {
 // The one shared state of the run.
 M_Vrok2& Vrok();
 
-// Entry n (0 to 15) of the 16-colour palette.
-QColor QBColor(int n);
+// The 16-colour palette is the platform's.
+using plat::QBColor;
 
 // The five text colours, as the exercise frame sets them at its load.
 void ChargerCouleurs();
-// The guide's faces that the exercise frame loads at its load: slots 11, 13, 15, 17,
-// 18, 19 and 20 of TabImages.
+// The guide's faces that the exercise frame loads at its load (the images:: face
+// slots but Inquiet, Sourire, Decu and Suite, which the exercise windows fill).
 void ChargerVisages();
 
 // The string-table text of id + Pilote.Langue; an offset for which no text exists
@@ -113,3 +135,5 @@ QString TexteLangue(int id);
 
 // Takes the next file number into NumFichier (1 to 255, then round again) and returns it.
 int16_t PrendreNumFichier();
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "shell/M_Vrok2.h"
 #include "shell/Son.h"
 
+namespace shell {
+
 namespace {
 
 int16_t g_derniereQuestion = 0;  // never reset during a run
@@ -117,3 +119,5 @@ void ReinitialiserNotation() {
     if (g_retourNormal) plat::Pump::instance().cancel(g_retourNormal);
     g_retourNormal = 0;
 }
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 // the efficiency.
 #include <QString>
 
+namespace shell {
+
 // The four families of exercises and their pairs in the record: simple lighting
 // (MaxSimpAll, PointsSimpAll), two-way (MaxVV, PointsVV), impulse relay (MaxTel,
 // PointsTel), heating (MaxChauf, PointsChauf).
@@ -38,3 +40,5 @@ constexpr int DureeVisageHumeur = 500;
 int DerniereQuestionNotee();
 // Forgets it (between tests).
 void ReinitialiserNotation();
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
 
+namespace shell {
+
 namespace {
 // Waits until ms have passed since `debut` on the wrapping tick count (a wrap never
 // lengthens the pause) or Arret is set. False when Arret cut it short.
@@ -54,3 +56,5 @@ void OublierCommandes() {
     Vrok().Suite = false;
     Vrok().Valider = false;
 }
+
+}  // namespace shell

@@ -18,6 +18,8 @@ class Control;
 class Label;
 }  // namespace plat
 
+namespace shell {
+
 // Thrown by a pause or a wait that Arret ends: the script stops there.
 struct ArretScript {};
 
@@ -59,3 +61,5 @@ void AttendreSuite(const plat::Label& P, plat::Control& B_OK);
 // Forgets the presses of SUITE and VALIDER left over from an earlier exercise. Each
 // exercise window calls it at its load, so that such a press cannot skip its first wait.
 void OublierCommandes();
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 #include "shell/M_Vrok2.h"
 #include "shell/Script.h"
 
+namespace shell {
+
 namespace {
 
 // How a row's window opens: loaded first (its Form_Load finishes before it shows),
@@ -211,3 +213,5 @@ void FinExercice(int rang) {
     FermerExercice(rang);
     LancerExercice();
 }
+
+}  // namespace shell

@@ -13,6 +13,8 @@
 
 #include "platform/Form.h"
 
+namespace shell {
+
 // What the sequencer needs of one exercise window.
 struct FenetreExercice {
     std::function<bool()> estChargee;  // the window is loaded
@@ -85,3 +87,5 @@ void LibererFenetresExercice();
 // The frame's caption for exercise `rang`: the product title, the exercise's title,
 // the mode, the trainee's name and the minimum expected efficiency.
 QString LegendeCadre(int rang);
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 #include "shell/CX_MM.h"
 #include "shell/M_Vrok2.h"
 
+namespace shell {
+
 void JouerSon() {
     if (Vrok().Arret) return;
     LecteurMM& mm = LecteurSon();
@@ -15,3 +17,5 @@ void SonDirect(const QString& fichier) {
     mm.FileName = fichier;
     mm.setCommand(QStringLiteral("sound"));
 }
+
+}  // namespace shell

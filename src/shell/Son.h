@@ -3,6 +3,8 @@
 // the program.
 #include <QString>
 
+namespace shell {
+
 // Plays the file named in FichierSon, unless Arret is set: from the moment FERMER is
 // confirmed until a menu clears Arret, the scripted sounds are silent.
 void JouerSon();
@@ -10,3 +12,5 @@ void JouerSon();
 // refused wires, its explanation pages, its short circuits and live terminals, and
 // the heating wiring's live terminals). FichierSon is left as it was.
 void SonDirect(const QString& fichier);
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 
 #include <set>
 
+namespace shell {
+
 namespace {
 std::set<const QObject*> g_owners;
 QPointer<QWidget> g_menu;
@@ -33,3 +35,5 @@ void ReinitialiserVerrous() {
     g_owners.clear();
     appliquer();
 }
+
+}  // namespace shell

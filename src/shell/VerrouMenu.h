@@ -1,12 +1,16 @@
 #pragma once
+
+class QObject;
+class QWidget;
+
+namespace shell {
+
 // Locking of the main menu window. A window that must not run beside the main menu
 // (the exercise frame, the questionnaire windows, the group-editing path and the
 // danger page) locks it while it is open. The menu is usable again only when every one
 // of them has released it, so one window closing (the about box too, which gives the
 // menu back without holding it) never frees the menu while another still holds it (a
 // "Quitter" then would lose unsaved points).
-class QObject;
-class QWidget;
 
 // lock = true: `owner` holds the menu; false: `owner` lets it go. Holding twice or
 // releasing a window that holds nothing changes nothing.
@@ -17,3 +21,5 @@ bool MenuVerrouille();
 void DefinirFenetreMenu(QWidget* menu);
 // Forgets every lock (between tests).
 void ReinitialiserVerrous();
+
+}  // namespace shell

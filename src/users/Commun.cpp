@@ -16,6 +16,8 @@
 
 namespace users {
 
+using namespace shell;
+
 namespace {
 
 void centrer(plat::Form& f) {

@@ -7,7 +7,11 @@
 #include "shell/M_Vrok2.h"
 #include "shell/VerrouMenu.h"
 #include "users/Commun.h"
-#include "users/MotDePasse.h"
+#include "shell/MotDePasse.h"
+
+namespace users {
+
+using namespace shell;
 
 namespace {
 
@@ -452,3 +456,5 @@ void GroupeUtil::B_Valider_Click() {
     if (!SauverPilote()) return;
     Unload();
 }
+
+}  // namespace users

@@ -19,6 +19,10 @@
 #include "platform/Controls.h"
 #include "shell/Fiches.h"
 
+namespace users {
+
+using shell::FicheUtilisateur;
+
 class GroupeUtil : public plat::Form {
     Q_OBJECT
 public:
@@ -82,3 +86,5 @@ private:
     bool groupeOuvert();
     QString cheminCharge_;
 };
+
+}  // namespace users

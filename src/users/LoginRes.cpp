@@ -6,7 +6,11 @@
 #include "shell/VerrouMenu.h"
 #include "users/Commun.h"
 #include "users/GroupeUtil.h"
-#include "users/MotDePasse.h"
+#include "shell/MotDePasse.h"
+
+namespace users {
+
+using namespace shell;
 
 namespace {
 
@@ -193,3 +197,5 @@ void LoginRes::ouvrirOutil() {
     }
     Unload();
 }
+
+}  // namespace users

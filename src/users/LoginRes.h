@@ -18,6 +18,8 @@
 
 #include "platform/Controls.h"
 
+namespace users {
+
 class LoginRes : public plat::Form {
     Q_OBJECT
 public:
@@ -52,3 +54,5 @@ private:
 // Opens the questionnaire chooser. The questionnaire windows set it when they
 // register; until then a right password for the chooser opens nothing.
 void DefinirOuvertureChoixQCM(std::function<void()> ouvrir);
+
+}  // namespace users

@@ -7,6 +7,10 @@
 #include "shell/M_Vrok2.h"
 #include "users/Commun.h"
 
+namespace users {
+
+using namespace shell;
+
 namespace {
 
 std::function<void()>& ouvertureQCMTZ2() {
@@ -246,3 +250,5 @@ void LoginUtil::cmdOK_Click() {
 }
 
 void LoginUtil::cmdCancel_Click() { Unload(); }
+
+}  // namespace users

@@ -23,6 +23,10 @@
 #include "platform/Controls.h"
 #include "shell/Fiches.h"
 
+namespace users {
+
+using shell::FicheUtilisateur;
+
 class LoginUtil : public plat::Form {
     Q_OBJECT
 public:
@@ -65,3 +69,5 @@ void DefinirOuvertureQCMTZ2(std::function<void()> ouvrir);
 // A group file the sign-in offers: a plain .TZ2 name that the 15 characters of
 // FichierGroupe hold exactly.
 bool GroupeAdmisPourConnexion(const QString& nomFichier);
+
+}  // namespace users

@@ -16,6 +16,10 @@
 #include "shell/M_Vrok2.h"
 #include "users/Commun.h"
 
+namespace users {
+
+using namespace shell;
+
 namespace {
 
 const QString kTitre = QStringLiteral("Tableau des résultats");
@@ -273,3 +277,5 @@ void ResGrp::Menu_Imprimer_Click() {
                          .arg(QDir::toNativeSeparators(r.path)),
                      plat::vbInformation, kTitre);
 }
+
+}  // namespace users

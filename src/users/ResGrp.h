@@ -14,6 +14,10 @@
 #include "platform/Controls.h"
 #include "shell/Fiches.h"
 
+namespace users {
+
+using shell::FicheUtilisateur;
+
 class ResGrp : public plat::Form {
     Q_OBJECT
 public:
@@ -58,3 +62,5 @@ private:
     void dessinerEcran();
     std::array<QStringList, 20> lignes_;
 };
+
+}  // namespace users

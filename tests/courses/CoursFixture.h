@@ -7,6 +7,8 @@
 #include "shell/M_Vrok2.h"
 #include "support/Harness.h"
 
+using namespace shell;
+
 namespace coursetest {
 
 class CoursTest : public test::AppTest {

@@ -164,3 +164,24 @@ TEST_F(Fichiers, ReadOnlyFileIsReported) {
     ASSERT_TRUE(LireEnregistrement(f, 4, 1, b).ok);
     EXPECT_EQ(b, "AAAA");
 }
+
+TEST(Codec, ChosenFieldsAreWrittenOverTheirBytesOnly) {
+    Essai e;
+    e.Reel = 1.5f;
+    e.Suite = {1, -2, 3};
+    const QByteArray avant(23, '\x55');
+    struct Cas { std::initializer_list<std::string_view> noms; QByteArray attendu; bool ok; };
+    const Cas cas[] = {
+        {{"Reel"}, hex("555555550000c03f") + QByteArray(15, '\x55'), true},
+        {{"Suite", "Drapeau"}, hex("55550000") + QByteArray(13, '\x55') + hex("0100feff0300"), true},
+        {{"Reel", "Inconnu"}, avant, false},  // nothing written for a name the table lacks
+    };
+    for (const Cas& c : cas) {
+        QByteArray b = avant;
+        EXPECT_EQ(kCodec.encoderChamps(e, c.noms, b), c.ok);
+        EXPECT_EQ(b.toHex(), c.attendu.toHex());
+    }
+    QByteArray court = hex("0700");  // a short record grows with zeros
+    ASSERT_TRUE(kCodec.encoderChamps(e, {"Drapeau"}, court));
+    EXPECT_EQ(court.toHex(), (hex("07000000") + QByteArray(19, '\0')).toHex());
+}

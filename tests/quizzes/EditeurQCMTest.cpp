@@ -6,6 +6,8 @@
 #include "quizzes/ChoixQCM.h"
 #include "quizzes/NouvelQCM.h"
 
+using namespace shell;
+
 using quizzes::ChoixQCM;
 using quizzes::NouvelQCM;
 

@@ -10,6 +10,8 @@
 #include "quizzes/QCMTZ2.h"
 #include "quizzes/ResultatQCM.h"
 
+using namespace shell;
+
 using quizzes::FicheQuestion;
 using quizzes::FicheResultat;
 

@@ -8,6 +8,8 @@
 #include "quizzes/QCMTZ2.h"
 #include "resources/StringTable.h"
 
+using namespace shell;
+
 using quizzes::QCMTZ2;
 
 using quizzes::FicheQuestion;

@@ -14,6 +14,8 @@
 #include "shell/VerrouMenu.h"
 #include "support/Harness.h"
 
+using namespace shell;
+
 namespace qz {
 
 using quizzes::FicheQuestion;

@@ -3,6 +3,8 @@
 
 #include "quizzes/ResultatQCM.h"
 
+using namespace shell;
+
 using quizzes::ResultatQCM;
 
 using quizzes::FicheQuestion;

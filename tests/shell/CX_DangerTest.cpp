@@ -5,6 +5,8 @@
 #include "shell/CX_Danger.h"
 #include "support/Harness.h"
 
+using namespace shell;
+
 namespace {
 
 // The window beneath the danger picture (the exercise frame, as a rule).

@@ -9,6 +9,8 @@
 #include "shell/VerrouMenu.h"
 #include "support/Harness.h"
 
+using namespace shell;
+
 namespace {
 
 class CX_DepartTest : public test::AppTest {

@@ -5,6 +5,8 @@
 #include "shell/M_Vrok2.h"
 #include "support/Harness.h"
 
+using namespace shell;
+
 namespace {
 
 class CX_FinTest : public test::AppTest {

@@ -8,6 +8,8 @@
 #include "BouchonsExercices.h"
 #include "shell/CX_Info.h"
 
+using namespace shell;
+
 using namespace bouchons;
 
 class CX_InfoTest : public FixtureCadre {

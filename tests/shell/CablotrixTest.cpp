@@ -9,6 +9,8 @@
 #include "shell/CX_MM.h"
 #include "shell/Fiches.h"
 
+using namespace shell;
+
 using namespace bouchons;
 
 class CablotrixTest : public FixtureCadre {};

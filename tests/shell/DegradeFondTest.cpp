@@ -2,6 +2,8 @@
 
 #include "shell/DegradeFond.h"
 
+using namespace shell;
+
 namespace {
 
 struct Ligne {

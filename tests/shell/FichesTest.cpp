@@ -10,7 +10,9 @@
 #include "platform/Services.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
-#include "users/MotDePasse.h"
+#include "shell/MotDePasse.h"
+
+using namespace shell;
 
 using plat::Champ;
 
@@ -249,6 +251,18 @@ TEST_F(Dossier, AClearPasswordIsWrittenOnlyAsItsHash) {
     EXPECT_EQ(EtatDuMotDePasse(Vrok().Pilote), EtatMotDePasse::Chiffre);
     ASSERT_TRUE(SauverPilote());
     EXPECT_EQ(contenu("pilote.kvx"), apres);
+}
+
+TEST_F(Dossier, TheSettingsWriterLeavesTheSettingsItIsHandedAsTheyAre) {
+    M_Vrok2& v = Vrok();
+    v.Pilote.MotDePasse = QStringLiteral("SECRET");  // the old clear form, in memory
+    const QByteArray avant = CodecPilote().encoder(v.Pilote);
+    ASSERT_TRUE(EcrirePilote(v.Pilote));
+    EXPECT_EQ(CodecPilote().encoder(v.Pilote), avant);
+    FichePilote relu;
+    ASSERT_TRUE(LirePilote(relu));
+    EXPECT_EQ(EtatDuMotDePasse(relu), EtatMotDePasse::Chiffre);
+    EXPECT_TRUE(VerifierMotDePasse(relu, QStringLiteral("secret")));
 }
 
 TEST_F(Dossier, MissingSettingsReadAsZerosAndAreWritten) {

@@ -7,6 +7,8 @@
 #include "resources/StringTable.h"
 #include "shell/M_Vrok2.h"
 
+using namespace shell;
+
 namespace {
 struct EtatPartage : ::testing::Test {
     void SetUp() override { Vrok().Reinitialiser(); }

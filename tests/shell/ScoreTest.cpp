@@ -1,6 +1,8 @@
 // Scoring: faces, sounds, the points and efficiency panels, the once-per-question rule.
 #include "BouchonsExercices.h"
 
+using namespace shell;
+
 using namespace bouchons;
 
 class ScoreTest : public FixtureCadre {

@@ -1,6 +1,8 @@
 // The mechanisms of the lesson scripts: pauses, waits, stacked texts, and the stop.
 #include "BouchonsExercices.h"
 
+using namespace shell;
+
 using namespace bouchons;
 
 class ScriptTest : public FixtureCadre {};

@@ -3,6 +3,8 @@
 #include "BouchonsExercices.h"
 #include "shell/Fiches.h"
 
+using namespace shell;
+
 using namespace bouchons;
 
 class SequenceurTest : public FixtureCadre {

@@ -4,6 +4,8 @@
 #include "shell/CX_MM.h"
 #include "shell/Son.h"
 
+using namespace shell;
+
 using namespace bouchons;
 
 class SonTest : public FixtureCadre {};

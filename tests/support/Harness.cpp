@@ -73,8 +73,6 @@ void copyTree(const QString& from, const QString& to) {
 void AppTest::SetUp() {
     plat::SetupToolkit();
     plat::Form::setFollowSystemActivation(false);
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     QApplication::setFont(QFont("MS Sans Serif", 8));
 
     dir_ = std::make_unique<QTemporaryDir>();

@@ -2,6 +2,9 @@
 
 #include "users/GroupeUtil.h"
 
+using namespace shell;
+using namespace users;
+
 using usr::UsersTest;
 
 namespace {

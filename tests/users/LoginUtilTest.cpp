@@ -1,5 +1,8 @@
 #include "UsersFixture.h"
 
+using namespace shell;
+using namespace users;
+
 using usr::UsersTest;
 
 namespace {

@@ -5,6 +5,9 @@
 #include "platform/Printing.h"
 #include "users/ResGrp.h"
 
+using namespace shell;
+using namespace users;
+
 using usr::UsersTest;
 
 namespace {

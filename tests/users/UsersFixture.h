@@ -12,7 +12,10 @@
 #include "shell/VerrouMenu.h"
 #include "users/LoginRes.h"
 #include "users/LoginUtil.h"
-#include "users/MotDePasse.h"
+#include "shell/MotDePasse.h"
+
+using namespace shell;
+using namespace users;
 
 namespace usr {
 

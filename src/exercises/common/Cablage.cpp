@@ -14,6 +14,8 @@
 
 namespace exercises {
 
+using namespace shell;
+
 namespace {
 
 // The live-terminal danger lasts this long, measured on the tick count.

@@ -120,7 +120,7 @@ public:
         plat::PictureBox* visage;    // the guide's face
         plat::Label* message;        // the message line
         plat::Image* bandeau;        // the short-circuit picture
-        Famille famille;             // whose pair of points the misses and wires go to
+        shell::Famille famille;             // whose pair of points the misses and wires go to
     };
 
     // The tables are kept by reference (static data of the window); `poses` are the

@@ -5,6 +5,8 @@
 #include "platform/Services.h"
 #include "shell/M_Vrok2.h"
 
+using namespace shell;
+
 namespace exercises {
 
 void CocherCaseJuste(const plat::CheckBox& c) {

@@ -4,6 +4,8 @@
 #include "shell/M_Vrok2.h"
 #include "shell/Script.h"
 
+using namespace shell;
+
 namespace exercises {
 
 void PeindreVisage(plat::PictureBox& boite, int slot, double x, double y) {

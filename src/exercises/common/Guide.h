@@ -6,26 +6,16 @@
 #include <cstdint>
 #include <functional>
 
+#include "shell/M_Vrok2.h"
+
 namespace plat {
 class PictureBox;
 }
 
 namespace exercises {
 
-// Faces of the shared picture table.
-namespace visages {
-inline constexpr int Ouvert = 11;   // eyes open
-inline constexpr int Inquiet = 12;  // worried (a wrong answer)
-inline constexpr int Neutre = 13;   // at rest
-inline constexpr int Sourire = 14;
-inline constexpr int Effraye = 15;  // the short circuit
-inline constexpr int Decu = 16;     // dismayed (a wrong verdict)
-inline constexpr int Pensif = 17;
-inline constexpr int Ferme = 18;    // eyes closed
-inline constexpr int Attente = 19;  // idle, waiting for the trainee
-inline constexpr int Attente2 = 20;
-inline constexpr int Suite = 26;    // points at the tool bar's SUITE
-}  // namespace visages
+// The face slots of the shared picture table.
+namespace visages = shell::images;
 
 // Face `slot` of the shared table painted in `boite` with its top-left corner at (x, y).
 void PeindreVisage(plat::PictureBox& boite, int slot, double x = 0, double y = 0);

@@ -3,6 +3,8 @@
 #include "platform/Pump.h"
 #include "shell/M_Vrok2.h"
 
+using namespace shell;
+
 namespace exercises {
 
 ScriptEtapes::ScriptEtapes(plat::Timer& timer, Reglage reglage, std::function<void()> etape,

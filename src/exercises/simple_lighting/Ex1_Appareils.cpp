@@ -9,6 +9,8 @@
 
 namespace simple_lighting {
 
+using namespace shell;
+
 // ---------------------------------------------------------------- zones
 
 bool Rect::contient(double x, double y) const { return x > x1 && x < x2 && y > y1 && y < y2; }

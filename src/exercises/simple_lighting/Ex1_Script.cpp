@@ -11,6 +11,8 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 
+using namespace shell;
+
 namespace simple_lighting {
 
 using namespace exercises;

@@ -14,6 +14,8 @@
 #include "shell/Script.h"
 #include "shell/Son.h"
 
+using namespace shell;
+
 namespace simple_lighting {
 
 using namespace exercises;

@@ -3,6 +3,8 @@
 // to every pair of terminals.
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 
+using namespace shell;
+
 namespace simple_lighting {
 
 using namespace exercises;

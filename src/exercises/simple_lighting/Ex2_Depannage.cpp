@@ -14,6 +14,8 @@ namespace simple_lighting {
 
 using namespace exercises;
 
+using namespace shell;
+
 namespace {
 
 // The measurement buttons: the probe picture, the terminal image that holds it and its

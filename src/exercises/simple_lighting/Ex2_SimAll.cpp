@@ -15,6 +15,8 @@ namespace simple_lighting {
 
 using namespace exercises;
 
+using namespace shell;
+
 namespace {
 
 // The pictures this window puts into the shared table at each load; the frame's faces

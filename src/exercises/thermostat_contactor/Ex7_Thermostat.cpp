@@ -11,6 +11,8 @@
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
 
+using namespace shell;
+
 namespace thermostat_contactor {
 
 namespace {

@@ -12,6 +12,8 @@
 #include "shell/DegradeFond.h"
 #include "shell/Script.h"
 
+using namespace shell;
+
 namespace thermostat_contactor {
 
 bool DeroulerLecon(std::span<const Etape> etapes, const std::function<void(const Etape&)>& faire) {

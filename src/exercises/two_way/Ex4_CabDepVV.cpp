@@ -18,6 +18,8 @@
 #include "shell/Script.h"
 #include "shell/Son.h"
 
+using namespace shell;
+
 namespace two_way {
 
 

@@ -12,6 +12,8 @@
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
 
+using namespace shell;
+
 namespace two_way {
 
 

@@ -11,6 +11,8 @@
 #include "shell/Score.h"
 #include "support/Harness.h"
 
+using namespace shell;
+
 using namespace exercises;
 
 namespace {

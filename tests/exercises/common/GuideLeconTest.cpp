@@ -13,6 +13,8 @@
 #include "shell/Script.h"
 #include "support/Harness.h"
 
+using namespace shell;
+
 using namespace exercises;
 
 namespace {

@@ -9,6 +9,8 @@
 #include "shell/M_Vrok2.h"
 #include "support/Harness.h"
 
+using namespace shell;
+
 using namespace exercises;
 
 namespace {

@@ -11,6 +11,8 @@
 #include "shell/VerrouMenu.h"
 #include "support/Harness.h"
 
+using namespace shell;
+
 using namespace exercises;
 using namespace simple_lighting;
 

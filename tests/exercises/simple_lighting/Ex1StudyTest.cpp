@@ -6,7 +6,7 @@
 
 #include "exercises/simple_lighting/Ex1_Appareils.h"
 #include "exercises/simple_lighting/Ex1_SimAll.h"
-#include "shell/AAAB2.h"
+#include "app/AAAB2.h"
 #include "shell/CX_Info.h"
 #include "shell/Cablotrix.h"
 #include "shell/Fiches.h"
@@ -15,6 +15,9 @@
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
 #include "support/Harness.h"
+
+using namespace shell;
+using app::AAAB2;
 
 using namespace exercises;
 using namespace simple_lighting;

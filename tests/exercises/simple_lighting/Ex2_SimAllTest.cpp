@@ -16,6 +16,8 @@
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
 
+using namespace shell;
+
 using namespace exercises;
 using namespace simple_lighting;
 

@@ -5,7 +5,7 @@
 #include "exercises/simple_lighting/Ex1_SimAll.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "platform/Services.h"
-#include "shell/AAAB2.h"
+#include "app/AAAB2.h"
 #include "shell/CX_Danger.h"
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
@@ -13,6 +13,9 @@
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
 #include "support/Harness.h"
+
+using namespace shell;
+using app::AAAB2;
 
 using namespace simple_lighting;
 

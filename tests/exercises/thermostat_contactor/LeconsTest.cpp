@@ -16,7 +16,7 @@
 #include "exercises/thermostat_contactor/Ex7_Thermostat.h"
 #include "exercises/thermostat_contactor/Ex8_Contacteur.h"
 #include "resources/StringTable.h"
-#include "shell/AAAB2.h"
+#include "app/AAAB2.h"
 #include "shell/Cablotrix.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
@@ -25,6 +25,9 @@
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
 #include "support/Harness.h"
+
+using namespace shell;
+using app::AAAB2;
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
 
+using namespace shell;
+
 namespace two_way_test {
 
 class LeconTest : public test::AppTest {

@@ -9,6 +9,8 @@
 #include "shell/CX_Danger.h"
 #include "shell/CX_Info.h"
 
+using namespace shell;
+
 using namespace two_way;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/AAAB2.h"
+#include "app/AAAB2.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/Fenetres.h"
 #include "platform/Services.h"
 #include "shell/CX_DanElec.h"
 #include "shell/CX_Depart.h"
@@ -17,30 +18,12 @@
 #include "shell/VerrouMenu.h"
 #include "users/LoginRes.h"
 #include "users/LoginUtil.h"
-
-// Windows of other subsystems open from here as soon as they are part of the program.
-#if __has_include("users/ResGrp.h")
 #include "users/ResGrp.h"
-#define B2_RESGRP 1
-#endif
-#if __has_include("quizzes/QCMTZ2.h")
-#include "quizzes/QCMTZ2.h"
-#define B2_QCMTZ2 1
-using quizzes::QCMTZ2;
-#endif
-#if __has_include("quizzes/ResultatQCM.h")
-#include "quizzes/ResultatQCM.h"
-#define B2_RESULTATQCM 1
-using quizzes::ResultatQCM;
-#endif
-#if __has_include("courses/Cour1p.h")
-#include "courses/Cour1p.h"
-#define B2_COUR1P 1
-#endif
-#if __has_include("courses/Cour2p.h")
-#include "courses/Cour2p.h"
-#define B2_COUR2P 1
-#endif
+
+namespace app {
+
+using namespace shell;
+using namespace users;
 
 namespace {
 
@@ -245,15 +228,11 @@ void AAAB2::M_NouvelUtilisateur_Click() {
 
 void AAAB2::M_VoirRésultats_Click() {
     SauverResultats();
-#ifdef B2_RESGRP
     montrer<ResGrp>();
-#endif
 }
 
 void AAAB2::M_BilanQCM_Click() {
-#ifdef B2_RESULTATQCM
-    montrer<ResultatQCM>();
-#endif
+    OuvrirFenetre(Fenetre::ResultatQCM);
 }
 
 void AAAB2::M_CréerQCM_Click() {
@@ -269,15 +248,11 @@ void AAAB2::M_ModifierGroupe_Click() {
 }
 
 void AAAB2::MenuCour_CourantElec_Click() {
-#ifdef B2_COUR1P
-    montrer<Cour1p>();
-#endif
+    OuvrirFenetre(Fenetre::Cour1p);
 }
 
 void AAAB2::menuCour_CircElec_Click() {
-#ifdef B2_COUR2P
-    montrer<Cour2p>();
-#endif
+    OuvrirFenetre(Fenetre::Cour2p);
 }
 
 void AAAB2::MenuDangelec_Click() {
@@ -311,9 +286,9 @@ void AAAB2::M_TestQCM_Click() {
         v.Pilote.NumUtilisateur = 0;
     }
     v.Arret = false;
-#ifdef B2_QCMTZ2
-    montrer<QCMTZ2>();
-#endif
+    OuvrirFenetre(Fenetre::QCMTZ2);
 }
 
 void AAAB2::MenuApropos_Click() { montrer<CX_Depart>(); }
+
+}  // namespace app

@@ -26,6 +26,8 @@
 
 #include "shell/Fiches.h"
 
+namespace shell {
+
 enum class EtatMotDePasse {
     Aucun,     // nothing set yet (a fresh settings file)
     EnClair,   // the old clear form
@@ -54,3 +56,5 @@ void DefinirIterationsMotDePasse(int n);  // 1 to 65535
 
 // PBKDF2 with HMAC-SHA256 (RFC 8018), `longueur` bytes.
 QByteArray Pbkdf2Sha256(const QByteArray& motDePasse, const QByteArray& sel, int iterations, int longueur);
+
+}  // namespace shell

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "users/MotDePasse.h"
+#include "shell/MotDePasse.h"
+
+using namespace shell;
 
 namespace {
 

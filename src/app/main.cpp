@@ -4,10 +4,10 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "exercises/Exercices.h"
+#include "app/Fenetres.h"
 #include "platform/Form.h"
 #include "platform/Services.h"
-#include "shell/AAAB2.h"
+#include "app/AAAB2.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,16 +18,14 @@ int main(int argc, char** argv) {
     QTranslator qtFrancais;
     if (qtFrancais.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrancais);
-    // The windows were drawn for "MS Sans Serif" and "Times New Roman": metric-compatible
-    // stand-ins keep their labels from clipping.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    // The windows were drawn for "MS Sans Serif": the toolkit set-up gives it its
+    // metric-compatible stand-in.
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     // Every data file lies beside the executable.
     plat::setProgramFolder(QCoreApplication::applicationDirPath());
 
-    EnregistrerExercices();
-    AAAB2& menu = plat::Default<AAAB2>();
+    app::EnregistrerFenetres();
+    app::AAAB2& menu = plat::Default<app::AAAB2>();
     menu.setWindowState(2);
     menu.Show();
     return QApplication::exec();

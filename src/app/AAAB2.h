@@ -14,6 +14,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+namespace app {
+
 class AAAB2 : public plat::Form {
     Q_OBJECT
 public:
@@ -86,3 +88,5 @@ private:
     void activerExercicesNonFaits();
     void peindreFond();
 };
+
+}  // namespace app

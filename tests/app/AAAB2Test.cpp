@@ -8,7 +8,7 @@
 #include <QTextBrowser>
 
 #include "support/Harness.h"
-#include "shell/AAAB2.h"
+#include "app/AAAB2.h"
 #include "shell/CX_DanElec.h"
 #include "shell/CX_Depart.h"
 #include "shell/Cablotrix.h"
@@ -18,7 +18,11 @@
 #include "users/LoginRes.h"
 #include "users/LoginUtil.h"
 #include "users/GroupeUtil.h"
-#include "users/MotDePasse.h"
+#include "shell/MotDePasse.h"
+
+using namespace shell;
+using namespace users;
+using namespace app;
 
 namespace {
 

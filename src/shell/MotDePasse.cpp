@@ -1,4 +1,4 @@
-#include "users/MotDePasse.h"
+#include "shell/MotDePasse.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,12 +11,12 @@
 #include "platform/Records.h"
 #include "platform/Services.h"
 
+namespace shell {
+
 namespace {
 
 constexpr unsigned char kMarque = 0xB2;
 constexpr int kLargeur = 12;       // MotDePasse
-constexpr int kOffsetReserve = 23;  // Reserve23 in the record
-constexpr int kOffsetMotDePasse = 42;
 constexpr int kTailleSel = 12;
 int g_iterations = 20000;
 
@@ -84,9 +84,7 @@ bool EcrireMotDePasse(const FichePilote& p) {
     QByteArray rec;
     plat::Acces a = plat::LireEnregistrement(chemin, LongueurPilote, 1, rec);
     if (a) {
-        rec.resize(LongueurPilote, '\0');
-        for (int i = 0; i < 15; ++i) rec[kOffsetReserve + i] = static_cast<char>(p.Reserve23.octets[i]);
-        for (int i = 0; i < kLargeur; ++i) rec[kOffsetMotDePasse + i] = static_cast<char>(p.MotDePasse.octets[i]);
+        CodecPilote().encoderChamps(p, {"Reserve23", "MotDePasse"}, rec);
         a = plat::EcrireEnregistrement(chemin, LongueurPilote, 1, rec);
     }
     if (a) return true;
@@ -136,3 +134,5 @@ QByteArray Pbkdf2Sha256(const QByteArray& motDePasse, const QByteArray& sel, int
     }
     return sortie.left(longueur);
 }
+
+}  // namespace shell

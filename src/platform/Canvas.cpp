@@ -1,0 +1,187 @@
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/Controls.h"
+
+#include "platform/Interne.h"
+
+namespace plat {
+
+using namespace interne;
+
+// ---------------------------------------------------------------- canvas
+
+void Canvas::ensureCanvas() { ensureCanvas(QRect()); }
+
+void Canvas::ensureCanvas(const QRect& needPx) {
+    constexpr int kMax = 4096;
+    const QWidget* w = canvasWidget();
+    const QPoint o = canvasOrigin();
+    int cw = std::max({drawn_.width(), w->width() - o.x(), needPx.isValid() ? needPx.right() + 1 : 0});
+    int ch = std::max({drawn_.height(), w->height() - o.y(), needPx.isValid() ? needPx.bottom() + 1 : 0});
+    cw = std::clamp(cw, 1, kMax);
+    ch = std::clamp(ch, 1, kMax);
+    if (!drawn_.isNull() && cw == drawn_.width() && ch == drawn_.height()) return;
+    QImage grown(cw, ch, QImage::Format_ARGB32_Premultiplied);
+    grown.fill(Qt::transparent);
+    if (!drawn_.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, drawn_);
+    }
+    drawn_ = std::move(grown);
+}
+
+void Canvas::changed() {
+    if (!canvasPainting_) canvasWidget()->update();
+}
+
+QPainter* Canvas::begin(QPainter& p, QColor color) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(color.isValid() ? color : drawColor_, drawWidth_);
+    if (drawWidth_ > 1) {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    p.setPen(pen);
+    return &p;
+}
+
+void Canvas::Cls() {
+    if (!drawn_.isNull()) drawn_.fill(Qt::transparent);
+    CurrentX = CurrentY = 0;
+    changed();
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2, QColor color) {
+    Polyline({QPointF(x1, y1), QPointF(x2, y2)}, color);
+}
+
+void Canvas::Polyline(const std::vector<QPointF>& pts, QColor color) {
+    if (pts.empty()) return;
+    QPolygon poly;
+    for (const auto& pt : pts) poly << TwipsPoint(pt.x(), pt.y());
+    ensureCanvas(poly.boundingRect().adjusted(0, 0, drawWidth_, drawWidth_));
+    QPainter p(&drawn_);
+    begin(p, color);
+    if (poly.size() == 1)
+        p.drawPoint(poly[0]);
+    else
+        p.drawPolyline(poly);
+    CurrentX = pts.back().x();
+    CurrentY = pts.back().y();
+    changed();
+}
+
+void Canvas::Box(double x1, double y1, double x2, double y2, QColor color) {
+    const QRect r = QRect(TwipsPoint(x1, y1), TwipsPoint(x2, y2)).normalized();
+    ensureCanvas(r.adjusted(0, 0, drawWidth_, drawWidth_));
+    QPainter p(&drawn_);
+    begin(p, color);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    changed();
+}
+
+void Canvas::FillBox(double x1, double y1, double x2, double y2, QColor color) {
+    const QRect r = QRect(TwipsPoint(x1, y1), TwipsPoint(x2, y2)).normalized();
+    ensureCanvas(r);
+    QPainter p(&drawn_);
+    p.fillRect(r, color.isValid() ? color : drawColor_);
+    changed();
+}
+
+void Canvas::Circle(double x, double y, double radius, QColor color) {
+    const QPoint c = TwipsPoint(x, y);
+    const int r = TwipsToPixels(radius);
+    ensureCanvas(QRect(c.x() - r, c.y() - r, 2 * r + drawWidth_ + 1, 2 * r + drawWidth_ + 1));
+    QPainter p(&drawn_);
+    begin(p, color);
+    p.drawEllipse(c, r, r);
+    changed();
+}
+
+void Canvas::PSet(double x, double y, QColor color) {
+    const QPoint c = TwipsPoint(x, y);
+    ensureCanvas(QRect(c, QSize(1, 1)));
+    if (drawn_.rect().contains(c)) drawn_.setPixelColor(c, color.isValid() ? color : drawColor_);
+    CurrentX = x;
+    CurrentY = y;
+    changed();
+}
+
+void Canvas::PaintPicture(const Picture& pic, double x, double y, double width, double height) {
+    if (pic.isNull()) return;
+    const QPoint at = TwipsPoint(x, y);
+    const QSize size = (width > 0 && height > 0) ? TwipsSize(width, height) : pic.size();
+    ensureCanvas(QRect(at, size));
+    QPainter p(&drawn_);
+    pic.paint(p, at, (width > 0 && height > 0) ? size : QSize());
+    changed();
+}
+
+void Canvas::Print(const QString& text) {
+    const QFontMetrics fm(canvasWidget()->font());
+    const QPoint at = TwipsPoint(CurrentX, CurrentY);
+    ensureCanvas(QRect(at, QSize(fm.horizontalAdvance(text) + 1, fm.height())));
+    QPainter p(&drawn_);
+    p.setFont(canvasWidget()->font());
+    p.setPen(drawColor_);
+    p.drawText(at.x(), at.y() + fm.ascent(), text);
+    CurrentX = 0;
+    CurrentY += PixelsToTwips(fm.height());
+    changed();
+}
+
+void Canvas::Draw(const std::function<void(QPainter&)>& paint) {
+    ensureCanvas();
+    QPainter p(&drawn_);
+    paint(p);
+    changed();
+}
+
+void Canvas::paintCanvas(QPainter& p, const QRect&) const {
+    const QPoint o = canvasOrigin();
+    const QWidget* w = canvasWidget();
+    p.fillRect(QRect(o, w->size()), canvasBackColor());
+    const Picture pic = canvasPicture();
+    if (!pic.isNull()) pic.paint(p, o);
+    if (!drawn_.isNull()) p.drawImage(o, drawn_);
+}
+
+QColor Canvas::Point(double x, double y) const {
+    const QPoint at = TwipsPoint(x, y);
+    QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&one);
+    p.translate(-at);
+    p.fillRect(QRect(at, QSize(1, 1)), canvasBackColor());
+    const Picture pic = canvasPicture();
+    if (!pic.isNull()) pic.paint(p, QPoint(0, 0));
+    if (!drawn_.isNull()) p.drawImage(0, 0, drawn_);
+    p.end();
+    return one.pixelColor(0, 0);
+}
+
+QImage Canvas::Composite() const {
+    const QWidget* w = canvasWidget();
+    const QSize size = w->size() - QSize(canvasOrigin().x(), canvasOrigin().y());
+    QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.fillRect(img.rect(), canvasBackColor());
+    const Picture pic = canvasPicture();
+    if (!pic.isNull()) pic.paint(p, QPoint(0, 0));
+    if (!drawn_.isNull()) p.drawImage(0, 0, drawn_);
+    return img;
+}
+
+}  // namespace plat

@@ -1,0 +1,229 @@
+#include "platform/Controls.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+
+#include <algorithm>
+
+#include "platform/Interne.h"
+
+namespace plat {
+
+using namespace interne;
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* container, const QString& name) : QLabel(container), Control(this, container, name) {
+    setMargin(0);
+    setIndent(0);
+    setTextFormat(Qt::PlainText);
+    QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+}
+
+void Label::setCaption(const QString& c) {
+    caption_ = c;
+    setText(c);
+    fit();
+}
+
+void Label::setAlignment(int a) {
+    alignment_ = a;
+    static constexpr Qt::AlignmentFlag kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    QLabel::setAlignment(kAlign[std::clamp(a, 0, 2)] | Qt::AlignTop);
+    fit();
+}
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    fit();
+}
+
+void Label::setWordWrap(bool on) {
+    wordWrap_ = on;
+    QLabel::setWordWrap(on);
+    fit();
+}
+
+void Label::setBackStyle(int s) {
+    backStyle_ = s;
+    setAutoFillBackground(s != 0);
+    update();
+}
+
+void Label::setBorderStyle(int s) {
+    borderStyle_ = s;
+    setFrameStyle(s ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+    fit();
+}
+
+void Label::setBackColor(QColor c) {
+    Control::setBackColor(c);
+    setAutoFillBackground(backStyle_ != 0);
+}
+
+void Label::Move(int left, int top, int width, int height) {
+    Control::Move(left, top, width, height);
+    fit();
+}
+
+void Label::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) fit();
+}
+
+// Auto-size: without word wrap the label takes the size of its text; with word wrap
+// its width stays and its height follows the text. Done at once, so that a script can
+// stack the next label under this one.
+void Label::fit() {
+    if (!autoSize_) return;
+    const int frame = 2 * frameWidth();
+    const QFontMetrics fm(font());
+    if (wordWrap_) {
+        const int w = std::max(1, width() - frame);
+        const QRect r = fm.boundingRect(QRect(0, 0, w, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, caption_);
+        resize(width(), std::max(r.height(), fm.height()) + frame);
+    } else {
+        const QRect r = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft, caption_);
+        resize(std::max(r.width(), 1) + frame, std::max(r.height(), fm.height()) + frame);
+    }
+}
+
+// ---------------------------------------------------------------- Image
+
+Image::Image(QWidget* container, const QString& name) : QWidget(container), Control(this, container, name) {}
+
+void Image::setPicture(const Picture& p) {
+    picture_ = p;
+    if (!stretch_ && !p.isNull()) resize(p.size());
+    update();
+}
+
+void Image::setStretch(bool on) {
+    stretch_ = on;
+    if (!on && !picture_.isNull()) resize(picture_.size());
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    picture_.paint(p, QPoint(0, 0), stretch_ ? size() : QSize());
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(QWidget* container, const QString& name) : QWidget(container), Control(this, container, name) {}
+
+void PictureBox::setPicture(const Picture& p) {
+    picture_ = p;
+    if (autoSize_ && !p.isNull()) resize(p.size());
+    update();
+}
+
+void PictureBox::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (on && !picture_.isNull()) resize(picture_.size());
+}
+
+void PictureBox::setBorderStyle(int s) {
+    borderStyle_ = s;
+    update();
+}
+
+void PictureBox::setBackColor(QColor c) {
+    back_ = c;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    paintCanvas(p, e->rect());
+    if (borderStyle_) {
+        p.setPen(QColor(64, 64, 64));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    ensureCanvas();
+}
+
+// ---------------------------------------------------------------- Shape and Line
+
+Shape::Shape(QWidget* container, const QString& name) : QWidget(container), Control(this, container, name) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    static constexpr Qt::PenStyle kPens[] = {Qt::NoPen,       Qt::SolidLine,      Qt::DashLine, Qt::DotLine,
+                                             Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
+    static constexpr Qt::BrushStyle kBrushes[] = {Qt::SolidPattern, Qt::NoBrush,        Qt::HorPattern,
+                                                  Qt::VerPattern,   Qt::BDiagPattern,   Qt::FDiagPattern,
+                                                  Qt::CrossPattern, Qt::DiagCrossPattern};
+    QPainter p(this);
+    QRect r = rect();
+    if (shape_ == 1 || shape_ == 3 || shape_ == 5) {  // square figures, centred
+        const int side = std::min(r.width(), r.height());
+        r = QRect(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
+    }
+    const int bw = borderStyle_ == 0 ? 0 : std::max(1, borderWidth_);
+    const QRectF body = QRectF(r).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+    auto draw = [&](QPainter& q) {
+        const qreal round = std::min(body.width(), body.height()) / 6;
+        if (shape_ == 2 || shape_ == 3)
+            q.drawEllipse(body);
+        else if (shape_ == 4 || shape_ == 5)
+            q.drawRoundedRect(body, round, round);
+        else
+            q.drawRect(body);
+    };
+    p.setPen(Qt::NoPen);
+    if (backStyle_ == 1) {
+        p.setBrush(back_);
+        draw(p);
+    }
+    if (fillStyle_ != 1) {
+        p.setBrush(QBrush(fillColor_, kBrushes[std::clamp(fillStyle_, 0, 7)]));
+        draw(p);
+    }
+    if (bw > 0) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(borderColor_, bw, kPens[std::clamp(borderStyle_, 0, 6)]));
+        draw(p);
+    }
+}
+
+LineControl::LineControl(QWidget* container, const QString& name) : QWidget(container), Control(this, container, name) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::setBorderWidth(int px) {
+    width_ = std::max(1, px);
+    setEnds(x1_, y1_, x2_, y2_);
+}
+
+// The widget covers the line's bounding box, widened by the pen.
+void LineControl::setEnds(int x1, int y1, int x2, int y2) {
+    x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+    const QRect box = QRect(TwipsPoint(x1, y1), TwipsPoint(x2, y2)).normalized().adjusted(-width_, -width_, width_, width_);
+    setGeometry(box.translated(originOf(parentWidget())));
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(color_, width_));
+    const QPoint o = geometry().topLeft() - originOf(parentWidget());
+    p.drawLine(TwipsPoint(x1_, y1_) - o, TwipsPoint(x2_, y2_) - o);
+}
+
+}  // namespace plat

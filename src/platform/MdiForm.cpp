@@ -1,0 +1,108 @@
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/Controls.h"
+
+#include "platform/Interne.h"
+
+namespace plat {
+
+using namespace interne;
+
+// ---------------------------------------------------------------- MdiForm
+
+MdiForm::MdiForm(QWidget* parent) : Form(parent), client_(new QWidget(this)) {
+    client_->setObjectName("MdiClient");
+    client_->setAutoFillBackground(true);
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    client_->setPalette(pal);
+    reg().lastFrame = this;
+    layoutDocked();
+}
+
+MdiForm::~MdiForm() {
+    // Child windows never die with the frame: they are released on their own.
+    for (Form* f : client_->findChildren<Form*>(Qt::FindDirectChildrenOnly)) {
+        f->frame_ = nullptr;
+        f->internalVis_ = true;
+        f->setParent(nullptr, Qt::Window);
+        f->internalVis_ = false;
+    }
+}
+
+MdiForm* MdiForm::current() {
+    if (reg().frameProvider) return reg().frameProvider();
+    return reg().lastFrame;
+}
+
+void MdiForm::setProvider(std::function<MdiForm*()> provider) { reg().frameProvider = std::move(provider); }
+
+void MdiForm::setBackColor(QColor c) {
+    Form::setBackColor(c);
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, c);
+    client_->setPalette(pal);
+}
+
+std::vector<Form*> MdiForm::children() const {
+    std::vector<Form*> out;
+    for (Form* f : reg().loaded)
+        if (f->frame_ == this) out.push_back(f);
+    return out;
+}
+
+Form* MdiForm::ActiveChild() const { return activeChild_; }
+
+bool MdiForm::unloadChildren() {
+    for (Form* f : children()) {
+        f->Unload();
+        if (f->IsLoaded()) return false;
+    }
+    return true;
+}
+
+void MdiForm::resizeEvent(QResizeEvent* e) { Form::resizeEvent(e); }
+
+void MdiForm::addChild(Form* f) {
+    eraseValue(order_, QPointer<Form>(f));
+    order_.emplace_back(f);
+}
+
+void MdiForm::activateChild(Form* f) {
+    addChild(f);
+    if (activeChild_ == f) return;
+    QPointer<Form> prev = activeChild_;
+    activeChild_ = f;
+    if (prev && prev->IsLoaded()) prev->fireDeactivate();
+    f->fireActivate();
+}
+
+void MdiForm::removeChild(Form* f) {
+    eraseValue(order_, QPointer<Form>(f));
+    if (activeChild_ != f) return;
+    activeChild_ = nullptr;
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        Form* c = *it;
+        if (c && c->IsLoaded() && !c->isHidden()) {
+            activeChild_ = c;
+            bringToFront(c);
+            c->fireActivate();
+            return;
+        }
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,170 @@
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/Controls.h"
+
+#include "platform/Interne.h"
+
+namespace plat {
+
+using namespace interne;
+
+// ---------------------------------------------------------------- colours
+
+QColor QBColor(int n) {
+    static constexpr int kPalette[16][3] = {
+        {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128},   {128, 0, 0},   {128, 0, 128},
+        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+    if (n < 0 || n > 15) return QColor(0, 0, 0);
+    return QColor(kPalette[n][0], kPalette[n][1], kPalette[n][2]);
+}
+
+// ---------------------------------------------------------------- mouse pointers
+
+QCursor CursorFor(int mousePointer, const QCursor& mouseIcon) {
+    struct Entry { int value; Qt::CursorShape shape; };
+    static constexpr Entry kShapes[] = {
+        {1, Qt::ArrowCursor},     {2, Qt::CrossCursor},     {3, Qt::IBeamCursor},   {5, Qt::SizeAllCursor},
+        {6, Qt::SizeBDiagCursor}, {7, Qt::SizeVerCursor},   {8, Qt::SizeFDiagCursor}, {9, Qt::SizeHorCursor},
+        {10, Qt::UpArrowCursor},  {11, Qt::WaitCursor},     {12, Qt::ForbiddenCursor}, {13, Qt::BusyCursor},
+        {14, Qt::WhatsThisCursor}, {15, Qt::SizeAllCursor}, {16, Qt::PointingHandCursor}};
+    if (mousePointer == 99) return mouseIcon;
+    for (const auto& e : kShapes)
+        if (e.value == mousePointer) return QCursor(e.shape);
+    return QCursor(Qt::ArrowCursor);
+}
+
+QCursor HandCursor() { return QCursor(Qt::PointingHandCursor); }
+
+// ---------------------------------------------------------------- registry and set-up
+
+namespace interne {
+
+FormRegistry& reg() {
+    static FormRegistry* r = new FormRegistry;  // lives for the run
+    return *r;
+}
+
+void postFlush() {
+    if (reg().flushPosted || !qApp) return;
+    reg().flushPosted = true;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            reg().flushPosted = false;
+            Form::flushReleased();
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace interne
+
+namespace {
+
+// Follows the window system's activation and the user's clicks into child windows.
+class ActivationFilter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate) {
+            auto* f = qobject_cast<Form*>(o);
+            if (f && f->isWindow() && f->IsLoaded() && f->isVisible()) {
+                // A window disabled while another holds it (the main menu under the group
+                // editor): the user reaching for it is sent to the window holding it.
+                if (!f->isEnabled())
+                    f->bringFrontWindowForward();
+                else
+                    systemActivated(f);
+            }
+        } else if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) {
+            auto* top = qobject_cast<Form*>(static_cast<QWidget*>(o)->window());
+            if (top && !top->isEnabled() && top->IsLoaded()) {
+                top->bringFrontWindowForward();
+                return false;
+            }
+            for (Form* f = owningForm(o); f; f = owningForm(f->parent())) {
+                if (f->isMdiChild() && f->mdiFrame() && f->IsLoaded()) {
+                    if (f->mdiFrame()->ActiveChild() != f) f->Show();
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    static void systemActivated(Form* f) {
+        auto& r = reg();
+        if (!r.followSystem) return;
+        if (f == r.active) {
+            if (f == r.requested) r.requested = nullptr;
+            return;
+        }
+        // An activation we asked for is still on its way: an older one arriving now is stale.
+        if (r.requested && r.requested != f && r.requestedAt.isValid() && r.requestedAt.elapsed() < 1000) return;
+        f->Show();
+    }
+};
+
+bool g_setup = false;
+
+}  // namespace
+
+namespace interne {
+void ensureSetup() {
+    if (g_setup) return;
+    g_setup = true;
+    static constexpr const char* kFonts[][2] = {{"MS Sans Serif", "Liberation Sans"},
+                                                {"Microsoft Sans Serif", "Liberation Sans"},
+                                                {"Arial", "Liberation Sans"},
+                                                {"Times New Roman", "Liberation Serif"},
+                                                {"Courier New", "Liberation Mono"}};
+    for (const auto& f : kFonts) QFont::insertSubstitution(f[0], f[1]);
+    Pump::instance().setTickRunner([](Timer& t, const std::function<void()>& tick) {
+        if (Form* f = owningForm(t.parent())) {
+            HandlerGuard g(f);
+            tick();
+        } else {
+            tick();
+        }
+    });
+    if (qApp) qApp->installEventFilter(new ActivationFilter);
+}
+}  // namespace interne
+
+void SetupToolkit() { ensureSetup(); }
+
+namespace detail {
+Form* findDefault(std::type_index k) {
+    auto it = reg().defaults.find(k);
+    return it == reg().defaults.end() ? nullptr : it->second;
+}
+void adoptDefault(std::type_index k, Form* f) {
+    reg().defaults[k] = f;
+    f->setDefaultKey(k);
+}
+}  // namespace detail
+
+// ---------------------------------------------------------------- handler guard
+
+HandlerGuard::HandlerGuard(Form* f) : f_(f) {
+    if (f_) ++f_->depth_;
+}
+
+HandlerGuard::~HandlerGuard() {
+    if (f_ && --f_->depth_ == 0 && f_->released_) postFlush();
+}
+
+}  // namespace plat
