@@ -171,6 +171,7 @@ protected:
             const plat::Label* l = ex7->Label[i];
             if (!l->isVisibleTo(ex7) || l->Caption().isEmpty()) continue;
             textes << l->Caption();
+            defaut(l->ForeColor() != QColor(255, 255, 255), l->objectName() + " colour");
             if (dessus) {
                 const int ecart = l->Caption() == LoadResString(320) ? 230 : 130;
                 defaut(loin(l->Top(), bas(*dessus) + ecart), l->objectName() + " not " + QString::number(ecart) + " under");
@@ -198,6 +199,14 @@ protected:
             defaut(l->ForeColor() != QColor(255, 224, 192), l->objectName() + " colour");
             dessus = l;
         }
+        // The panel: the red caption, the black teachings, the last one on white.
+        for (int i = 13; i <= 19; ++i) {
+            const plat::Label* l = ex8->Label[i];
+            if (!l->isVisibleTo(ex8)) continue;
+            defaut(l->ForeColor() != (i == 13 ? QColor(255, 0, 0) : QColor(0, 0, 0)), l->objectName() + " colour");
+            defaut(l->Left() < 0 || l->Left() + l->Width() > ex8->Picture1->Width(), l->objectName() + " outside the panel");
+        }
+        defaut(ex8->Label[19]->BackStyle() != 1, "Label19 not on white");
         const plat::CommandButton& b = *ex8->B_Continuer;
         // The third wait stands under the picture of the panel, every other one under
         // the last text of the column.
