@@ -27,6 +27,10 @@ public:
     plat::CommandButton* CancelEntry;
 
     void Form_Load() override;
+    // The learner cannot close it (the window system may still draw a close box).
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+        if (UnloadMode == 0) Cancel = 1;
+    }
     void Number_Click(int Index);
     void Operator_Click(int Index);
     void Decimal_Click();

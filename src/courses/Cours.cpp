@@ -159,6 +159,7 @@ Cours::Cours(int numero) : numero_(numero) {
         t->setToolTipText(QStringLiteral("Utiliser les flèches"));
         // The answer comes from the bar alone: the box only shows it.
         t->setLocked(true);
+        t->editor()->setFocusPolicy(Qt::NoFocus);
         t->setText(QStringLiteral("0,0"));
         t->hide();
         Text[i] = t;

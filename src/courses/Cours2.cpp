@@ -111,7 +111,8 @@ void Cours::pageExercice() {
     }
     Calculatrice& calc = plat::Default<Calculatrice>();
     calc.Show();
-    if (NumPage == 19) calc.Move(Picture1->Left() + px(441), Picture1->Top() + py(520));
+    for (const PlaceCalculatrice& pl : kPlacesCalculatrice)
+        if (pl.page == NumPage) calc.Move(Picture1->Left() + px(pl.x), Picture1->Top() + py(pl.y));
     B_Pag_P->setEnabled(false);
     B_Pag_S->setEnabled(false);
     if (PageAvecAide(NumPage)) {

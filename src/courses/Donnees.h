@@ -61,6 +61,15 @@ struct Case {
 };
 extern const std::array<Case, 22> kCases;
 
+// Where the calculator goes on an exercise page, from the slide's top left corner
+// (pixels), clear of the answer slots; page 6 leaves it where it is.
+struct PlaceCalculatrice {
+    int page;
+    int x, y;
+};
+constexpr std::array<PlaceCalculatrice, 5> kPlacesCalculatrice = {{
+    {10, 790, 420}, {11, 790, 400}, {15, 790, 300}, {18, 790, 470}, {19, 441, 520}}};
+
 // The exercise pages in their order.
 constexpr std::array<int, 6> kPagesExercices = {6, 10, 11, 15, 18, 19};
 bool EstPageExercice(int page);

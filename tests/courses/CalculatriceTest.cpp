@@ -101,6 +101,9 @@ TEST_F(CalculatriceTest, StaysInFrontWithoutCloseBoxAndClearGoesBackToItsPlace) 
     const int left = calc.Left(), top = calc.Top();
     EXPECT_NEAR(left, 760 * 15, 3 * 15);
     EXPECT_NEAR(top, 320 * 15, 3 * 15);
+    calc.close();  // the window system's close box
+    EXPECT_TRUE(calc.IsLoaded());
+    EXPECT_TRUE(calc.isVisible());
     calc.Move(100 * 15, 100 * 15);
     taper(calc, "4 2");
     calc.Show();  // shown again while open: nothing starts again

@@ -37,6 +37,20 @@ TEST_F(Cour2pTest, RunsForwardThroughEveryPageToTwentyPointFifteen) {
             EXPECT_FALSE(c.B_Pag_S->isEnabled()) << page;
             EXPECT_TRUE(plat::IsLoaded<Calculatrice>()) << page;
             EXPECT_EQ(c.B_Aide->isVisible(), courses::PageAvecAide(page)) << page;
+            // The calculator, the slots and their revealed values do not cover each other
+            // (the page of two exercises keeps the calculator where it opened).
+            if (page != 6) {
+                const Calculatrice& calc = plat::Default<Calculatrice>();
+                const QRect rc(calc.Left() - c.Picture1->Left(), calc.Top() - c.Picture1->Top(), calc.Width(),
+                               calc.Height());
+                for (int s = 0; s < 8; ++s)
+                    if (c.Text[s]->isVisible())
+                        EXPECT_FALSE(rc.intersects(QRect(c.Text[s]->Left(), c.Text[s]->Top(),
+                                                         c.Valider[s]->Left() + c.Valider[s]->Width() + 100 * 15 -
+                                                             c.Text[s]->Left(),
+                                                         c.Text[s]->Height())))
+                            << page << "/" << s + 1;
+            }
             grab(c, QStringLiteral("Cour2p_%1.png").arg(page));
             for (const courses::Exercice& e : courses::kExercices)
                 if (e.page == page) {
