@@ -249,6 +249,9 @@ void Ex3_EtuVV::Repondre(plat::CommandButton& b, const char* lettre) {
     v.PointsGagnes = Commun == QLatin1String(lettre) ? v.PointsEnJeu : int16_t{0};
     CompterPoints(Famille::VaEtVient);
     EtatTest = QStringLiteral("Continuer");
+    // One answer: the test is over.
+    TestArme = false;
+    for (plat::CommandButton* r : {Command1, Command2, Command3, Command4, Command5}) r->setEnabled(false);
 }
 
 void Ex3_EtuVV::Command1_Click() { Repondre(*Command1, "A"); }

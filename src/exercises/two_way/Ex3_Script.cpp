@@ -228,9 +228,6 @@ void Ex3_EtuVV::TestOhmmetre() {
     }
     attendre([this] { return EtatTest == QLatin1String("Continuer"); });
 
-    // One answer: the test is over.
-    TestArme = false;
-    for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5}) b->setEnabled(false);
     Label5->setTop(Command3->Top() + Command3->Height() + 150);
     if (v.PointsGagnes > 0) {
         EmpilerTexte(*Label5, 218, nullptr, v.CouleurBravo);

@@ -47,6 +47,7 @@ protected:
         v.Utilisateur = fiche;
         v.Utilisateur.Nom = QStringLiteral("DUPONT");
         v.Utilisateur.Code = QStringLiteral("DUP");
+        v.ForcerSauvegarde = true;  // as just after signing in: the next save writes
     }
     FicheUtilisateur ficheEnregistree() {
         FicheUtilisateur f;
