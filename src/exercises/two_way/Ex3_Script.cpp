@@ -207,7 +207,7 @@ void Ex3_EtuVV::TestOhmmetre() {
 
     // The lever answers from now on.
     Label2->setTop(Command5->Top() + Command5->Height() + 150);
-    EmpilerTexte(*Label2, 210, nullptr, QColor(255, 255, 255));
+    EmpilerTexte(*Label2, 210, nullptr, QColor(255, 255, 255), 0);
     TestArme = true;
     Son("Notify.wav");
     attendre([this] { return ClicsLevier > 0; });
@@ -232,7 +232,8 @@ void Ex3_EtuVV::TestOhmmetre() {
     if (v.PointsGagnes > 0) {
         EmpilerTexte(*Label5, 218, nullptr, v.CouleurBravo);
     } else {
-        // The right common, on the drawing and in words.
+        // The right common, on the drawing and in words: the probes are put away.
+        Image1->setVisible(false);
         MontrerCommun();
         const int id = Commun == QLatin1String("A") ? 212 : Commun == QLatin1String("B") ? 213 : 214;
         EmpilerTexte(*Label5, id, nullptr, v.CouleurErreur);

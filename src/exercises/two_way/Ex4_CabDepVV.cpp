@@ -72,7 +72,8 @@ Ex4_CabDepVV::Ex4_CabDepVV() {
     const int hauteurs[] = {580, 560, 560, 560, 560, 570};
     for (int i = 0; i < 6; ++i) {
         plat::CommandButton* b = addControl<plat::CommandButton>(QStringLiteral("Command%1").arg(i + 1));
-        b->SetFont("MS Sans Serif", 9.75, true);
+        // The longest caption holds in two lines.
+        b->SetFont("MS Sans Serif", 8.25, true);
         b->setBackColor(kFondBouton);
         b->Move(0, 0, kLargeurBouton, hauteurs[i]);
         b->setMouseIcon(plat::HandCursor());
@@ -91,10 +92,11 @@ Ex4_CabDepVV::Ex4_CabDepVV() {
     const char* legendes[] = {"10 points", "20 points", "30 points"};
     for (int i = 0; i < 3; ++i) {
         auto* o = addControl<plat::OptionButton>(QStringLiteral("Option%1p").arg((i + 1) * 10));
-        o->SetFont("MS Sans Serif", 9.75, true);
+        o->SetFont("MS Sans Serif", 8.25, true);
         o->setForeColor(QColor(255, 255, 255));
         o->setCaption(QString::fromLatin1(legendes[i]));
-        o->Move(0, kHautOptions, 1000, 350);
+        // Wide enough for "60 points" with its round button.
+        o->Move(0, kHautOptions, 1400, 350);
         o->setMouseIcon(plat::HandCursor());
         o->setMousePointer(99);
         o->setVisible(false);
