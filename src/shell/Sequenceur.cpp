@@ -198,7 +198,12 @@ void FinExercice(int rang) {
         u.*(l.fait) = true;
         if (l.derniereQuestion) u.*(l.derniereQuestion) = v.QuestionEnCours;
         u.EtapeParcours = l.etapeFin;
+        // Written whatever the points: a lesson that scores nothing (the impulse-relay
+        // study) must still reach the file as done, or it is offered again after a restart.
+        const bool forcer = v.ForcerSauvegarde;
+        v.ForcerSauvegarde = true;
         SauverResultats();
+        v.ForcerSauvegarde = forcer;
         if (l.questionApres >= 0) v.QuestionEnCours = l.questionApres;
     }
     if (l.menu == EntreeMenu::Toujours || (l.menu == EntreeMenu::SiReussi && reussi)) desactiverEntreeMenu(l.entreeMenu);
