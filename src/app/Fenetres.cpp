@@ -3,6 +3,7 @@
 #include <array>
 
 #include "courses/Cours.h"
+#include "exercises/impulse_relay/Ex5_TelRup.h"
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
 #include "exercises/simple_lighting/Ex1_SimAll.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
@@ -50,6 +51,7 @@ void EnregistrerFenetres() {
     EnregistrerFenetreExercice(2, FenetreDe<simple_lighting::Ex2_SimAll>());
     EnregistrerFenetreExercice(3, FenetreDe<two_way::Ex3_EtuVV>());
     EnregistrerFenetreExercice(4, FenetreDe<two_way::Ex4_CabDepVV>());
+    EnregistrerFenetreExercice(5, FenetreDe<impulse_relay::Ex5_TelRup>());
     EnregistrerFenetreExercice(6, FenetreDe<impulse_relay::Ex6_TelRup2>());
     EnregistrerFenetreExercice(7, FenetreDe<thermostat_contactor::Ex7_Thermostat>());
     EnregistrerFenetreExercice(8, FenetreDe<thermostat_contactor::Ex8_Contacteur>());

@@ -6,6 +6,7 @@
 #include "exercises/common/Disposition.h"
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
+#include "exercises/impulse_relay/Colonne.h"
 #include "exercises/impulse_relay/Routes.h"
 #include "exercises/impulse_relay/Tableau.h"
 #include "platform/Clock.h"
@@ -66,18 +67,16 @@ Ex6_TelRup2::Ex6_TelRup2() {
     Picture2->setBorderStyle(0);
     Picture2->Move(9000, 120, 1305, 1590);
 
-    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
-    for (int i = 0; i < 9; ++i) {
-        plat::Label* l = addControl<plat::Label>(QStringLiteral("Label%1").arg(i + 1));
-        l->SetFont("MS Sans Serif", 12, true);
-        l->setBackStyle(0);
-        l->setWordWrap(true);
-        l->setAutoSize(true);
-        l->setForeColor(QColor(255, 255, 255));
-        l->Move(9000, 1800 + 600 * i, 4000, 300);
-        l->setVisible(false);
-        *labels[i] = l;
-    }
+    const std::vector<plat::Label*> colonne = CreerColonne(*this, 9);
+    Label1 = colonne[0];
+    Label2 = colonne[1];
+    Label3 = colonne[2];
+    Label4 = colonne[3];
+    Label5 = colonne[4];
+    Label6 = colonne[5];
+    Label7 = colonne[6];
+    Label8 = colonne[7];
+    Label9 = colonne[8];
 
     B_OK = exercises::CreerBoutonSuite(*this, true);
 

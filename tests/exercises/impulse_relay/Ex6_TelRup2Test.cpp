@@ -5,7 +5,7 @@
 
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
 #include "exercises/impulse_relay/Routes.h"
-#include "support/Harness.h"
+#include "Lecon.h"
 #include "shell/CX_Danger.h"
 #include "shell/CX_Info.h"
 #include "shell/Cablotrix.h"
@@ -19,22 +19,11 @@ using impulse_relay::Ex6_TelRup2;
 
 namespace {
 
-class Ex6Test : public test::AppTest {
+class Ex6Test : public LeconTest {
 protected:
     void SetUp() override {
-        test::AppTest::SetUp();
-        propre();
+        LeconTest::SetUp();
         EnregistrerFenetreExercice(6, FenetreDe<Ex6_TelRup2>());
-    }
-    void TearDown() override {
-        test::AppTest::TearDown();
-        propre();
-    }
-    static void propre() {
-        Vrok().Reinitialiser();
-        ReinitialiserVerrous();
-        ReinitialiserNotation();
-        OublierFenetresExercice();
     }
     void preparerEvaluation() {
         FichePilote p;
@@ -52,22 +41,6 @@ protected:
         Vrok().Utilisateur = f;
     }
 
-    // The trainee's actions, each taken once its condition holds (looked at every 100 ms
-    // of virtual time while the lesson runs, since the lesson runs inside the opening).
-    struct Geste {
-        std::function<bool()> quand;
-        std::function<void()> faire;
-    };
-    std::vector<Geste> gestes;
-    size_t prochain = 0;
-    void veiller() {
-        at(100, [this] {
-            while (prochain < gestes.size() && gestes[prochain].quand()) gestes[prochain++].faire();
-            if (prochain < gestes.size()) veiller();
-        });
-    }
-    void puis(std::function<bool()> quand, std::function<void()> faire) { gestes.push_back({std::move(quand), std::move(faire)}); }
-    void puis(std::function<void()> faire) { puis([] { return true; }, std::move(faire)); }
 
     void ouvrir() {
         Vrok().DemandeEx6 = true;

@@ -1,0 +1,431 @@
+#include "exercises/impulse_relay/Ex5_TelRup.h"
+
+#include <QPixmap>
+
+#include "exercises/common/Disposition.h"
+#include "exercises/common/Guide.h"
+#include "exercises/common/Lecon.h"
+#include "exercises/impulse_relay/Colonne.h"
+#include "platform/Clock.h"
+#include "resources/Bitmaps.h"
+#include "shell/Cablotrix.h"
+#include "shell/DegradeFond.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Script.h"
+#include "shell/Sequenceur.h"
+
+namespace impulse_relay {
+
+namespace {
+
+struct Place {
+    int gauche, haut, largeur, hauteur;
+    bool actif, visible;
+};
+// The devices as designed (twips on the drawing): the three switches of the stairwell,
+// then the push button, breaker and electromagnet of the montage, then the relay's.
+constexpr Place kPlaces[13] = {
+    {},
+    {1180, 2570, 170, 170, true, true},    // 1 switch 1
+    {4550, 2260, 170, 170, true, true},    // 2 switch 2
+    {6630, 2610, 170, 170, true, true},    // 3 switch 3
+    {780, 1950, 660, 645, false, true},    // 4 push button
+    {360, 450, 1320, 1290, false, true},   // 5 breaker
+    {1950, 3210, 795, 825, false, true},   // 6 electromagnet
+    {400, 5100, 400, 400, false, false},   // 7
+    {4100, 4800, 375, 375, false, false},  // 8
+    {5520, 240, 375, 375, false, false},   // 9
+    {2020, 2800, 1020, 600, true, false},  // 10 relay, contact closed
+    {2640, 3660, 600, 615, false, false},  // 11 relay lamp lit
+    {6240, 5520, 255, 255, false, false},  // 12 shown with 10
+};
+
+// In relay mode the schematics place the three push buttons side by side between the
+// phase and the command conductor, the relay and its lamp on the right.
+struct Position {
+    int gauche, haut, largeur, hauteur;
+};
+constexpr Position kBoutonsRelais[3] = {{2100, 2520, 660, 645}, {3600, 2520, 660, 645}, {5100, 2520, 660, 645}};
+constexpr Position kRelais{5700, 3900, 1020, 600};
+constexpr Position kLampeRelais{6900, 1440, 600, 615};
+constexpr Position kMarqueRelais{6855, 3915, 255, 255};
+
+const QString kTrois = QStringLiteral("cx_tr.gif");
+const QString kTroisAllume = QStringLiteral("cx_tr2.gif");
+
+}  // namespace
+
+Ex5_TelRup::Ex5_TelRup() {
+    setMdiChild(true);
+    setBorderStyle(0);
+    // Its values last the whole run; the devices start again at every load.
+    setKeepInstance(true);
+
+    Picture1 = addControl<plat::PictureBox>("Picture1");
+    Picture1->setBorderStyle(0);
+    Picture1->setBackColor(QColor(255, 255, 255));
+    Picture1->setEnabled(false);
+
+    Picture2 = addControl<plat::PictureBox>("Picture2");
+    Picture2->setBorderStyle(0);
+    Picture2->Move(9000, 120, 1305, 1590);
+    Picture2->setPicture(plat::Picture::Load(QStringLiteral("CX_Visage.bmp")));
+
+    const std::vector<plat::Label*> colonne = CreerColonne(*this, 6);
+    Label1 = colonne[0];
+    Label2 = colonne[1];
+    Label3 = colonne[2];
+    Label4 = colonne[3];
+    Label5 = colonne[4];
+    Label6 = colonne[5];
+    B_OK = exercises::CreerBoutonSuite(*this);
+
+    const plat::Picture main = plat::Picture::Load(QStringLiteral("CX_Main.png"));
+    const QCursor doigt = main.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(main.image()), 12, 1);
+    for (int n = 1; n <= 12; ++n) {
+        auto* im = new plat::Image(Picture1, QStringLiteral("Image%1").arg(n));
+        Image[static_cast<size_t>(n)] = im;
+        if (n <= 6) {
+            im->setMouseIcon(doigt);
+            im->setMousePointer(99);
+        }
+    }
+    for (int n : {1, 2, 3}) Image[static_cast<size_t>(n)]->Click = [this] { Interrupteur_Click(); };
+    Image[4]->MouseDown = [this](int, int, float, float) { Image4_MouseDown(); };
+    Image[4]->MouseUp = [this](int, int, float, float) { Image4_MouseUp(); };
+    Image[5]->Click = [this] { Image5_Click(); };
+    for (int n : {6, 8}) {
+        Image[static_cast<size_t>(n)]->MouseDown = [this, n](int, int, float, float) { Impulsion_MouseDown(n); };
+        Image[static_cast<size_t>(n)]->MouseUp = [this, n](int, int, float, float) { Impulsion_MouseUp(n); };
+    }
+
+    TimerAnimation = addTimer("TimerAnimation", 1000, true);
+    TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
+}
+
+// ---------------------------------------------------------------- load, activation, unload
+
+void Ex5_TelRup::ReinitialiserAppareils() {
+    ModeTelerupteur = PlaqueAttiree = BoutonEnfonce = DisjoncteurFerme = false;
+    ElectroaimantInactif = ContactFerme = false;
+    LampeAllumee = 0;
+    BoutonPresse = PlaqueVue = false;
+    Impulsions = 0;
+    Picture1->setPicture(plat::Picture());
+    Picture1->Cls();
+    Picture1->setEnabled(false);
+    for (int n = 1; n <= 12; ++n) {
+        const Place& p = kPlaces[n];
+        plat::Image* im = Image[static_cast<size_t>(n)];
+        im->setPicture(plat::Picture());
+        im->Move(p.gauche, p.haut, p.largeur, p.hauteur);
+        im->setEnabled(p.actif);
+        im->setVisible(p.visible);
+    }
+}
+
+void Ex5_TelRup::Form_Load() {
+    M_Vrok2& v = Vrok();
+    if (!v.DemandeEx5 || v.Arret) return;
+    exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6},
+                                exercises::DispositionMargeLarge);
+    v.QuestionEnCours = 23;
+    // The window is kept between openings: a new opening starts with the devices as drawn.
+    ReinitialiserAppareils();
+    EffacerMessages();
+    B_OK->setVisible(false);
+    scriptEnCours_ = false;
+}
+
+void Ex5_TelRup::Form_Activate() {
+    // A page or a message box closing over the window activates it again: one run of the
+    // script per opening.
+    if (scriptEnCours_ || !Vrok().DemandeEx5) return;
+    scriptEnCours_ = true;
+    if (!ExecuterScript([this] { Script(); })) return;
+    FinExercice(5);
+}
+
+void Ex5_TelRup::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    TimerAnimation->setEnabled(false);
+    Vrok().DemandeEx5 = false;
+    scriptEnCours_ = false;
+}
+
+// ---------------------------------------------------------------- script
+
+void Ex5_TelRup::Pause(int ms) {
+    Temporiser(ms);
+    if (!Vrok().DemandeEx5) throw ArretScript{};
+}
+
+void Ex5_TelRup::Attendre(const std::function<bool()>& fait) {
+    M_Vrok2& v = Vrok();
+    v.AnimationActive = true;
+    while (!fait() && !v.Arret) plat::DoEvents();
+    if (v.Arret || !v.DemandeEx5) throw ArretScript{};
+    v.AnimationActive = false;
+}
+
+void Ex5_TelRup::SuiteLecon(const plat::Label& dernier) {
+    M_Vrok2& v = Vrok();
+    ActiverCommande(QStringLiteral("SUITE"), true);
+    B_OK->setTop(dernier.Top() + dernier.Height() + 200);
+    B_OK->setVisible(true);
+    v.AnimationActive = true;
+    while (!v.Suite && !v.Arret) plat::DoEvents();
+    if (v.Arret || !v.DemandeEx5) throw ArretScript{};
+    ActiverCommande(QStringLiteral("SUITE"), false);
+    v.AnimationActive = false;
+    v.Suite = false;
+    B_OK->setVisible(false);
+    EffacerMessages();
+}
+
+void Ex5_TelRup::Script() {
+    M_Vrok2& v = Vrok();
+    const QColor consigne = v.CouleurConsigne;
+    DegradeFond(*this, degrades::Exercice);
+    B_OK->setLeft(Picture1->Left() + Picture1->Width() + (Width() - Picture1->Width() - B_OK->Width()) / 2);
+    AfficherScore();
+    Clignement();
+    if (v.Arret) return;
+
+    // Lighting from three places.
+    EmpilerTexte(*Label1, 260);
+    exercises::Son("Chimes.wav");
+    Pause(2000);
+    EmpilerTexte(*Label2, 261, Label1);
+    Pause(4000);
+    EmpilerTexte(*Label3, 262, Label2);
+    Pause(4000);
+    Picture1->setPicture(plat::Picture::Load(kTrois));
+    Picture1->setEnabled(true);
+    Pause(6000);
+    EmpilerTexte(*Label4, 263, Label3);
+    Pause(7000);
+    SuiteLecon(*Label4);
+    Pause(1000);
+
+    // The push button.
+    EmpilerTexte(*Label1, 264);
+    exercises::Son("Notify.wav");
+    Pause(2000);
+    EmpilerTexte(*Label2, 265, Label1);
+    Pause(3000);
+    EmpilerTexte(*Label3, 266, Label2);
+    Pause(4000);
+    Picture1->setPicture(plat::Picture::Load(QStringLiteral("cx_tr3.gif")));
+    Pause(5000);
+    SuiteLecon(*Label3);
+    EmpilerTexte(*Label1, 267);
+    exercises::Son("Notify.wav");
+    Pause(1000);
+    EmpilerTexte(*Label2, 268, Label1);
+    Image[4]->setEnabled(true);
+    Picture1->setEnabled(true);
+    // A press already released when the wait looks still counts.
+    BoutonPresse = false;
+    Attendre([this] { return BoutonPresse; });
+    exercises::Son("SME.wav");
+    EmpilerTexte(*Label3, 269, Label2);
+    Pause(1000);
+    EmpilerTexte(*Label4, 270, Label3);
+    Pause(2000);
+    EmpilerTexte(*Label5, 271, Label4);
+    Pause(3000);
+    EmpilerTexte(*Label6, 272, Label5, consigne);
+    SuiteLecon(*Label6);
+
+    // The breaker and the electromagnet.
+    EmpilerTexte(*Label1, 273);
+    exercises::Son("Notify.wav");
+    Pause(1000);
+    EmpilerTexte(*Label2, 268, Label1);
+    Image[5]->setEnabled(true);
+    PlaqueVue = false;
+    Attendre([this] { return PlaqueVue; });
+    EmpilerTexte(*Label3, 274, Label2);
+    Pause(1000);
+    EmpilerTexte(*Label4, 275, Label3);
+    Pause(3000);
+    EmpilerTexte(*Label5, 276, Label4, consigne);
+    SuiteLecon(*Label5);
+    EmpilerTexte(*Label1, 277);
+    exercises::Son("Notify.wav");
+    Pause(2000);
+    EmpilerTexte(*Label2, 278, Label1);
+    Pause(3000);
+    EmpilerTexte(*Label3, 280, Label2);
+    Pause(2000);
+    EmpilerTexte(*Label4, 279, Label3, consigne);
+    SuiteLecon(*Label4);
+
+    // The impulse relay: each impulse changes its contact over.
+    PasserEnModeTelerupteur();
+    EmpilerTexte(*Label1, 281);
+    exercises::Son("Notify.wav");
+    Pause(2000);
+    EmpilerTexte(*Label2, 282, Label1);
+    Impulsions = 0;
+    Attendre([this] { return Impulsions >= 1; });
+    EmpilerTexte(*Label3, 283, Label2);
+    Attendre([this] { return Impulsions >= 2; });
+    EmpilerTexte(*Label4, 284, Label3);
+    SuiteLecon(*Label4);
+
+    // The installation of the next exercise.
+    Picture1->setPicture(plat::Picture::Load(QStringLiteral("cx_tr5.gif")));
+    EmpilerTexte(*Label1, 285);
+    exercises::Son("Notify.wav");
+    Pause(2000);
+    EmpilerTexte(*Label2, 286, Label1);
+    Pause(3000);
+    EmpilerTexte(*Label3, 287, Label2, consigne);
+    Pause(2000);
+    EmpilerTexte(*Label4, 289, Label3);
+    SuiteLecon(*Label4);
+}
+
+void Ex5_TelRup::PasserEnModeTelerupteur() {
+    ElectroaimantInactif = true;
+    ModeTelerupteur = true;
+    ContactFerme = false;
+    PlaqueAttiree = false;
+    EffacerImages();
+    Picture1->setPicture(plat::Picture::Load(QStringLiteral("cx_tr4.gif")));
+    plat::Image* boutons[] = {Image[4], Image[6], Image[8]};
+    for (int i = 0; i < 3; ++i) {
+        const Position& p = kBoutonsRelais[i];
+        boutons[i]->Move(p.gauche, p.haut, p.largeur, p.hauteur);
+        boutons[i]->setVisible(true);
+        boutons[i]->setEnabled(true);
+    }
+    Image[5]->Move(kPlaces[5].gauche, kPlaces[5].haut, kPlaces[5].largeur, kPlaces[5].hauteur);
+    if (DisjoncteurFerme) Image[5]->setPicture(LoadResPicture(103));
+    Image[5]->setVisible(true);
+    Image[5]->setEnabled(true);
+    Image[10]->setPicture(LoadResPicture(105));
+    Image[10]->Move(kRelais.gauche, kRelais.haut);
+    Image[11]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrLampe.bmp")));
+    Image[11]->Move(kLampeRelais.gauche, kLampeRelais.haut);
+    Image[12]->setPicture(LoadResPicture(106));
+    Image[12]->Move(kMarqueRelais.gauche, kMarqueRelais.haut);
+}
+
+// ---------------------------------------------------------------- devices
+
+void Ex5_TelRup::Interrupteur_Click() {
+    // Each switch changes the lamp over, as in lighting controlled from three places.
+    LampeAllumee = LampeAllumee == 1 ? 0 : 1;
+    Picture1->setPicture(plat::Picture::Load(LampeAllumee == 1 ? kTroisAllume : kTrois));
+}
+
+void Ex5_TelRup::Impulsion() {
+    if (!ModeTelerupteur || !DisjoncteurFerme) return;
+    ContactFerme = !ContactFerme;
+    Image[10]->setVisible(ContactFerme);
+    Image[12]->setVisible(ContactFerme);
+    Image[11]->setVisible(ContactFerme);
+    ++Impulsions;
+    exercises::Son("Declenche.wav");
+}
+
+void Ex5_TelRup::Image4_MouseDown() {
+    Image[4]->setPicture(LoadResPicture(102));
+    BoutonEnfonce = true;
+    BoutonPresse = true;
+    Impulsion();
+    if (!ElectroaimantInactif && DisjoncteurFerme && !ModeTelerupteur) {
+        Image[6]->setPicture(LoadResPicture(104));
+        PlaqueAttiree = true;
+        PlaqueVue = true;
+        exercises::Son("Type.wav");
+    }
+}
+
+void Ex5_TelRup::Image4_MouseUp() {
+    Image[4]->setPicture(plat::Picture());
+    BoutonEnfonce = false;
+    if (!ModeTelerupteur) {
+        Image[6]->setPicture(plat::Picture());
+        PlaqueAttiree = false;
+    }
+    Image[4]->setWidth(645);
+}
+
+void Ex5_TelRup::Image5_Click() {
+    if (DisjoncteurFerme) {
+        Image[5]->setPicture(plat::Picture());
+        DisjoncteurFerme = false;
+        Image[11]->setVisible(false);
+    } else {
+        Image[5]->setPicture(LoadResPicture(103));
+        DisjoncteurFerme = true;
+        if (ContactFerme) Image[11]->setVisible(true);
+    }
+    exercises::Son("Declenche.wav");
+    if (!ElectroaimantInactif) {
+        if (DisjoncteurFerme && BoutonEnfonce) {
+            Image[6]->setPicture(LoadResPicture(104));
+            PlaqueAttiree = true;
+            PlaqueVue = true;
+            exercises::Son("Type.wav");
+        } else {
+            Image[6]->setPicture(plat::Picture());
+            PlaqueAttiree = false;
+        }
+    }
+}
+
+void Ex5_TelRup::Impulsion_MouseDown(int n) {
+    if (!ModeTelerupteur) return;
+    Image[static_cast<size_t>(n)]->setPicture(LoadResPicture(102));
+    Impulsion();
+}
+
+void Ex5_TelRup::Impulsion_MouseUp(int n) {
+    if (!ModeTelerupteur) return;
+    Image[static_cast<size_t>(n)]->setPicture(plat::Picture());
+    Image[static_cast<size_t>(n)]->setWidth(645);
+}
+
+// ---------------------------------------------------------------- timer and routines
+
+void Ex5_TelRup::TimerAnimation_Timer() {
+    M_Vrok2& v = Vrok();
+    if (v.AnimationActive) {
+        if (++CompteurRepos > 9) {
+            CompteurRepos = 0;
+            Clignement();
+            ++NombreClignements;
+        } else if (NombreClignements > 3) {
+            if (v.Utilisateur.EtapeParcours == 5) exercises::PeindreVisage(*Picture2, exercises::visages::Attente);
+            NombreClignements = 0;
+        }
+    }
+    EcrirePanneau(13, QString::number(v.QuestionEnCours));
+}
+
+void Ex5_TelRup::Clignement() {
+    using namespace exercises::visages;
+    const bool peindre = Vrok().Utilisateur.EtapeParcours == 5;
+    if (peindre) exercises::PeindreVisage(*Picture2, Ouvert);
+    Patienter(2500);
+    if (peindre) exercises::PeindreVisage(*Picture2, Ferme);
+    Patienter(150);
+    if (peindre) exercises::PeindreVisage(*Picture2, Ouvert);
+}
+
+void Ex5_TelRup::EffacerMessages() { exercises::EffacerMessages({Label1, Label2, Label3, Label4, Label5, Label6}); }
+
+void Ex5_TelRup::EffacerImages() {
+    Picture1->setPicture(plat::Picture());
+    Picture1->Cls();
+    for (int n = 1; n <= 12; ++n) Image[static_cast<size_t>(n)]->setPicture(plat::Picture());
+    for (int n = 1; n <= 12; ++n) Image[static_cast<size_t>(n)]->setVisible(false);
+}
+
+}  // namespace impulse_relay

@@ -1,0 +1,137 @@
+// The impulse-relay study driven as a trainee would, in virtual time: the three switches,
+// the push button, the breaker and the electromagnet, then the relay's impulses.
+#include <functional>
+
+#include "exercises/impulse_relay/Ex5_TelRup.h"
+#include "Lecon.h"
+#include "shell/Cablotrix.h"
+#include "shell/Fiches.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Sequenceur.h"
+#include "shell/VerrouMenu.h"
+
+using impulse_relay::Ex5_TelRup;
+
+namespace {
+
+class Ex5Test : public LeconTest {
+protected:
+    void SetUp() override {
+        LeconTest::SetUp();
+        EnregistrerFenetreExercice(5, FenetreDe<Ex5_TelRup>());
+    }
+
+
+    void ouvrir() {
+        Vrok().DemandeEx5 = true;
+        Vrok().Utilisateur.EtapeParcours = 5;
+        veiller();
+        plat::Default<Cablotrix>().Show();
+    }
+    Ex5_TelRup* w() { return plat::Existing<Ex5_TelRup>(); }
+    bool montre(plat::Label* l, int id) { return w() && w()->IsLoaded() && l->isVisible() && l->Caption() == TexteLangue(id); }
+    bool attend() { return w() && w()->B_OK->isVisible(); }
+    void appuyer(int n) {
+        mouseDown(QStringLiteral("Image%1").arg(n), 5, 5);
+        mouseUp(QStringLiteral("Image%1").arg(n), 5, 5);
+    }
+    // The whole lesson as far as the relay's impulses.
+    void jusquAuTelerupteur() {
+        puis([&] { return montre(w()->Label4, 263); }, [&] {
+            // Three switches: every click changes the lamp over.
+            for (int n : {1, 3, 2}) click(QStringLiteral("Image%1").arg(n));
+            EXPECT_EQ(w()->LampeAllumee, 1);
+            EXPECT_FALSE(canClick(QStringLiteral("Image4")));
+        });
+        puis([&] { return attend(); }, [&] { click(QStringLiteral("B_OK")); });
+        puis([&] { return attend() && montre(w()->Label3, 266); }, [&] { click(QStringLiteral("SUITE")); });
+        // A press and a release handled together still end the button wait.
+        puis([&] { return montre(w()->Label2, 268); }, [&] { appuyer(4); });
+        puis([&] { return attend() && montre(w()->Label6, 272); }, [&] {
+            EXPECT_EQ(sounds.count("SME.wav"), 1);
+            click(QStringLiteral("B_OK"));
+        });
+        puis([&] { return montre(w()->Label2, 268) && w()->Image[5]->isEnabled(); }, [&] {
+            appuyer(4);  // breaker open: nothing attracted
+            EXPECT_FALSE(w()->PlaqueVue);
+            click(QStringLiteral("Image5"));
+            mouseDown(QStringLiteral("Image4"), 5, 5);
+            EXPECT_TRUE(w()->PlaqueAttiree);
+            EXPECT_TRUE(sounds.contains("Type.wav"));
+            mouseUp(QStringLiteral("Image4"), 5, 5);
+            EXPECT_FALSE(w()->PlaqueAttiree);
+        });
+        puis([&] { return attend() && montre(w()->Label5, 276); }, [&] { click(QStringLiteral("B_OK")); });
+        puis([&] { return attend() && montre(w()->Label4, 279); }, [&] { click(QStringLiteral("B_OK")); });
+    }
+};
+
+TEST_F(Ex5Test, TheWholeLessonWithTheRelayAndItsEnd) {
+    FichePilote p;
+    p.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+    p.ModeEvaluation = true;
+    p.NumUtilisateur = 2;
+    Vrok().DossierGroupes = appPath("Groupes/");
+    ASSERT_TRUE(EcrirePilote(p).ok);
+    Vrok().Pilote = p;
+    // Nothing scored since the record was read (a restart): the end is saved all the same.
+    Vrok().PointsExercice = Vrok().PointsAuChargement = 0;
+    jusquAuTelerupteur();
+    puis([&] { return montre(w()->Label2, 282); }, [&] {
+        EXPECT_TRUE(w()->ModeTelerupteur);
+        // Impulses on any of the three push buttons, the breaker closed: each changes the
+        // contact over; with the breaker open, an impulse is lost.
+        const struct {
+            int bouton;
+            bool disjoncteur;  // breaker clicked first
+            bool contact;      // contact after the press
+        } impulsions[] = {{4, false, true}, {6, false, false}, {8, false, true}, {8, true, true}, {6, true, false}};
+        for (const auto& i : impulsions) {
+            if (i.disjoncteur) click(QStringLiteral("Image5"));
+            appuyer(i.bouton);
+            EXPECT_EQ(w()->ContactFerme, i.contact) << i.bouton;
+            EXPECT_EQ(w()->Image[10]->isVisible(), i.contact);
+            EXPECT_EQ(w()->Image[11]->isVisible(), i.contact && w()->DisjoncteurFerme);
+        }
+        EXPECT_FALSE(w()->PlaqueAttiree);  // the electromagnet no longer reacts
+    });
+    puis([&] { return attend() && montre(w()->Label4, 284); }, [&] { click(QStringLiteral("B_OK")); });
+    puis([&] { return attend() && montre(w()->Label4, 289); }, [&] { click(QStringLiteral("B_OK")); });
+    ouvrir();
+    ASSERT_EQ(prochain, gestes.size());
+    EXPECT_FALSE(plat::IsLoaded<Ex5_TelRup>());
+    FicheUtilisateur disque;
+    ASSERT_TRUE(LireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 2, disque).ok);
+    EXPECT_TRUE(disque.Ex5Fait);
+    EXPECT_EQ(disque.EtapeParcours, 6);
+    EXPECT_EQ(disque.DerniereQuestionTel, 23);
+}
+
+TEST_F(Ex5Test, ClosedMidLessonItIsOfferedAgainWithItsDevicesAsDrawn) {
+    puis([&] { return attend(); }, [&] { click(QStringLiteral("B_OK")); });
+    puis([&] { return attend() && montre(w()->Label3, 266); }, [&] { click(QStringLiteral("B_OK")); });
+    puis([&] { return montre(w()->Label2, 268) && w()->Image[4]->isEnabled(); }, [&] {
+        mouseDown(QStringLiteral("Image4"), 5, 5);
+        answerNextBox(plat::vbYes);
+        click(QStringLiteral("FERMER"));
+    });
+    ouvrir();
+    ASSERT_EQ(prochain, gestes.size());
+    EXPECT_FALSE(Vrok().Utilisateur.Ex5Fait);
+    // Opened again: the lesson starts over, the push button up, the drawing empty.
+    gestes.clear();
+    prochain = 0;
+    puis([&] { return montre(w()->Label1, 260); }, [&] {
+        EXPECT_FALSE(w()->BoutonEnfonce);
+        EXPECT_TRUE(w()->Image[4]->picture().isNull());
+        EXPECT_FALSE(w()->Picture1->isEnabled());
+        answerNextBox(plat::vbYes);
+        click(QStringLiteral("FERMER"));
+    });
+    Vrok().Arret = false;
+    ouvrir();
+    ASSERT_EQ(prochain, gestes.size());
+}
+
+}  // namespace
