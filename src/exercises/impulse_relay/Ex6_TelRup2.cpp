@@ -78,7 +78,9 @@ Ex6_TelRup2::Ex6_TelRup2() {
     Label8 = colonne[7];
     Label9 = colonne[8];
 
+    // Its caption beside the arrows: wide enough to read whole.
     B_OK = exercises::CreerBoutonSuite(*this, true);
+    B_OK->setWidth(2600);
 
     // Terminals first, the devices over them.
     for (int t = 1; t <= kNbBornes; ++t) {
