@@ -12,6 +12,8 @@
 
 namespace impulse_relay {
 
+using namespace shell;
+
 QColor CouleurDe(Teinte t) {
     switch (t) {
         case Teinte::Vert: return QColor(16, 188, 16);

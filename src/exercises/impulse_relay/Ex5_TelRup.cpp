@@ -17,6 +17,8 @@
 
 namespace impulse_relay {
 
+using namespace shell;
+
 namespace {
 
 struct Place {

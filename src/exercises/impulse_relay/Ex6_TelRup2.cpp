@@ -22,6 +22,8 @@
 
 namespace impulse_relay {
 
+using namespace shell;
+
 namespace {
 
 struct Place {

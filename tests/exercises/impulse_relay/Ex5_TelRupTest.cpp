@@ -13,6 +13,8 @@
 
 using impulse_relay::Ex5_TelRup;
 
+using namespace shell;
+
 namespace {
 
 class Ex5Test : public LeconTest {

@@ -17,6 +17,8 @@
 
 using impulse_relay::Ex6_TelRup2;
 
+using namespace shell;
+
 namespace {
 
 class Ex6Test : public LeconTest {

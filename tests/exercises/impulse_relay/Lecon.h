@@ -12,6 +12,8 @@
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
 
+using namespace shell;
+
 class LeconTest : public test::AppTest {
 protected:
     void SetUp() override {
