@@ -1,6 +1,9 @@
 #include "exercises/common/ScriptEtapes.h"
 
+#include "exercises/common/Guide.h"
+#include "platform/Controls.h"
 #include "platform/Pump.h"
+#include "shell/Son.h"
 #include "shell/M_Vrok2.h"
 
 using namespace shell;
@@ -39,6 +42,55 @@ void ScriptEtapes::Attendre() {
     } else {
         ++Compteur;
     }
+}
+
+namespace {
+QColor CouleurDe(CouleurTexte c) {
+    const M_Vrok2& v = Vrok();
+    switch (c) {
+        case CouleurTexte::Enonce: return v.CouleurEnonce;
+        case CouleurTexte::Question: return v.CouleurQuestion;
+        case CouleurTexte::Bravo: return v.CouleurBravo;
+        case CouleurTexte::Erreur: return v.CouleurErreur;
+        case CouleurTexte::Consigne: return v.CouleurConsigne;
+        case CouleurTexte::Inchangee: break;
+    }
+    return {};
+}
+}  // namespace
+
+bool ScriptEtapes::JouerLigne(std::span<const LigneEtape> table, const SceneEtapes& scene) {
+    const LigneEtape* l = nullptr;
+    for (const LigneEtape& x : table)
+        if (x.etape == EtapeScript) l = &x;
+    if (!l) return false;
+    M_Vrok2& v = Vrok();
+    const int16_t suivante = l->suivante >= 0 ? l->suivante : static_cast<int16_t>(EtapeScript + 1);
+    switch (l->genre) {
+        case GenreEtape::Pause: Pause(l->duree); break;
+        case GenreEtape::Compte: Compter(l->duree, suivante); break;
+        case GenreEtape::Reponse:
+            if (v.Suite) {
+                v.Suite = false;
+                Aller(v.PointsGagnes != v.PointsEnJeu ? l->siFaux : suivante);
+            }
+            break;
+        case GenreEtape::Question:
+        case GenreEtape::Texte:
+            if (l->visage >= 0) PeindreVisage(*scene.visage, l->visage, scene.visageX, scene.visageY);
+            if (l->genre == GenreEtape::Question && l->remiseAZero) v.PointsGagnes = 0;
+            if (l->alignement >= 0) scene.texte->setAlignment(l->alignement);
+            if (l->couleur != CouleurTexte::Inchangee) scene.texte->setForeColor(CouleurDe(l->couleur));
+            if (l->texte) scene.texte->setCaption(TexteLangue(l->texte));
+            if (l->genre == GenreEtape::Question) v.QuestionEnCours = l->question;
+            if (l->son) {
+                v.FichierSon = QString::fromLatin1(l->son);
+                JouerSon();
+            }
+            Aller(suivante);
+            break;
+    }
+    return true;
 }
 
 bool ScriptEtapes::Compter(int16_t l, int16_t suivante) {

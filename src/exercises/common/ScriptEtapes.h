@@ -15,12 +15,48 @@
 // runs. A step that sets EtapeScript itself leaves Compteur as it is.
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace plat {
+class Label;
+class PictureBox;
 class Timer;
-}
+}  // namespace plat
 
 namespace exercises {
+
+// The step kinds that repeat, as rows of a window's step table; code only for the others.
+enum class GenreEtape : uint8_t {
+    Pause,     // Pause(duree), then the next number
+    Compte,    // Compter(duree, suivante)
+    Texte,     // face, alignment, colour, text, sound as given; then suivante (one tick)
+    Question,  // the same, and QuestionEnCours = question (points to 0 when remiseAZero)
+    Reponse,   // waits for Suite; then suivante when the points make the stake, else siFaux
+};
+// The colours of the shared state a text takes.
+enum class CouleurTexte : uint8_t { Inchangee, Enonce, Question, Bravo, Erreur, Consigne };
+
+struct LigneEtape {
+    int16_t etape;
+    GenreEtape genre;
+    int16_t duree = 0;
+    int16_t suivante = -1;  // -1: the next number
+    int16_t texte = 0;      // string id, 0: the text stays
+    CouleurTexte couleur = CouleurTexte::Inchangee;
+    int8_t alignement = -1;  // 0 left, 2 centred, -1 unchanged
+    int8_t visage = -1;      // face slot painted first, -1 none
+    const char* son = nullptr;
+    int8_t question = 0;
+    bool remiseAZero = false;
+    int16_t siFaux = -1;
+};
+
+// What the rows act on: the text label and the face box of the window.
+struct SceneEtapes {
+    plat::Label* texte;
+    plat::PictureBox* visage;
+    double visageX = 0, visageY = 0;
+};
 
 class ScriptEtapes {
 public:
@@ -55,6 +91,10 @@ public:
     // back to 0), false while it counts.
     bool Compter(int16_t l, int16_t suivante);
     bool Compter(int16_t l) { return Compter(l, static_cast<int16_t>(EtapeScript + 1)); }
+
+    // Runs the row of `table` for EtapeScript, if there is one: false when the step is not
+    // in the table (the window's code runs it).
+    bool JouerLigne(std::span<const LigneEtape> table, const SceneEtapes& scene);
 
     void Suivante() { ++EtapeScript; }
     void Aller(int16_t etape) { EtapeScript = etape; }

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "exercises/common/Disposition.h"
+#include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
 #include "exercises/simple_lighting/Ex1_Appareils.h"
 #include "exercises/simple_lighting/Ex1_SimAll.h"
@@ -36,6 +37,66 @@ constexpr AnimationEtape kAnimations[] = {
     {95, 1},  {97, 2},  {99, 2},  {100, 1}, {102, 1}, {103, 1},
 };
 
+// The steps that only pause, count, show a text or wait for the answer to a click
+// question; the others are code (EtapeIntroduction, EtapeEtudeAppareils).
+using G = GenreEtape;
+using C = CouleurTexte;
+constexpr int8_t kCentre = 2, kSans = -1;
+constexpr LigneEtape Pause(int16_t e, int16_t n) { return {e, G::Pause, n}; }
+constexpr LigneEtape Compte(int16_t e, int16_t l, int16_t suivante = -1) { return {e, G::Compte, l, suivante}; }
+constexpr LigneEtape Reponse(int16_t e, int16_t juste, int16_t faux) {
+    LigneEtape l{e, G::Reponse, 0, juste};
+    l.siFaux = faux;
+    return l;
+}
+constexpr LigneEtape Texte(int16_t e, int16_t suivante, int16_t id, C c, int8_t alignement = kSans, int8_t visage = kSans) {
+    return {e, G::Texte, 0, suivante, id, c, alignement, visage};
+}
+constexpr LigneEtape Question(int16_t e, int16_t suivante, int16_t id, int8_t alignement, int8_t q, bool remise) {
+    return {e, G::Question, 0, suivante, id, C::Question, alignement, kSans, nullptr, q, remise};
+}
+constexpr LigneEtape kEtapes[] = {
+    // -- the drawing slides in
+    Pause(0, 20), Pause(2, 20), Pause(4, 20),
+    // -- question 1: the neutral terminal
+    Reponse(8, 9, 10),
+    Pause(11, 20),
+    Texte(12, 120, 0, C::Inchangee, kSans, visages::Neutre),
+    Pause(120, 20),
+    // -- question 2: the lamp
+    Question(121, 13, 118, kCentre, 2, true),
+    Reponse(13, 14, 15),
+    Texte(14, 16, 119, C::Bravo, kCentre, visages::Neutre),
+    Texte(15, 16, 120, C::Erreur, kSans, visages::Inquiet),
+    Pause(16, 40),
+    Texte(17, 170, 0, C::Inchangee, kSans, visages::Ouvert),
+    Pause(170, 40),
+    // -- question 3: what a lamp is
+    Pause(19, 20), Pause(21, 40), Pause(23, 40),
+    // -- question 4: the breaker
+    Reponse(31, 32, 33),
+    Texte(32, 34, 130, C::Bravo),
+    Texte(33, 34, 131, C::Erreur),
+    Compte(34, 69, 35),
+    // -- question 5: the switch
+    Question(35, 36, 132, kSans, 5, false),
+    Reponse(36, 37, 38),
+    Texte(38, 39, 134, C::Erreur),
+    Pause(39, 60),
+    // -- the devices
+    Pause(41, 120), Compte(431, 20), Pause(433, 20), Pause(435, 50),
+    Pause(437, 80), Pause(439, 60), Pause(441, 60), Pause(443, 60),
+    Pause(45, 40), Pause(47, 20), Pause(49, 40), Pause(51, 20),
+    Compte(54, 60, 55),
+    Texte(55, -1, 142, C::Enonce),
+    Compte(56, 40), Compte(61, 60), Compte(63, 180), Compte(67, 40),
+    Compte(69, 80), Compte(71, 60), Compte(73, 60), Compte(75, 40),
+    Compte(77, 20), Pause(79, 60), Pause(82, 40), Pause(85, 60),
+    Pause(87, 60), Pause(91, 20), Pause(93, 20),
+    // -- question 7
+    Pause(95, 40), Pause(97, 60), Pause(100, 40), Pause(103, 60),
+};
+
 int AnimationDe(int16_t etape) {
     for (const auto& a : kAnimations)
         if (a.etape == etape) return a.anim;
@@ -53,10 +114,12 @@ const QColor kCouleurCordonNoir(20, 20, 20);
 void Ex1_SimAll::Etape() {
     ScriptEtapes& s = *script_;
     const int16_t n = s.EtapeScript;
-    if (n < 40 || n == 120 || n == 121 || n == 170 || n == 171)
-        EtapeIntroduction(n);
-    else
-        EtapeEtudeAppareils(n);
+    if (!s.JouerLigne(kEtapes, {Label1, Picture2, PosVisageX, PosVisageY})) {
+        if (n < 40 || n == 120 || n == 121 || n == 170 || n == 171)
+            EtapeIntroduction(n);
+        else
+            EtapeEtudeAppareils(n);
+    }
     if (s.ticTermine()) return;
     switch (AnimationDe(n)) {
         case 1: AnimVisage(); break;
@@ -70,20 +133,14 @@ void Ex1_SimAll::Etape() {
 void Ex1_SimAll::EtapeIntroduction(int16_t n) {
     ScriptEtapes& s = *script_;
     M_Vrok2& v = Vrok();
-    // The next step after a question, by the points the click left.
-    auto selonPoints = [&v, &s](int16_t faux, int16_t juste) {
-        s.Aller(v.PointsGagnes != v.PointsEnJeu ? faux : juste);
-    };
     switch (n) {
         // -- the drawing slides in
-        case 0: s.Pause(20); break;
         case 1:
             Son("Chimes.wav");
             Visage(13);
             Picture2->setVisible(true);
             s.Suivante();
             break;
-        case 2: s.Pause(20); break;
         case 3:
             Label1->setWidth(Width() - Picture1->Width() - 300);
             Couleur(v.CouleurEnonce);
@@ -93,7 +150,6 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             Label1->setVisible(true);
             s.Suivante();
             break;
-        case 4: s.Pause(20); break;
         case 5:
             if (OrigineX < 1611) {
                 OrigineX += 28;
@@ -120,12 +176,6 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             v.Suite = false;
             s.Suivante();
             break;
-        case 8:
-            if (v.Suite) {
-                v.Suite = false;
-                selonPoints(10, 9);
-            }
-            break;
         case 9:
             Visage(14);
             Centrer();
@@ -140,47 +190,8 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             Texte(120);
             s.Compter(9, 11);
             break;
-        case 11: s.Pause(20); break;
-        case 12:
-            Visage(13);
-            s.Aller(120);
-            break;
-        case 120: s.Pause(20); break;
 
         // -- question 2: the lamp
-        case 121:
-            v.PointsGagnes = 0;
-            Couleur(v.CouleurQuestion);
-            Centrer();
-            Texte(118);
-            v.QuestionEnCours = 2;
-            s.Aller(13);
-            break;
-        case 13:
-            if (v.Suite) {
-                v.Suite = false;
-                selonPoints(15, 14);
-            }
-            break;
-        case 14:
-            Visage(13);
-            Centrer();
-            Couleur(v.CouleurBravo);
-            Texte(119);
-            s.Aller(16);
-            break;
-        case 15:
-            Visage(12);
-            Couleur(v.CouleurErreur);
-            Texte(120);
-            s.Aller(16);
-            break;
-        case 16: s.Pause(40); break;
-        case 17:
-            Visage(11);
-            s.Aller(170);
-            break;
-        case 170: s.Pause(40); break;
 
         // -- question 3: what a lamp is
         case 171:
@@ -192,12 +203,10 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             v.QuestionEnCours = 3;
             s.Aller(19);
             break;
-        case 19: s.Pause(20); break;
         case 20:
             PoserCases(122, 123, 124, 125);
             s.Suivante();
             break;
-        case 21: s.Pause(40); break;
         case 22:
             Image1->setPicture(plat::Picture::Load("CX_cochez.gif"));
             Image1->setTop(Label1->Top() + Label1->Height() + 140);
@@ -205,7 +214,6 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             Image1->setVisible(true);
             s.Suivante();
             break;
-        case 23: s.Pause(40); break;
         case 24:
             Image1->setVisible(false);
             s.Compter(10, 25);
@@ -265,37 +273,8 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             v.QuestionEnCours = 4;
             s.Aller(31);
             break;
-        case 31:
-            if (v.Suite) {
-                v.Suite = false;
-                selonPoints(33, 32);
-            }
-            break;
-        case 32:
-            Couleur(v.CouleurBravo);
-            Texte(130);
-            s.Aller(34);
-            break;
-        case 33:
-            Couleur(v.CouleurErreur);
-            Texte(131);
-            s.Aller(34);
-            break;
-        case 34: s.Compter(69, 35); break;
 
         // -- question 5: the switch
-        case 35:
-            Couleur(v.CouleurQuestion);
-            Texte(132);
-            v.QuestionEnCours = 5;
-            s.Aller(36);
-            break;
-        case 36:
-            if (v.Suite) {
-                v.Suite = false;
-                selonPoints(38, 37);
-            }
-            break;
         case 37:
             Couleur(v.CouleurBravo);
             Texte(133);
@@ -307,12 +286,6 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             }
             s.Aller(39);
             break;
-        case 38:
-            Couleur(v.CouleurErreur);
-            Texte(134);
-            s.Aller(39);
-            break;
-        case 39: s.Pause(60); break;
         default: break;
     }
 }
@@ -332,7 +305,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Texte(135);
             s.Suivante();
             break;
-        case 41: s.Pause(120); break;
         case 42:
             ActiverCommande("SUITE");
             v.Suite = false;
@@ -350,7 +322,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Peindre(21, PosCliquezX, PosCliquezY);
             s.Suivante();
             break;
-        case 431: s.Compter(20); break;
         case 432:
             PosDisjGeneralX = OrigineX + 670;
             PosDisjGeneralY = OrigineY - 1730;
@@ -359,14 +330,12 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Label1->setVisible(false);
             s.Suivante();
             break;
-        case 433: s.Pause(20); break;
         case 434:
             Label1->setHeight(1100);
             Texte(136);
             Label1->setVisible(true);
             s.Suivante();
             break;
-        case 435: s.Pause(50); break;
         case 436:
             Label2->setFontSize(v.TaillePolice);
             Label2->setFontBold(false);
@@ -375,7 +344,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Label2->setVisible(true);
             s.Suivante();
             break;
-        case 437: s.Pause(80); break;
         case 438:
             Image1->setLeft(3121);
             Image1->setTop(511);
@@ -383,18 +351,15 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Image1->setVisible(true);
             s.Suivante();
             break;
-        case 439: s.Pause(60); break;
         case 440:
             Label1->setVisible(false);
             Label2->setVisible(false);
             s.Suivante();
             break;
-        case 441: s.Pause(60); break;
         case 442:
             Image1->setVisible(false);
             s.Suivante();
             break;
-        case 443: s.Pause(60); break;
 
         // -- the divisional breaker
         case 444:
@@ -406,7 +371,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Label1->setVisible(true);
             s.Aller(45);
             break;
-        case 45: s.Pause(40); break;
         case 46:
             if (PosDisjoncteurX < 700)
                 PosDisjoncteurX += 13;
@@ -414,7 +378,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                 s.Aller(47);
             Peindre(1, PosDisjoncteurX, PosDisjoncteurY);
             break;
-        case 47: s.Pause(20); break;
         case 48:
             // The breaker shown closed for a moment; its state does not change.
             Peindre(2, PosDisjoncteurX, PosDisjoncteurY);
@@ -423,14 +386,12 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Peindre(3, PosSymboleDisjX, PosSymboleDisjY);
             s.Suivante();
             break;
-        case 49: s.Pause(40); break;
         case 50:
             Peindre(1, PosDisjoncteurX, PosDisjoncteurY);
             Peindre(0, OrigineX, OrigineY);
             Peindre(appareils.DisjGeneralFerme ? 23 : 22, PosDisjGeneralX, PosDisjGeneralY);
             s.Suivante();
             break;
-        case 51: s.Pause(20); break;
         case 52:
             Son("Chimes.wav");
             Couleur(v.CouleurConsigne);
@@ -461,15 +422,8 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             IndiceDonne = true;
             s.Aller(52);
             break;
-        case 54: s.Compter(60, 55); break;
 
         // -- the switch
-        case 55:
-            Couleur(v.CouleurEnonce);
-            Texte(142);
-            s.Suivante();
-            break;
-        case 56: s.Compter(40); break;
         case 57:
             PosInterrupteurX = OrigineX + 700;
             PosInterrupteurY = OrigineY + 2200;
@@ -500,7 +454,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                 }
             }
             break;
-        case 61: s.Compter(60); break;
 
         // -- free study of the installation
         case 62:
@@ -510,7 +463,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Texte(145);
             s.Suivante();
             break;
-        case 63: s.Compter(180); break;
         case 64:
             ActiverCommande("SUITE");
             Visage(26);
@@ -545,7 +497,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Bip();
             s.Aller(67);
             break;
-        case 67: s.Compter(40); break;
         case 68:
             Couleur(v.CouleurConsigne);
             Texte(146);
@@ -554,13 +505,11 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             if (!appareils.DisjGeneralFerme) FermerDisjGeneral();
             s.Suivante();
             break;
-        case 69: s.Compter(80); break;
         case 70:
             DisjoncteurActif = false;
             OuvrirDisjoncteur();
             s.Suivante();
             break;
-        case 71: s.Compter(60); break;
         case 72:
             PosSymboleInterX = OrigineX + 1450;
             PosSymboleInterY = OrigineY + 2270;
@@ -569,7 +518,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             appareils.InterrupteurFerme = false;
             s.Suivante();
             break;
-        case 73: s.Compter(60); break;
         case 74:
             if (appareils.DisjGeneralFerme) OuvrirDisjGeneral();
             Bip();
@@ -579,18 +527,15 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             v.PointsGagnes = 0;
             s.Suivante();
             break;
-        case 75: s.Compter(40); break;
         case 76:
             PosTensionX += 50;
             Peindre(19, PosTensionX, PosTensionY);
             s.Suivante();
             break;
-        case 77: s.Compter(20); break;
         case 78:
             PoserCases(148, 149, 150, 151);
             s.Suivante();
             break;
-        case 79: s.Pause(60); break;
         case 80:
             AfficherValidez();
             s.Suivante();
@@ -626,7 +571,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             break;
 
         // -- the measurement
-        case 82: s.Pause(40); break;
         case 83:
             AlignerAGauche();
             Label1->setHeight(1000);
@@ -642,13 +586,11 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                 s.Suivante();
             }
             break;
-        case 85: s.Pause(60); break;
         case 86:
             CacherReponses();
             Label1->setVisible(false);
             s.Suivante();
             break;
-        case 87: s.Pause(60); break;
         case 88:
             ActiverCommande("SUITE");
             Visage(26);
@@ -680,7 +622,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Picture2->setPicture(plat::Picture::Load("CX_Visage.bmp"));
             s.Suivante();
             break;
-        case 91: s.Pause(20); break;
         case 92:
             Peindre(25, PointMesure3X, PointMesure3Y);
             AfficherSondes();
@@ -692,7 +633,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             BasculerDisjoncteur();
             s.Suivante();
             break;
-        case 93: s.Pause(20); break;
         case 94:
             v.QuestionEnCours = 7;
             Couleur(v.CouleurQuestion);
@@ -706,13 +646,11 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
 
         // -- question 7: the voltage the meter shows between the two points, read on
         // its display. Then the trainee may operate the switch and light the lamp.
-        case 95: s.Pause(40); break;
         case 96:
             v.PointsGagnes = 0;
             PoserCases(150, 148, 156, 151);
             s.Suivante();
             break;
-        case 97: s.Pause(60); break;
         case 98:
             AfficherValidez();
             s.Suivante();
@@ -744,7 +682,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                 s.Suivante();
             }
             break;
-        case 100: s.Pause(40); break;
         case 101:
             CacherReponses();
             InterrupteurActif = true;
@@ -761,7 +698,6 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                 ++s.Compteur;
             }
             break;
-        case 103: s.Pause(60); break;
         case 104:
             Couleur(v.CouleurEnonce);
             Texte(159);

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "exercises/common/ScriptEtapes.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
 #include "platform/Pump.h"
 #include "shell/M_Vrok2.h"
 #include "support/Harness.h"
@@ -157,6 +159,66 @@ TEST_F(ScriptEtapesTest, TicksFollowTheTimerAndNeverNest) {
     EXPECT_LT(tics - avant, 30);
     EXPECT_GT(tics - avant, 15);
     EXPECT_GT(m->EtapeScript, 26);
+}
+
+// A script written as rows: a question, the wait for its click answer, the verdicts, a
+// pause; the steps of no row are left to the window's code.
+TEST_F(ScriptEtapesTest, RowsOfTheStepTableRunTheRepeatedKinds) {
+    plat::Form f;
+    auto* texte = f.addControl<plat::Label>("Label1");
+    auto* visage = f.addControl<plat::PictureBox>("Picture2");
+    M_Vrok2& v = Vrok();
+    v.CouleurQuestion = QColor(0, 255, 255);
+    v.CouleurBravo = QColor(0, 255, 0);
+    v.CouleurErreur = QColor(255, 0, 0);
+    const LigneEtape table[] = {
+        {1, GenreEtape::Question, 0, 2, 116, CouleurTexte::Question, 2, -1, nullptr, 4, true},
+        {2, GenreEtape::Reponse, 0, 3, 0, CouleurTexte::Inchangee, -1, -1, nullptr, 0, false, 5},
+        {3, GenreEtape::Texte, 0, 6, 130, CouleurTexte::Bravo, -1, -1, "Bravo.wav"},
+        {5, GenreEtape::Texte, 0, 6, 120, CouleurTexte::Erreur},
+        {6, GenreEtape::Pause, 2},
+    };
+    int code = 0;
+    auto m = machine([&](ScriptEtapes& s) {
+        if (!s.JouerLigne(table, {texte, visage})) ++code;
+    });
+    struct Cas {
+        int16_t gagnes;
+        int16_t verdict;
+        int texte;
+        QColor couleur;
+    };
+    for (const Cas& c : {Cas{10, 3, 130, QColor(0, 255, 0)}, Cas{5, 5, 120, QColor(255, 0, 0)}}) {
+        m->Aller(1);
+        v.PointsEnJeu = 10;
+        v.PointsGagnes = 7;
+        m->Tic();
+        EXPECT_EQ(m->EtapeScript, 2);
+        EXPECT_EQ(v.QuestionEnCours, 4);
+        EXPECT_EQ(v.PointsGagnes, 0);
+        EXPECT_EQ(texte->Caption(), TexteLangue(116));
+        EXPECT_EQ(texte->ForeColor(), v.CouleurQuestion);
+        EXPECT_EQ(texte->Alignment(), 2);
+        m->Tic();
+        m->Tic();
+        EXPECT_EQ(m->EtapeScript, 2);  // no answer yet
+        v.PointsGagnes = c.gagnes;
+        v.Suite = true;
+        m->Tic();
+        EXPECT_EQ(m->EtapeScript, c.verdict);
+        EXPECT_FALSE(v.Suite);
+        m->Tic();
+        EXPECT_EQ(m->EtapeScript, 6);
+        EXPECT_EQ(texte->ForeColor(), c.couleur);
+        EXPECT_EQ(texte->Caption(), TexteLangue(c.texte));
+        EXPECT_EQ(texte->Alignment(), 2);  // kept from the question
+        EXPECT_EQ(ticsJusquaQuitter(*m, 6), 3);
+        EXPECT_EQ(m->EtapeScript, 7);
+    }
+    EXPECT_EQ(sounds.count("Bravo.wav"), 1);
+    EXPECT_EQ(code, 0);
+    m->Tic();  // step 7 has no row
+    EXPECT_EQ(code, 1);
 }
 
 }  // namespace
