@@ -73,40 +73,40 @@ std::pair<double, double> Reperes::de(Repere r) const {
 // ---------------------------------------------------------------- device operations
 
 void Ex1_SimAll::FermerDisjGeneral() {
-    Peindre(23, PosDisjGeneralX, PosDisjGeneralY);
+    Peindre(emplacements::DisjGeneralFerme, PosDisjGeneralX, PosDisjGeneralY);
     appareils.DisjGeneralFerme = true;
 }
 
 void Ex1_SimAll::OuvrirDisjGeneral() {
-    Peindre(22, PosDisjGeneralX, PosDisjGeneralY);
+    Peindre(emplacements::DisjGeneralOuvert, PosDisjGeneralX, PosDisjGeneralY);
     appareils.DisjGeneralFerme = false;
 }
 
 void Ex1_SimAll::FermerDisjoncteur() {
-    Peindre(2, PosDisjoncteurX, PosDisjoncteurY);
-    Peindre(3, PosSymboleDisjX, PosSymboleDisjY);
+    Peindre(emplacements::DisjoncteurFerme, PosDisjoncteurX, PosDisjoncteurY);
+    Peindre(emplacements::SymboleDisjFerme, PosSymboleDisjX, PosSymboleDisjY);
     appareils.DisjoncteurFerme = true;
 }
 
 void Ex1_SimAll::OuvrirDisjoncteur() {
-    Peindre(1, PosDisjoncteurX, PosDisjoncteurY);
-    Peindre(8, PosSymboleDisjX, PosSymboleDisjY);
+    Peindre(emplacements::Disjoncteur, PosDisjoncteurX, PosDisjoncteurY);
+    Peindre(emplacements::SymboleDisjOuvert, PosSymboleDisjX, PosSymboleDisjY);
     appareils.DisjoncteurFerme = false;
 }
 
 void Ex1_SimAll::FermerInterrupteur() {
-    Peindre(5, PosInterrupteurX, PosInterrupteurY);
+    Peindre(emplacements::InterFerme, PosInterrupteurX, PosInterrupteurY);
     PosSymboleInterX = OrigineX + 1450;
     PosSymboleInterY = OrigineY + 2270;
     appareils.InterrupteurFerme = true;
-    Peindre(6, PosSymboleInterX, PosSymboleInterY);
+    Peindre(emplacements::SymboleInterFerme, PosSymboleInterX, PosSymboleInterY);
 }
 
 void Ex1_SimAll::OuvrirInterrupteur() {
     PosSymboleInterX = OrigineX + 1450;
     PosSymboleInterY = OrigineY + 2270;
-    Peindre(7, PosSymboleInterX, PosSymboleInterY);
-    Peindre(4, PosInterrupteurX, PosInterrupteurY);
+    Peindre(emplacements::SymboleInterOuvert, PosSymboleInterX, PosSymboleInterY);
+    Peindre(emplacements::InterOuvert, PosInterrupteurX, PosInterrupteurY);
     appareils.InterrupteurFerme = false;
 }
 
@@ -127,11 +127,11 @@ void Ex1_SimAll::BasculerDisjoncteur() {
 // The diagram painted again over whatever covers it, with the pieces painted on it in
 // their present states: the breaker's and the switch's symbols, the switch, the lamp.
 void Ex1_SimAll::RepeindreSchema() {
-    Peindre(0, OrigineX, OrigineY);
-    Peindre(appareils.DisjoncteurFerme ? 3 : 8, PosSymboleDisjX, PosSymboleDisjY);
-    Peindre(appareils.InterrupteurFerme ? 6 : 7, PosSymboleInterX, PosSymboleInterY);
-    Peindre(appareils.InterrupteurFerme ? 5 : 4, PosInterrupteurX, PosInterrupteurY);
-    if (LampeAllumee) Peindre(10, PosLampeX, PosLampeY);
+    Peindre(emplacements::Schema, OrigineX, OrigineY);
+    Peindre(appareils.DisjoncteurFerme ? emplacements::SymboleDisjFerme : emplacements::SymboleDisjOuvert, PosSymboleDisjX, PosSymboleDisjY);
+    Peindre(appareils.InterrupteurFerme ? emplacements::SymboleInterFerme : emplacements::SymboleInterOuvert, PosSymboleInterX, PosSymboleInterY);
+    Peindre(appareils.InterrupteurFerme ? emplacements::InterFerme : emplacements::InterOuvert, PosInterrupteurX, PosInterrupteurY);
+    if (LampeAllumee) Peindre(emplacements::LampeAllumee, PosLampeX, PosLampeY);
 }
 
 // The lamp lights when the switch and both breakers are closed; its picture is
@@ -141,10 +141,10 @@ void Ex1_SimAll::Lampe() {
     if (allumee && !LampeAllumee) {
         PosLampeX = OrigineX + 1530;
         PosLampeY = OrigineY + 3950;
-        Peindre(10, PosLampeX, PosLampeY);
+        Peindre(emplacements::LampeAllumee, PosLampeX, PosLampeY);
         LampeAllumee = true;
     } else if (!allumee && LampeAllumee) {
-        Peindre(9, PosLampeX, PosLampeY);
+        Peindre(emplacements::LampeEteinte, PosLampeX, PosLampeY);
         LampeAllumee = false;
     }
 }

@@ -137,7 +137,7 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
         // -- the drawing slides in
         case 1:
             Son("Chimes.wav");
-            Visage(13);
+            Visage(visages::Neutre);
             Picture2->setVisible(true);
             s.Suivante();
             break;
@@ -157,7 +157,7 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             } else {
                 s.Aller(6);
             }
-            Peindre(0, OrigineX, OrigineY);
+            Peindre(emplacements::Schema, OrigineX, OrigineY);
             break;
         case 6:
             Label1->setVisible(false);
@@ -166,7 +166,7 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
 
         // -- question 1: the neutral terminal
         case 7:
-            Visage(11);
+            Visage(visages::Ouvert);
             v.PointsGagnes = 0;
             Label1->setHeight(Label1->Height() + 2000);
             Couleur(v.CouleurQuestion);
@@ -177,7 +177,7 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             s.Suivante();
             break;
         case 9:
-            Visage(14);
+            Visage(visages::Sourire);
             Centrer();
             Couleur(v.CouleurBravo);
             Texte(130);
@@ -185,7 +185,7 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             s.Aller(11);
             break;
         case 10:
-            Visage(12);
+            Visage(visages::Inquiet);
             Couleur(v.CouleurErreur);
             Texte(120);
             s.Compter(9, 11);
@@ -232,13 +232,13 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
                 v.Valider = false;
                 Image1->setVisible(false);
                 if (v.PointsGagnes >= v.PointsEnJeu) {
-                    Visage(13);
+                    Visage(visages::Neutre);
                     Centrer();
                     Couleur(v.CouleurBravo);
                     Texte(127);
                     s.Aller(29);
                 } else {
-                    Visage(16);
+                    Visage(visages::Decu);
                     Centrer();
                     Couleur(v.CouleurErreur);
                     Texte(126);
@@ -255,7 +255,7 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             Label1->setFontSize(18);
             Couleur(v.CouleurEnonce);
             Label1->setHeight(Label1->Height() + 100);
-            Visage(13);
+            Visage(visages::Neutre);
             Texte(128);
             s.Aller(29);
             break;
@@ -310,7 +310,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             v.Suite = false;
             PosCliquezX = 40;
             PosCliquezY = 100;
-            Peindre(20, PosCliquezX, PosCliquezY);
+            Peindre(emplacements::Cliquez, PosCliquezX, PosCliquezY);
             s.Suivante();
             break;
         case 43:
@@ -319,13 +319,13 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
 
         // -- the general breaker
         case 430:
-            Peindre(21, PosCliquezX, PosCliquezY);
+            Peindre(emplacements::Gomme, PosCliquezX, PosCliquezY);
             s.Suivante();
             break;
         case 432:
             PosDisjGeneralX = OrigineX + 670;
             PosDisjGeneralY = OrigineY - 1730;
-            Peindre(22, PosDisjGeneralX, PosDisjGeneralY);
+            Peindre(emplacements::DisjGeneralOuvert, PosDisjGeneralX, PosDisjGeneralY);
             DisjGeneralActif = true;
             Label1->setVisible(false);
             s.Suivante();
@@ -376,20 +376,20 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                 PosDisjoncteurX += 13;
             else
                 s.Aller(47);
-            Peindre(1, PosDisjoncteurX, PosDisjoncteurY);
+            Peindre(emplacements::Disjoncteur, PosDisjoncteurX, PosDisjoncteurY);
             break;
         case 48:
             // The breaker shown closed for a moment; its state does not change.
-            Peindre(2, PosDisjoncteurX, PosDisjoncteurY);
+            Peindre(emplacements::DisjoncteurFerme, PosDisjoncteurX, PosDisjoncteurY);
             PosSymboleDisjX = OrigineX + 420;
             PosSymboleDisjY = OrigineY + 950;
-            Peindre(3, PosSymboleDisjX, PosSymboleDisjY);
+            Peindre(emplacements::SymboleDisjFerme, PosSymboleDisjX, PosSymboleDisjY);
             s.Suivante();
             break;
         case 50:
-            Peindre(1, PosDisjoncteurX, PosDisjoncteurY);
-            Peindre(0, OrigineX, OrigineY);
-            Peindre(appareils.DisjGeneralFerme ? 23 : 22, PosDisjGeneralX, PosDisjGeneralY);
+            Peindre(emplacements::Disjoncteur, PosDisjoncteurX, PosDisjoncteurY);
+            Peindre(emplacements::Schema, OrigineX, OrigineY);
+            Peindre(appareils.DisjGeneralFerme ? emplacements::DisjGeneralFerme : emplacements::DisjGeneralOuvert, PosDisjGeneralX, PosDisjGeneralY);
             s.Suivante();
             break;
         case 52:
@@ -427,7 +427,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
         case 57:
             PosInterrupteurX = OrigineX + 700;
             PosInterrupteurY = OrigineY + 2200;
-            Peindre(4, PosInterrupteurX, PosInterrupteurY);
+            Peindre(emplacements::InterOuvert, PosInterrupteurX, PosInterrupteurY);
             InterrupteurActif = true;
             s.Suivante();
             break;
@@ -465,7 +465,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             break;
         case 64:
             ActiverCommande("SUITE");
-            Visage(26);
+            Visage(visages::Suite);
             v.Suite = false;
             Image3->setVisible(false);
             Image3->setPicture(plat::Picture::Load("CX_ClikSS.gif"));
@@ -492,7 +492,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Image3->setVisible(false);
             PosTensionX = OrigineX + 1360;
             PosTensionY = OrigineY - 1200;
-            Peindre(19, PosTensionX, PosTensionY);
+            Peindre(emplacements::Tension, PosTensionX, PosTensionY);
             Label1->setVisible(false);
             Bip();
             s.Aller(67);
@@ -513,8 +513,8 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
         case 72:
             PosSymboleInterX = OrigineX + 1450;
             PosSymboleInterY = OrigineY + 2270;
-            Peindre(7, PosSymboleInterX, PosSymboleInterY);
-            Peindre(4, PosInterrupteurX, PosInterrupteurY);
+            Peindre(emplacements::SymboleInterOuvert, PosSymboleInterX, PosSymboleInterY);
+            Peindre(emplacements::InterOuvert, PosInterrupteurX, PosInterrupteurY);
             appareils.InterrupteurFerme = false;
             s.Suivante();
             break;
@@ -523,13 +523,13 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Bip();
             Couleur(v.CouleurQuestion);
             Texte(147);
-            v.TabImages[19] = plat::Picture::Load("CX_220v2.gif");
+            v.TabImages[emplacements::Tension] = plat::Picture::Load("CX_220v2.gif");
             v.PointsGagnes = 0;
             s.Suivante();
             break;
         case 76:
             PosTensionX += 50;
-            Peindre(19, PosTensionX, PosTensionY);
+            Peindre(emplacements::Tension, PosTensionX, PosTensionY);
             s.Suivante();
             break;
         case 78:
@@ -551,12 +551,12 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                 }
                 Image2->setVisible(false);
                 if (v.PointsGagnes >= v.PointsEnJeu) {
-                    Visage(13);
+                    Visage(visages::Neutre);
                     Centrer();
                     Couleur(v.CouleurBravo);
                     Texte(153);
                 } else {
-                    Visage(16);
+                    Visage(visages::Decu);
                     Centrer();
                     Couleur(v.CouleurErreur);
                     Texte(152);
@@ -580,7 +580,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             break;
         case 84:
             if (appareils.DisjGeneralFerme) {
-                Peindre(24, PointMesure1X, PointMesure1Y);
+                Peindre(emplacements::Lecture220V, PointMesure1X, PointMesure1Y);
                 Bip();
                 DisjGeneralActif = false;
                 s.Suivante();
@@ -593,7 +593,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             break;
         case 88:
             ActiverCommande("SUITE");
-            Visage(26);
+            Visage(visages::Suite);
             v.Suite = false;
             Image3->setVisible(true);
             s.Suivante();
@@ -607,10 +607,10 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
         case 90:
             // The voltage pictures are rubbed out, 600 twips at a time from the top.
             PosTensionX += 10;
-            Peindre(21, PosTensionX, PosTensionY);
+            Peindre(emplacements::Gomme, PosTensionX, PosTensionY);
             for (int i = 0; i < 3; ++i) {
                 PosTensionY += 600;
-                Peindre(21, PosTensionX, PosTensionY);
+                Peindre(emplacements::Gomme, PosTensionX, PosTensionY);
             }
             // The last two patches fall on the diagram (the mains supply): it is drawn
             // again, with the devices as they stand, so question 7 has it whole.
@@ -623,10 +623,10 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             s.Suivante();
             break;
         case 92:
-            Peindre(25, PointMesure3X, PointMesure3Y);
+            Peindre(emplacements::Lecture0V, PointMesure3X, PointMesure3Y);
             AfficherSondes();
             // Both breakers drawn closed again, whatever they showed.
-            Peindre(22, PosDisjGeneralX, PosDisjGeneralY);
+            Peindre(emplacements::DisjGeneralOuvert, PosDisjGeneralX, PosDisjGeneralY);
             appareils.DisjGeneralFerme = false;
             BasculerDisjGeneral();
             appareils.DisjoncteurFerme = false;
@@ -670,11 +670,11 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                 v.PointsGagnes = juste ? v.PointsEnJeu : int16_t(0);
                 Centrer();
                 if (juste) {
-                    Visage(13);
+                    Visage(visages::Neutre);
                     Couleur(v.CouleurBravo);
                     Texte(153);
                 } else {
-                    Visage(16);
+                    Visage(visages::Decu);
                     Couleur(v.CouleurErreur);
                     Texte(157);
                 }
@@ -702,7 +702,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             Couleur(v.CouleurEnonce);
             Texte(159);
             ActiverCommande("SUITE");
-            Visage(26);
+            Visage(visages::Suite);
             v.Suite = false;
             Image3->setVisible(true);
             s.Suivante();

@@ -22,19 +22,35 @@ using namespace exercises;
 
 namespace {
 
-// The pictures this window puts into the shared table at each load, in slot order.
-// Slots 11, 13, 15, 17 and 18 keep the faces the frame loads.
+// The pictures this window puts into the shared table at each load, in slot order
+// (named in emplacements::). Slots 11, 13, 15, 17 and 18 keep the faces the frame loads.
 struct ImageDuTableau {
     int slot;
     const char* fichier;
 };
 constexpr ImageDuTableau kImages[] = {
-    {0, "Cablotrix1.bmp"},  {1, "CX_Dis.WMF"},       {2, "CX_Dis2.WMF"},     {3, "CX_DisF.bmp"},
-    {4, "CX_IntOff.wmf"},   {5, "CX_IntOn.wmf"},     {6, "CX_IntFer.wmf"},   {7, "CX_IntOuv.wmf"},
-    {8, "CX_DisOuv.wmf"},   {9, "CX_VoyEt.wmf"},     {10, "CX_VoyAll.wmf"},  {12, "CX_Visage1.bmp"},
-    {14, "CX_Visage3.bmp"}, {16, "CX_Visage5.bmp"},  {19, "CX_220v1.gif"},   {20, "CX_Cliquez.gif"},
-    {21, "CX_Gomme.gif"},   {22, "CX_DisjAbo.wmf"},  {23, "CX_DisAbo2.wmf"}, {24, "CX_AD220v.bmp"},
-    {25, "CX_Mes0v.bmp"},   {26, "CX_Visage8.bmp"},
+    {emplacements::Schema, "Cablotrix1.bmp"},
+    {emplacements::Disjoncteur, "CX_Dis.WMF"},
+    {emplacements::DisjoncteurFerme, "CX_Dis2.WMF"},
+    {emplacements::SymboleDisjFerme, "CX_DisF.bmp"},
+    {emplacements::InterOuvert, "CX_IntOff.wmf"},
+    {emplacements::InterFerme, "CX_IntOn.wmf"},
+    {emplacements::SymboleInterFerme, "CX_IntFer.wmf"},
+    {emplacements::SymboleInterOuvert, "CX_IntOuv.wmf"},
+    {emplacements::SymboleDisjOuvert, "CX_DisOuv.wmf"},
+    {emplacements::LampeEteinte, "CX_VoyEt.wmf"},
+    {emplacements::LampeAllumee, "CX_VoyAll.wmf"},
+    {visages::Inquiet, "CX_Visage1.bmp"},
+    {visages::Sourire, "CX_Visage3.bmp"},
+    {visages::Decu, "CX_Visage5.bmp"},
+    {emplacements::Tension, "CX_220v1.gif"},
+    {emplacements::Cliquez, "CX_Cliquez.gif"},
+    {emplacements::Gomme, "CX_Gomme.gif"},
+    {emplacements::DisjGeneralOuvert, "CX_DisjAbo.wmf"},
+    {emplacements::DisjGeneralFerme, "CX_DisAbo2.wmf"},
+    {emplacements::Lecture220V, "CX_AD220v.bmp"},
+    {emplacements::Lecture0V, "CX_Mes0v.bmp"},
+    {visages::Suite, "CX_Visage8.bmp"},
 };
 
 // Text colour of the answer boxes over the window's dark gradient.

@@ -17,6 +17,21 @@
 
 namespace simple_lighting {
 
+// The slots of the shared picture table this window fills at its load (the table of
+// files beside it, Ex1_SimAll.cpp); the faces are exercises::visages.
+namespace emplacements {
+inline constexpr int Schema = 0;  // the diagram
+inline constexpr int Disjoncteur = 1, DisjoncteurFerme = 2;  // the divisional breaker, open and closed
+inline constexpr int SymboleDisjFerme = 3, SymboleDisjOuvert = 8;  // its symbol on the diagram
+inline constexpr int InterOuvert = 4, InterFerme = 5;  // the switch
+inline constexpr int SymboleInterFerme = 6, SymboleInterOuvert = 7;  // its symbol on the diagram
+inline constexpr int LampeEteinte = 9, LampeAllumee = 10;
+inline constexpr int Tension = 19;  // the "220 V" pictures of question 6
+inline constexpr int Cliquez = 20, Gomme = 21;  // the "click" hint and the eraser
+inline constexpr int DisjGeneralOuvert = 22, DisjGeneralFerme = 23;
+inline constexpr int Lecture220V = 24, Lecture0V = 25;  // the meter's display
+}  // namespace emplacements
+
 class Ex1_SimAll : public plat::Form {
     Q_OBJECT
 public:

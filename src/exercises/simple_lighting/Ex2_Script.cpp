@@ -22,8 +22,8 @@ using namespace exercises;
 
 namespace {
 
-constexpr int kVisageNeutre = 13;
-constexpr int kVisageSuite = 26;  // the guide points at the tool bar
+constexpr int kVisageNeutre = visages::Neutre;
+constexpr int kVisageSuite = visages::Suite;  // the guide points at the tool bar
 constexpr int16_t kAttenteSuite = 140;  // ticks a wait for SUITE lasts at most
 
 }  // namespace

@@ -26,7 +26,10 @@ struct ImageDuTableau {
     const char* fichier;
 };
 constexpr ImageDuTableau kImages[] = {
-    {0, "Cablotrix2.bmp"}, {12, "CX_Visage1.bmp"}, {14, "CX_Visage3.bmp"}, {26, "CX_Visage8.bmp"}};
+    {shell::images::Dessin, "Cablotrix2.bmp"},
+    {visages::Inquiet, "CX_Visage1.bmp"},
+    {visages::Sourire, "CX_Visage3.bmp"},
+    {visages::Suite, "CX_Visage8.bmp"}};
 
 // The drawing is painted on white; the readings below it lie on that ground too.
 const QColor kFondDessin(255, 255, 255);
@@ -177,7 +180,7 @@ void Ex2_SimAll::Form_Activate() {
     M_Vrok2& v = Vrok();
     DegradeFond(*this, degrades::Exercice);
     Picture1->Cls();
-    Picture1->PaintPicture(v.TabImages[0], 0, 0);
+    Picture1->PaintPicture(v.TabImages[shell::images::Dessin], 0, 0);
     // The conductors placed so far are part of the drawing.
     cablage_->RetracerFils();
     Image9->Move(static_cast<int>(Picture1->Width() / 2.5), static_cast<int>(Picture1->Height() / 2.5));
