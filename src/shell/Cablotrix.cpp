@@ -106,14 +106,22 @@ Cablotrix::Cablotrix() {
     setWindowState(2);
 }
 
-bool Cablotrix::event(QEvent* e) {
-    // The close box closes like a confirmed FERMER: scripts stop, and nothing opens
-    // while the children unload ahead of the frame.
-    if (e->type() == QEvent::Close && IsLoaded() && !fermeture_) {
-        Vrok().Arret = true;
-        fermeture_ = true;
+void Cablotrix::Form_QueryUnload(int& Cancel, int) {
+    // The close box asks as FERMER does; "Non" leaves the exercise running.
+    if (fermeture_) return;
+    if (!DemanderConfirmation(QStringLiteral("Souhaitez-vous fermer ?"), QStringLiteral("TESSAVOR"))) {
+        Cancel = 1;
+        return;
     }
-    return MdiForm::event(e);
+    arreterExercices();
+}
+
+void Cablotrix::arreterExercices() {
+    // Scripts stop, and nothing opens while the children unload ahead of the frame.
+    Vrok().Arret = true;
+    fermeture_ = true;
+    FermerExercice(6);  // its unload discards it
+    FermerExercice(1);
 }
 
 void Cablotrix::Form_Load() {
@@ -170,10 +178,7 @@ void Cablotrix::Toolbar1_ButtonClick(plat::ToolbarButton& Button) {
             Toolbar1->Buttons(2)->setEnabled(true);
             return;
         }
-        v.Arret = true;
-        fermeture_ = true;
-        FermerExercice(6);  // its unload discards it
-        FermerExercice(1);
+        arreterExercices();
         Unload();
     } else if (cle == QLatin1String("SUITE")) {
         v.Suite = true;

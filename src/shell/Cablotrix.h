@@ -31,10 +31,11 @@ public:
     // Closes the frame (its children first, then MDIForm_Unload).
     void Fermer();
 
-protected:
-    bool event(QEvent* e) override;
+    // The close box: the same question as FERMER.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
+    void arreterExercices();
     bool fermeture_ = false;
 };
 

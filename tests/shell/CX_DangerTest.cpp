@@ -23,6 +23,7 @@ TEST_F(CX_DangerTest, BorderlessPictureAtItsPlace) {
     d.Show();
     EXPECT_EQ(d.BorderStyle(), 0);
     EXPECT_TRUE(d.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);  // in front of every window
     EXPECT_EQ(d.Left(), 1845);
     EXPECT_EQ(d.Top(), 1200);
     EXPECT_EQ(d.Width(), 7005);

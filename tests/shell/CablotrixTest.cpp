@@ -210,6 +210,23 @@ TEST_F(CablotrixTest, CloseAnsweredNoEnablesSuiteAndGoesOn) {
     EXPECT_FALSE(bouton("SUITE")->isEnabled());
 }
 
+TEST_F(CablotrixTest, TheTitleBarCloseBoxAsksAsFermerDoes) {
+    Cablotrix& cadre = ouvrirSur(2);
+    for (int reponse : {plat::vbNo, plat::vbYes}) {
+        SCOPED_TRACE(reponse);
+        boxes.clear();
+        answerNextBox(reponse);
+        cadre.close();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Souhaitez-vous fermer ?");
+        EXPECT_EQ(boxes[0].style, 276);
+        const bool garde = reponse == plat::vbNo;
+        EXPECT_EQ(plat::IsLoaded<Cablotrix>(), garde);
+        EXPECT_EQ(plat::IsLoaded<Ex<2>>(), garde);
+        EXPECT_EQ(Vrok().Arret, !garde);
+    }
+}
+
 TEST_F(CablotrixTest, CloseAnsweredYesDuringAWaitStopsSavesOnceAndGivesTheMenuBack) {
     // A signed-in trainee whose group file name cannot be used: every save attempt
     // says so in a box, which counts the saves.

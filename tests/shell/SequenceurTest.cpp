@@ -212,6 +212,7 @@ TEST_F(SequenceurTest, NothingOpensWhileTheFrameCloses) {
         Vrok().DemandeEx9Cablage = true;
         LancerExercice();
     };
+    answerNextBox(plat::vbYes);  // "Souhaitez-vous fermer ?"
     ouvrirSur(9).close();
     EXPECT_EQ(compteurs[10].crees, 0);
     EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
