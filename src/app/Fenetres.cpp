@@ -3,6 +3,8 @@
 #include <array>
 
 #include "courses/Cours.h"
+#include "exercises/heating/Ex9_ChauCab.h"
+#include "exercises/heating/Ex9_Chauffage.h"
 #include "exercises/impulse_relay/Ex5_TelRup.h"
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
 #include "exercises/simple_lighting/Ex1_SimAll.h"
@@ -55,6 +57,8 @@ void EnregistrerFenetres() {
     EnregistrerFenetreExercice(6, FenetreDe<impulse_relay::Ex6_TelRup2>());
     EnregistrerFenetreExercice(7, FenetreDe<thermostat_contactor::Ex7_Thermostat>());
     EnregistrerFenetreExercice(8, FenetreDe<thermostat_contactor::Ex8_Contacteur>());
+    EnregistrerFenetreExercice(9, FenetreDe<heating::Ex9_Chauffage>());
+    EnregistrerFenetreExercice(10, FenetreDe<heating::Ex9_ChauCab>());
 
     // The courses and the questionnaires the main menu and the sign-in open.
     EnregistrerFenetre(Fenetre::Cour1p, montrer<courses::Cour1p>());

@@ -277,16 +277,16 @@ constexpr Entry kLessonTexts[] = {
     {325, u"- le thermostat à bulbe, dont l'élément sensible est éloigné du boîtier, au bout d'un capillaire."},  // the remote-sensing thermostat, whose sensing element is away from its case (step 76, Label5).
 
     // ---- Electric heating project (Ex9_Chauffage)
-    {333, u""},  // a meeting room is equipped with four convectors of 1200 W (statement, Label2).
-    {334, u""},  // to save energy the convectors must not run above 20 °C while the room is occupied nor above 15 °C while it is empty (statement, Label3).
-    {335, u""},  // a selector switches between normal mode (20 °C) and reduced mode (15 °C) (statement, Label4).
-    {337, u""},  // list item: a 4 A breaker for the command circuit (statement, Label6).
-    {338, u""},  // list item: four 10 A breakers for the convectors, one per convector (statement, Label7).
-    {339, u""},  // list item: a selector (statement, Label8).
-    {340, u""},  // list item: a thermostat set to 15 °C (statement, Label9).
-    {341, u""},  // list item: a thermostat set to 20 °C (statement, Label10).
-    {342, u""},  // list item: a contactor that cuts the supply of all the convectors (statement, Label11).
-    {343, u""},  // here is the wiring diagram of the installation (study, Label12).
+    {333, u"Une salle de réunion est équipée de quatre convecteurs électriques de 1200 W."},
+    {334, u"Pour économiser l'énergie, les convecteurs ne doivent pas chauffer au-delà de 20 °C quand la salle est occupée, ni au-delà de 15 °C quand elle est vide."},
+    {335, u"Un commutateur permet de choisir le mode normal (20 °C) ou le mode réduit (15 °C)."},
+    {337, u"- un disjoncteur de 4 A pour le circuit de commande ;"},
+    {338, u"- quatre disjoncteurs de 10 A, un par convecteur ;"},
+    {339, u"- un commutateur de mode (normal ou réduit) ;"},
+    {340, u"- un thermostat d'ambiance réglé à 15 °C ;"},
+    {341, u"- un thermostat d'ambiance réglé à 20 °C ;"},
+    {342, u"- un contacteur qui coupe l'alimentation de tous les convecteurs."},
+    {343, u"Voici le schéma de câblage de l'installation."},
 
     // ---- Contactor lesson (Ex8_Contacteur)
     {364, u"Utiliser le courant électrique, c'est réaliser un circuit électrique."},  // using electric current means making an electric circuit (step 3, Label2).

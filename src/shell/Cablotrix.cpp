@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "platform/Services.h"
+#include "shell/CX_Fin.h"
 #include "shell/CX_Info.h"
 #include "shell/CX_MM.h"
 #include "shell/M_Vrok2.h"
@@ -127,6 +128,7 @@ void Cablotrix::arreterExercices() {
 void Cablotrix::Form_Load() {
     M_Vrok2& v = Vrok();
     fermeture_ = false;
+    finParcours_ = false;
     VerrouMenu(this, true);
     ChargerCouleurs();
     ChargerVisages();
@@ -163,6 +165,8 @@ void Cablotrix::Form_Unload(int&) {
     LibererFenetresExercice();
     VerrouMenu(this, false);
     v.MdiCharge = false;
+    // The heating wiring completed in this opening ends the path: its balance follows the save.
+    if (finParcours_) plat::Default<CX_Fin>().Show();
 }
 
 void Cablotrix::Fermer() {

@@ -30,6 +30,9 @@ public:
     bool FermetureEnCours() const { return fermeture_; }
     // Closes the frame (its children first, then MDIForm_Unload).
     void Fermer();
+    // The last exercise of the path is complete: once the frame has closed and saved,
+    // the end window shows the trainee's balance.
+    void MarquerFinParcours() { finParcours_ = true; }
 
     // The close box: the same question as FERMER.
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
@@ -37,6 +40,7 @@ public:
 private:
     void arreterExercices();
     bool fermeture_ = false;
+    bool finParcours_ = false;
 };
 
 // The frame when it is loaded, else nullptr (never creates it).

@@ -182,6 +182,7 @@ void FinExercice(int rang) {
         // The heating wiring is complete: the trainee closes the frame, which saves.
         v.DemandeEx9Cablage = false;
         u.Ex9Fait = true;
+        if (Cablotrix* cadre = CadreOuvert()) cadre->MarquerFinParcours();
         for (const char* cle : {"SUITE", "AIDE", "VALIDER"}) ActiverCommande(QString::fromLatin1(cle), false);
         desactiverEntreeMenu(l.entreeMenu);
         return;

@@ -12,7 +12,6 @@ namespace {
 // Ids whose texts the lessons still need written, as ranges; and ids that never
 // hold a text.
 const std::vector<std::pair<int, int>> kToWriteRanges = {
-    {333, 335}, {337, 343},  // heating project
 };
 const std::set<int> kUnused = {117, 225, 229, 298, 326, 327, 328, 329, 330, 331};
 
@@ -80,7 +79,7 @@ TEST(StringTable, SharedTextsAreIdentical) {
 // belongs.
 TEST(StringTable, EveryGivenIdHasItsTextAndNoOther) {
     const std::set<int> toWrite = toWriteIds();
-    ASSERT_EQ(toWrite.size(), 10u);
+    ASSERT_EQ(toWrite.size(), 0u);
     int given = 0;
     for (int id = 100; id <= 422; ++id) {
         SCOPED_TRACE(id);
@@ -92,7 +91,7 @@ TEST(StringTable, EveryGivenIdHasItsTextAndNoOther) {
             EXPECT_TRUE(HasResString(id));
         }
     }
-    EXPECT_EQ(given, 229 + 74);  // and the thermostat and contactor lessons' own
+    EXPECT_EQ(given, 229 + 74 + 10);  // and the thermostat, contactor and heating lessons' own
     for (int id : {-1, 0, 99, 423, 1000, 100 + 65536}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(HasResString(id));

@@ -4,12 +4,16 @@
 #include <QPixmap>
 
 #include "platform/Clock.h"
+#include "platform/Numeric.h"
 #include "platform/Controls.h"
 #include "platform/Pump.h"
+#include "resources/StringTable.h"
 #include "shell/CX_Danger.h"
+#include "shell/Cablotrix.h"
 #include "shell/CX_Info.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Script.h"
+#include "shell/Son.h"
 #include "exercises/common/Lecon.h"
 
 namespace exercises {
@@ -89,6 +93,10 @@ void CablageBornes::lacher() {
 void CablageBornes::ClicBorne(int T) {
     const Borne* b = borne(T);
     if (!actif || !b) return;
+    if (style.bandeaux) {
+        clicBandeaux(T, *b);
+        return;
+    }
     if (sousTension && sousTension(T)) {
         if (dangerImmediat) {
             BorneSousTension();
@@ -158,12 +166,60 @@ void CablageBornes::poser(int k) {
     CompterPoints(f_.famille);
     // After the scoring: the conductor counts under the question it was placed at.
     v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
+    if (style.bandeaux) suivreScore();
+}
+
+// A board of banners: the click is judged at once, then its answer stays for a pause
+// during which other clicks are taken (each restarting the pause).
+void CablageBornes::clicBandeaux(int T, const Borne& b) {
+    if (sousTension && sousTension(T)) {
+        if (enAttente() == 0) {
+            BorneDejaCablee();
+        } else {
+            DangerSousTension();
+            if (Vrok().Arret) return;  // the frame is closing: nothing more
+            f_.form->setMousePointer(0);
+        }
+        if (!pause(style.pauseClicMs)) return;
+        if (actif) f_.message->setVisible(false);
+        manque();
+        suivreScore();
+        return;
+    }
+    const int P = enAttente();
+    const Issue i = b.ancre < 0 ? Issue{Issue::Erreur} : P == 0 ? Issue{Issue::Selection} : issue(P, T);
+    if (i.genre == Issue::Selection || i.genre == Issue::Fil) {
+        if (plat::Control* z = zones_[static_cast<size_t>(T - 1)])
+            ancres_[static_cast<size_t>(b.ancre)] = QPointF(z->Left() + b.dx, z->Top() + b.dy);
+    }
+    if (i.genre == Issue::Selection)
+        selectionner(T);
+    else if (i.genre == Issue::Fil)
+        poser(i.n);
+    else
+        Erreur();
+    // Once the wiring is over its last message stays.
+    if (!pause(style.pauseClicMs) || !actif) return;
+    f_.message->setVisible(false);
+    f_.bandeau->setVisible(false);
+    if (f_.bandeauDejaFait && T != style.borneGardeDejaFait) f_.bandeauDejaFait->setVisible(false);
+}
+
+void CablageBornes::suivreScore() {
+    // Shown after every score, also one that NoterQuestion does not note again under
+    // the same question number (a wire laid after a miss).
+    FicheUtilisateur& u = Vrok().Utilisateur;
+    if (auto t = plat::SumInt16Checked({u.MaxChauf, u.MaxSimpAll, u.MaxTel, u.MaxVV})) u.TotalPossible = *t;
+    AfficherScore();
+    EcrirePanneau(13, QString::number(Vrok().QuestionEnCours));
 }
 
 // ---------------------------------------------------------------- the drawing
 
 void CablageBornes::tracer(int k, QPointF depart, QPointF arrivee) {
     const Conducteur& c = conducteurs_[static_cast<size_t>(k)];
+    depart += QPointF(c.decalageDepart.dx, c.decalageDepart.dy);
+    arrivee += QPointF(c.decalageArrivee.dx, c.decalageArrivee.dy);
     std::vector<QPointF> points{depart};
     QPointF p = depart;
     for (const Pas& s : c.route) {
@@ -297,6 +353,10 @@ void CablageBornes::InfoErreur(const PageErreur& page) {
 
 void CablageBornes::DejaFait() {
     M_Vrok2& v = Vrok();
+    if (style.bandeaux) {
+        if (f_.bandeauDejaFait) f_.bandeauDejaFait->setVisible(true);
+        return;
+    }
     DelaiVisage = style.dejaDelaiVisage;
     Visage(visages::Sourire);
     message(221, v.CouleurEnonce);
@@ -312,6 +372,41 @@ void CablageBornes::DejaFait() {
         return;
     }
     lacher();
+}
+
+void CablageBornes::Erreur() {
+    lacher();
+    // In the colour and alignment the message line has now.
+    f_.message->setCaption(res::LoadResString(348));
+    f_.message->setVisible(true);
+    f_.bandeau->setVisible(true);
+    manque();
+    suivreScore();
+}
+
+void CablageBornes::BorneDejaCablee() {
+    f_.message->setCaption(res::LoadResString(346));
+    f_.message->setVisible(true);
+}
+
+void CablageBornes::DangerSousTension() {
+    M_Vrok2& v = Vrok();
+    plat::Default<CX_Danger>().Show();
+    // The picture goes whichever way this ends, the frame closing included.
+    struct Retrait {
+        ~Retrait() { plat::UnloadIfLoaded<CX_Danger>(); }
+    } retrait;
+    auto attendre = [&v](uint32_t ms) {
+        const uint32_t debut = plat::GetTickCount();
+        while (!v.Arret && plat::TicksSince(debut) < ms) plat::DoEvents();
+        return !v.Arret;
+    };
+    if (!attendre(100)) return;
+    SonDirect(QStringLiteral("Cri.wav"));  // heard even when the frame is closing
+    if (!attendre(1000)) return;
+    message(347, v.CouleurErreur);
+    lacher();  // the conductor in hand is dropped
+    attendre(kDureeDanger);
 }
 
 // ---------------------------------------------------------------- shared

@@ -46,7 +46,9 @@ struct Pas {
 
 // A terminal: a transparent click zone (named as the window names it) over a point of
 // the drawing. Its anchor, where conductors attach, is the zone's Left + dx, Top + dy;
-// it always writes the same anchor slot (0 = A, 1 = B, 2 = C, 3 = D).
+// it always writes the same anchor slot (0 = A, 1 = B, 2 = C, 3 = D). A terminal with
+// no slot (-1) belongs to no conductor: on a board answered by banners every click on
+// it is wrong, and it never becomes pending.
 struct Borne {
     int16_t numero;  // 1 to n, in table order
     const char* nom;
@@ -62,6 +64,8 @@ enum class SiBloque : uint8_t { Rien, Refus, DejaFait };
 // terminal's anchor, whichever terminal was clicked first. Bits of `bloquants` are the
 // conductors (by index) whose placement blocks this one, itself included; `marques` the
 // conductors marked placed with it (itself, and the alternatives of its position).
+// The two ends may be moved from their anchors by a few twips, so that conductors
+// sharing a terminal leave it side by side.
 struct Conducteur {
     int16_t depart, arrivee;  // terminal numbers
     uint8_t couleur;          // index in the window's colours
@@ -69,12 +73,13 @@ struct Conducteur {
     uint32_t bloquants;
     uint32_t marques;
     SiBloque siBloque;
+    Pas decalageDepart{0, 0}, decalageArrivee{0, 0};
 };
 
 // The outcome of a second click. A conditional outcome holds once conductor `siPose`
 // is placed, and `sinon` before.
 struct Issue {
-    enum Genre : uint8_t { Selection, Deselection, Fil, Refus, CourtCircuit, TerreNeutre, Info, DejaFait };
+    enum Genre : uint8_t { Selection, Deselection, Fil, Refus, CourtCircuit, TerreNeutre, Info, DejaFait, Erreur };
     Genre genre = Refus;
     int8_t n = 0;  // Fil: the conductor; Info: the page
     int8_t siPose = -1;
@@ -108,6 +113,15 @@ struct StyleRetours {
     // A miss with nothing at stake records nothing (no mood face, no sound), so that the
     // question it falls under can still be scored when something is staked on it.
     bool sansEnjeuMuet = false;
+    // A board answered by banners, with no guide (the heating board): a wrong pair shows
+    // "ERREUR" and the error banner (`bandeau`), a conductor laid again the done banner;
+    // a live terminal says "Borne déjà câblée" with nothing in hand and is a danger with a
+    // conductor in hand; each is a miss. Every click ends with a pause, after which the
+    // message and the banners are hidden (the click on `borneGardeDejaFait` leaves the
+    // done banner). The score panels and the question panel follow every score.
+    bool bandeaux = false;
+    int pauseClicMs = 2000;
+    int16_t borneGardeDejaFait = 0;
 };
 
 
@@ -119,8 +133,9 @@ public:
         plat::PictureBox* dessin;    // conductors are drawn on it
         plat::PictureBox* visage;    // the guide's face
         plat::Label* message;        // the message line
-        plat::Image* bandeau;        // the short-circuit picture
-        shell::Famille famille;             // whose pair of points the misses and wires go to
+        plat::Image* bandeau;        // the short-circuit picture (the error banner on a board of banners)
+        shell::Famille famille;      // whose pair of points the misses and wires go to
+        plat::Image* bandeauDejaFait = nullptr;  // on a board of banners
     };
 
     // The tables are kept by reference (static data of the window); `poses` are the
@@ -173,6 +188,13 @@ public:
     void BorneSousTension();
     void InfoErreur(const PageErreur& page);
     void DejaFait();
+    // ---- on a board of banners
+    void Erreur();           // "ERREUR", the error banner, a miss
+    void BorneDejaCablee();  // a live terminal with nothing in hand
+    // A live terminal touched with a conductor in hand: the danger picture, the scream,
+    // "DANGER, borne sous tension.", the conductor dropped; the picture goes after 5 s,
+    // or at once when the frame closes.
+    void DangerSousTension();
 
     // Countdowns of the message, the face and the short-circuit picture, in ticks of the
     // window's timer (which hides or repaints when they run out).
@@ -189,6 +211,8 @@ private:
     void poser(int k);
     void manque();  // a miss: nothing won of the stake
     void compterManque();  // the miss scored (or not, with nothing at stake)
+    void clicBandeaux(int T, const Borne& b);
+    void suivreScore();  // the score panels and the question number, after every score
     void message(int id, const QColor& couleur, bool centre = true);
     bool pause(int ms);  // false when Arret cut it short
 

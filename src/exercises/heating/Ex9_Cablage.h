@@ -1,0 +1,39 @@
+#pragma once
+// The board of the heating wiring: its 52 terminals, the 22 conductors the trainee lays
+// (route and colour of each) and which pairs of terminals make them. Terminals 1 to 10,
+// the supply side of the five breakers, are wired and live from the start; 38 and 40,
+// the thermostats' unused contacts, belong to no conductor.
+//
+// Positions are twips of the board drawing. A terminal's end point, where its conductor
+// attaches, is its zone's Left + dx, Top + dy; every conductor runs from its side-A
+// terminal (anchor 0) to its side-B terminal (anchor 1).
+#include <array>
+#include <span>
+
+#include "exercises/common/Cablage.h"
+
+namespace heating {
+
+using exercises::Borne;
+using exercises::Conducteur;
+using exercises::Issue;
+using exercises::Pas;
+
+inline constexpr int kNbBornes = 52;
+inline constexpr int kNbFils = 22;
+inline constexpr int kPremiereBorneCablee = 11;  // 1 to 10: the supply, live
+
+// The conductors' colours, by index: neutral, phase, switched (after the contactor's
+// contacts, the selector and the thermostats), earth.
+enum Couleur : uint8_t { Neutre, Phase, Retour, Terre };
+
+extern const std::array<Borne, kNbBornes> kBornes;
+extern const std::array<Conducteur, kNbFils> kFils;
+
+// The outcome of terminal T clicked with P pending (numbers 1 to 52), row P - 1.
+std::span<const Issue> Paires();
+
+// True for the ten supply terminals.
+inline bool BorneAlimentee(int T) { return T >= 1 && T < kPremiereBorneCablee; }
+
+}  // namespace heating

@@ -1,0 +1,173 @@
+#include "exercises/heating/Ex9_ChauCab.h"
+
+#include <algorithm>
+
+#include "exercises/common/Disposition.h"
+#include "platform/Pictures.h"
+#include "resources/StringTable.h"
+#include "shell/Cablotrix.h"
+#include "shell/DegradeFond.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Script.h"
+#include "shell/Sequenceur.h"
+
+namespace heating {
+
+using namespace exercises;
+
+namespace {
+
+// The window's share of the drawing, and its texts.
+constexpr ConstantesDisposition kDisposition{0.68, 310, 20};
+const QColor kTexte(244, 248, 214);
+
+// The instructions, each after its pause.
+struct Consigne {
+    int pauseMs;
+    plat::Label* Ex9_ChauCab::*label;
+    int id;
+};
+constexpr Consigne kConsignes[] = {
+    {1000, &Ex9_ChauCab::Label1, 349}, {1000, &Ex9_ChauCab::Label2, 350}, {1000, &Ex9_ChauCab::Label3, 351},
+    {2000, &Ex9_ChauCab::Label4, 352}, {3000, &Ex9_ChauCab::Label5, 353},
+};
+
+}  // namespace
+
+Ex9_ChauCab::Ex9_ChauCab() {
+    setObjectName(QStringLiteral("Ex9_ChauCab"));
+    setMdiChild(true);
+    setBorderStyle(0);
+
+    Picture1 = addControl<plat::PictureBox>("Picture1");
+    Picture1->setBorderStyle(0);
+    Picture1->setBackColor(Qt::white);
+    Picture1->setDrawWidth(2);
+    Picture1->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex9_ChauCab_Picture1.bmp")));
+    Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
+
+    for (const Borne& b : kBornes) {
+        auto* z = new plat::Image(Picture1, QString::fromLatin1(b.nom));
+        const int T = b.numero;
+        z->Click = [this, T] { ClicBorne(T); };
+        Bornes[static_cast<size_t>(T - 1)] = z;
+    }
+    Image2 = new plat::Image(Picture1, QStringLiteral("Image2"));
+    Image2->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex9_ChauCab_Image2.bmp")));
+    Image2->Move(4515, 1785);
+    Image2->setVisible(false);
+    Image3 = new plat::Image(Picture1, QStringLiteral("Image3"));
+    Image3->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex9_ChauCab_Image3.bmp")));
+    Image3->Move(4410, 1995);
+    Image3->setVisible(false);
+
+    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+    for (int i = 0; i < 5; ++i) {
+        plat::Label* l = addControl<plat::Label>(QStringLiteral("Label%1").arg(i + 1));
+        if (i == 0)
+            l->SetFont(QStringLiteral("Microsoft Sans Serif"), 14.25);
+        else
+            l->SetFont(QStringLiteral("MS Sans Serif"), 12);
+        l->setAlignment(i == 0 ? 2 : 0);
+        l->setBackStyle(0);
+        l->setWordWrap(true);
+        l->setAutoSize(true);
+        l->setForeColor(kTexte);
+        l->Move(0, 400, 3000, 300);
+        l->setVisible(false);
+        *labels[i] = l;
+    }
+
+    B_OK = addControl<plat::CommandButton>("B_OK");
+    B_OK->Move(0, 0, 500, 400);
+    B_OK->setVisible(false);
+    B_OK->Click = [this] { B_OK_Click(); };
+
+    Timer1 = addTimer("Timer1", 3000, true);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+
+    std::vector<bool*> poses;
+    for (bool& f : FilFait) poses.push_back(&f);
+    using exercises::CablageBornes;
+    cablage_ = std::make_unique<CablageBornes>(
+        CablageBornes::Fenetre{this, Picture1, nullptr, Label1, Image2, Famille::Chauffage, Image3}, kBornes, kFils,
+        Paires(), std::move(poses),
+        std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre});
+    cablage_->style.bandeaux = true;
+    // The second terminal of a pair drawn on coil terminal A leaves "Dejà fait" on show.
+    cablage_->style.borneGardeDejaFait = 21;
+    cablage_->sousTension = [](int T) { return BorneAlimentee(T); };
+    // While a terminal waits for its partner: the arrow with a question mark.
+    setMouseIcon(QCursor(Qt::WhatsThisCursor));
+}
+
+Ex9_ChauCab::~Ex9_ChauCab() = default;
+
+bool Ex9_ChauCab::Complet() const { return std::all_of(FilFait.begin(), FilFait.end(), [](bool f) { return f; }); }
+
+void Ex9_ChauCab::Form_Load() {
+    if (Vrok().Arret) return;
+    const Disposition d = DisposerExercice(*this, *Picture1, *Picture1, {}, kDisposition);
+    Picture1->Move(0, 0, d.largeurDessin, d.hauteurDessin);
+    cablage_->Reinitialiser();
+    Label1->Move(Picture1->Left() + Picture1->Width() + 110, 400,
+                 static_cast<int>(0.951 * (Width() - Picture1->Width())), Label1->Height());
+    OublierCommandes();
+}
+
+void Ex9_ChauCab::Form_Activate() {
+    M_Vrok2& v = Vrok();
+    if (v.Arret) return;
+    DegradeFond(*this, degrades::Exercice);
+    v.QuestionEnCours = 37;
+    EcrirePanneau(13, QString::number(v.QuestionEnCours));
+    v.PointsEnJeu = 10;
+    CouleurNeutre = QColor(0, 0, 255);
+    CouleurPhase = QColor(255, 0, 0);
+    CouleurRetour = QColor(0, 0, 0);
+    CouleurTerre = QColor(10, 110, 10);
+    AfficherScore();
+    // The instructions appear one by one; the terminals answer meanwhile.
+    ExecuterScript([this] {
+        const plat::Label* dessus = nullptr;
+        for (const Consigne& c : kConsignes) {
+            Temporiser(c.pauseMs);
+            plat::Label& l = *(this->*(c.label));
+            if (!dessus) {
+                l.Move(Picture1->Left() + Picture1->Width() + 110, 60,
+                       static_cast<int>(0.951 * (Width() - Picture1->Width())), l.Height());
+            } else {
+                l.Move(dessus->Left(), dessus->Top() + dessus->Height() + 130, dessus->Width(), l.Height());
+            }
+            l.setCaption(res::LoadResString(c.id));
+            l.setVisible(true);
+            dessus = &l;
+        }
+    });
+}
+
+void Ex9_ChauCab::Form_Unload(int&) {
+    Timer1->setEnabled(false);
+    FilFait = {};
+}
+
+void Ex9_ChauCab::ClicBorne(int T) { cablage_->ClicBorne(T); }
+
+void Ex9_ChauCab::Picture1_MouseDown(int, int, float, float) {
+    // A click beside the terminals leaves the conductor in hand.
+}
+
+void Ex9_ChauCab::Timer1_Timer() {
+    if (!Complet()) return;
+    Timer1->setEnabled(false);
+    for (plat::Label* l : {Label1, Label2, Label3, Label4, Label5}) l->setVisible(false);
+    Label1->setCaption(res::LoadResString(354));
+    Label1->setVisible(true);
+    // The text stays: a click still in its pause hides nothing once the wiring is over.
+    cablage_->Terminer();
+    setEnabled(false);
+    FinExercice(10);
+}
+
+}  // namespace heating

@@ -1,0 +1,59 @@
+#pragma once
+// Ex9_ChauCab: the trainee wires the heating installation of the meeting room on the
+// board drawing, conductor by conductor: 22 conductors between 52 terminals, 10 points
+// each in the heating family. A wrong pair says "ERREUR" with a banner, a conductor laid
+// again "Dejà fait"; the supply terminals are wired and live. When all 22 are laid, the
+// window says so and waits, disabled, for the trainee to close the frame, which saves.
+#include <array>
+#include <memory>
+
+#include <QColor>
+
+#include "exercises/common/Cablage.h"
+#include "exercises/heating/Ex9_Cablage.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace heating {
+
+class Ex9_ChauCab : public plat::Form {
+    Q_OBJECT
+public:
+    Ex9_ChauCab();
+    ~Ex9_ChauCab() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
+
+    // -- controls
+    plat::PictureBox* Picture1;  // the board drawing; the conductors are drawn on it
+    std::array<plat::Image*, kNbBornes> Bornes{};  // Im01_DcEn to Im52_C4dp, click zones
+    plat::Image* Image2;  // "ERREUR"
+    plat::Image* Image3;  // "Dejà fait"
+    plat::Label* Label1;  // the first instruction, then every message
+    plat::Label* Label2;
+    plat::Label* Label3;
+    plat::Label* Label4;
+    plat::Label* Label5;
+    plat::CommandButton* B_OK;  // no continue step here: stays hidden
+    plat::Timer* Timer1;        // the completion test
+
+    // -- the conductors' colours and their flags (Fil11_26Fait ... Fil34_36Fait)
+    QColor CouleurNeutre, CouleurPhase, CouleurRetour, CouleurTerre;
+    std::array<bool, kNbFils> FilFait{};
+    bool Complet() const;
+
+    exercises::CablageBornes& cablage() { return *cablage_; }
+
+    // -- handlers
+    void ClicBorne(int T);  // Im01_DcEn_Click to Im52_C4dp_Click
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+    void B_OK_Click() {}
+    void Timer1_Timer();
+
+private:
+    std::unique_ptr<exercises::CablageBornes> cablage_;
+};
+
+}  // namespace heating

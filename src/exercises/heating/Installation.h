@@ -1,0 +1,86 @@
+#pragma once
+// The heating installation of the meeting room, as the trainee operates it on its
+// diagram: a 4 A breaker, the mode selector and the two room thermostats (15 °C and
+// 20 °C) make the command circuit of the contactor; the contactor feeds four convectors,
+// each behind its own 10 A breaker, switch and convector thermostat. Every heating
+// convector warms the room by 1 °C every second tick of its own timer; the room loses
+// 1 °C every 5930 ms down to 1 °C. The room thermostats keep their contact at exactly
+// their setting, so each switches with one degree of gap either side.
+//
+// No widget: the window shows the state after every change (Change) and forwards the
+// trainee's clicks and the temperature bar. The timers run on the program's clock, so a
+// test drives the room in virtual time.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace plat {
+class Timer;
+}
+
+namespace heating {
+
+// The fourteen devices the trainee operates, in the order of their pictures.
+enum class Appareil : uint8_t {
+    DisjCommande,
+    Commutateur,
+    DisjConv1, DisjConv2, DisjConv3, DisjConv4,
+    InterConv1, InterConv2, InterConv3, InterConv4,
+    ThermoConv1, ThermoConv2, ThermoConv3, ThermoConv4,
+};
+inline constexpr int kNbAppareils = 14;
+inline constexpr int kNbConvecteurs = 4;
+
+// The room temperature's range (the bar's), its value when the window opens, the
+// periods of the four heating timers and of the heat loss.
+inline constexpr int kTemperatureMin = 1, kTemperatureMax = 30, kTemperatureDepart = 10;
+inline constexpr std::array<int, kNbConvecteurs> kPeriodesChauffe{4780, 5090, 5330, 5660};
+inline constexpr int kPeriodePerte = 5930;
+// The settings of the two room thermostats.
+inline constexpr int kReglageReduit = 15, kReglageNormal = 20;
+
+class Installation {
+public:
+    // The timers are the window's (or a test's); the installation sets their periods,
+    // switches them and answers their ticks. The heat loss runs from Demarrer on.
+    Installation(std::array<plat::Timer*, kNbConvecteurs> chauffe, plat::Timer& perte);
+
+    void Demarrer();  // the window is loaded: the room at 10 °C, all open, the loss running
+    void Arreter();   // the window goes: every timer off
+
+    // A click on a device: it changes state, then the installation rule.
+    void Basculer(Appareil a);
+    bool Etat(Appareil a) const;
+    // The bar moved (by the trainee or a tick): the read-out, the room thermostats, the rule.
+    void FixerTemperature(int t);
+    // The same handling for the value the room has now (the study runs it once).
+    void ChangementTemperature();
+    int Temperature() const { return temperature_; }
+
+    // Timer ticks.
+    void TicChauffe(int k);  // k = 0 to 3
+    void TicPerte();
+
+    // Device states (all open, off or released at the start; the selector in reduced mode).
+    bool DisjCommande = false;
+    bool ModeNormal = false;
+    bool Contact15 = false, Contact20 = false;
+    std::array<bool, kNbConvecteurs> DisjConv{}, InterConv{}, ThermoConv{};
+    bool ContacteurFerme = false;
+    std::array<int16_t, kNbConvecteurs> ChauffeConv{};
+    std::array<bool, kNbConvecteurs> DemiPas{};
+    // At least one convector heats ("Chauffage du local").
+    bool Chauffe() const;
+
+    // After every application of the rule, and after every temperature change.
+    std::function<void()> Change;
+
+private:
+    void Actualiser();  // the installation rule
+    bool* champ(Appareil a);
+    std::array<plat::Timer*, kNbConvecteurs> chauffe_;
+    plat::Timer& perte_;
+    int temperature_ = kTemperatureDepart;
+};
+
+}  // namespace heating

@@ -1,0 +1,246 @@
+// The heating wiring as a trainee meets it: the 22 conductors in either order, their
+// routes and colours, the wrong pairs, the live terminals, "Dejà fait", the completion.
+#include <QColor>
+
+#include <set>
+#include <utility>
+
+#include "HeatingFixture.h"
+#include "shell/Fiches.h"
+
+using namespace heating;
+using heating::test_support::HeatingTest;
+
+namespace {
+
+const QColor kNeutre(0, 0, 255), kPhase(255, 0, 0), kRetour(0, 0, 0), kTerre(10, 110, 10);
+
+// The 22 conductors: their terminals, colour and a point (pixels of the board) in the
+// middle of their longest run.
+struct Attendu {
+    int a, b;
+    QColor couleur;
+    double x, y;
+};
+const Attendu kAttendus[] = {
+    {11, 26, kNeutre, 138, 212}, {12, 32, kPhase, 144, 199},  {13, 42, kNeutre, 147, 280},
+    {14, 22, kPhase, 90, 149},   {15, 45, kNeutre, 156, 282}, {16, 23, kPhase, 118, 151},
+    {17, 48, kNeutre, 300, 418}, {18, 24, kPhase, 147, 154},  {19, 51, kNeutre, 390, 409},
+    {20, 25, kPhase, 175, 159},  {21, 37, kRetour, 347, 243}, {21, 39, kRetour, 343, 248},
+    {27, 43, kRetour, 150, 349}, {28, 46, kRetour, 159, 347}, {29, 49, kRetour, 306, 415},
+    {30, 52, kRetour, 397, 406}, {31, 41, kTerre, 141, 297},  {31, 44, kTerre, 153, 307},
+    {31, 47, kTerre, 292, 421},  {31, 50, kTerre, 383, 412},  {33, 35, kRetour, 7570 / 15.0, 308},
+    {34, 36, kRetour, 501, 308},
+};
+
+// The colour is drawn at the point given in pixels, or within a pixel of it.
+bool trace(plat::PictureBox& dessin, double x, double y, const QColor& couleur) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dessin.Point((x + dx) * 15, (y + dy) * 15) == couleur) return true;
+    return false;
+}
+
+bool paireAcceptee(int p, int t) {
+    for (const Attendu& c : kAttendus)
+        if ((c.a == p && c.b == t) || (c.a == t && c.b == p)) return true;
+    return false;
+}
+
+class Ex9CablageTest : public HeatingTest {};
+
+}  // namespace
+
+// Every conductor, first in one order, then (a new opening) in the other: it is drawn
+// along its route in its colour and scores 10; the pair again says "Dejà fait" and
+// scores nothing; the last one completes the wiring, and closing the frame then shows
+// the balance of the path.
+TEST_F(Ex9CablageTest, EveryConductorInEitherOrder) {
+    for (bool inverse : {false, true}) {
+        SCOPED_TRACE(inverse ? "B then A" : "A then B");
+        Ex9_ChauCab& f = cablage();
+        M_Vrok2& v = Vrok();
+        ASSERT_EQ(v.QuestionEnCours, 37);
+        int n = 0;
+        for (const Attendu& c : kAttendus) {
+            SCOPED_TRACE(testing::Message() << c.a << "-" << c.b);
+            const int premier = inverse ? c.b : c.a, second = inverse ? c.a : c.b;
+            borne(premier);
+            EXPECT_EQ(v.BorneEnAttente, premier);
+            EXPECT_EQ(f.MousePointer(), 99);
+            const Vu vu = pendant(500, [&] { borne(second); });
+            ++n;
+            EXPECT_FALSE(vu.erreur);
+            EXPECT_EQ(v.BorneEnAttente, 0);
+            EXPECT_EQ(f.MousePointer(), 0);
+            EXPECT_EQ(f.FilFait[static_cast<size_t>(n - 1)], true);
+            EXPECT_TRUE(trace(*f.Picture1, c.x, c.y, c.couleur));
+            EXPECT_EQ(v.QuestionEnCours, 37 + n);
+            EXPECT_EQ(TextePanneau(13), QString::number(37 + n));
+            EXPECT_EQ(v.Utilisateur.PointsChauf, 10 * n);
+            EXPECT_EQ(v.Utilisateur.MaxChauf, 10 * n);
+            if (n == 22) break;  // the completion follows within 3 s
+            // The pair again, in the other order: the done banner, nothing scored.
+            borne(second);
+            const Vu deja = pendant(500, [&] { borne(premier); });
+            EXPECT_TRUE(deja.dejaFait);
+            EXPECT_FALSE(deja.erreur);
+            EXPECT_EQ(v.QuestionEnCours, 37 + n);
+            EXPECT_EQ(v.Utilisateur.PointsChauf, 10 * n);
+        }
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), QStringLiteral("Bravo.wav")), 22);
+        ASSERT_TRUE(runUntil([&] { return !f.isEnabled(); }, 4000));
+        EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Voila, vous venez de terminer cet exercice. Cliquez sur Fermer."));
+        EXPECT_TRUE(f.Label1->Visible());
+        for (plat::Label* l : {f.Label2, f.Label3, f.Label4, f.Label5}) EXPECT_FALSE(l->Visible());
+        EXPECT_TRUE(v.Utilisateur.Ex9Fait);
+        EXPECT_FALSE(v.DemandeEx9Cablage);
+        for (const char* cle : {"SUITE", "AIDE", "VALIDER"})
+            EXPECT_FALSE(plat::Default<Cablotrix>().Toolbar1->Buttons(QString::fromLatin1(cle))->isEnabled()) << cle;
+        // Nothing happens until FERMER; its closing shows the end of the path.
+        advance(10000);
+        EXPECT_TRUE(plat::IsLoaded<Ex9_ChauCab>());
+        EXPECT_FALSE(plat::IsLoaded<CX_Fin>());
+        fermer();
+        ASSERT_TRUE(plat::IsLoaded<CX_Fin>());
+        EXPECT_EQ(plat::Existing<CX_Fin>()->Label3->Caption(), QStringLiteral("220 points"));
+        EXPECT_EQ(plat::Existing<CX_Fin>()->Label5->Caption(), QStringLiteral("100 %"));
+        plat::UnloadIfLoaded<CX_Fin>();
+        propre();
+        EnregistrerFenetreExercice(9, FenetreDe<Ex9_Chauffage>());
+        EnregistrerFenetreExercice(10, FenetreDe<Ex9_ChauCab>());
+        sounds.clear();
+    }
+}
+
+// Every pair but the 22 is wrong: "ERREUR" with its banner for the pause, a miss, and
+// nothing stays pending; 38 and 40 are wrong even as a first click.
+TEST_F(Ex9CablageTest, WrongPairs) {
+    Ex9_ChauCab& f = cablage();
+    M_Vrok2& v = Vrok();
+    std::vector<std::pair<int, int>> paires;  // 0: a first click
+    for (int p = 11; p <= 52; ++p) {
+        if (p == 38 || p == 40) continue;
+        for (int t : {p, p == 52 ? 11 : p + 1, 11 + (p * 7) % 42})
+            if (!paireAcceptee(p, t)) paires.emplace_back(p, t);
+    }
+    for (int t : {38, 40}) paires.emplace_back(0, t);
+    paires.emplace_back(21, 38);
+    int manques = 0;
+    for (auto [p, t] : paires) {
+        SCOPED_TRACE(testing::Message() << p << " then " << t);
+        if (p) borne(p);
+        const Vu vu = pendant(1000, [&] { borne(t); });
+        ++manques;
+        EXPECT_EQ(vu.message, QStringLiteral("ERREUR"));
+        EXPECT_TRUE(vu.erreur);
+        EXPECT_EQ(v.BorneEnAttente, 0);
+        EXPECT_EQ(f.MousePointer(), 0);
+        EXPECT_FALSE(f.Label1->Visible());
+        EXPECT_FALSE(f.Image2->Visible());
+    }
+    EXPECT_EQ(v.Utilisateur.MaxChauf, 10 * manques);
+    EXPECT_EQ(v.Utilisateur.PointsChauf, 0);
+    EXPECT_EQ(v.QuestionEnCours, 37);
+    EXPECT_FALSE(f.Complet());
+    for (bool fait : f.FilFait) EXPECT_FALSE(fait);
+    // 12 was the wrong second click of 11: the next click on 32 is a first click.
+    borne(11);
+    borne(12);
+    borne(32);
+    EXPECT_EQ(v.BorneEnAttente, 32);
+}
+
+// A supply terminal with nothing in hand: "Borne déjà câblée" for 2 s, then a miss.
+// With a conductor in hand: the danger picture at once, the scream, the danger text in
+// the error colour, the conductor dropped, the picture gone after about 6 s, a miss.
+TEST_F(Ex9CablageTest, SupplyTerminals) {
+    Ex9_ChauCab& f = cablage();
+    M_Vrok2& v = Vrok();
+    for (int T = 1; T <= 10; ++T) {
+        SCOPED_TRACE(T);
+        const int maxAvant = v.Utilisateur.MaxChauf;
+        const Vu vu = pendant(1000, [&] { borne(T); });
+        EXPECT_EQ(vu.message, QStringLiteral("Borne déjà câblée"));
+        EXPECT_FALSE(vu.danger);
+        EXPECT_FALSE(f.Label1->Visible());
+        EXPECT_EQ(v.Utilisateur.MaxChauf, maxAvant + 10);
+    }
+    borne(14);
+    sounds.clear();
+    struct Instant {
+        uint32_t ms;
+        bool danger, message;
+    };
+    const Instant instants[] = {{50, true, false}, {1200, true, true}, {5900, true, true}, {6300, false, true}, {8000, false, true}};
+    std::vector<Instant> vus;
+    for (const Instant& i : instants)
+        at(i.ms, [&, i] { vus.push_back({i.ms, plat::IsLoaded<CX_Danger>(), f.Label1->Visible()}); });
+    const int maxAvant = v.Utilisateur.MaxChauf;
+    borne(4);
+    ASSERT_EQ(vus.size(), std::size(instants));
+    for (size_t i = 0; i < vus.size(); ++i) {
+        SCOPED_TRACE(instants[i].ms);
+        EXPECT_EQ(vus[i].danger, instants[i].danger);
+        EXPECT_EQ(vus[i].message, instants[i].message);
+    }
+    // No second face or sound for a second miss at the same question number.
+    EXPECT_EQ(sounds, QStringList{QStringLiteral("Cri.wav")});
+    EXPECT_EQ(v.BorneEnAttente, 0);
+    EXPECT_EQ(f.MousePointer(), 0);
+    EXPECT_FALSE(f.Label1->Visible());
+    EXPECT_EQ(v.Utilisateur.MaxChauf, maxAvant + 10);
+    // The danger colour stays for the later messages, centred.
+    const Vu apres = pendant(500, [&] { borne(38); });
+    EXPECT_EQ(apres.message, QStringLiteral("ERREUR"));
+    EXPECT_EQ(apres.couleur, v.CouleurErreur);
+    EXPECT_EQ(f.Label1->Alignment(), 2);
+}
+
+// FERMER during the danger: the picture goes at once, the miss is not counted and
+// nothing more happens to the closed window.
+TEST_F(Ex9CablageTest, FermerDuringTheDanger) {
+    cablage();
+    M_Vrok2& v = Vrok();
+    borne(11);
+    at(1500, [&] { fermer(); });
+    borne(2);
+    EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+    EXPECT_FALSE(plat::IsLoaded<Ex9_ChauCab>());
+    EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
+    EXPECT_EQ(v.Utilisateur.MaxChauf, 0);
+    EXPECT_FALSE(plat::IsLoaded<CX_Fin>());
+}
+
+// A conductor laid after a miss at the same question number: no second face, but the
+// points and the efficiency shown follow it.
+TEST_F(Ex9CablageTest, ScorePanelsFollowEveryScore) {
+    cablage();
+    borne(11);
+    borne(12);  // a miss at question 37
+    EXPECT_EQ(TextePanneau(6), QStringLiteral("0"));
+    EXPECT_EQ(TextePanneau(8), QStringLiteral(" 0 %"));
+    borne(11);
+    borne(26);  // still question 37
+    EXPECT_EQ(TextePanneau(6), QStringLiteral("10"));
+    EXPECT_EQ(TextePanneau(8), QStringLiteral(" 50 %"));
+    EXPECT_EQ(TextePanneau(13), QStringLiteral("38"));
+}
+
+// The last conductor's pause holding the completion tick does not hide the completion
+// text at its end.
+TEST_F(Ex9CablageTest, CompletionTextStays) {
+    Ex9_ChauCab& f = cablage();
+    for (size_t k = 0; k + 1 < std::size(kAttendus); ++k) {
+        borne(kAttendus[k].a);
+        borne(kAttendus[k].b);
+    }
+    borne(34);
+    const uint64_t tics = f.Timer1->tickCount();
+    ASSERT_TRUE(runUntil([&] { return f.Timer1->tickCount() > tics; }, 4000));
+    advance(2000);  // the next tick comes 1 s into the pause of the last click
+    borne(36);
+    EXPECT_FALSE(f.isEnabled());
+    EXPECT_TRUE(f.Label1->Visible());
+    EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Voila, vous venez de terminer cet exercice. Cliquez sur Fermer."));
+}

@@ -1,0 +1,174 @@
+// The heating project lesson driven as a trainee would, and the whole end of the path:
+// the lesson, its study, the wiring, FERMER, the record on disk and the balance.
+#include "HeatingFixture.h"
+#include "resources/StringTable.h"
+#include "shell/Fiches.h"
+
+using namespace heating;
+using heating::test_support::HeatingTest;
+
+namespace {
+
+class Ex9LeconTest : public HeatingTest {
+protected:
+    Ex9_Chauffage& lecon() { return *plat::Existing<Ex9_Chauffage>(); }
+    bool enAttente() { return plat::IsLoaded<Ex9_Chauffage>() && lecon().B_OK->Visible(); }
+    plat::Label& label(int n) { return *lecon().Labels[static_cast<size_t>(n - 1)]; }
+    bool visible(plat::Image& im) { return !im.picture().isNull(); }
+    // The trainee acts once cond holds (looked at every 100 ms while the lesson runs).
+    void quand(std::function<bool()> cond, std::function<void()> action) {
+        at(100, [this, cond, action] {
+            if (cond())
+                action();
+            else
+                quand(cond, action);
+        });
+    }
+};
+
+}  // namespace
+
+// The statement, the first wait, the study with its working installation, the second
+// wait and the hand-over to the wiring, which opens once; nothing is scored or saved.
+TEST_F(Ex9LeconTest, LessonAndStudy) {
+    M_Vrok2& v = Vrok();
+    bool enonce = false, etude = false;
+    quand([&] { return enAttente(); }, [&] {
+        enonce = true;
+        Ex9_Chauffage& f = lecon();
+        EXPECT_EQ(v.QuestionEnCours, 37);
+        const int ids[] = {332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342};
+        for (int n = 1; n <= 11; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_TRUE(label(n).Visible());
+            EXPECT_EQ(label(n).Caption(), LoadResString(ids[n - 1]));
+            // Places are whole pixels: within 15 twips.
+            EXPECT_NEAR(label(n).Left(), label(1).Left() + (n >= 6 ? 100 : 0), 15);
+            if (n > 1) EXPECT_NEAR(label(n).Top(), label(n - 1).Top() + label(n - 1).Height() + (n == 5 ? 390 : 130), 15);
+        }
+        EXPECT_FALSE(label(12).Visible());
+        EXPECT_TRUE(f.Picture2->Visible());
+        EXPECT_TRUE(plat::Default<Cablotrix>().Toolbar1->Buttons(QStringLiteral("SUITE"))->isEnabled());
+        EXPECT_FALSE(f.VScroll1->Visible());
+        EXPECT_FALSE(f.ImgAppareils[0]->isEnabled());
+        click(f, QStringLiteral("B_OK"));
+    });
+    quand([&] { return enAttente() && label(14).Visible(); }, [&] {
+        etude = true;
+        Ex9_Chauffage& f = lecon();
+        for (int n = 12; n <= 14; ++n) EXPECT_EQ(label(n).Caption(), LoadResString(331 + n));
+        EXPECT_TRUE(f.VScroll1->Visible());
+        // The room has cooled since the opening, 1 °C every 5930 ms.
+        const int t = f.installation().Temperature();
+        EXPECT_LE(t, 8);
+        EXPECT_EQ(f.Text1->Text(), QString::number(t) + QStringLiteral(" °C"));
+        EXPECT_TRUE(visible(*f.ImgTh15));
+        EXPECT_TRUE(visible(*f.ImgTh20));
+        EXPECT_FALSE(visible(*f.ImgCon));
+        EXPECT_FALSE(f.Label15->Visible());
+        // The trainee operates convector 2 during the wait.
+        for (const char* nom : {"ImgDisCom", "ImgDisConv2", "ImgIntConv2", "ImgThConv2"})
+            click(f, QString::fromLatin1(nom));
+        EXPECT_TRUE(visible(*f.ImgCon));
+        EXPECT_TRUE(visible(*f.ImgResConv[1]));
+        EXPECT_FALSE(visible(*f.ImgResConv[0]));
+        EXPECT_TRUE(f.Label15->Visible());
+        click(f, QStringLiteral("ImgIntConv2"));
+        EXPECT_FALSE(visible(*f.ImgResConv[1]));
+        EXPECT_FALSE(f.Label15->Visible());
+        // The bar by hand: above 15 °C in reduced mode the contactor drops.
+        click(f, QStringLiteral("ImgIntConv2"));
+        f.VScroll1->setValue(16);
+        EXPECT_EQ(f.Text1->Text(), QStringLiteral("16 °C"));
+        EXPECT_FALSE(visible(*f.ImgCon));
+        EXPECT_FALSE(visible(*f.ImgTh15));
+        // Typing into the read-out changes nothing.
+        type(QStringLiteral("Text1"), QStringLiteral("25"));
+        EXPECT_EQ(f.installation().Temperature(), 16);
+        click(QStringLiteral("SUITE"));
+    });
+    DemanderExercice(9);
+    EXPECT_TRUE(enonce);
+    EXPECT_TRUE(etude);
+    ASSERT_TRUE(runUntil([&] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 30000));
+    EXPECT_TRUE(plat::IsLoaded<Ex9_ChauCab>());
+    EXPECT_TRUE(v.DemandeEx9Cablage);
+    EXPECT_FALSE(v.DemandeEx9);
+    EXPECT_FALSE(v.Utilisateur.Ex9Fait);
+    EXPECT_EQ(v.Utilisateur.MaxChauf, 0);
+    int ouvertes = 0;
+    for (plat::Form* w : plat::Form::Forms())
+        if (qobject_cast<Ex9_ChauCab*>(w) && w->IsLoaded()) ++ouvertes;
+    EXPECT_EQ(ouvertes, 1);
+}
+
+// SUITE in the first second of a wait ends it without the continue button showing.
+TEST_F(Ex9LeconTest, SuiteBeforeTheButtonShows) {
+    bool boutonVu = false, fini = false;
+    std::function<void()> guet = [&] {
+        if (plat::IsLoaded<Ex9_Chauffage>()) boutonVu = boutonVu || lecon().B_OK->Visible();
+        if (!fini) at(50, guet);
+    };
+    quand([&] { return plat::IsLoaded<Ex9_Chauffage>() && label(11).Visible(); }, [&] {
+        click(QStringLiteral("SUITE"));
+        guet();
+    });
+    quand([&] { return plat::IsLoaded<Ex9_Chauffage>() && label(11).Visible() && !lecon().Picture2->Visible(); },
+          [&] {
+              fini = true;
+              fermer();
+          });
+    DemanderExercice(9);
+    EXPECT_TRUE(fini);
+    EXPECT_FALSE(boutonVu);
+}
+
+// FERMER during the statement: no wiring is requested and the frame closes.
+TEST_F(Ex9LeconTest, FermerDuringTheStatement) {
+    quand([&] { return plat::IsLoaded<Ex9_Chauffage>() && label(4).Visible(); }, [&] { fermer(); });
+    DemanderExercice(9);
+    runUntil([] { return !plat::IsLoaded<Cablotrix>(); }, 5000);
+    EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
+    EXPECT_FALSE(plat::IsLoaded<Ex9_ChauCab>());
+    EXPECT_FALSE(Vrok().DemandeEx9Cablage);
+    EXPECT_FALSE(plat::IsLoaded<CX_Fin>());
+}
+
+// A signed-in trainee from the menu entry to the end of the path: the lesson, the wiring,
+// FERMER; the record on disk holds the heating points and the done flag, and the
+// balance shows them.
+TEST_F(Ex9LeconTest, EndOfThePath) {
+    M_Vrok2& v = Vrok();
+    v.DossierGroupes = appPath("Groupes/");
+    v.Pilote.ModeEvaluation = true;
+    v.Pilote.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+    v.Pilote.NumUtilisateur = 3;
+    v.Pilote.EfficaciteMini = 0.7f;
+    v.Utilisateur.Nom = QStringLiteral("MARTIN");
+    v.Utilisateur.Code = QStringLiteral("XYZ");
+    v.Utilisateur.PointsSimpAll = 50;
+    v.Utilisateur.MaxSimpAll = 60;
+    v.ForcerSauvegarde = true;
+    quand([&] { return enAttente() && !label(12).Visible(); }, [&] { click(lecon(), QStringLiteral("B_OK")); });
+    quand([&] { return enAttente() && label(14).Visible(); }, [&] { click(lecon(), QStringLiteral("B_OK")); });
+    DemanderExercice(9);
+    ASSERT_TRUE(runUntil([&] { return plat::IsLoaded<Ex9_ChauCab>() && !plat::IsLoaded<Ex9_Chauffage>(); }, 30000));
+    borne(11);
+    borne(12);  // one miss
+    for (int k = 0; k < kNbFils; ++k) {
+        borne(kFils[static_cast<size_t>(k)].depart);
+        borne(kFils[static_cast<size_t>(k)].arrivee);
+    }
+    ASSERT_TRUE(runUntil([&] { return !fenetre().isEnabled(); }, 4000));
+    fermer();
+    FicheUtilisateur lu;
+    ASSERT_TRUE(LireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 3, lu).ok);
+    EXPECT_TRUE(lu.Ex9Fait);
+    EXPECT_EQ(lu.PointsChauf, 220);
+    EXPECT_EQ(lu.MaxChauf, 230);
+    EXPECT_EQ(lu.TotalObtenu, 270);
+    ASSERT_TRUE(plat::IsLoaded<CX_Fin>());
+    CX_Fin& fin = *plat::Existing<CX_Fin>();
+    EXPECT_EQ(fin.Label3->Caption(), QStringLiteral("270 points"));
+    EXPECT_EQ(fin.Label5->Caption(), QStringLiteral("93 %"));  // 270 of 290
+}
