@@ -12,6 +12,8 @@
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
 
+using namespace shell;
+
 namespace heating {
 
 using namespace exercises;
@@ -91,7 +93,7 @@ Ex9_ChauCab::Ex9_ChauCab() {
     for (bool& f : FilFait) poses.push_back(&f);
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
-        CablageBornes::Fenetre{this, Picture1, nullptr, Label1, Image2, Famille::Chauffage, Image3}, kBornes, kFils,
+        CablageBornes::Fenetre{this, Picture1, nullptr, Label1, Image2, shell::Famille::Chauffage, Image3}, kBornes, kFils,
         Paires(), std::move(poses),
         std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre});
     cablage_->style.bandeaux = true;

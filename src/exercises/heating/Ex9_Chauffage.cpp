@@ -15,6 +15,8 @@
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
 
+using namespace shell;
+
 namespace heating {
 
 using namespace exercises;

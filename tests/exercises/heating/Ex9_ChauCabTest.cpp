@@ -8,6 +8,7 @@
 #include "HeatingFixture.h"
 #include "shell/Fiches.h"
 
+using namespace shell;
 using namespace heating;
 using heating::test_support::HeatingTest;
 

@@ -4,6 +4,7 @@
 #include "resources/StringTable.h"
 #include "shell/Fiches.h"
 
+using namespace shell;
 using namespace heating;
 using heating::test_support::HeatingTest;
 

@@ -12,6 +12,8 @@
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
 
+using namespace shell;
+
 namespace heating::test_support {
 
 class HeatingTest : public test::AppTest {
