@@ -1,6 +1,7 @@
 #include "users/GroupeUtil.h"
 
 #include <QFileInfo>
+#include <QFocusEvent>
 
 #include "platform/Services.h"
 #include "resources/StringTable.h"
@@ -34,6 +35,53 @@ void toutSelectionner(plat::TextBox* b) {
     b->setSelStart(0);
     b->setSelLength(b->Text().size());
 }
+
+// A name or code as a box shows it: without the spaces (or the zeros of a record never
+// written) that pad it to its width on disk. The record's field pads it again when it
+// is written.
+QString sansRemplissage(const QString& t) {
+    qsizetype n = t.size();
+    while (n > 0 && (t.at(n - 1) == QLatin1Char(' ') || t.at(n - 1).isNull())) --n;
+    return t.left(n);
+}
+
+// Selects a box's whole text whenever it gets the focus, a mouse click included: the
+// click's press would otherwise put the cursor where it lands and drop the selection,
+// so for a focus given by the mouse the selection is made once the button is released.
+class SelectionAuFocus : public QObject {
+public:
+    explicit SelectionAuFocus(plat::TextBox* boite) : QObject(boite), boite_(boite) {
+        boite->editor()->installEventFilter(this);
+        boite->GotFocus = [this] {
+            if (!parClic_) toutSelectionner(boite_);
+        };
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::FocusIn:
+                parClic_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+                break;
+            case QEvent::FocusOut:
+                parClic_ = false;
+                break;
+            case QEvent::MouseButtonRelease:
+                if (parClic_) {
+                    parClic_ = false;
+                    toutSelectionner(boite_);
+                }
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    plat::TextBox* boite_;
+    bool parClic_ = false;
+};
 
 plat::CommandButton* bouton(plat::Form* f, const QString& nom, const QString& legende) {
     auto* b = f->addControl<plat::CommandButton>(nom);
@@ -73,7 +121,7 @@ GroupeUtil::GroupeUtil() {
         nom->setMaxLength(15);
         for (plat::TextBox* b : {code, nom}) {
             b->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-            b->GotFocus = [b] { toutSelectionner(b); };
+            new SelectionAuFocus(b);
         }
         Text[i] = nom;
         Text[20 + i] = code;
@@ -258,8 +306,8 @@ void GroupeUtil::chargerGroupe() {
     if (!lu)
         for (int i = 1; i <= 20; ++i) NomsCharges[i].clear(), CodesCharges[i].clear();
     for (int i = 1; i <= 20; ++i) {
-        Text[i]->setText(NomsCharges[i]);
-        Text[20 + i]->setText(CodesCharges[i]);
+        Text[i]->setText(sansRemplissage(NomsCharges[i]));
+        Text[20 + i]->setText(sansRemplissage(CodesCharges[i]));
     }
     if (!lu) return;
     cheminCharge_ = chemin;
@@ -298,8 +346,11 @@ void GroupeUtil::B_annuler_Click() { Unload(); }
 
 // ---------------------------------------------------------------- names and codes
 
+// The boxes show the loaded texts without their padding: a row whose boxes still say
+// what was loaded is not written, whatever spaces the record holds after the text.
 bool GroupeUtil::modifie(int i) const {
-    return Text[i]->Text() != NomsCharges[i] || Text[20 + i]->Text() != CodesCharges[i];
+    return sansRemplissage(Text[i]->Text()) != sansRemplissage(NomsCharges[i]) ||
+           sansRemplissage(Text[20 + i]->Text()) != sansRemplissage(CodesCharges[i]);
 }
 
 // A code of exactly 3 characters without spaces, or no code at all for a row whose

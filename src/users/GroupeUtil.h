@@ -9,6 +9,9 @@
 // Every group-file record goes through the window's own UtilisateurEdite. When a
 // rename or a reset is written into the signed-in trainee's own record, Utilisateur
 // in memory follows, so that the next save does not write the old values back.
+// The boxes show names and codes without the spaces that pad them on disk, select all
+// they hold whenever they get the focus (a click included), and are padded again only
+// when a record is written.
 // Codes are stored in upper case and must have exactly 3 characters, none a space;
 // a row emptied of both name and code is an empty place in the group.
 // A new password is typed twice, masked, and saved only by B_Valider.

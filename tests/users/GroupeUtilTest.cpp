@@ -2,6 +2,8 @@
 
 #include "users/GroupeUtil.h"
 
+#include <QTest>
+
 using namespace shell;
 using namespace users;
 
@@ -53,9 +55,9 @@ struct GroupeUtilTest : UsersTest {
 TEST_F(GroupeUtilTest, OpensOnTheFirstGroupWithTheStoredSettings) {
     GroupeUtil& f = ouvrir();
     EXPECT_EQ(f.File1->FileName(), "GROUPE1.TZ2");
-    EXPECT_EQ(f.Text[1]->Text(), "Martin         ");
+    EXPECT_EQ(f.Text[1]->Text(), "Martin");
     EXPECT_EQ(f.Text[21]->Text(), "AB1");
-    EXPECT_EQ(f.Text[3]->Text(), "Élodie         ");
+    EXPECT_EQ(f.Text[3]->Text(), "Élodie");
     EXPECT_EQ(f.NomsCharges[2], "Dupont         ");
     EXPECT_EQ(f.CodesCharges[2], "CD2");
     EXPECT_TRUE(f.Option[3]->Value());
@@ -69,8 +71,8 @@ TEST_F(GroupeUtilTest, OpensOnTheFirstGroupWithTheStoredSettings) {
     grab(f, "GroupeUtil.png");
 
     chooseItem("File1", 1);
-    EXPECT_EQ(f.Text[1]->Text(), "Zoé            ");
-    EXPECT_TRUE(f.Text[2]->Text().trimmed().isEmpty());
+    EXPECT_EQ(f.Text[1]->Text(), "Zoé");
+    EXPECT_TRUE(f.Text[2]->Text().isEmpty());
 }
 
 TEST_F(GroupeUtilTest, ValiderWritesOnlyTheEditedUsersAndTheSettings) {
@@ -126,6 +128,49 @@ TEST_F(GroupeUtilTest, CodesMustHaveThreeCharactersWithoutSpaces) {
             click("B_annuler");
         }
     }
+}
+
+// A manager clicks into a box and types, as he would with the mouse and the keyboard:
+// the click gives the box the focus and selects all it holds, so what he types
+// replaces it, and nothing is refused for want of room.
+TEST_F(GroupeUtilTest, AClickInABoxThenTypingStoresWhatIsTyped) {
+    GroupeUtil& f = ouvrir();
+    ASSERT_NE(focused(), nullptr) << "the editor opens with the focus in its first box";
+    auto cliquer = [&](plat::TextBox* b, int x) {
+        QWidget* e = b->editor();
+        const QPoint at(std::min(x, e->width() - 2), e->height() / 2);
+        QTest::mousePress(e, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(e, Qt::LeftButton, {}, at);
+    };
+    struct Cas {
+        int boite;     // 1-20 names, 21-40 codes
+        int x;         // where the click lands in the box, in pixels (clipped to the box)
+        const char* tape;
+    };
+    const Cas cas[] = {
+        {5, 1000, "Lambert"},  // an empty place: a click at the far end of the box
+        {25, 1000, "lb5"},
+        {2, 1000, "Durand"},   // a stored name, clicked after its end
+        {22, 3, "XY9"},        // a stored code, clicked at its start
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.boite);
+        cliquer(f.Text[c.boite], c.x);
+        EXPECT_EQ(focused(), f.Text[c.boite]);
+        EXPECT_EQ(f.Text[c.boite]->SelLength(), f.Text[c.boite]->Text().size()) << "all selected";
+        typeKeys(c.tape);
+        EXPECT_EQ(f.Text[c.boite]->Text(), c.tape);
+    }
+    EXPECT_EQ(f.Text[1]->Text(), "Martin") << "shown without the spaces that pad it on disk";
+    EXPECT_EQ(f.Text[21]->Text(), "AB1");
+    click("B_OK");
+    EXPECT_TRUE(boxes.empty());
+    const FicheUtilisateur lambert = lireFiche("GROUPE1.TZ2", 5), dupont = lireFiche("GROUPE1.TZ2", 2);
+    EXPECT_EQ(lambert.Nom.texte(), "Lambert        ");
+    EXPECT_EQ(lambert.Code.texte(), "LB5");
+    EXPECT_EQ(dupont.Nom.texte(), "Durand         ");
+    EXPECT_EQ(dupont.Code.texte(), "XY9");
+    EXPECT_EQ(dupont.PointsTel, 12);
 }
 
 // The signed-in trainee's own record follows a rename or a reset in memory, so the
@@ -289,7 +334,7 @@ TEST_F(GroupeUtilTest, ShortGroupShowsItsMissingUsersEmpty) {
     EXPECT_EQ(boxes[0].text,
               "Le fichier de groupe « GROUPE1.TZ2 » ne contient que 2 utilisateurs sur 20 : les utilisateurs "
               "manquants sont montrés vides.");
-    EXPECT_EQ(f.Text[2]->Text(), "Dupont         ");
+    EXPECT_EQ(f.Text[2]->Text(), "Dupont");
     EXPECT_TRUE(f.Text[3]->Text().isEmpty());
     f.Text[5]->setText("Cinquième");
     f.Text[25]->setText("C55");
