@@ -100,13 +100,13 @@ public:
     void userClickAt(float x, float y, int button = 1);
     void userMouse(int kind, float x, float y, int button = 1, int shift = 0);  // 0 down, 1 move, 2 up
 
-    // Runs a handler with its arguments under the window's guard.
+    // Runs a handler with its arguments under the window's guard; a stop ends it there.
     template <class Fn, class... A>
     void fire(const Fn& handler, A&&... args) {
         if (!handler) return;
         HandlerGuard g(form_);
         auto h = handler;  // a handler may replace itself while it runs
-        h(std::forward<A>(args)...);
+        RunToStop([&] { h(std::forward<A>(args)...); });
     }
 
 protected:

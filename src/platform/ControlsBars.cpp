@@ -73,7 +73,7 @@ void Menu::fireClick() {
     if (!Click) return;
     HandlerGuard g(form_);
     auto h = Click;
-    h();
+    RunToStop(h);
 }
 
 bool Menu::choose() {

@@ -48,8 +48,7 @@ Form::~Form() {
 void Form::initialize() {
     if (initialized_) return;
     initialized_ = true;
-    HandlerGuard g(this);
-    Form_Initialize();
+    guarded([this] { Form_Initialize(); });
 }
 
 Timer* Form::addTimer(const QString& name, int intervalMs, bool enabled) {
@@ -99,8 +98,7 @@ void Form::Load() {
         applyWindowFlags();
     }
     for (Timer* t : findChildren<Timer*>()) t->setHeld(false);
-    HandlerGuard g(this);
-    Form_Load();
+    guarded([this] { Form_Load(); });
 }
 
 void Form::Show() {
@@ -182,14 +180,12 @@ void Form::removeFromFront(bool deactivate) {
 
 void Form::fireActivate() {
     if (!loaded_) return;
-    HandlerGuard g(this);
-    Form_Activate();
+    guarded([this] { Form_Activate(); });
 }
 
 void Form::fireDeactivate() {
     if (!loaded_) return;
-    HandlerGuard g(this);
-    Form_Deactivate();
+    guarded([this] { Form_Deactivate(); });
 }
 
 void Form::Unload() { unloadImpl(false); }
@@ -203,7 +199,7 @@ bool Form::unloadImpl(bool force) {
         return false;
     }
     int cancel = 0;
-    Form_Unload(cancel);
+    RunToStop([&] { Form_Unload(cancel); });
     if (cancel && !force) {
         unloading_ = false;
         return false;
@@ -508,8 +504,7 @@ QImage Form::GrabClient() { return grab().toImage(); }
 void Form::paintEvent(QPaintEvent* e) {
     canvasPainting_ = true;
     if (loaded_) {
-        HandlerGuard g(this);
-        Form_Paint();
+        guarded([this] { Form_Paint(); });
     }
     canvasPainting_ = false;
     QPainter p(this);
@@ -520,8 +515,7 @@ void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     layoutDocked();
     if (loaded_) {
-        HandlerGuard g(this);
-        Form_Resize();
+        guarded([this] { Form_Resize(); });
     }
 }
 
@@ -531,18 +525,19 @@ void Form::mouse(QMouseEvent* e, int kind) {
     const QPointF pos = e->position() - QPointF(clientOriginPx());
     const float X = float(pos.x() * kTwipsPerPixel), Y = float(pos.y() * kTwipsPerPixel);
     const int shift = shiftOf(e->modifiers());
-    HandlerGuard g(this);
-    if (kind == 0) {
-        pressed_ = true;
-        Form_MouseDown(buttonOf(e->button()), shift, X, Y);
-    } else if (kind == 1) {
-        Form_MouseMove(buttonOf(e->buttons()), shift, X, Y);
-    } else {
-        const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-        pressed_ = false;
-        Form_MouseUp(buttonOf(e->button()), shift, X, Y);
-        if (click && loaded_) Form_Click();
-    }
+    guarded([&] {
+        if (kind == 0) {
+            pressed_ = true;
+            Form_MouseDown(buttonOf(e->button()), shift, X, Y);
+        } else if (kind == 1) {
+            Form_MouseMove(buttonOf(e->buttons()), shift, X, Y);
+        } else {
+            const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+            pressed_ = false;
+            Form_MouseUp(buttonOf(e->button()), shift, X, Y);
+            if (click && loaded_) Form_Click();
+        }
+    });
 }
 
 void Form::mousePressEvent(QMouseEvent* e) { mouse(e, 0); }
@@ -574,10 +569,7 @@ bool Form::event(QEvent* e) {
             return true;
         }
         int cancel = 0;
-        {
-            HandlerGuard g(this);
-            Form_QueryUnload(cancel, 0);
-        }
+        guarded([&] { Form_QueryUnload(cancel, 0); });
         if (!cancel && loaded_ && !released_) Unload();
         return true;
     }

@@ -160,11 +160,11 @@ public:
     virtual void Form_MouseMove(int Button, int Shift, float X, float Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
     virtual void Form_MouseUp(int Button, int Shift, float X, float Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
 
-    // Runs fn under this window's handler guard.
+    // Runs fn under this window's handler guard; a stop (HandlerStop) ends it there.
     template <class F>
     void guarded(F&& fn) {
         HandlerGuard g(this);
-        fn();
+        RunToStop(fn);
     }
 
     // -- controls: a child control named as the window names it.

@@ -117,7 +117,7 @@ int Pump::fireDue() {
         auto fn = std::move(it->fn);
         scheduled_.erase(it);
         ++fired;
-        fn();
+        RunToStop(fn);
     }
     // Then the timers that are due, on a snapshot: a handler may create or delete timers.
     std::vector<QPointer<Timer>> due;
@@ -132,10 +132,12 @@ int Pump::fireDue() {
         ++fired;
         // A copy: the handler may replace its timer's handler or delete the timer.
         if (auto tick = t->onTimer) {
-            if (tickRunner_)
-                tickRunner_(*t, tick);
-            else
-                tick();
+            RunToStop([&] {
+                if (tickRunner_)
+                    tickRunner_(*t, tick);
+                else
+                    tick();
+            });
         }
         if (p) p->busy_ = false;
     }

@@ -21,6 +21,23 @@ namespace plat {
 
 class Pump;
 
+// Thrown to end the handler that is running, at once (a lesson's pause or wait that the
+// stop ends: the shell's ArretScript derives from it). Whoever calls a handler from the
+// event loop catches it there (a timer's tick, a scheduled action, a window's or a
+// control's handler), so it never crosses Qt's event dispatch.
+struct HandlerStop {};
+
+// Runs fn; a HandlerStop thrown by it ends it there. False when it was ended so.
+template <class F>
+bool RunToStop(F&& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const HandlerStop&) {
+        return false;
+    }
+}
+
 // A form's timer: Interval in ms, Enabled, and one tick handler. Setting Enabled or
 // Interval restarts the count. A timer never ticks inside its own tick: a handler
 // that processes events (a waiting script) holds its own timer back until it returns.

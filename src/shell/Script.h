@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/Pump.h"
+
 namespace plat {
 class Control;
 class Label;
@@ -20,18 +22,14 @@ class Label;
 
 namespace shell {
 
-// Thrown by a pause or a wait that Arret ends: the script stops there.
-struct ArretScript {};
+// Thrown by a pause or a wait that Arret ends: the script stops there. Outside a
+// script, the handler that paused ends there (the window layer catches the stop).
+struct ArretScript : plat::HandlerStop {};
 
 // Runs a script to its end or until Arret stops it. True when it ran to its end.
 template <class F>
 bool ExecuterScript(F&& script) {
-    try {
-        script();
-        return true;
-    } catch (const ArretScript&) {
-        return false;
-    }
+    return plat::RunToStop(script);
 }
 
 // Pauses the script for ms milliseconds (DebutPause holds the start tick; a pause

@@ -1,4 +1,6 @@
 // The mechanisms of the lesson scripts: pauses, waits, stacked texts, and the stop.
+#include <QTest>
+
 #include "BouchonsExercices.h"
 
 using namespace shell;
@@ -140,4 +142,71 @@ TEST_F(ScriptTest, APressLeftFromAnEarlierExerciseSkipsNoWaitOfTheNext) {
     ouvrirSur(3);
     EXPECT_EQ(suivanteAttend, 2);
     EXPECT_EQ(compteurs[4].scriptsFinis, 1);
+}
+
+namespace {
+// A window whose every handler pauses: with the stop set, the pause ends the handler.
+class FenetreQuiPatiente : public plat::Form {
+public:
+    FenetreQuiPatiente() {
+        setObjectName(QStringLiteral("FenetreQuiPatiente"));
+        B_Pause = addControl<plat::CommandButton>(QStringLiteral("B_Pause"));
+        B_Pause->Move(0, 0, 1000, 400);
+        B_Pause->Click = [this] { pause(); };
+        auto* menu = new plat::Menu(this, QStringLiteral("M_Pause"), QStringLiteral("Pause"));
+        menu->Click = [this] { pause(); };
+        Timer1 = addTimer(QStringLiteral("Timer1"), 100, false);
+        Timer1->onTimer = [this] {
+            ++ticks;
+            pause();
+        };
+        Move(0, 0, 6000, 4000);
+    }
+    void Form_Click() override { pause(); }
+    void pause() {
+        ++debuts;
+        Temporiser(1000);
+        ++apres;  // never reached once stopped
+    }
+    plat::CommandButton* B_Pause;
+    plat::Timer* Timer1;
+    int debuts = 0, apres = 0, ticks = 0;
+};
+}  // namespace
+
+TEST_F(ScriptTest, AStopOutsideAScriptEndsTheHandlerNotTheEventDispatch) {
+    // A handler that pauses while FERMER's stop is set, run by Qt's event dispatch: the
+    // stop ends that handler there, and the program goes on.
+    struct Cas {
+        const char* quoi;
+        std::function<void(test::AppTest&, FenetreQuiPatiente&)> declencher;
+    };
+    const Cas cas[] = {
+        {"a button's click", [](test::AppTest& t, FenetreQuiPatiente&) { t.click("B_Pause"); }},
+        {"a menu entry", [](test::AppTest& t, FenetreQuiPatiente&) { t.chooseMenu("M_Pause"); }},
+        {"a click on the window",
+         [](test::AppTest&, FenetreQuiPatiente& f) {
+             QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(300, 200));
+         }},
+        {"a timer's tick",
+         [](test::AppTest& t, FenetreQuiPatiente& f) {
+             f.Timer1->setEnabled(true);
+             t.advance(250);  // two ticks: a stopped tick leaves its timer ticking
+             f.Timer1->setEnabled(false);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        auto& f = plat::Default<FenetreQuiPatiente>();
+        f.Show();
+        Vrok().Arret = true;
+        EXPECT_NO_THROW(c.declencher(*this, f));
+        EXPECT_GE(f.debuts, 1);
+        EXPECT_EQ(f.apres, 0);
+        EXPECT_NO_THROW(advance(100));
+        EXPECT_TRUE(f.IsLoaded());
+        if (f.ticks) EXPECT_EQ(f.ticks, 2);
+        f.Unload();
+        Vrok().Arret = false;
+    }
 }
