@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 
 #include <algorithm>
@@ -38,10 +39,69 @@ void CommandButton::setBackColor(QColor c) {
     setPalette(pal);
 }
 
+namespace {
+// The box of a check box or an option button: white, with a dark border and a dark tick
+// (a dot for an option), whatever the colours of the caption and of the window, and
+// whether the box is enabled or not, so that a ticked answer reads plainly everywhere.
+class CaseStyle : public QProxyStyle {
+public:
+    static constexpr QRgb kEncre = qRgb(20, 20, 20);
+    static constexpr QRgb kBord = qRgb(70, 70, 70);
+
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+        if (pe != PE_IndicatorCheckBox && pe != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(pe, opt, p, w);
+            return;
+        }
+        const QRectF r = QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        const bool coche = opt->state & State_On, partiel = opt->state & State_NoChange;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setPen(QPen(QColor(kBord), 1));
+        p->setBrush(opt->state & State_Sunken ? QColor(225, 225, 225) : QColor(Qt::white));
+        if (pe == PE_IndicatorRadioButton) {
+            p->drawEllipse(r);
+            if (coche) {
+                p->setPen(Qt::NoPen);
+                p->setBrush(QColor(kEncre));
+                const double d = r.width() * 0.5;
+                p->drawEllipse(QRectF(r.center() - QPointF(d / 2, d / 2), QSizeF(d, d)));
+            }
+        } else {
+            p->drawRect(r);
+            if (coche) {
+                const double l = r.width(), h = r.height();
+                p->setPen(QPen(QColor(kEncre), std::max(2.0, l / 6.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p->setBrush(Qt::NoBrush);
+                const QPointF o = r.topLeft();
+                p->drawPolyline(QPolygonF{o + QPointF(0.2 * l, 0.52 * h), o + QPointF(0.42 * l, 0.74 * h),
+                                          o + QPointF(0.8 * l, 0.26 * h)});
+            } else if (partiel) {
+                p->setPen(Qt::NoPen);
+                p->setBrush(QColor(kEncre));
+                p->drawRect(r.adjusted(r.width() / 4, r.height() / 4, -r.width() / 4, -r.height() / 4));
+            }
+        }
+        p->restore();
+    }
+};
+
+// One style for every box, kept by the application (a widget does not own its style).
+void styleDeCase(QWidget* w) {
+    static QPointer<CaseStyle> style;
+    if (!style) {
+        style = new CaseStyle;
+        style->setParent(qApp);
+    }
+    w->setStyle(style);
+}
+}  // namespace
+
 OptionButton::OptionButton(QWidget* container, const QString& name)
     : QRadioButton(container), Control(this, container, name) {
     clickOnRelease_ = false;
     consumeMouse_ = false;
+    styleDeCase(this);
     connect(this, &QAbstractButton::clicked, this, [this] { fire(Click); });
 }
 
@@ -54,6 +114,7 @@ void OptionButton::setValue(bool on) {
 CheckBox::CheckBox(QWidget* container, const QString& name) : QCheckBox(container), Control(this, container, name) {
     clickOnRelease_ = false;
     consumeMouse_ = false;
+    styleDeCase(this);
     connect(this, &QAbstractButton::clicked, this, [this] { fire(Click); });
 }
 
