@@ -124,6 +124,9 @@ public:
     Reader(const QByteArray& in, QTextDocument& doc) : in_(in), cur_(&doc) {}
 
     void run() {
+        // One edit for the whole page: the document lays it out once at the end, not
+        // after every run of text (each layout of a paragraph costs its whole length).
+        cur_.beginEditBlock();
         while (pos_ < in_.size()) {
             const char c = in_[pos_++];
             switch (c) {
@@ -144,6 +147,7 @@ public:
         }
         // A cut file ends here whatever groups are still open.
         flush();
+        cur_.endEditBlock();
     }
 
 private:

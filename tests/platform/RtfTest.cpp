@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QAbstractTextDocumentLayout>
@@ -209,6 +211,30 @@ TEST(Rtf, BrokenInputGivesWhatCouldBeRead) {
         Text(noise);
     }
     SUCCEED();
+}
+
+// A page box lays its page out as it changes: a paragraph of many short runs must still
+// read in time that grows with its length (it once grew with its square: 20,000 bold and
+// plain runs took about a minute).
+TEST(Rtf, AParagraphOfManyFormatChangesReadsQuickly) {
+    constexpr int kRuns = 20'000;
+    QByteArray rtf("{\\rtf1\\ansi\\pard ");
+    for (int i = 0; i < kRuns; i += 2) rtf += "\\b gras\\b0  net ";
+    rtf += "\\par}";
+    QTextBrowser box;
+    box.resize(690, 480);
+    QElapsedTimer t;
+    t.start();
+    RtfToDocument(rtf, *box.document());
+    EXPECT_LT(t.elapsed(), 3000);
+
+    const auto runs = Runs(box.document()->firstBlock());
+    ASSERT_EQ(runs.size(), static_cast<size_t>(kRuns));
+    for (size_t i : {size_t{0}, size_t{1}, runs.size() - 2, runs.size() - 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(runs[i].text, i % 2 ? QString(" net ") : QString("gras"));
+        EXPECT_EQ(runs[i].format.font().bold(), i % 2 == 0);
+    }
 }
 
 TEST(Rtf, LoadsAPageByNameWhateverItsCase) {
