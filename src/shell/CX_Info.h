@@ -1,12 +1,15 @@
 #pragma once
 // The page window of the exercises: a rich-text explanation page shown inside the
-// exercise frame for 13.5 seconds, sized from two factors set by the caller. While it
-// is open the simple-lighting study stands still.
+// exercise frame for 13.5 seconds, sized from two factors set by the caller, under its
+// caption "INFORMATIONS" with a close box that ends it early. While it is open the
+// simple-lighting study stands still.
+#include <QPointer>
 #include <QString>
 
 #include "platform/Form.h"
 
 class QTextBrowser;
+class QToolButton;
 
 namespace shell {
 
@@ -14,9 +17,16 @@ class CX_Info : public plat::Form {
     Q_OBJECT
 public:
     CX_Info();
+    ~CX_Info() override;
 
     QTextBrowser* RichTextBox1;
     plat::Timer* Timer1;  // 13.5 s from the loading (or from the last page shown)
+
+    // The window's fixed single border and caption bar, drawn around the client area in
+    // the frame (Left/Top/Width/Height stay those of the client area), and its close box.
+    // Both exist while the window shows in the frame.
+    QPointer<QWidget> Bordure;
+    QPointer<QToolButton> CaseFermeture;
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -27,9 +37,13 @@ public:
     // of the one shown, and counts the 13.5 s again.
     void Remplacer();
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void disposer();
     void chargerPage();
+    void suivreBordure();
 };
 
 // Shows a page (OuvrirInfo): FichierInfo, LargeurInfo and HauteurInfo are set, then the
@@ -47,5 +61,8 @@ void DefinirMinuterieEtude(plat::Timer* minuterie);
 constexpr int LargeurInfoDefaut = 10905;
 constexpr int HauteurInfoDefaut = 8205;
 constexpr int DureeInfo = 13500;  // ms
+// Height of the caption bar with the border above it, in pixels: the window never sits
+// so high in the frame that its caption and close box would leave the frame.
+constexpr int HauteurLegendeInfo = 24;
 
 }  // namespace shell

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include "BouchonsExercices.h"
 #include "shell/CX_Info.h"
@@ -46,9 +49,10 @@ TEST_F(CX_InfoTest, SizeFromTheTwoFactors) {
         // Within the pixel the window takes (15 twips), the height following the width.
         EXPECT_NEAR(f.Width(), c.w, 15);
         EXPECT_NEAR(f.Height(), c.h, 30);
-        // Placed a quarter down and half across the screen.
+        // Placed a quarter down and half across the screen, its caption bar kept in
+        // the frame.
         const QSize ecran = QGuiApplication::primaryScreen()->size() * 15;
-        EXPECT_NEAR(f.Top(), (ecran.height() - f.Height()) / 4, 15);
+        EXPECT_NEAR(f.Top(), std::max((ecran.height() - f.Height()) / 4, HauteurLegendeInfo * 15), 15);
         EXPECT_NEAR(f.Left(), (ecran.width() - f.Width()) / 2, 15);
         // The page's box: 0.95 of the width, 0.95 of the height less 500, a third of
         // the margin to its left and as much above.
@@ -121,14 +125,51 @@ TEST_F(CX_InfoTest, TheSimpleLightingStudyStandsStillWhileAPageIsOpen) {
     const int apres = etude.ticks;
     EXPECT_GT(apres, avant);
 
-    // Closed by the trainee: the study goes on as well.
+    // Closed early by its close box: the study goes on as well, and the page's own
+    // closing time no longer acts on a page opened after.
     OuvrirInfo(QStringLiteral("CX_InfA.rtf"), 0.5f, 0.5f);
     advance(1000);
     EXPECT_LE(etude.ticks, apres + 1);
-    info().close();
+    ASSERT_TRUE(info().CaseFermeture);
+    info().CaseFermeture->click();
+    EXPECT_FALSE(plat::IsLoaded<CX_Info>());
     advance(1000);
     EXPECT_GE(etude.ticks, apres + 19);
+    OuvrirInfo(QStringLiteral("CX_InfB.rtf"), 0.5f, 0.5f);
+    advance(DureeInfo - 100);
+    EXPECT_TRUE(plat::IsLoaded<CX_Info>());
     DefinirMinuterieEtude(nullptr);
+}
+
+// The caption bar and border lie around the client area, in the frame, with the close
+// box at the caption's right end; they follow the window and go with it.
+TEST_F(CX_InfoTest, CaptionBarAndCloseBoxAroundThePage) {
+    for (const float largeur : {0.95f, 0.0f}) {  // the last one as high as the frame allows
+        SCOPED_TRACE(largeur);
+        OuvrirInfo(QStringLiteral("CX_InfA.rtf"), largeur, 0.583f);
+        CX_Info& f = info();
+        ASSERT_TRUE(f.Bordure && f.CaseFermeture);
+        EXPECT_EQ(f.Caption(), "INFORMATIONS               ");
+        EXPECT_EQ(f.Bordure->parentWidget(), f.parentWidget());
+        EXPECT_TRUE(f.Bordure->isVisible());
+        const QRect client = f.geometry(), bord = f.Bordure->geometry();
+        EXPECT_TRUE(bord.contains(client));
+        EXPECT_EQ(client.top() - bord.top(), HauteurLegendeInfo);
+        EXPECT_GE(bord.top(), 0);  // the caption inside the frame's client area
+        const QRect boite(f.CaseFermeture->mapTo(f.parentWidget(), QPoint()), f.CaseFermeture->size());
+        EXPECT_TRUE(f.CaseFermeture->isVisible());
+        EXPECT_LT(boite.bottom(), client.top());
+        EXPECT_GT(boite.left(), client.center().x());
+        EXPECT_LE(boite.right(), bord.right());
+        const QColor legende = f.Bordure->grab(QRect(4, 4, 4, 14)).toImage().pixelColor(2, 7);
+        EXPECT_TRUE(legende.blue() > 100 && legende.red() < 60) << legende.name().toStdString();
+        grab(*f.mdiFrame(), largeur > 0 ? "cx_info_legende.png" : "cx_info_legende_haute.png");
+
+        f.move(f.pos() + QPoint(30, 20));
+        EXPECT_EQ(f.Bordure->geometry(), bord.translated(30, 20));
+        f.Unload();
+        EXPECT_FALSE(f.Bordure && f.Bordure->isVisible());
+    }
 }
 
 TEST_F(CX_InfoTest, NoPageWithoutTheFrame) {
