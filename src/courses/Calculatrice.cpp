@@ -74,11 +74,29 @@ Calculatrice::Calculatrice() {
     CancelEntry->Click = [this] { CancelEntry_Click(); };
 }
 
+void Calculatrice::Accompagner(plat::Form& fenetre, QPoint place) {
+    place_ = place;
+    fenetre.winId();
+    winId();
+    proprietaire_ = fenetre.windowHandle();
+    QWindow* w = windowHandle();
+    if (!w || !proprietaire_) return;
+    // Showing a window makes it belong to the main menu again: it comes back at once.
+    if (suivie_ != w) {
+        suivie_ = w;
+        connect(w, &QWindow::transientParentChanged, this, [this](QWindow* p) {
+            if (proprietaire_ && suivie_ && p != proprietaire_) suivie_->setTransientParent(proprietaire_);
+        });
+    }
+    if (w->transientParent() != proprietaire_) w->setTransientParent(proprietaire_);
+}
+
 void Calculatrice::Form_Load() {
     TwipsParPixelX = plat::kTwipsPerPixel;
     TwipsParPixelY = plat::kTwipsPerPixel;
     // Always in front and without a close box: set in the constructor, kept by the window.
-    Move(static_cast<int>(760 * TwipsParPixelX), static_cast<int>(320 * TwipsParPixelY));
+    const QPoint place = place_.value_or(QPoint(static_cast<int>(760 * TwipsParPixelX), static_cast<int>(320 * TwipsParPixelY)));
+    Move(place.x(), place.y());
     DecimalEntered = false;
     OperandCount = 0;
     LastEntry = QStringLiteral("NONE");

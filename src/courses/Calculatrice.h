@@ -3,10 +3,14 @@
 // pages. It floats above every window, has no close box of its own (the course closes
 // it), and writes its numbers with a decimal comma ("0," when empty, "12," while a
 // whole number is typed).
+#include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QWindow>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -27,6 +31,11 @@ public:
     plat::CommandButton* CancelEntry;
 
     void Form_Load() override;
+    // The calculator belongs to the window it serves: the window system keeps it in front
+    // of that window, even of a course that fills the screen and has just been clicked
+    // (a window above the others would otherwise still go behind it). `place` (twips, on
+    // the screen) is where its load and its "C" key put it. Call it before showing it.
+    void Accompagner(plat::Form& fenetre, QPoint place);
     // The learner cannot close it (the window system may still draw a close box).
     void Form_QueryUnload(int& Cancel, int UnloadMode) override {
         if (UnloadMode == 0) Cancel = 1;
@@ -58,6 +67,8 @@ public:
     float TwipsParPixelX = 15, TwipsParPixelY = 15;
 
 private:
+    QPointer<QWindow> proprietaire_, suivie_;
+    std::optional<QPoint> place_;  // 760 by 320 pixels of the screen when not given
     void appliquer();
     void erreur();
     void compter();

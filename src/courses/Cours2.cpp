@@ -110,6 +110,7 @@ void Cours::pageExercice() {
         Valider[i]->show();
     }
     Calculatrice& calc = plat::Default<Calculatrice>();
+    calc.Accompagner(*this, QPoint(Picture1->Left() + px(kPlaceCalculatrice.x), Picture1->Top() + py(kPlaceCalculatrice.y)));
     calc.Show();
     for (const PlaceCalculatrice& pl : kPlacesCalculatrice)
         if (pl.page == NumPage) calc.Move(Picture1->Left() + px(pl.x), Picture1->Top() + py(pl.y));

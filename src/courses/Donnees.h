@@ -67,6 +67,9 @@ struct PlaceCalculatrice {
     int page;
     int x, y;
 };
+// Where it opens, and goes back to on "C": right of the statements, between the first
+// page's two answers (760 by 320 pixels of a 1024 by 768 screen, whatever the screen).
+constexpr PlaceCalculatrice kPlaceCalculatrice{6, 748, 311};
 constexpr std::array<PlaceCalculatrice, 5> kPlacesCalculatrice = {{
     {10, 790, 420}, {11, 790, 400}, {15, 790, 300}, {18, 790, 470}, {19, 441, 520}}};
 
