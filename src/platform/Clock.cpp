@@ -4,7 +4,14 @@
 
 namespace plat {
 
+namespace {
+uint64_t g_realReads = 0;
+}  // namespace
+
+uint64_t RealClockReads() { return g_realReads; }
+
 uint32_t RealClock::tickCount() const {
+    ++g_realReads;
     static QElapsedTimer since = [] { QElapsedTimer t; t.start(); return t; }();
     // Start at an arbitrary non-zero origin, as a machine's tick count does.
     return static_cast<uint32_t>(static_cast<uint64_t>(since.elapsed()) + 100000u);

@@ -40,6 +40,10 @@ private:
     QDateTime start_;
 };
 
+// How many times the real clock has been read: the event pump tells by it whether the
+// code that calls it is timing something.
+uint64_t RealClockReads();
+
 // The clock in use (a real one unless a test installs another). Not owned.
 Clock& clock();
 void setClock(Clock* c);  // nullptr restores the real clock

@@ -172,6 +172,7 @@ QString Panel::Text() const {
 }
 
 void Panel::setText(const QString& t) {
+    if (t == text_) return;  // a lesson writes its panels on every tick: repaint only a change
     text_ = t;
     relayout();
 }

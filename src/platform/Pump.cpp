@@ -12,8 +12,8 @@ namespace plat {
 namespace {
 // Signed distance from now to a tick, wrap-safe.
 int32_t untilTick(uint32_t at) { return static_cast<int32_t>(at - GetTickCount()); }
-// How long a real pass may sleep when nothing is due: short enough that a pause
-// measured on the tick count overshoots by little, long enough to cost no CPU.
+// How long a real pass may sleep when its caller times itself on the tick count
+// without saying until when: short enough that such a pause overshoots by little.
 constexpr int kRealNapMs = 10;
 constexpr uint32_t kDeadlineGraceMs = 60000;
 }  // namespace
@@ -161,17 +161,42 @@ void Pump::moveClock(uint32_t ms) {
 
 void Pump::doEvents() {
     ++passes_;
-    if (!isVirtual()) {
-        // Sleep until an event arrives, a timer is due, or a short nap ends.
-        uint32_t in = 0;
-        int nap = kRealNapMs;
-        if (nextDue(in)) nap = static_cast<int>(std::min<uint32_t>(in, kRealNapMs));
-        if (nap > 0) napper_.start(nap);
-        QCoreApplication::processEvents(nap > 0 ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
-        napper_.stop();
-        fireDue();
+    if (isVirtual()) {
+        virtualPass();
         return;
     }
+    // A caller that read the clock since the last pass is timing a pause it did not
+    // name: it gets a short nap. One waiting for a flag (the trainee's click, a
+    // timer's work) sleeps until the next event or due timer.
+    realPass(RealClockReads() != clockReadsAfterPass_ ? kRealNapMs : -1);
+}
+
+void Pump::doEventsUntil(uint32_t until) {
+    ++passes_;
+    if (isVirtual()) {
+        virtualPass();
+        return;
+    }
+    realPass(std::max<int32_t>(0, untilTick(until)));
+}
+
+void Pump::realPass(int sleepAtMostMs) {
+    uint32_t in = 0;
+    const bool due = nextDue(in);
+    if (sleepAtMostMs == 0 || (due && in == 0)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else {
+        // The wake-up timer is armed for the next due timer; the napper bounds the sleep.
+        if (due && !wake_.isActive()) armWake();
+        if (sleepAtMostMs > 0 && !(due && in <= static_cast<uint32_t>(sleepAtMostMs))) napper_.start(sleepAtMostMs);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        napper_.stop();
+    }
+    fireDue();
+    clockReadsAfterPass_ = RealClockReads();
+}
+
+void Pump::virtualPass() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (fireDue() > 0) return;
     uint32_t in = 0;

@@ -3,7 +3,9 @@
 //
 // Real mode: timers fire from the Qt event loop through one precise wake-up timer,
 // and DoEvents() sleeps until the next event or the next due timer, so a script that
-// waits costs no CPU. Virtual mode: nothing happens by itself; each DoEvents() fires
+// waits for the trainee costs no CPU. A pause says when it ends (DoEventsUntil), so the
+// pump wakes then too; a loop that times itself on the tick count without saying so
+// (it read the clock since the last pass) is woken at least every 10 ms. Virtual mode: nothing happens by itself; each DoEvents() fires
 // what is due, else moves the virtual clock forward (at most one quantum, never past
 // the next due timer or scheduled action) and fires what is then due. Tests thereby
 // run whole lessons in virtual time, without sleeping.
@@ -88,6 +90,8 @@ public:
 
     // One pass of pending events and due timers (see the header comment).
     void doEvents();
+    // The same pass for a caller that waits no later than tick `until` (a pause).
+    void doEventsUntil(uint32_t until);
 
     // Runs fn once when the tick count reaches atTick (a scripted user action, a
     // delayed call). Real mode: a precise single shot. Returns an id.
@@ -127,6 +131,10 @@ private:
     bool nextDue(uint32_t& inMs) const;
     void armWake();
     void moveClock(uint32_t ms);
+    // Real mode: processes events, sleeping until one comes, a timer is due, or
+    // sleepAtMostMs has passed (no bound when negative).
+    void realPass(int sleepAtMostMs);
+    void virtualPass();
 
     struct Scheduled {
         int id;
@@ -145,10 +153,13 @@ private:
     uint32_t deadline_ = 0;
     std::function<void()> onDeadline_;
     uint64_t passes_ = 0;
+    uint64_t clockReadsAfterPass_ = 0;
     TickRunner tickRunner_;
 };
 
 // One pass of the event pump, as the scripts call it in their waiting loops.
 inline void DoEvents() { Pump::instance().doEvents(); }
+// One pass of a pause that ends at tick `until`.
+inline void DoEventsUntil(uint32_t until) { Pump::instance().doEventsUntil(until); }
 
 }  // namespace plat

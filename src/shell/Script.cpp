@@ -13,7 +13,8 @@ namespace {
 // lengthens the pause) or Arret is set. False when Arret cut it short.
 bool AttendreDepuis(uint32_t debut, int ms) {
     const M_Vrok2& v = Vrok();
-    while (!v.Arret && ms > 0 && plat::TicksSince(debut) < static_cast<uint32_t>(ms)) plat::DoEvents();
+    while (!v.Arret && ms > 0 && plat::TicksSince(debut) < static_cast<uint32_t>(ms))
+        plat::DoEventsUntil(debut + static_cast<uint32_t>(ms));
     return !v.Arret;
 }
 }  // namespace
