@@ -116,7 +116,8 @@ PrintResult CapturePrintService::printPages(const DrawPage& drawPage, int pageCo
     if (!failWith.isEmpty()) return {false, false, {}, failWith};
     if (pageCount < 1 || !drawPage) return {false, false, {}, QStringLiteral("Aucune page à imprimer.")};
     const QSize a4 = QPageSize(QPageSize::A4).sizePixels(dpi_);
-    Job job{jobName, {}, {}};
+    const double marge = marginMm_ / 25.4 * dpi_;
+    Job job{jobName, {}, {}, QRectF(QPointF(0, 0), QSizeF(a4)).adjusted(marge, marge, -marge, -marge)};
     for (int i = 1; i <= pageCount; ++i) {
         QImage img(a4, QImage::Format_ARGB32_Premultiplied);
         const int dpm = qRound(dpi_ / 0.0254);
@@ -124,7 +125,8 @@ PrintResult CapturePrintService::printPages(const DrawPage& drawPage, int pageCo
         img.setDotsPerMeterY(dpm);
         img.fill(Qt::white);
         QPainter p(&img);
-        drawPage(p, QRectF(img.rect()), i);
+        p.translate(job.printable.topLeft());  // as a printer does: the origin at the area's corner
+        drawPage(p, QRectF(QPointF(0, 0), job.printable.size()), i);
         p.end();
         job.pages.push_back(std::move(img));
     }

@@ -50,16 +50,19 @@ private:
     bool usePrinter_;
 };
 
-// For tests: every page is drawn on a white A4 image (at dpi pixels an inch, all of it
-// printable) and kept. failWith set: each print fails with that text and keeps nothing.
+// For tests: every page is drawn on a white A4 image (at dpi pixels an inch) and kept.
+// The printable area is the whole sheet, or the sheet less `marginMm` on every side, as
+// a printer that cannot print to the edge of the paper has it. failWith set: each print
+// fails with that text and keeps nothing.
 class CapturePrintService final : public PrintService {
 public:
     struct Job {
         QString name;
         std::vector<QImage> pages;
         QImage source;  // the picture handed to printImage, as it was given
+        QRectF printable;  // the area the pages were drawn in, in the pages' pixels
     };
-    explicit CapturePrintService(int dpi = 96) : dpi_(dpi) {}
+    explicit CapturePrintService(int dpi = 96, double marginMm = 0) : dpi_(dpi), marginMm_(marginMm) {}
     PrintResult printPages(const DrawPage& drawPage, int pageCount, const QString& jobName) override;
     PrintResult printImage(const QImage& page, const QString& jobName) override;
 
@@ -69,6 +72,7 @@ public:
 
 private:
     int dpi_;
+    double marginMm_;
 };
 
 PrintResult PrintImage(const QImage& page, const QString& jobName);

@@ -79,6 +79,9 @@ void SignalerLecture(const QString& chemin, const QString& raison, const QString
                  plat::vbExclamation, titre);
 }
 
+const QString kConfirmerMotDePasse =
+    QStringLiteral("Veuillez taper le nouveau mot de passe une seconde fois, dans la case du dessous, pour le confirmer.");
+
 QString CodeAjuste(const QString& code) { return plat::AjusterTexte(plat::UpperCp1252(code), 3); }
 
 bool CodeValide(const QString& code) {

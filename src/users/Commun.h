@@ -29,6 +29,9 @@ void SignalerGroupeIncomplet(const QString& nomFichier, int fiches, const QStrin
 // Tells the user that a group file could not be read, and why.
 void SignalerLecture(const QString& chemin, const QString& raison, const QString& titre);
 
+// Said when a new manager password was typed once and its second box left empty.
+extern const QString kConfirmerMotDePasse;
+
 // A code as it is stored: upper case, 3 characters.
 QString CodeAjuste(const QString& code);
 // A code a trainee can sign in with: exactly 3 characters, none of them a space.

@@ -495,6 +495,11 @@ void GroupeUtil::B_Valider_Click() {
         T_MotPasse->SetFocus();
         return;
     }
+    if (T_Confirmation->Text().isEmpty()) {
+        plat::MsgBox(kConfirmerMotDePasse, plat::vbExclamation, kTitre);
+        T_Confirmation->SetFocus();
+        return;
+    }
     if (MotDePasseAjuste(tape) != MotDePasseAjuste(T_Confirmation->Text())) {
         plat::MsgBox(QStringLiteral("Les deux mots de passe tapés sont différents, réessayez !"), plat::vbExclamation,
                      kTitre);

@@ -1,5 +1,10 @@
 #include "users/LoginRes.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+#include <algorithm>
+
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 #include "shell/M_Vrok2.h"
@@ -26,6 +31,16 @@ constexpr int kDecalagePremier = 720;  // room for the second box when a first p
 // The window's own drawing scale: the inner area is this many units across and down.
 constexpr double kUnitesX = 1.065024, kUnitesY = 1.692526;
 
+// The caption must stand whole in the title bar, beside the frame's icon and buttons:
+// the window is at least as wide as the caption in the system's title font, bold as
+// most frames draw it, plus room for them.
+int largeurPourLegende(const QString& legende) {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    f.setBold(true);
+    constexpr int kBoutons = 120;  // icon, minimise, maximise and close buttons, margins
+    return plat::PixelsToTwips(QFontMetrics(f).horizontalAdvance(legende) + kBoutons);
+}
+
 }  // namespace
 
 void DefinirOuvertureChoixQCM(std::function<void()> ouvrir) { ouvertureChoixQCM() = std::move(ouvrir); }
@@ -46,8 +61,9 @@ LoginRes::LoginRes() {
     txtPassword->setMaxLength(10);
     txtPassword->editor()->setAttribute(Qt::WA_InputMethodEnabled, false);
 
+    // The two instructions of the first password read alike.
     Label3 = addControl<plat::Label>("Label3");
-    Label3->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    Label3->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     Label3->setForeColor(plat::RGB(0, 0, 128));
     Label3->setBackStyle(0);
     Label3->setAutoSize(true);
@@ -85,17 +101,20 @@ LoginRes::LoginRes() {
 void LoginRes::disposer(bool premier) {
     premier_ = premier;
     const int d = premier ? kDecalagePremier : 0;
-    Label1->Move(160, 102);
-    txtPassword->Move(639, 559, 2325, 360);
-    Label3->Move(160, 1000);
-    txtConfirmation->Move(639, 1230, 2325, 360);
-    Label2->Move(1470, 945 + d, 1170, 225);
-    cmdCancel->Move(224, 1260 + d, 1140, 390);
-    cmdOK->Move(2450, 1260 + d, 1140, 390);
+    // A window widened for its caption keeps its controls in the middle.
+    const int largeur = std::max(kLargeur, largeurPourLegende(QStringLiteral(" ") + LoadResString(356)));
+    const int x = (largeur - kLargeur) / 2;
+    Label1->Move(x + 160, 102);
+    txtPassword->Move(x + 639, 559, 2325, 360);
+    Label3->Move(x + 160, 960);
+    txtConfirmation->Move(x + 639, 1230, 2325, 360);
+    Label2->Move(x + 1470, 945 + d, 1170, 225);
+    cmdCancel->Move(x + 224, 1260 + d, 1140, 390);
+    cmdOK->Move(x + 2450, 1260 + d, 1140, 390);
     Label3->setVisible(premier);
     txtConfirmation->setVisible(premier);
     Label1->setCaption(premier ? QStringLiteral("Choisissez un mot de passe :") : LoadResString(357));
-    users::DisposerFenetre(*this, kLargeur, kHauteur + d);
+    users::DisposerFenetre(*this, largeur, kHauteur + d);
     peindreFond();
 }
 
@@ -158,6 +177,11 @@ void LoginRes::cmdOK_Click() {
             plat::MsgBox(QStringLiteral("Le mot de passe ne peut pas être vide, choisissez-en un."), plat::vbOKOnly,
                          kTitre);
             reprendre(txtPassword);
+            return;
+        }
+        if (txtConfirmation->Text().isEmpty()) {
+            plat::MsgBox(kConfirmerMotDePasse, plat::vbOKOnly, kTitre);
+            reprendre(txtConfirmation);
             return;
         }
         if (MotDePasseAjuste(tape) != MotDePasseAjuste(txtConfirmation->Text())) {

@@ -28,12 +28,14 @@ const QString kEntete = QStringLiteral(
 
 // One surface, the window (in millimetres) or the page (200 units across, 300 down).
 struct Surface {
-    double droite;            // right edge of the frame
+    double gauche, droite;    // left and right edges of the frame
     double xRangee, yRangee;  // first row; rows go 5 units down
     QPointF entete;           // header line
 };
-constexpr Surface kEcran{191, 35, 14, {27, 11}};
-constexpr Surface kPapier{183, 32, 15, {26, 11}};
+constexpr Surface kEcran{24, 191, 35, 14, {27, 11}};
+// On paper the frame spans the printable width, and the columns are spread across it.
+constexpr Surface kPapier{3, 197, 32, 15, {5, 11}};
+constexpr double kRetrait = 2;  // from the frame's edges to the text, in page units
 // The header's titles, in the order of the fields of a row.
 const char* const kTitres[] = {"N°", "NOM", "Simp. all.", "Va & vient", "Télérupteur", "Chauf.elec", "P.Total",
                                "Efficacité"};
@@ -49,13 +51,14 @@ QString dateDuJour() {
 
 // The frame and the dotted row lines, `u` pixels a unit across and `v` down. `pointille`
 // is the width of the dotted lines in pixels (0: one device pixel).
-void dessinerCadre(QPainter& p, QPointF o, double u, double v, double droite, QColor couleur, double epaisseur,
+void dessinerCadre(QPainter& p, QPointF o, double u, double v, const Surface& s, QColor couleur, double epaisseur,
                    double pointille, const std::array<double, 20>& lignes) {
     auto pt = [&](double x, double y) { return o + QPointF(x * u, y * v); };
     p.setPen(QPen(couleur, epaisseur, Qt::SolidLine, Qt::SquareCap));
-    p.drawPolyline(QPolygonF{pt(24, 10), pt(droite, 10), pt(droite, 120), pt(24, 120), pt(24, 10)});
+    p.drawPolyline(QPolygonF{pt(s.gauche, 10), pt(s.droite, 10), pt(s.droite, 120), pt(s.gauche, 120),
+                             pt(s.gauche, 10)});
     p.setPen(QPen(couleur, pointille, Qt::DotLine, Qt::FlatCap));
-    for (double y : lignes) p.drawLine(pt(24, y), pt(droite, y));
+    for (double y : lignes) p.drawLine(pt(s.gauche, y), pt(s.droite, y));
 }
 
 // A field's width without the spaces that pad it (a name is stored on 15 characters).
@@ -106,6 +109,15 @@ std::array<double, 8> ResGrp::Colonnes(const QFontMetricsF& entete, const QFontM
         x[k + 1] = x[k] + l;
     }
     return x;
+}
+
+double ResGrp::LargeurDerniere(const QFontMetricsF& entete, const QFontMetricsF& rangee,
+                               const std::array<QStringList, 20>& lignes) {
+    const qsizetype debut = kEntete.indexOf(QString::fromUtf8(kTitres[7]));
+    double l = entete.horizontalAdvance(kEntete.mid(debut));
+    for (const QStringList& champs : lignes)
+        if (champs.size() > 7) l = std::max(l, largeur(rangee, champs[7]));
+    return l;
 }
 
 ResGrp::Rangees ResGrp::DisposerRangees(double yEntete, double hEntete, double yRangee, double hRangee) {
@@ -212,7 +224,7 @@ void ResGrp::dessinerEcran() {
         const QPointF o(0, 0);
         const QFontMetricsF fm(font(), p.device());
         const Rangees r = DisposerRangees(kEcran.entete.y(), fm.height() / u, kEcran.yRangee, fm.height() / u);
-        dessinerCadre(p, o, u, u, kEcran.droite, plat::RGB(250, 90, 90), 5, 0, r.ligne);
+        dessinerCadre(p, o, u, u, kEcran, plat::RGB(250, 90, 90), 5, 0, r.ligne);
         p.setFont(font());
         p.setPen(plat::RGB(10, 10, 255));
         auto x = Colonnes(fm, fm, lignes_);
@@ -245,18 +257,28 @@ void ResGrp::Menu_Imprimer_Click() {
             const double dpi = p.device() ? p.device()->logicalDpiX() : 96.0;
             const QPointF o = page.topLeft();
             auto pt = [&](double x, double y) { return o + QPointF(x * u, y * v); };
+            // The columns fill the frame from one edge to the other: in the fonts asked
+            // for when they fit, in smaller ones otherwise, so that the header and every
+            // field stay inside the frame whatever the printer's margins.
+            const double place = (kPapier.droite - kPapier.gauche - 2 * kRetrait) * u;
             QFont police(QStringLiteral("Arial")), policeEntete(QStringLiteral("Arial"));
-            police.setPointSizeF(10);
-            policeEntete.setPointSizeF(11);
+            std::array<double, 8> x{};
+            for (double echelle = 1; echelle > 0.3; echelle *= 0.95) {
+                police.setPointSizeF(10 * echelle);
+                policeEntete.setPointSizeF(11 * echelle);
+                const QFontMetricsF fe(policeEntete, p.device()), fr(police, p.device());
+                x = Colonnes(fe, fr, lignes);
+                if (x[7] + LargeurDerniere(fe, fr, lignes) <= place) break;
+            }
             const QFontMetricsF fmEntete(policeEntete, p.device()), fmRangee(police, p.device());
+            const double reste = place - x[7] - LargeurDerniere(fmEntete, fmRangee, lignes);
+            for (int k = 0; k < 8; ++k) x[k] += pt(kPapier.gauche + kRetrait, 0).x() + std::max(0.0, reste) * k / 7;
             const Rangees r =
                 DisposerRangees(kPapier.entete.y(), fmEntete.height() / v, kPapier.yRangee, fmRangee.height() / v);
             // The row lines one screen pixel wide: a printer's own pixel is too fine for
             // its dots to show.
-            dessinerCadre(p, o, u, v, kPapier.droite, plat::RGB(0, 0, 159), 9.0 * dpi / 600.0, dpi / 96.0, r.ligne);
+            dessinerCadre(p, o, u, v, kPapier, plat::RGB(0, 0, 159), 9.0 * dpi / 600.0, dpi / 96.0, r.ligne);
 
-            auto x = Colonnes(fmEntete, fmRangee, lignes);
-            for (double& c : x) c += pt(kPapier.entete.x(), 0).x();
             p.setFont(police);
             p.setPen(Qt::black);
             for (int i = 1; i <= 20; ++i) ecrireRangee(p, pt(0, r.texte[i - 1]).y(), x, i, lignes[i - 1]);
@@ -264,8 +286,11 @@ void ResGrp::Menu_Imprimer_Click() {
             p.setFont(policeEntete);
             p.setPen(plat::RGB(255, 0, 0));
             ecrireEntete(p, pt(0, kPapier.entete.y()).y(), x);
+            QFont policePied(QStringLiteral("Arial"));
+            policePied.setPointSizeF(11);
+            p.setFont(policePied);
             ecrire(p, pt(50, 122), TexteDate + QString(11, ' ') + QStringLiteral("BRANCHOR"));
-            const double ligne = QFontMetricsF(policeEntete, p.device()).height() / v;
+            const double ligne = QFontMetricsF(policePied, p.device()).height() / v;
             ecrire(p, pt(50, 122 + ligne + 2), pied);
         },
         1, QStringLiteral("Tableau des résultats ") + QFileInfo(nom).completeBaseName());

@@ -46,6 +46,9 @@ public:
     // field runs into the next. `entete` measures the header's font, `rangee` the rows'.
     static std::array<double, 8> Colonnes(const QFontMetricsF& entete, const QFontMetricsF& rangee,
                                           const std::array<QStringList, 20>& lignes);
+    // The width of the last column: its title and its widest field.
+    static double LargeurDerniere(const QFontMetricsF& entete, const QFontMetricsF& rangee,
+                                  const std::array<QStringList, 20>& lignes);
     // Where the 20 rows go down the table, 5 units apart, in the surface's units: the top
     // of each row's text and the dotted line under it. Row 1 starts at `yRangee`, or
     // lower when the header (at `yEntete`, `hEntete` high) would reach it; each line lies

@@ -139,3 +139,22 @@ TEST(Printing, TheCapturingServiceKeepsEachPage) {
     EXPECT_EQ(capture.attempts, 4);
     setPrintService(nullptr);
 }
+
+// A printer that cannot print to the edge: the page is drawn in the printable area,
+// with its origin at that area's corner, and nothing lands in the margins.
+TEST(Printing, TheCapturingServiceKeepsThePrintersMargins) {
+    CapturePrintService capture(96, 10);
+    setPrintService(&capture);
+    ASSERT_TRUE(PrintPages(DrawTable, 1, "Tableau").ok);
+    setPrintService(nullptr);
+    ASSERT_EQ(capture.jobs.size(), 1u);
+    const QImage& page = capture.jobs[0].pages.at(0);
+    const double marge = 10 / 25.4 * 96;  // 37.8 pixels
+    EXPECT_NEAR(capture.jobs[0].printable.left(), marge, 0.01);
+    EXPECT_NEAR(capture.jobs[0].printable.right(), page.width() - marge, 0.01);
+    const int bord = int(marge) + 10;  // the table's frame, 10 pixels inside the area
+    EXPECT_EQ(page.pixelColor(bord, 500), QColor(0, 0, 159));
+    EXPECT_EQ(page.pixelColor(page.width() - bord - 1, 500), QColor(0, 0, 159));
+    EXPECT_EQ(page.pixelColor(10, 500), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(page.width() - 20, 500), QColor(Qt::white));
+}

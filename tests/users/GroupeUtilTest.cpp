@@ -271,13 +271,14 @@ TEST_F(GroupeUtilTest, NewPasswordIsMaskedTypedTwiceAndSavedOnlyByValider) {
     click("B_annuler");
     EXPECT_TRUE(VerifierMotDePasse(piloteSurDisque(), "tableau"));
 
-    ouvrir();
+    GroupeUtil& g = ouvrir();
     click("B_ChMotPass");
+    refusDuNouveauMotDePasse("T_MotPasse", "T_Confirmation", "B_Valider", "Le mot de passe ne peut pas être vide.", [&] {
+        EXPECT_TRUE(g.IsLoaded());
+        EXPECT_TRUE(VerifierMotDePasse(piloteSurDisque(), "tableau"));
+    });
+    g.T_MotPasse->setText(QString());
     type("T_MotPasse", "neutre");
-    type("T_Confirmation", "neutron");
-    click("B_Valider");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Les deux mots de passe tapés sont différents, réessayez !");
     type("T_Confirmation", "neutre");
     click("B_Valider");
     EXPECT_FALSE(plat::IsLoaded<GroupeUtil>());

@@ -40,15 +40,12 @@ TEST_F(LoginResTest, FirstManagerActionChoosesAPasswordTypedTwice) {
     EXPECT_EQ(f.txtConfirmation->PasswordChar(), "#");
     grab(f, "LoginRes_premier.png");
 
-    click("cmdOK");  // nothing typed
-    type("txtPassword", "Tableau");
-    type("txtConfirmation", "Tablaeu");
-    click("cmdOK");
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "Le mot de passe ne peut pas être vide, choisissez-en un.");
-    EXPECT_EQ(boxes[1].text, "Les deux mots de passe tapés sont différents, réessayez !");
-    EXPECT_TRUE(f.IsLoaded());
-    EXPECT_FALSE(QFile::exists(appPath("pilote.kvx")));
+    refusDuNouveauMotDePasse("txtPassword", "txtConfirmation", "cmdOK",
+                             "Le mot de passe ne peut pas être vide, choisissez-en un.", [&] {
+                                 EXPECT_EQ(boxes.at(0).title, "Connexion");
+                                 EXPECT_TRUE(f.IsLoaded());
+                                 EXPECT_FALSE(QFile::exists(appPath("pilote.kvx")));
+                             });
 
     type("txtPassword", "Tableau");
     type("txtConfirmation", "TABLEAU");
@@ -164,4 +161,32 @@ TEST_F(LoginResTest, GroupPathHoldsTheMenuUntilTheEditorCloses) {
     EXPECT_TRUE(MenuVerrouille());
     click("B_annuler");
     EXPECT_FALSE(MenuVerrouille());
+}
+
+// The caption stands whole in the title bar of a usual frame (its bold title font, the
+// icon and three buttons), every control lies inside the window, and the two
+// instructions of a first password read in one font, one above its box.
+TEST_F(LoginResTest, CaptionFitsTheTitleBarAndTheInstructionsShareOneFont) {
+    for (bool premier : {true, false}) {
+        SCOPED_TRACE(premier ? "first password" : "password");
+        if (!premier) piloteChiffre("Tableau");
+        LoginRes& f = ouvrir(false);
+        ASSERT_EQ(f.choixPremierMotDePasse(), premier);
+        EXPECT_EQ(f.Caption(), " Programme réservé au responsable.");
+        for (const char* famille : {"DejaVu Sans", "Liberation Sans"}) {
+            const QFont titre(famille, 9, QFont::Bold);
+            EXPECT_GE(f.width(), QFontMetrics(titre).horizontalAdvance(f.Caption()) + 4 * 22) << famille;
+        }
+        for (plat::Control* c : std::initializer_list<plat::Control*>{f.Label1, f.txtPassword, f.Label2, f.cmdCancel,
+                                                                      f.cmdOK}) {
+            SCOPED_TRACE(c->Name().toStdString());
+            EXPECT_TRUE(f.rect().contains(c->widget()->geometry()));
+        }
+        if (premier) {
+            EXPECT_EQ(f.Label3->widget()->font(), f.Label1->widget()->font());
+            EXPECT_LE(f.Label3->widget()->geometry().bottom(), f.txtConfirmation->widget()->geometry().top());
+            EXPECT_TRUE(f.rect().contains(f.txtConfirmation->widget()->geometry()));
+        }
+        click("cmdCancel");
+    }
 }

@@ -198,9 +198,10 @@ TEST_F(ResGrpTest, PrintedPageAndNothingWrittenOrChanged) {
     QDir().mkpath(dossier);
     page.save(dossier + "/ResGrp_page.png");
 
-    // Page units: 200 across, 300 down. The frame is dark blue, the header and footer red.
+    // Page units: 200 across, 300 down. The frame is dark blue (its left edge 3 units in),
+    // the header and footer red.
     const double u = page.width() / 200.0, v = page.height() / 300.0;
-    EXPECT_GT(compter(page, QRect(int(24 * u) - 1, int(10 * v) - 1, 3, int(110 * v)), plat::RGB(0, 0, 159)), 20);
+    EXPECT_GT(compter(page, QRect(int(3 * u) - 1, int(30 * v), 3, int(80 * v)), plat::RGB(0, 0, 159)), int(70 * v));
     EXPECT_GT(compter(page, QRect(int(26 * u), int(11 * v), int(100 * u), int(4 * v)), plat::RGB(255, 0, 0)), 50);
     EXPECT_GT(compter(page, QRect(int(50 * u), int(122 * v), int(100 * u), int(12 * v)), plat::RGB(255, 0, 0)), 50);
     EXPECT_GT(compter(page, QRect(int(30 * u), int(15 * v), int(150 * u), int(4 * v)), Qt::black), 50);
@@ -307,4 +308,58 @@ TEST_F(ResGrpTest, RowsHeaderAndLinesKeepApartOnScreenAndPaper) {
     // The zone's edges may cut the first and last runs.
     EXPECT_GE(*std::min_element(points.begin() + 1, points.end() - 1), 2);
     EXPECT_GE(*std::min_element(trous.begin() + 1, trous.end() - 1), 2);
+}
+
+// The printed table spans the printable width of the page, whatever the printer's
+// margins, and its header and every field stay inside its frame, the widest names and
+// numbers too (the fonts shrink only when they must).
+TEST_F(ResGrpTest, PrintedTableFillsThePageWidthWithEverythingInsideItsFrame) {
+    std::vector<FicheUtilisateur> larges;
+    for (int i = 0; i < NombreUtilisateurs; ++i) {
+        FicheUtilisateur u = usager("WW1", QString(15, 'W'));
+        u.PointsSimpAll = u.MaxSimpAll = u.PointsVV = u.MaxVV = 9999;
+        u.PointsTel = u.MaxTel = u.PointsChauf = u.MaxChauf = 9999;
+        larges.push_back(u);
+    }
+    ecrireGroupe("GROUPE2.TZ2", larges);
+    struct Cas {
+        int dpi;
+        double margeMm;
+    };
+    const Cas cas[] = {{96, 0}, {200, 6.35}, {96, 15}};
+    for (const Cas& c : cas)
+        for (int groupe : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.dpi << " dpi, margins " << c.margeMm << " mm, group " << groupe + 1);
+            plat::CapturePrintService imprimante(c.dpi, c.margeMm);
+            plat::setPrintService(&imprimante);
+            ResGrp& f = ouvrir();
+            chooseItem("File1", groupe);
+            chooseMenu("Menu_Imprimer");
+            chooseMenu("Menu_Fermer");
+            plat::setPrintService(nullptr);
+            ASSERT_EQ(imprimante.jobs.size(), 1u);
+            const QImage page = imprimante.jobs[0].pages.at(0).convertToFormat(QImage::Format_RGB32);
+            const QRectF zone = imprimante.jobs[0].printable;
+
+            // Bounds of the frame (dark blue), of the header (red, above the frame's
+            // bottom; the footer is below it) and of the rows (black).
+            QRect bleu, rouge, noir;
+            for (int y = 0; y < page.height(); ++y) {
+                const QRgb* ligne = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+                for (int x = 0; x < page.width(); ++x) {
+                    const int r = qRed(ligne[x]), g = qGreen(ligne[x]), b = qBlue(ligne[x]);
+                    if (b >= 100 && r <= 90 && g <= 90) bleu |= QRect(x, y, 1, 1);
+                    else if (r >= 180 && g <= 150 && b <= 150 && (bleu.isNull() || y <= bleu.bottom())) rouge |= QRect(x, y, 1, 1);
+                    else if (std::max({r, g, b}) <= 150 && std::abs(r - b) <= 40) noir |= QRect(x, y, 1, 1);
+                }
+            }
+            ASSERT_FALSE(bleu.isNull() || rouge.isNull() || noir.isNull());
+            EXPECT_TRUE(zone.toAlignedRect().contains(bleu)) << "the frame is printed whole";
+            EXPECT_GE(bleu.width(), 0.95 * zone.width()) << "the frame spans the printable width";
+            const QRect dedans = bleu.adjusted(2, 2, -2, -2);
+            EXPECT_TRUE(dedans.contains(rouge)) << "header inside the frame";
+            EXPECT_TRUE(dedans.contains(noir)) << "rows inside the frame";
+            EXPECT_GE(rouge.right(), bleu.right() - 0.06 * bleu.width()) << "the columns fill the frame";
+            EXPECT_LE(rouge.left(), bleu.left() + 0.03 * bleu.width());
+        }
 }

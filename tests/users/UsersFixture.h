@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
 #include <vector>
 
 #include "support/Harness.h"
@@ -84,6 +85,41 @@ struct UsersTest : test::AppTest {
         FichePilote p;
         EXPECT_TRUE(LirePilote(p).ok);
         return p;
+    }
+    // A new password typed twice into the boxes `premier` and `second`, refused at each
+    // click on `valider`: every refusal says what is wrong (`vide` is the window's own
+    // words for an empty password) and puts the cursor where to type again; `inchange`
+    // checks that nothing was stored.
+    void refusDuNouveauMotDePasse(const QString& premier, const QString& second, const QString& valider,
+                                  const char* vide, const std::function<void()>& inchange) {
+        struct Cas {
+            const char* premier;
+            const char* second;
+            const char* message;  // nullptr: the window's own for an empty password
+            bool repriseSeconde;  // the cursor goes to the second box
+        };
+        const Cas cas[] = {
+            {"", "", nullptr, false},
+            {"   ", "   ", nullptr, false},
+            {"", "Tableau", nullptr, false},
+            {"Tableau", "",
+             "Veuillez taper le nouveau mot de passe une seconde fois, dans la case du dessous, pour le confirmer.",
+             true},
+            {"Tableau", "Tablaeu", "Les deux mots de passe tapés sont différents, réessayez !", false},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << "'" << c.premier << "' then '" << c.second << "'");
+            boxes.clear();
+            control<plat::TextBox>(premier)->setText(QString());
+            control<plat::TextBox>(second)->setText(QString());
+            type(premier, c.premier);
+            type(second, c.second);
+            click(valider);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, QString::fromUtf8(c.message ? c.message : vide));
+            EXPECT_EQ(focused(), control(c.repriseSeconde ? second : premier));
+            inchange();
+        }
     }
     QStringList textesDesBoites() const {
         QStringList t;
