@@ -29,6 +29,10 @@ void Cours::illustration(int n, const QString& fichier) {
         int top = T + i.haut;
         if (i.mode == Haut::SousPicture2) top = Picture2->Top() + Picture2->Height() + i.haut;
         if (i.mode == Haut::DuBas) top = T + H - b->Height() - i.haut;
+        // On a screen hardly taller than the slide the page panel lies over the slide's
+        // top edge: an illustration under it goes just below.
+        const int sousPanneau = Picture6->Top() + Picture6->Height() + static_cast<int>(4 * TwipsParPixelY);
+        if (top < sousPanneau && left + b->Width() > Picture6->Left()) top = sousPanneau;
         b->Move(left, top);
     }
     if (!b->picture().isNull()) b->show();

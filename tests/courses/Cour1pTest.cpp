@@ -74,6 +74,29 @@ TEST_F(Cour1pTest, RunsFromTheTitleSlideThroughTheTimedPagesToTheEvaluation) {
     grab(c, "Cour1p_19.png");
 }
 
+// On a 1024 by 768 screen the slide nearly fills the window and the page panel lies over
+// its top edge: the illustrations of the slide's top right corner are placed below it.
+TEST_F(Cour1pTest, IllustrationsStayClearOfThePagePanelOnALowScreen) {
+    Cour1p& c = ouvrir<Cour1p>();
+    c.Move(0, 0, 1024 * 15, 768 * 15);  // the window covers the screen
+    c.MisEnPage();
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        click("B_Pag_S");
+        finDePage(c);
+        ASSERT_LT(c.Picture1->Top(), c.Picture6->Top() + c.Picture6->Height());
+        std::vector<QRect> vues;
+        for (plat::PictureBox* b : {c.Picture2, c.Picture3, c.Picture4})
+            if (b->isVisible()) vues.push_back(rect(b));
+        ASSERT_FALSE(vues.empty());
+        for (size_t i = 0; i < vues.size(); ++i) {
+            EXPECT_FALSE(vues[i].intersects(rect(c.Picture6)));
+            EXPECT_TRUE(rect(c.Picture1).contains(vues[i]));
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(vues[i].intersects(vues[j]));
+        }
+    }
+}
+
 TEST_F(Cour1pTest, LeavingATimedPageEndsItsScript) {
     Cour1p& c = ouvrir<Cour1p>();
     click("B_Pag_S");
