@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BRANCHOR 2"));
     plat::SetupToolkit();
+    plat::SetScreenScaling(true);  // the exercise windows fill the screen they are on
     // Qt's own texts (dialog buttons, edit menus) in French, when the translation is
     // installed; without it they stay in English.
     QTranslator qtFrancais;

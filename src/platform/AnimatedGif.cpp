@@ -24,8 +24,13 @@ AnimatedGif::AnimatedGif(QWidget* container, const QString& name)
 void AnimatedGif::setFileName(const QString& name) {
     fileName_ = name;
     picture_ = name.isEmpty() ? Picture() : Picture::Load(name);
-    resize(picture_.isNull() ? QSize(0, 0) : picture_.size());
+    resize(picture_.isNull() ? QSize(0, 0) : ScaledSize(picture_.size(), scale()));
     restart();
+}
+
+void AnimatedGif::placeAgain(const QRect& tw, double ratio) {
+    Control::placeAgain(tw, ratio);
+    resize(picture_.isNull() ? QSize(0, 0) : ScaledSize(picture_.size(), scale()));
 }
 
 bool AnimatedGif::Playing() const { return timer_->Enabled() && !timer_->isHeld(); }
@@ -57,7 +62,14 @@ void AnimatedGif::nextFrame() {
 void AnimatedGif::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), picture_.isAnimated() ? picture_.frame(frame_) : picture_.image());
+    const QSize taille = ScaledSize(picture_.size(), scale());
+    if (!picture_.isAnimated()) {
+        picture_.paint(p, QPoint(0, 0), taille);
+        return;
+    }
+    // The frames of an animation are bitmaps: smoothed when the window is scaled.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), taille), picture_.frame(frame_));
 }
 
 void AnimatedGif::showEvent(QShowEvent*) { restart(); }

@@ -39,6 +39,7 @@ public:
     // How long frame i stays: its own delay, or 100 ms for a GIF that gives none
     // (or one too short to see, as viewers do).
     int FrameDelay(int i) const;
+    void placeAgain(const QRect& tw, double ratio) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

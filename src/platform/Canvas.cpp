@@ -49,8 +49,9 @@ void Canvas::changed() {
 
 QPainter* Canvas::begin(QPainter& p, QColor color) {
     p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(color.isValid() ? color : drawColor_, drawWidth_);
-    if (drawWidth_ > 1) {
+    const int w = penPx();
+    QPen pen(color.isValid() ? color : drawColor_, w);
+    if (w > 1) {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
     }
@@ -71,8 +72,8 @@ void Canvas::Line(double x1, double y1, double x2, double y2, QColor color) {
 void Canvas::Polyline(const std::vector<QPointF>& pts, QColor color) {
     if (pts.empty()) return;
     QPolygon poly;
-    for (const auto& pt : pts) poly << TwipsPoint(pt.x(), pt.y());
-    ensureCanvas(poly.boundingRect().adjusted(0, 0, drawWidth_, drawWidth_));
+    for (const auto& pt : pts) poly << px(pt.x(), pt.y());
+    ensureCanvas(poly.boundingRect().adjusted(0, 0, penPx(), penPx()));
     QPainter p(&drawn_);
     begin(p, color);
     if (poly.size() == 1)
@@ -85,8 +86,8 @@ void Canvas::Polyline(const std::vector<QPointF>& pts, QColor color) {
 }
 
 void Canvas::Box(double x1, double y1, double x2, double y2, QColor color) {
-    const QRect r = QRect(TwipsPoint(x1, y1), TwipsPoint(x2, y2)).normalized();
-    ensureCanvas(r.adjusted(0, 0, drawWidth_, drawWidth_));
+    const QRect r = QRect(px(x1, y1), px(x2, y2)).normalized();
+    ensureCanvas(r.adjusted(0, 0, penPx(), penPx()));
     QPainter p(&drawn_);
     begin(p, color);
     p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -94,7 +95,7 @@ void Canvas::Box(double x1, double y1, double x2, double y2, QColor color) {
 }
 
 void Canvas::FillBox(double x1, double y1, double x2, double y2, QColor color) {
-    const QRect r = QRect(TwipsPoint(x1, y1), TwipsPoint(x2, y2)).normalized();
+    const QRect r = QRect(px(x1, y1), px(x2, y2)).normalized();
     ensureCanvas(r);
     QPainter p(&drawn_);
     p.fillRect(r, color.isValid() ? color : drawColor_);
@@ -102,9 +103,9 @@ void Canvas::FillBox(double x1, double y1, double x2, double y2, QColor color) {
 }
 
 void Canvas::Circle(double x, double y, double radius, QColor color) {
-    const QPoint c = TwipsPoint(x, y);
-    const int r = TwipsToPixels(radius);
-    ensureCanvas(QRect(c.x() - r, c.y() - r, 2 * r + drawWidth_ + 1, 2 * r + drawWidth_ + 1));
+    const QPoint c = px(x, y);
+    const int r = TwipsToPixels(radius, canvasScale());
+    ensureCanvas(QRect(c.x() - r, c.y() - r, 2 * r + penPx() + 1, 2 * r + penPx() + 1));
     QPainter p(&drawn_);
     begin(p, color);
     p.drawEllipse(c, r, r);
@@ -112,7 +113,7 @@ void Canvas::Circle(double x, double y, double radius, QColor color) {
 }
 
 void Canvas::PSet(double x, double y, QColor color) {
-    const QPoint c = TwipsPoint(x, y);
+    const QPoint c = px(x, y);
     ensureCanvas(QRect(c, QSize(1, 1)));
     if (drawn_.rect().contains(c)) drawn_.setPixelColor(c, color.isValid() ? color : drawColor_);
     CurrentX = x;
@@ -122,24 +123,26 @@ void Canvas::PSet(double x, double y, QColor color) {
 
 void Canvas::PaintPicture(const Picture& pic, double x, double y, double width, double height) {
     if (pic.isNull()) return;
-    const QPoint at = TwipsPoint(x, y);
-    const QSize size = (width > 0 && height > 0) ? TwipsSize(width, height) : pic.size();
+    const double s = canvasScale();
+    const QPoint at = px(x, y);
+    const QSize size = (width > 0 && height > 0) ? TwipsSize(width, height, s) : ScaledSize(pic.size(), s);
     ensureCanvas(QRect(at, size));
     QPainter p(&drawn_);
-    pic.paint(p, at, (width > 0 && height > 0) ? size : QSize());
+    if (s != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    pic.paint(p, at, (width > 0 && height > 0) || s != 1.0 ? size : QSize());
     changed();
 }
 
 void Canvas::Print(const QString& text) {
     const QFontMetrics fm(canvasWidget()->font());
-    const QPoint at = TwipsPoint(CurrentX, CurrentY);
+    const QPoint at = px(CurrentX, CurrentY);
     ensureCanvas(QRect(at, QSize(fm.horizontalAdvance(text) + 1, fm.height())));
     QPainter p(&drawn_);
     p.setFont(canvasWidget()->font());
     p.setPen(drawColor_);
     p.drawText(at.x(), at.y() + fm.ascent(), text);
     CurrentX = 0;
-    CurrentY += PixelsToTwips(fm.height());
+    CurrentY += PixelsToTwips(fm.height(), canvasScale());
     changed();
 }
 
@@ -155,18 +158,25 @@ void Canvas::paintCanvas(QPainter& p, const QRect&) const {
     const QWidget* w = canvasWidget();
     p.fillRect(QRect(o, w->size()), canvasBackColor());
     const Picture pic = canvasPicture();
-    if (!pic.isNull()) pic.paint(p, o);
+    if (canvasScale() != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!pic.isNull()) pic.paint(p, o, ScaledSize(pic.size(), canvasScale()));
     if (!drawn_.isNull()) p.drawImage(o, drawn_);
 }
 
+void Canvas::rescaleCanvas(double ratio) {
+    if (drawn_.isNull() || ratio == 1.0) return;
+    drawn_ = drawn_.scaled(ScaledSize(drawn_.size(), ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    changed();
+}
+
 QColor Canvas::Point(double x, double y) const {
-    const QPoint at = TwipsPoint(x, y);
+    const QPoint at = px(x, y);
     QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&one);
     p.translate(-at);
     p.fillRect(QRect(at, QSize(1, 1)), canvasBackColor());
     const Picture pic = canvasPicture();
-    if (!pic.isNull()) pic.paint(p, QPoint(0, 0));
+    if (!pic.isNull()) pic.paint(p, QPoint(0, 0), ScaledSize(pic.size(), canvasScale()));
     if (!drawn_.isNull()) p.drawImage(0, 0, drawn_);
     p.end();
     return one.pixelColor(0, 0);
@@ -179,7 +189,7 @@ QImage Canvas::Composite() const {
     QPainter p(&img);
     p.fillRect(img.rect(), canvasBackColor());
     const Picture pic = canvasPicture();
-    if (!pic.isNull()) pic.paint(p, QPoint(0, 0));
+    if (!pic.isNull()) pic.paint(p, QPoint(0, 0), ScaledSize(pic.size(), canvasScale()));
     if (!drawn_.isNull()) p.drawImage(0, 0, drawn_);
     return img;
 }

@@ -46,15 +46,36 @@ void Control::watch(QObject* o) {
     if (o->isWidgetType()) static_cast<QWidget*>(o)->setMouseTracking(true);
 }
 
-int Control::Left() const { return PixelsToTwips(self_->x() - originOf(self_->parentWidget()).x()); }
-int Control::Top() const { return PixelsToTwips(self_->y() - originOf(self_->parentWidget()).y()); }
-int Control::Width() const { return PixelsToTwips(self_->width()); }
-int Control::Height() const { return PixelsToTwips(self_->height()); }
+// At scale 1 a place is read from its pixels (whole pixels of 15 twips). On a scaled
+// window the place set is read back as long as its pixels are those it gave.
+int Control::Left() const {
+    const int x = self_->x() - originOf(self_->parentWidget()).x();
+    const double s = scale();
+    return s != 1.0 && x == placePx_.x() ? placeTw_.x() : PixelsToTwips(x, s);
+}
+int Control::Top() const {
+    const int y = self_->y() - originOf(self_->parentWidget()).y();
+    const double s = scale();
+    return s != 1.0 && y == placePx_.y() ? placeTw_.y() : PixelsToTwips(y, s);
+}
+int Control::Width() const {
+    const double s = scale();
+    return s != 1.0 && self_->width() == placePx_.width() ? placeTw_.width() : PixelsToTwips(self_->width(), s);
+}
+int Control::Height() const {
+    const double s = scale();
+    return s != 1.0 && self_->height() == placePx_.height() ? placeTw_.height() : PixelsToTwips(self_->height(), s);
+}
 
 void Control::Move(int left, int top, int width, int height) {
-    self_->setGeometry(QRect(TwipsPoint(left, top) + originOf(self_->parentWidget()),
-                             TwipsSize(std::max(0, width), std::max(0, height))));
+    const double s = scale();
+    const QRect px(TwipsPoint(left, top, s), TwipsSize(std::max(0, width), std::max(0, height), s));
+    self_->setGeometry(px.translated(originOf(self_->parentWidget())));
+    placeTw_ = QRect(left, top, std::max(0, width), std::max(0, height));
+    placePx_ = px;
 }
+
+void Control::placeAgain(const QRect& tw, double) { Move(tw.x(), tw.y(), tw.width(), tw.height()); }
 
 bool Control::Visible() const {
     return !(self_->testAttribute(Qt::WA_WState_ExplicitShowHide) && self_->testAttribute(Qt::WA_WState_Hidden));
@@ -79,7 +100,7 @@ void Control::setBackColor(QColor c) {
 
 void Control::SetFont(const QString& name, double size, bool bold, bool italic) {
     QFont f(name);
-    f.setPointSizeF(size);
+    f.setPointSizeF(size * scale());
     f.setBold(bold);
     f.setItalic(italic);
     self_->setFont(f);
@@ -94,7 +115,7 @@ void editFont(QWidget* w, Fn fn) {
 }
 }  // namespace
 void Control::setFontName(const QString& n) { editFont(self_, [&](QFont& f) { f.setFamily(n); }); }
-void Control::setFontSize(double s) { editFont(self_, [&](QFont& f) { f.setPointSizeF(s); }); }
+void Control::setFontSize(double s) { editFont(self_, [&](QFont& f) { f.setPointSizeF(s * scale()); }); }
 void Control::setFontBold(bool b) { editFont(self_, [&](QFont& f) { f.setBold(b); }); }
 void Control::setFontItalic(bool b) { editFont(self_, [&](QFont& f) { f.setItalic(b); }); }
 void Control::setFontUnderline(bool b) { editFont(self_, [&](QFont& f) { f.setUnderline(b); }); }
@@ -128,7 +149,7 @@ bool Control::onEvent(QObject* watched, QEvent* e) {
             auto* me = static_cast<QMouseEvent*>(e);
             const QPointF at = watched == self_ ? me->position()
                                                 : QPointF(static_cast<QWidget*>(watched)->mapTo(self_, me->position().toPoint()));
-            const float X = float(at.x() * kTwipsPerPixel), Y = float(at.y() * kTwipsPerPixel);
+            const float X = float(PixelsToTwipsF(at.x(), scale())), Y = float(PixelsToTwipsF(at.y(), scale()));
             const int shift = shiftOf(me->modifiers());
             QPointer<QWidget> alive(self_);
             if (e->type() == QEvent::MouseButtonPress) {
@@ -202,7 +223,7 @@ void Control::SetFocus() {
 
 void Control::userMouse(int kind, float x, float y, int button, int shift) {
     static constexpr QEvent::Type kTypes[] = {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease};
-    const QPointF local(x / kTwipsPerPixel, y / kTwipsPerPixel);
+    const QPointF local(x * scale() / kTwipsPerPixel, y * scale() / kTwipsPerPixel);
     const Qt::MouseButton b = kind == 1 ? Qt::NoButton : qtButton(button);
     const Qt::MouseButtons held = kind == 0 || (kind == 1 && button) ? Qt::MouseButtons(qtButton(button)) : Qt::NoButton;
     Qt::KeyboardModifiers mods;

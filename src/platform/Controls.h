@@ -48,6 +48,10 @@ public:
     QWidget* widget() const { return self_; }
     Form* form() const { return form_; }  // the owning window
     QString Name() const { return self_->objectName(); }
+    // The owning window's screen scale (see Form::setScreenScale).
+    double scale() const { return form_ ? form_->ScreenScale() : 1.0; }
+    // Placed again at `tw` (twips) after the window's scale changed by `ratio`.
+    virtual void placeAgain(const QRect& tw, double ratio);
 
     int Left() const;
     int Top() const;
@@ -72,7 +76,7 @@ public:
     void SetFont(const QString& name, double size, bool bold = false, bool italic = false);
     QString FontName() const { return self_->font().family(); }
     void setFontName(const QString& n);
-    double FontSize() const { return self_->font().pointSizeF(); }
+    double FontSize() const { return self_->font().pointSizeF() / scale(); }
     void setFontSize(double s);
     bool FontBold() const { return self_->font().bold(); }
     void setFontBold(bool b);
@@ -125,10 +129,16 @@ protected:
     // or box beneath must not see a click meant for a label or an image).
     bool consumeMouse_ = true;
 
+    // Pixels within the container of a place in twips, and back.
+    QPoint pixelsOf(double x, double y) const { return TwipsPoint(x, y, scale()); }
+
 private:
     QWidget* self_;
     Form* form_ = nullptr;
     ControlFilter* filter_;
+    // On a scaled window: the place last set (twips) and the pixels it gave (within the
+    // container), so that a place read back is the one set while its pixels stay.
+    QRect placeTw_, placePx_;
     int mousePointer_ = 0;
     QCursor mouseIcon_;
     bool pressed_ = false;
@@ -175,6 +185,8 @@ public:
     bool Stretch() const { return stretch_; }
     void setStretch(bool on);
 
+    void placeAgain(const QRect& tw, double ratio) override;
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
@@ -196,12 +208,14 @@ public:
     void setBorderStyle(int s);
     void setBackColor(QColor c) override;
     void setForeColor(QColor c) override { Control::setForeColor(c); setDrawColor(c); }
-    int ScaleWidth() const { return PixelsToTwips(width()); }
-    int ScaleHeight() const { return PixelsToTwips(height()); }
+    int ScaleWidth() const { return Width(); }
+    int ScaleHeight() const { return Height(); }
+    void placeAgain(const QRect& tw, double ratio) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    double canvasScale() const override { return scale(); }
     QWidget* canvasWidget() const override { return const_cast<PictureBox*>(this); }
     QColor canvasBackColor() const override { return back_; }
     Picture canvasPicture() const override { return picture_; }
@@ -436,6 +450,7 @@ public:
     void setBorderColor(QColor c) { color_ = c; update(); }
     int BorderWidth() const { return width_; }
     void setBorderWidth(int px);
+    void placeAgain(const QRect& tw, double ratio) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -102,20 +102,27 @@ Image::Image(QWidget* container, const QString& name) : QWidget(container), Cont
 
 void Image::setPicture(const Picture& p) {
     picture_ = p;
-    if (!stretch_ && !p.isNull()) resize(p.size());
+    if (!stretch_ && !p.isNull()) resize(ScaledSize(p.size(), scale()));
     update();
 }
 
 void Image::setStretch(bool on) {
     stretch_ = on;
-    if (!on && !picture_.isNull()) resize(picture_.size());
+    if (!on && !picture_.isNull()) resize(ScaledSize(picture_.size(), scale()));
     update();
+}
+
+// Without Stretch the picture keeps its natural size, scaled with its window.
+void Image::placeAgain(const QRect& tw, double ratio) {
+    Control::placeAgain(tw, ratio);
+    if (!stretch_ && !picture_.isNull()) resize(ScaledSize(picture_.size(), scale()));
 }
 
 void Image::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter p(this);
-    picture_.paint(p, QPoint(0, 0), stretch_ ? size() : QSize());
+    if (scale() != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    picture_.paint(p, QPoint(0, 0), stretch_ || scale() != 1.0 ? size() : QSize());
 }
 
 // ---------------------------------------------------------------- PictureBox
@@ -124,13 +131,19 @@ PictureBox::PictureBox(QWidget* container, const QString& name) : QWidget(contai
 
 void PictureBox::setPicture(const Picture& p) {
     picture_ = p;
-    if (autoSize_ && !p.isNull()) resize(p.size());
+    if (autoSize_ && !p.isNull()) resize(ScaledSize(p.size(), scale()));
     update();
 }
 
 void PictureBox::setAutoSize(bool on) {
     autoSize_ = on;
-    if (on && !picture_.isNull()) resize(picture_.size());
+    if (on && !picture_.isNull()) resize(ScaledSize(picture_.size(), scale()));
+}
+
+void PictureBox::placeAgain(const QRect& tw, double ratio) {
+    Control::placeAgain(tw, ratio);
+    if (autoSize_ && !picture_.isNull()) resize(ScaledSize(picture_.size(), scale()));
+    rescaleCanvas(ratio);
 }
 
 void PictureBox::setBorderStyle(int s) {
@@ -175,7 +188,7 @@ void Shape::paintEvent(QPaintEvent*) {
         const int side = std::min(r.width(), r.height());
         r = QRect(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
     }
-    const int bw = borderStyle_ == 0 ? 0 : std::max(1, borderWidth_);
+    const int bw = borderStyle_ == 0 ? 0 : ScaledPen(std::max(1, borderWidth_), scale());
     const QRectF body = QRectF(r).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
     auto draw = [&](QPainter& q) {
         const qreal round = std::min(body.width(), body.height()) / 6;
@@ -214,16 +227,19 @@ void LineControl::setBorderWidth(int px) {
 // The widget covers the line's bounding box, widened by the pen.
 void LineControl::setEnds(int x1, int y1, int x2, int y2) {
     x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
-    const QRect box = QRect(TwipsPoint(x1, y1), TwipsPoint(x2, y2)).normalized().adjusted(-width_, -width_, width_, width_);
+    const int w = ScaledPen(width_, scale());
+    const QRect box = QRect(pixelsOf(x1, y1), pixelsOf(x2, y2)).normalized().adjusted(-w, -w, w, w);
     setGeometry(box.translated(originOf(parentWidget())));
     update();
 }
 
+void LineControl::placeAgain(const QRect&, double) { setEnds(x1_, y1_, x2_, y2_); }
+
 void LineControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(QPen(color_, width_));
+    p.setPen(QPen(color_, ScaledPen(width_, scale())));
     const QPoint o = geometry().topLeft() - originOf(parentWidget());
-    p.drawLine(TwipsPoint(x1_, y1_) - o, TwipsPoint(x2_, y2_) - o);
+    p.drawLine(pixelsOf(x1_, y1_) - o, pixelsOf(x2_, y2_) - o);
 }
 
 }  // namespace plat

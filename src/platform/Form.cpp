@@ -343,15 +343,53 @@ QPoint Form::clientOriginPx() const { return menuBar_ ? QPoint(0, menuBar_->size
 
 // Positions are those of the client area (for a top-level window, on the screen); the
 // window system's border lies outside, so that a size set is the size found again.
-int Form::Left() const { return PixelsToTwips(x()); }
-int Form::Top() const { return PixelsToTwips(y()); }
-int Form::Width() const { return PixelsToTwips(width()); }
-int Form::Height() const { return PixelsToTwips(height()); }
+// On a scaled window a value read back is the one set while its pixels stay as set.
+int Form::Left() const { return x() == placePx_.x() && scale_ != 1.0 ? placeTw_.x() : PixelsToTwips(x(), scale_); }
+int Form::Top() const { return y() == placePx_.y() && scale_ != 1.0 ? placeTw_.y() : PixelsToTwips(y(), scale_); }
+int Form::Width() const {
+    return width() == placePx_.width() && scale_ != 1.0 ? placeTw_.width() : PixelsToTwips(width(), scale_);
+}
+int Form::Height() const {
+    return height() == placePx_.height() && scale_ != 1.0 ? placeTw_.height() : PixelsToTwips(height(), scale_);
+}
 
 void Form::Move(int left, int top, int w, int h) {
-    const QRect r(TwipsPoint(left, top), TwipsSize(w, h).expandedTo(QSize(1, 1)));
+    const QRect r(TwipsPoint(left, top, scale_), TwipsSize(w, h, scale_).expandedTo(QSize(1, 1)));
     if (sizeFixed_) setFixedSize(r.size());  // the program may still size it
     setGeometry(r);
+    placeTw_ = QRect(left, top, w, h);
+    placePx_ = r;
+}
+
+// Everything already placed is placed again at the new factor: each control at the twips
+// it has, fonts and pen widths grown by the ratio, what is drawn redrawn larger.
+void Form::setScreenScale(double s) {
+    if (!(s > 0) || s == scale_) return;
+    const double ratio = s / scale_;
+    struct Place {
+        QPointer<QWidget> w;
+        Control* c;
+        QRect tw;
+    };
+    std::vector<Place> places;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        auto* c = dynamic_cast<Control*>(w);
+        if (c && c->form() == this) places.push_back({w, c, QRect(c->Left(), c->Top(), c->Width(), c->Height())});
+    }
+    const QRect me(Left(), Top(), Width(), Height());
+    std::vector<QWidget*> fonts{this};
+    for (QWidget* w : findChildren<QWidget*>()) fonts.push_back(w);
+    for (QWidget* w : fonts) {
+        if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSizeF() <= 0) continue;
+        QFont f = w->font();
+        f.setPointSizeF(f.pointSizeF() * ratio);
+        w->setFont(f);
+    }
+    scale_ = s;
+    rescaleCanvas(ratio);
+    for (const Place& p : places)
+        if (p.w) p.c->placeAgain(p.tw, ratio);
+    Move(me.x(), me.y(), me.width(), me.height());
 }
 
 // A window with a fixed border keeps the size the program gives it: the user cannot
@@ -367,12 +405,13 @@ void Form::fixBorderSize() {
 }
 
 int Form::ScaleWidth() const {
-    if (auto* m = qobject_cast<const MdiForm*>(this)) return PixelsToTwips(m->clientArea()->width());
-    return PixelsToTwips(width());
+    if (auto* m = qobject_cast<const MdiForm*>(this)) return PixelsToTwips(m->clientArea()->width(), scale_);
+    return width() == placePx_.width() && scale_ != 1.0 ? placeTw_.width() : PixelsToTwips(width(), scale_);
 }
 int Form::ScaleHeight() const {
-    if (auto* m = qobject_cast<const MdiForm*>(this)) return PixelsToTwips(m->clientArea()->height());
-    return PixelsToTwips(height() - clientOriginPx().y());
+    if (auto* m = qobject_cast<const MdiForm*>(this)) return PixelsToTwips(m->clientArea()->height(), scale_);
+    if (height() == placePx_.height() && scale_ != 1.0 && clientOriginPx().y() == 0) return placeTw_.height();
+    return PixelsToTwips(height() - clientOriginPx().y(), scale_);
 }
 
 void Form::setWindowState(int s) {
@@ -499,6 +538,19 @@ void Form::layoutDocked() {
 
 QImage Form::GrabClient() { return grab().toImage(); }
 
+QWidget* Form::userClickAtPixel(QPoint px) {
+    QWidget* under = childAt(px);
+    QPointer<QWidget> target(under ? under : this);
+    const QPointF local = target->mapFrom(this, QPointF(px));
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        if (!target) break;
+        QMouseEvent e(type, local, target->mapToGlobal(local), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &e);
+    }
+    return under;
+}
+
 // -- events
 
 void Form::paintEvent(QPaintEvent* e) {
@@ -523,7 +575,7 @@ void Form::resizeEvent(QResizeEvent* e) {
 void Form::mouse(QMouseEvent* e, int kind) {
     if (!loaded_) return;
     const QPointF pos = e->position() - QPointF(clientOriginPx());
-    const float X = float(pos.x() * kTwipsPerPixel), Y = float(pos.y() * kTwipsPerPixel);
+    const float X = float(PixelsToTwipsF(pos.x(), scale_)), Y = float(PixelsToTwipsF(pos.y(), scale_));
     const int shift = shiftOf(e->modifiers());
     guarded([&] {
         if (kind == 0) {

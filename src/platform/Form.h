@@ -23,6 +23,11 @@
 // and gets Form_Activate. Inside the MDI frame, child windows keep their own order the
 // same way; switching children never activates the frame.
 //
+// Screen scale: a window may be scaled to its screen (setScreenScale). Its handlers keep
+// speaking twips (places, sizes, mouse X/Y); its controls, fonts, pictures and drawing
+// are shown that many times larger. setScreenScale lays out again what is already
+// there; windows that never call it are shown at 15 twips per pixel.
+//
 // Positions and sizes are in twips. Drawing methods (Cls, Line, FillBox, PaintPicture,
 // Print...) paint on a persistent canvas: what is drawn stays until painted over or Cls.
 #include <QCursor>
@@ -48,6 +53,17 @@ class MdiForm;
 // Sets up the toolkit once at start: the old forms' fonts ("MS Sans Serif", "Times New
 // Roman"...) mapped to metric-compatible ones, and the handling of window activation.
 void SetupToolkit();
+
+// ---------------------------------------------------------------- screen scale
+// Windows that ask for it (the exercise windows) may be scaled to their screen. Off by
+// default, so that 15 twips are one pixel (the tests); the program turns it on.
+void SetScreenScaling(bool on);
+bool ScreenScaling();
+// A fixed factor for every window that asks, whatever its screen (0: none).
+void SetFixedScreenScale(double s);
+// The one factor that fits a layout made for `designPx` into `availablePx` whole:
+// 1 while scaling is off, the fixed factor when one is set.
+double ScreenScaleFor(QSize availablePx, QSize designPx);
 
 // ---------------------------------------------------------------- mouse pointers
 // MousePointer values: 0 default, 1 arrow, 2 cross, 3 I-beam, 10 up arrow, 11 hourglass,
@@ -96,8 +112,11 @@ protected:
     virtual QColor canvasBackColor() const = 0;
     virtual Picture canvasPicture() const = 0;
     virtual QPoint canvasOrigin() const { return {}; }  // pixels, within the widget
+    virtual double canvasScale() const { return 1.0; }
     void paintCanvas(QPainter& p, const QRect& clip) const;
     void ensureCanvas();
+    // What is drawn, brought to a new scale (ratio = new factor / old factor).
+    void rescaleCanvas(double ratio);
 
     // Set while the widget paints itself: drawing then needs no further repaint.
     bool canvasPainting_ = false;
@@ -106,6 +125,8 @@ private:
     void changed();
     void ensureCanvas(const QRect& needPx);
     QPainter* begin(QPainter& p, QColor color);
+    QPoint px(double x, double y) const { return TwipsPoint(x, y, canvasScale()); }
+    int penPx() const { return ScaledPen(drawWidth_, canvasScale()); }
     QImage drawn_;
     int drawWidth_ = 1;
     QColor drawColor_ = Qt::black;
@@ -193,6 +214,10 @@ public:
     int ScaleWidth() const;
     int ScaleHeight() const;
 
+    // Screen scale (see the header comment): 1 unless the window asks for another.
+    double ScreenScale() const { return scale_; }
+    void setScreenScale(double s);
+
     // An empty caption shows an empty title bar (the window system would otherwise put
     // the program's name there).
     QString Caption() const { return caption_; }
@@ -227,6 +252,9 @@ public:
 
     // The client area as an image (the window's own look and its controls).
     QImage GrabClient();
+    // A user's left click at a pixel of the window, delivered to the widget that lies
+    // there as the window system would; returns that widget (nullptr: the window's own).
+    QWidget* userClickAtPixel(QPoint px);
 
     // All loaded windows, oldest first.
     static std::vector<Form*> Forms();
@@ -277,6 +305,7 @@ protected:
     QColor canvasBackColor() const override { return backColor_; }
     Picture canvasPicture() const override { return picture_; }
     QPoint canvasOrigin() const override { return clientOriginPx(); }
+    double canvasScale() const override { return scale_; }
 
     // Called by MdiForm::Unload before the frame's own handler: its children go first.
     virtual bool unloadChildren() { return true; }
@@ -325,6 +354,10 @@ private:
     bool internalVis_ = false;
     bool painting_ = false;
     bool sizeFixed_ = false;
+    double scale_ = 1.0;
+    // On a scaled window: the place last set (twips) and the pixels it gave, so that
+    // reading the place back gives what was set while the pixels are unchanged.
+    QRect placeTw_, placePx_;
 };
 
 // ---------------------------------------------------------------- MdiForm
@@ -348,6 +381,12 @@ public:
     QWidget* dockParent() override { return this; }
 
     void setBackColor(QColor c);  // the client area's colour
+
+    // The client area (pixels) the frame's children have: the frame's size less its
+    // docked bars; maximized, the screen's work area less the window system's title bar
+    // and borders and the bars, known before the window system has placed the frame
+    // (room is then kept for a title bar).
+    QSize ClientSize() const;
 
 protected:
     bool unloadChildren() override;

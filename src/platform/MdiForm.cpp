@@ -76,6 +76,23 @@ bool MdiForm::unloadChildren() {
 
 void MdiForm::resizeEvent(QResizeEvent* e) { Form::resizeEvent(e); }
 
+QSize MdiForm::ClientSize() const {
+    QSize room = size();
+    QMargins bords = windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins();
+    if (windowState_ == 2 && bords.isNull()) {
+        // Not framed yet: the work area, less room for a title bar where a window
+        // system frames windows.
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (s) room = s->availableGeometry().size();
+        static const bool cadreSysteme = QGuiApplication::platformName() != QLatin1String("offscreen");
+        if (cadreSysteme) room -= QSize(0, 30);
+    }
+    int barres = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    for (const auto& [w, align] : docked_)
+        if (w && !w->isHidden() && (align == 1 || align == 2)) barres += std::max(w->sizeHint().height(), w->minimumHeight());
+    return room - QSize(0, barres);
+}
+
 void MdiForm::addChild(Form* f) {
     eraseValue(order_, QPointer<Form>(f));
     order_.emplace_back(f);

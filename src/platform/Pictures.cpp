@@ -56,7 +56,8 @@ struct Picture::Data {
     QSize size;
     std::vector<QImage> frames;  // raster pictures: one, or every frame of an animation
     std::vector<int> delays;     // milliseconds each frame stays, beside frames
-    QByteArray svg;              // vector pictures: the SVG, rendered at each paint
+    QByteArray svg;              // vector pictures: the SVG, rendered at each paint; a
+                                 // bitmap made from an SVG: that SVG, for larger sizes
     mutable std::unique_ptr<QSvgRenderer> renderer;
     mutable QImage rendered;  // the vector picture at its natural size, made on first ask
 
@@ -106,6 +107,23 @@ std::shared_ptr<Picture::Data> LoadRaster(const QString& path) {
     return d;
 }
 
+// A bitmap of the program folder made from a drawing may have that drawing beside it,
+// "Vecteurs/<its path>.svg" at the bitmap's natural size: a window shown larger than
+// 15 twips per pixel paints the drawing at its size instead of a blown-up bitmap.
+void AttachVectorSource(Picture::Data& d, const QString& path) {
+    const QString folder = ProgramFolder();
+    if (folder.isEmpty()) return;
+    const QString rel = QDir(folder).relativeFilePath(path);
+    if (rel.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(rel)) return;
+    QFile f(ResolveFile(QStringLiteral("Vecteurs/") + rel + QStringLiteral(".svg")));
+    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly)) return;
+    d.svg = f.readAll();
+    if (!d.svgRenderer()->isValid()) {
+        d.svg.clear();
+        d.renderer.reset();
+    }
+}
+
 // Loaded pictures by resolved path. An entry is used again only while the file keeps
 // its date and size, so a picture replaced on disk (a questionnaire's picture chosen
 // again in the editor) is read afresh. The cache is bounded by decoded bytes; a
@@ -146,6 +164,7 @@ Picture Picture::Load(const QString& name) {
 
     std::shared_ptr<Data> d = metafile ? LoadSvg(path) : LoadRaster(path);
     if (!d) return {};
+    if (!metafile && d->frames.size() == 1) AttachVectorSource(*d, path);
     Picture p;
     p.d_ = d;
     Cache().insert(path, new CacheEntry{d, fi.lastModified(), fi.size()}, CostKiB(*d));
@@ -199,12 +218,15 @@ void Picture::paint(QPainter& p, QPoint topLeft, QSize target) const {
     if (!d_) return;
     const QSize sz = target.isValid() && !target.isEmpty() ? target : d_->size;
     const QRect r(topLeft, sz);
-    if (d_->frames.empty())
+    if (d_->frames.empty()) {
         d_->svgRenderer()->render(&p, QRectF(r));
-    else if (sz == d_->size)
+    } else if (sz == d_->size) {
         p.drawImage(topLeft, d_->frames.front());
-    else
-        p.drawImage(r, d_->frames.front());
+    } else if (!d_->svg.isEmpty()) {
+        d_->svgRenderer()->render(&p, QRectF(r));
+    } else {
+        p.drawImage(r, d_->frames.front());  // smoothed when the painter says so
+    }
 }
 
 }  // namespace plat

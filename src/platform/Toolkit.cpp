@@ -146,6 +146,24 @@ void ensureSetup() {
 
 void SetupToolkit() { ensureSetup(); }
 
+// ---------------------------------------------------------------- screen scale
+
+namespace {
+bool g_scaling = false;
+double g_fixedScale = 0;
+}  // namespace
+
+void SetScreenScaling(bool on) { g_scaling = on; }
+bool ScreenScaling() { return g_scaling; }
+void SetFixedScreenScale(double s) { g_fixedScale = s > 0 ? s : 0; }
+
+double ScreenScaleFor(QSize availablePx, QSize designPx) {
+    if (!g_scaling) return 1.0;
+    if (g_fixedScale > 0) return g_fixedScale;
+    if (availablePx.isEmpty() || designPx.isEmpty()) return 1.0;
+    return std::min(double(availablePx.width()) / designPx.width(), double(availablePx.height()) / designPx.height());
+}
+
 namespace detail {
 Form* findDefault(std::type_index k) {
     auto it = reg().defaults.find(k);

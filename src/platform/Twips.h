@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 
 namespace plat {
@@ -22,6 +23,31 @@ inline QPoint TwipsPoint(double x, double y) { return {TwipsToPixels(x), TwipsTo
 inline QSize TwipsSize(double w, double h) { return {TwipsToPixels(w), TwipsToPixels(h)}; }
 inline QRect TwipsRect(double left, double top, double width, double height) {
     return {TwipsPoint(left, top), TwipsSize(width, height)};
+}
+
+// A window scaled to its screen (Form::setScreenScale) keeps speaking twips; each of its
+// twips covers `scale` times as many pixels. At scale 1 these are the conversions above.
+inline int TwipsToPixels(double twips, double scale) {
+    return static_cast<int>(std::lround(twips * scale / kTwipsPerPixel));
+}
+inline int PixelsToTwips(int px, double scale) {
+    return scale == 1.0 ? px * kTwipsPerPixel : static_cast<int>(std::lround(px * kTwipsPerPixel / scale));
+}
+inline double PixelsToTwipsF(double px, double scale) { return px * kTwipsPerPixel / scale; }
+inline QPoint TwipsPoint(double x, double y, double scale) {
+    return {TwipsToPixels(x, scale), TwipsToPixels(y, scale)};
+}
+inline QSize TwipsSize(double w, double h, double scale) { return {TwipsToPixels(w, scale), TwipsToPixels(h, scale)}; }
+// A size in pixels of the unscaled screen (a picture's natural size) on a scaled window.
+inline QSize ScaledSize(QSize px, double scale) {
+    if (scale == 1.0 || !px.isValid()) return px;
+    return {static_cast<int>(std::lround(px.width() * scale)), static_cast<int>(std::lround(px.height() * scale))};
+}
+// A pen width in pixels on a scaled window: never thinner than asked, and at a factor
+// above 1 at least the scaled width (rounded up, so that a 2-pixel line is 3 at 1.2).
+inline int ScaledPen(int px, double scale) {
+    if (scale <= 1.0) return px;
+    return std::max(px, static_cast<int>(std::ceil(px * scale - 1e-6)));
 }
 
 // Colours are QColor everywhere in the window layer.

@@ -76,7 +76,16 @@ void DegradeFond(plat::Form& f, const Degrade& d) {
     // covering and uncovering until the next activation paints it again.
     const QImage img = ImageDegrade(QSize(f.ScaleWidth() / kTwipsParPixel, f.ScaleHeight() / kTwipsParPixel), d);
     if (img.isNull()) return;
-    f.Draw([&](QPainter& p) { p.drawImage(0, 0, img); });
+    // The gradient is the same in twips whatever the window's screen scale.
+    const double echelle = f.ScreenScale();
+    f.Draw([&](QPainter& p) {
+        if (echelle == 1.0) {
+            p.drawImage(0, 0, img);
+            return;
+        }
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(QPoint(0, 0), plat::ScaledSize(img.size(), echelle)), img);
+    });
 }
 
 }  // namespace shell

@@ -140,6 +140,41 @@ bool MakePicture(const Entry& e, const QString& assets, const QString& out, QStr
     return WriteFile(out, bytes, error);
 }
 
+// Where a still picture's drawing goes beside it: "Vecteurs/<picture>.svg", so that a
+// window shown larger than 15 twips per pixel draws it sharp at its size.
+QString CompanionPath(const QString& outDir, const Entry& e) {
+    return outDir + "/Vecteurs/" + e.writtenPath() + ".svg";
+}
+
+bool HasCompanion(const Entry& e) { return e.kind == Kind::Picture && e.sources.size() == 1; }
+
+// The drawing of a still picture at the picture's natural size, on the picture's ground
+// where the picture has one (so that it shows what the bitmap shows).
+bool MakeCompanion(const Entry& e, const QString& assets, const QString& out, QString* error) {
+    const QByteArray src = ReadFile(assets + '/' + e.sources[0], error);
+    if (src.isEmpty()) return false;
+    auto options = e.options;
+    options.insert("frame", "1");
+    QByteArray svg = PrepareSvg(src, options, e.size, error);
+    if (svg.isEmpty()) return false;
+    const QString ext = e.output.section('.', -1).toLower();
+    const bool transparent = ext == "png" || (ext == "gif" && e.options.contains("transparent"));
+    if (!transparent) {
+        const QRectF vue = QSvgRenderer(svg).viewBoxF();
+        const int racine = svg.indexOf("<svg");
+        const int fin = racine < 0 ? -1 : svg.indexOf('>', racine);
+        if (fin < 0 || svg.at(fin - 1) == '/') {
+            *error = "no drawing in the SVG";
+            return false;
+        }
+        const QString fond = QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>")
+                                 .arg(vue.x()).arg(vue.y()).arg(vue.width()).arg(vue.height())
+                                 .arg(QColor(e.options.value("bg", "#ffffff")).name());
+        svg.insert(fin + 1, fond.toUtf8());
+    }
+    return WriteFile(out, svg, error);
+}
+
 bool MakeVector(const Entry& e, const QString& assets, const QString& out, QString* error) {
     const QByteArray src = ReadFile(assets + '/' + e.sources[0], error);
     if (src.isEmpty()) return false;
@@ -270,6 +305,7 @@ int main(int argc, char** argv) {
         }
         const QFileInfo made(out);
         bool stale = force || !made.exists() || state.value(e.writtenPath()) != e.text || made.lastModified() < self;
+        stale |= HasCompanion(e) && !QFileInfo::exists(CompanionPath(outDir, e));
         for (const QString& s : e.sources) {
             const QFileInfo src(assets + '/' + s);
             if (!src.exists()) {
@@ -298,7 +334,10 @@ int main(int argc, char** argv) {
         switch (e->kind) {
         case Kind::Group: ok = WriteFile(out, BlankGroup(e->users), &error); break;
         case Kind::Settings: ok = WriteFile(out, ShippedSettings(), &error); break;
-        case Kind::Picture: ok = MakePicture(*e, assets, out, &error); break;
+        case Kind::Picture:
+            ok = MakePicture(*e, assets, out, &error) &&
+                 (!HasCompanion(*e) || MakeCompanion(*e, assets, CompanionPath(outDir, *e), &error));
+            break;
         case Kind::Vector: ok = MakeVector(*e, assets, out, &error); break;
         case Kind::Sound: ok = MakeSound(*e, assets, out, &error); break;
         case Kind::Questionnaire: ok = MakeQuestionnaire(*e, assets, out, madeBy, &error); break;

@@ -1,5 +1,7 @@
 #include "exercises/common/Cablage.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -228,7 +230,12 @@ void CablageBornes::tracer(int k, QPointF depart, QPointF arrivee) {
     }
     // The last segment closes on the far terminal whatever the steps add up to.
     points.push_back(arrivee);
+    // A conductor is at least 2 pixels wide (more on a window scaled up), so that
+    // conductors running side by side stay apart and readable.
+    const int epaisseur = f_.dessin->DrawWidth();
+    f_.dessin->setDrawWidth(std::max(epaisseur, 2));
     f_.dessin->Polyline(points, *couleurs_[c.couleur]);
+    f_.dessin->setDrawWidth(epaisseur);
 }
 
 void CablageBornes::TracerFil(int k) {

@@ -49,9 +49,17 @@ int HauteurEcranTwips() {
     return s ? s->geometry().height() * 15 : 768 * 15;
 }
 
-Disposition DisposerExercice(plat::Form& fenetre, plat::PictureBox& dessin, plat::PictureBox& visage,
-                             std::initializer_list<plat::Label*> textes, const ConstantesDisposition& c) {
-    const plat::MdiForm* cadre = fenetre.mdiFrame() ? fenetre.mdiFrame() : plat::MdiForm::current();
+Disposition PlacerFenetre(plat::Form& fenetre, int largeurVisage, const ConstantesDisposition& c) {
+    plat::MdiForm* cadre = fenetre.mdiFrame() ? fenetre.mdiFrame() : plat::MdiForm::current();
+    if (plat::ScreenScaling() && cadre && cadre->clientArea()) {
+        const QSize dispo = cadre->ClientSize();
+        const int hauteurPx = c.hauteurConcue / plat::kTwipsPerPixel;
+        fenetre.setScreenScale(plat::ScreenScaleFor(dispo, QSize(hauteurPx * 4 / 3, hauteurPx)));
+        const double s = fenetre.ScreenScale();
+        const int largeur = static_cast<int>(plat::PixelsToTwipsF(dispo.width(), s));
+        const int hauteur = static_cast<int>(plat::PixelsToTwipsF(dispo.height(), s));
+        return CalculerDisposition(hauteur, largeur, largeurVisage, c, largeur);
+    }
     int largeurCadre = 0, largeurClient = 0;
     if (cadre) {
         largeurCadre = cadre->Width();
@@ -61,8 +69,12 @@ Disposition DisposerExercice(plat::Form& fenetre, plat::PictureBox& dessin, plat
         if (cadre->WindowState() == 2) largeurCadre = std::max(largeurCadre, LargeurEcranDisponibleTwips());
         largeurClient = largeurCadre - bords;
     }
-    const Disposition d =
-        CalculerDisposition(HauteurEcranTwips(), largeurCadre, visage.Width(), c, largeurClient);
+    return CalculerDisposition(HauteurEcranTwips(), largeurCadre, largeurVisage, c, largeurClient);
+}
+
+Disposition DisposerExercice(plat::Form& fenetre, plat::PictureBox& dessin, plat::PictureBox& visage,
+                             std::initializer_list<plat::Label*> textes, const ConstantesDisposition& c) {
+    const Disposition d = PlacerFenetre(fenetre, visage.Width(), c);
     fenetre.Move(d.gauche, d.haut, d.largeur, d.hauteur);
     dessin.Move(0, 0, d.largeurDessin, d.hauteurDessin);
     visage.setLeft(d.gaucheVisage);

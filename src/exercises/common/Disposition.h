@@ -21,6 +21,10 @@ struct ConstantesDisposition {
     double partDessin = 0.605;  // share of the window's width given to the drawing
     int margeTextes = 310;      // text width = W - drawing width - margeTextes
     int retraitTextes = 20;     // the texts start this much left of their centred place
+    // Scaled to the screen: the screen height (twips) the window's layout is made for,
+    // its width 4/3 of it. Its drawing, at its natural size, must fit the drawing box
+    // of that screen, and its texts the column beside it.
+    int hauteurConcue = 9000;
 };
 
 // Some windows use a wider margin for their texts (340 and 40), one a wider drawing.
@@ -51,6 +55,13 @@ Disposition CalculerDisposition(int hauteurEcran, int largeurCadre, int largeurV
 // a maximized frame takes.
 int HauteurEcranTwips();
 int LargeurEcranDisponibleTwips();
+
+// Scaled to the screen (plat::ScreenScaling): the factor that fits the screen the window
+// is made for (c.hauteurConcue) into the frame's client area, given to the window; and
+// the layout, from the client area as the window sees it (its own twips), so that the
+// window fills that area's height and nothing is cut off. Without scaling: the layout
+// from the screen height and the frame's width, as CalculerDisposition says.
+Disposition PlacerFenetre(plat::Form& fenetre, int largeurVisage, const ConstantesDisposition& c = DispositionStandard);
 
 // Lays the window out: its size and place (inside the frame it is a child of), the
 // drawing box, the face box and the labels given (Label1 first: Top 1800; every

@@ -21,7 +21,8 @@ using namespace exercises;
 namespace {
 
 // The window's share of the drawing, and its texts.
-constexpr ConstantesDisposition kDisposition{0.68, 310, 20};
+// A wider drawing; the board (683 pixels) fits the layout of a 1024 x 768 screen.
+constexpr ConstantesDisposition kDisposition{0.68, 310, 20, 11520};
 const QColor kTexte(244, 248, 214);
 
 // The instructions, each after its pause.

@@ -23,7 +23,8 @@ using namespace exercises;
 
 namespace {
 
-constexpr ConstantesDisposition kDisposition{0.68, 310, 20};
+// A wider drawing; the board (683 pixels) fits the layout of a 1024 x 768 screen.
+constexpr ConstantesDisposition kDisposition{0.68, 310, 20, 11520};
 
 // A device's picture on the diagram: its place and size (twips in Picture1) and the
 // picture shown while it is closed, on or energised.

@@ -21,6 +21,9 @@ using namespace shell;
 
 namespace {
 
+// The drawings are 540 pixels wide: the layout of a screen 670 pixels high holds them.
+constexpr exercises::ConstantesDisposition kDisposition{0.605, 340, 40, 10050};
+
 struct Place {
     int gauche, haut, largeur, hauteur;
     bool actif, visible;
@@ -131,7 +134,7 @@ void Ex5_TelRup::Form_Load() {
     M_Vrok2& v = Vrok();
     if (!v.DemandeEx5 || v.Arret) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6},
-                                exercises::DispositionMargeLarge);
+                                kDisposition);
     v.QuestionEnCours = 23;
     // The window is kept between openings: a new opening starts with the devices as drawn.
     ReinitialiserAppareils();

@@ -26,6 +26,9 @@ using namespace shell;
 
 namespace {
 
+// The drawings are 540 pixels wide: the layout of a screen 670 pixels high holds them.
+constexpr exercises::ConstantesDisposition kDisposition{0.605, 340, 40, 10050};
+
 struct Place {
     int gauche, haut, largeur, hauteur;
 };
@@ -136,7 +139,7 @@ void Ex6_TelRup2::Form_Load() {
     M_Vrok2& v = Vrok();
     if (v.Arret || !v.DemandeEx6) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7},
-                     exercises::DispositionMargeLarge);
+                     kDisposition);
     DelaiMessage = 111;
     v.QuestionEnCours = 23;
     DisjoncteurTableauFerme = true;

@@ -43,6 +43,9 @@ constexpr Place kDisjoncteur{30, 620, 735, 525};
 constexpr Place kInterrupteur{2470, 4950, 255, 330};
 constexpr Place kSpot{6780, 2410, 675, 555};
 
+// The board is 501 pixels wide: the layout of a screen 630 pixels high holds it whole.
+constexpr ConstantesDisposition kDisposition{.hauteurConcue = 9450};
+
 }  // namespace
 
 Ex2_SimAll::Ex2_SimAll() {
@@ -144,7 +147,7 @@ void Ex2_SimAll::Form_Load() {
         Unload();
         return;
     }
-    DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7});
+    DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7}, kDisposition);
     cases_->Aligner(Picture1->Width() + 40);
     v.TaillePolice = 12;
     Label1->setFontSize(v.TaillePolice);

@@ -30,16 +30,10 @@ bool DeroulerLecon(std::span<const Etape> etapes, const std::function<void(const
 QString TexteLecon(int id) { return LoadResString(id); }
 
 int PlacerFenetreLecon(plat::Form& fenetre) {
-    const plat::MdiForm* cadre = fenetre.mdiFrame() ? fenetre.mdiFrame() : plat::MdiForm::current();
-    int largeurCadre = 0, largeurClient = 0;
-    if (cadre) {
-        largeurCadre = cadre->Width();
-        if (cadre->WindowState() == 2) largeurCadre = std::max(largeurCadre, exercises::LargeurEcranDisponibleTwips());
-        const int bords = cadre->clientArea() ? cadre->Width() - plat::PixelsToTwips(cadre->clientArea()->width()) : 0;
-        largeurClient = largeurCadre - bords;
-    }
-    const exercises::Disposition d = exercises::CalculerDisposition(exercises::HauteurEcranTwips(), largeurCadre, 0,
-                                                                    exercises::DispositionStandard, largeurClient);
+    // The lessons' pictures are up to 560 pixels wide: the layout of a screen 700
+    // pixels high holds them.
+    static constexpr exercises::ConstantesDisposition kDisposition{.hauteurConcue = 10500};
+    const exercises::Disposition d = exercises::PlacerFenetre(fenetre, 0, kDisposition);
     fenetre.Move(d.gauche, d.haut, d.largeur, d.hauteur);
     return d.largeur;
 }

@@ -19,6 +19,9 @@ namespace two_way {
 
 namespace {
 
+// The drawing is 532 pixels wide: the layout of a screen 670 pixels high holds it.
+constexpr exercises::ConstantesDisposition kDisposition{.hauteurConcue = 10050};
+
 const QColor kFondDessin(255, 255, 255);
 const QColor kFondBouton(193, 213, 207);
 constexpr int kLargeurDessinPx = 532;  // the page-1 drawing, centred across the box
@@ -120,7 +123,7 @@ void Ex3_EtuVV::Form_Load() {
         return;
     }
     exercises::DisposerExercice(*this, *Picture1, *Picture2,
-                     {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
+                     {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}, kDisposition);
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5}) {
         b->setWidth(Label1->Width() - 100);
         b->setLeft(Label1->Left());

@@ -25,6 +25,9 @@ namespace two_way {
 
 namespace {
 
+// The board is 501 pixels wide: the layout of a screen 630 pixels high holds it.
+constexpr exercises::ConstantesDisposition kDisposition{.hauteurConcue = 9450};
+
 // A place on the drawing (twips).
 struct Place {
     int gauche, haut, largeur, hauteur;
@@ -190,7 +193,7 @@ void Ex4_CabDepVV::Form_Load() {
         return;
     }
     exercises::DisposerExercice(*this, *Picture1, *Picture2,
-                     {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
+                     {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}, kDisposition);
     const int gauche = Picture1->Width() + (Width() - Picture1->Width() - kLargeurBouton) / 2;
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setLeft(gauche);
     Label6->setTop(kHautPari);
@@ -259,7 +262,7 @@ QString Ex4_CabDepVV::Legende(const plat::CommandButton& b) {
 void Ex4_CabDepVV::Legender(plat::CommandButton& b, int id) {
     const QString texte = TexteLangue(id);
     const QFontMetrics fm(b.font());
-    const int largeur = plat::TwipsToPixels(b.Width()) - 12;
+    const int largeur = b.width() - 12;  // pixels, as the font measures
     QString resultat, ligne;
     for (const QString& mot : texte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString essai = ligne.isEmpty() ? mot : ligne + QLatin1Char(' ') + mot;

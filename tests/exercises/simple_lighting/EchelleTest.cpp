@@ -1,0 +1,98 @@
+// The wiring board in a frame much larger than the screen it was made for: the window
+// fills the frame's height, the whole board shows, a user's click where a terminal is
+// seen lands on that terminal, and a wire is drawn along its route, scaled.
+#include <QImage>
+
+#include "support/Harness.h"
+#include "exercises/simple_lighting/Ex2_SimAll.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Sequenceur.h"
+#include "shell/VerrouMenu.h"
+
+using namespace shell;
+using namespace simple_lighting;
+
+namespace {
+
+const QColor kVert(0, 128, 0);
+
+class EchelleEx2Test : public test::AppTest {
+protected:
+    void SetUp() override {
+        test::AppTest::SetUp();
+        propre();
+        EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
+        plat::SetScreenScaling(true);
+    }
+    void TearDown() override {
+        plat::SetScreenScaling(false);
+        test::AppTest::TearDown();
+        propre();
+    }
+    static void propre() {
+        Vrok().Reinitialiser();
+        ReinitialiserVerrous();
+        ReinitialiserNotation();
+        OublierFenetresExercice();
+    }
+    // The frame at 1600 x 1250 pixels, twice and more the screen the board was made for.
+    Ex2_SimAll& ouvrir() {
+        Cablotrix& cadre = plat::Default<Cablotrix>();
+        cadre.setWindowState(0);
+        cadre.Move(0, 0, 1600 * 15, 1250 * 15);
+        Vrok().DemandeEx2 = true;
+        cadre.Show();
+        return *plat::Existing<Ex2_SimAll>();
+    }
+    void jusqua(Ex2_SimAll& w, int n) {
+        ASSERT_TRUE(runUntil([&] { return w.EtapeScript() == n; }, 400000)) << "step " << n;
+    }
+    // A user's click where the centre of a control is seen.
+    static QWidget* cliquerSur(plat::Form& w, const plat::Control& c) {
+        return w.userClickAtPixel(c.widget()->mapTo(&w, c.widget()->rect().center()));
+    }
+};
+
+TEST_F(EchelleEx2Test, TheBoardFillsALargeFrameAndAClickedTerminalIsWired) {
+    Ex2_SimAll& w = ouvrir();
+    Cablotrix& cadre = plat::Default<Cablotrix>();
+    const double s = w.ScreenScale();
+    EXPECT_GT(s, 1.5);
+
+    // Not cut off: the window lies in the frame's client area and fills its height; the
+    // board at its scaled size lies in the drawing box; the texts' column ends inside.
+    const QRect client = cadre.clientArea()->rect();
+    EXPECT_TRUE(client.contains(w.geometry())) << w.geometry().width() << "x" << w.geometry().height();
+    EXPECT_NEAR(w.height(), client.height(), 1);
+    const QSize planche = plat::ScaledSize(Vrok().TabImages[shell::images::Dessin].size(), s);
+    EXPECT_LE(planche.width(), w.Picture1->width());
+    EXPECT_LE(planche.height(), w.Picture1->height());
+    EXPECT_LE(w.Label1->geometry().right(), w.width());
+    // The gradient covers the whole window, down to its bottom right corner.
+    const QImage vu = w.Composite();
+    EXPECT_NE(vu.pixelColor(vu.width() - 2, vu.height() - 2), w.BackColor());
+
+    // The wiring, breaker open: terminal 1 then 6, clicked where they are seen.
+    jusqua(w, 7);
+    EXPECT_EQ(cliquerSur(w, *w.Image11), w.Image11);
+    jusqua(w, 8);
+    EXPECT_EQ(cliquerSur(w, *w.Image1), w.Image1);
+    EXPECT_EQ(Vrok().BorneEnAttente, 1);
+    EXPECT_EQ(cliquerSur(w, *w.Image6), w.Image6);
+    EXPECT_TRUE(w.modele.Fil1_6);
+
+    // The earth conductor along its route, read in twips as at factor 1, and at least
+    // 3 pixels thick where the user sees it.
+    EXPECT_EQ(w.Picture1->Point(4000, 720), kVert);
+    EXPECT_EQ(w.Picture1->Point(6460, 1300), kVert);
+    const QImage dessin = w.Picture1->Composite();
+    const QPoint p = plat::TwipsPoint(6460, 1300, s);
+    int verts = 0;
+    for (int x = p.x() - 8; x <= p.x() + 8; ++x) verts += dessin.pixelColor(x, p.y()) == kVert;
+    EXPECT_GE(verts, 3);
+    grab(w, QStringLiteral("ex2_echelle.png"));
+}
+
+}  // namespace
