@@ -163,7 +163,10 @@ void AAAB2::Form_Load() {
     DefinirFenetreMenu(this);
 }
 
-void AAAB2::peindreFond() { DegradeFond(*this, degrades::MenuPrincipal); }
+void AAAB2::peindreFond() {
+    DegradeFond(*this, degrades::MenuPrincipal);
+    tailleFond_ = size();
+}
 
 void AAAB2::Form_Activate() {
     M_Vrok2& v = Vrok();
@@ -199,8 +202,9 @@ void AAAB2::Form_Activate() {
 
 void AAAB2::Form_Resize() {
     // A maximized window may reach its full size after its first activation: the
-    // gradient then covers the whole window again.
-    if (PremiereActivation1) peindreFond();
+    // gradient then covers the whole window again (a resize to the painted size, as the
+    // first showing sends, has nothing to paint).
+    if (PremiereActivation1 && size() != tailleFond_) peindreFond();
 }
 
 void AAAB2::Timer1_Timer() { Timer1->setEnabled(false); }

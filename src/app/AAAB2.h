@@ -87,6 +87,7 @@ private:
     // Enables the entry of every exercise whose done flag is clear; the others keep their state.
     void activerExercicesNonFaits();
     void peindreFond();
+    QSize tailleFond_;  // the window's size when the gradient was last painted
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "courses/Cours.h"
+#include "exercises/common/Cablage.h"
 #include "exercises/heating/Ex9_ChauCab.h"
 #include "exercises/heating/Ex9_Chauffage.h"
 #include "exercises/impulse_relay/Ex5_TelRup.h"
@@ -16,7 +17,9 @@
 #include "platform/Form.h"
 #include "quizzes/ChoixQCM.h"
 #include "quizzes/QCMTZ2.h"
+#include "quizzes/Questionnaires.h"
 #include "quizzes/ResultatQCM.h"
+#include "shell/M_Vrok2.h"
 #include "shell/Sequenceur.h"
 #include "users/LoginRes.h"
 #include "users/LoginUtil.h"
@@ -67,6 +70,15 @@ void EnregistrerFenetres() {
     EnregistrerFenetre(Fenetre::QCMTZ2, montrer<quizzes::QCMTZ2>());
     users::DefinirOuvertureQCMTZ2(montrer<quizzes::QCMTZ2>());
     users::DefinirOuvertureChoixQCM(montrer<quizzes::ChoixQCM>());
+}
+
+void ReinitialiserProgramme() {
+    shell::ReinitialiserEtatPartage();
+    exercises::OublierBorneEnAttente();
+    quizzes::ReinitialiserTampons();
+    ouvertures() = {};
+    users::DefinirOuvertureQCMTZ2({});
+    users::DefinirOuvertureChoixQCM({});
 }
 
 }  // namespace app

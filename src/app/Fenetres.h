@@ -16,4 +16,9 @@ bool OuvrirFenetre(Fenetre f);
 // Registers every window of the program (called once at start, and by tests).
 void EnregistrerFenetres();
 
+// Puts the program's whole shared state back as it is at the start of a run (between
+// tests): the shell's, the pending terminal of a wiring, the questionnaire records.
+// The windows registered by EnregistrerFenetres are forgotten too.
+void ReinitialiserProgramme();
+
 }  // namespace app

@@ -1,12 +1,22 @@
 #include "shell/M_Vrok2.h"
 
 #include "resources/StringTable.h"
+#include "shell/Score.h"
+#include "shell/Sequenceur.h"
+#include "shell/VerrouMenu.h"
 
 namespace shell {
 
 M_Vrok2& Vrok() {
     static M_Vrok2 etat;
     return etat;
+}
+
+void ReinitialiserEtatPartage() {
+    Vrok().Reinitialiser();
+    ReinitialiserVerrous();
+    ReinitialiserNotation();
+    OublierFenetresExercice();
 }
 
 void ChargerCouleurs() {

@@ -120,6 +120,10 @@ struct M_Vrok2 {
 // The one shared state of the run.
 M_Vrok2& Vrok();
 
+// Puts the shell's whole shared state back as it is at the start of a run: M_Vrok2,
+// the main menu's lock, what the scoring remembers, the registered exercise windows.
+void ReinitialiserEtatPartage();
+
 // The 16-colour palette is the platform's.
 using plat::QBColor;
 

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 
+#include "app/Fenetres.h"
 #include "support/Harness.h"
 #include "app/AAAB2.h"
 #include "shell/CX_DanElec.h"
@@ -44,18 +45,14 @@ class AAAB2Test : public test::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Vrok().Reinitialiser();
-        ReinitialiserVerrous();
-        OublierFenetresExercice();
+        app::ReinitialiserProgramme();
         finOriginale_ = AAAB2::FinDuProgramme();
         AAAB2::FinDuProgramme() = [this] { ++finsDuProgramme; };
     }
     void TearDown() override {
         AppTest::TearDown();
+        app::ReinitialiserProgramme();
         AAAB2::FinDuProgramme() = finOriginale_;
-        OublierFenetresExercice();
-        ReinitialiserVerrous();
-        Vrok().Reinitialiser();
     }
 
     // Settings on disk as a former run left them, with trainee 4 of GROUPE1.TZ2 signed in.

@@ -21,12 +21,12 @@ protected:
     // all they need.
     void SetUp() override {
         AppTest::SetUp();
-        Vrok().Reinitialiser();
+        app::ReinitialiserProgramme();
         app::EnregistrerFenetres();
     }
     void TearDown() override {
         AppTest::TearDown();
-        Vrok().Reinitialiser();
+        app::ReinitialiserProgramme();
     }
     app::AAAB2& menu() {
         app::AAAB2& m = plat::Default<app::AAAB2>();

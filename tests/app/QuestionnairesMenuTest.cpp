@@ -24,17 +24,15 @@ class QuestionnairesMenuTest : public test::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Vrok().Reinitialiser();
-        ReinitialiserVerrous();
+        app::ReinitialiserProgramme();
         app::EnregistrerFenetres();
         finOriginale_ = app::AAAB2::FinDuProgramme();
         app::AAAB2::FinDuProgramme() = [] {};
     }
     void TearDown() override {
         AppTest::TearDown();
+        app::ReinitialiserProgramme();
         app::AAAB2::FinDuProgramme() = finOriginale_;
-        ReinitialiserVerrous();
-        Vrok().Reinitialiser();
     }
     // Settings with the manager's password, and trainee DUPONT (code ABC) in record 4.
     app::AAAB2& demarrer(bool evaluation) {

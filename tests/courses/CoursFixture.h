@@ -5,6 +5,7 @@
 #include "courses/Cours.h"
 #include "courses/Donnees.h"
 #include "shell/M_Vrok2.h"
+#include "app/Fenetres.h"
 #include "support/Harness.h"
 
 using namespace shell;
@@ -15,11 +16,11 @@ class CoursTest : public test::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Vrok().Reinitialiser();
+        app::ReinitialiserProgramme();
     }
     void TearDown() override {
         AppTest::TearDown();
-        Vrok().Reinitialiser();
+        app::ReinitialiserProgramme();
     }
     template <class T>
     T& ouvrir() {

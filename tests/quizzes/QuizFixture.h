@@ -12,6 +12,7 @@
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
 #include "shell/VerrouMenu.h"
+#include "app/Fenetres.h"
 #include "support/Harness.h"
 
 using namespace shell;
@@ -24,17 +25,13 @@ using quizzes::FicheResultat;
 struct QuizTest : test::AppTest {
     void SetUp() override {
         test::AppTest::SetUp();
-        Vrok().Reinitialiser();
-        ReinitialiserVerrous();
-        quizzes::ReinitialiserTampons();
+        app::ReinitialiserProgramme();
         QDir(appPath("Résultats")).removeRecursively();
         QDir().mkpath(appPath("Résultats"));
     }
     void TearDown() override {
         test::AppTest::TearDown();
-        ReinitialiserVerrous();
-        quizzes::ReinitialiserTampons();
-        Vrok().Reinitialiser();
+        app::ReinitialiserProgramme();
     }
 
     // Question k of a made-up questionnaire: its texts name k, its right letter turns.

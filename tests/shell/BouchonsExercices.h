@@ -156,10 +156,7 @@ protected:
         propre();
     }
     static void propre() {
-        Vrok().Reinitialiser();
-        ReinitialiserVerrous();
-        ReinitialiserNotation();
-        OublierFenetresExercice();
+        ReinitialiserEtatPartage();
         bouchons::reinitialiser();
     }
     // Opens the frame on row r, as the main menu's entry would.

@@ -17,16 +17,14 @@ class CX_DepartTest : public test::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Vrok().Reinitialiser();
-        ReinitialiserVerrous();
+        shell::ReinitialiserEtatPartage();
         ouvreurOriginal_ = CX_Depart::OuvrirPageWeb();
         CX_Depart::OuvrirPageWeb() = [this](const QUrl& url) { pagesOuvertes << url.toString(); };
     }
     void TearDown() override {
         AppTest::TearDown();
+        shell::ReinitialiserEtatPartage();
         CX_Depart::OuvrirPageWeb() = ouvreurOriginal_;
-        ReinitialiserVerrous();
-        Vrok().Reinitialiser();
     }
     QStringList pagesOuvertes;
 

@@ -13,11 +13,11 @@ class CX_FinTest : public test::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Vrok().Reinitialiser();
+        shell::ReinitialiserEtatPartage();
     }
     void TearDown() override {
         AppTest::TearDown();
-        Vrok().Reinitialiser();
+        shell::ReinitialiserEtatPartage();
     }
     void resultats(int obtenu, int possible) {
         FicheUtilisateur& u = Vrok().Utilisateur;

@@ -41,14 +41,14 @@ struct Dossier : ::testing::Test {
         ancien = plat::ProgramFolder();
         plat::setProgramFolder(dir.path());
         plat::setMsgBoxService(&boites);
-        Vrok().Reinitialiser();
+        ReinitialiserEtatPartage();
         QDir(dir.path()).mkdir("Groupes");
         Vrok().DossierGroupes = dir.path() + "/Groupes/";
     }
     void TearDown() override {
         plat::setMsgBoxService(nullptr);
         plat::setProgramFolder(ancien);
-        Vrok().Reinitialiser();
+        ReinitialiserEtatPartage();
     }
     QString chemin(const QString& nom) const { return dir.filePath(nom); }
     QByteArray contenu(const QString& nom) const {

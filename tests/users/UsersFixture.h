@@ -23,8 +23,7 @@ namespace usr {
 struct UsersTest : test::AppTest {
     void SetUp() override {
         test::AppTest::SetUp();
-        Vrok().Reinitialiser();
-        ReinitialiserVerrous();
+        shell::ReinitialiserEtatPartage();
         DefinirIterationsMotDePasse(50);
         DefinirOuvertureQCMTZ2({});
         DefinirOuvertureChoixQCM({});
@@ -36,10 +35,9 @@ struct UsersTest : test::AppTest {
     }
     void TearDown() override {
         test::AppTest::TearDown();
+        shell::ReinitialiserEtatPartage();
         DefinirOuvertureQCMTZ2({});
         DefinirOuvertureChoixQCM({});
-        ReinitialiserVerrous();
-        Vrok().Reinitialiser();
     }
 
     static FicheUtilisateur usager(const QString& code, const QString& nom) {

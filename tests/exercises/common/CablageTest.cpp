@@ -77,8 +77,7 @@ class CablageTest : public test::AppTest {
 protected:
     void SetUp() override {
         test::AppTest::SetUp();
-        Vrok().Reinitialiser();
-        ReinitialiserNotation();
+        shell::ReinitialiserEtatPartage();
         ChargerCouleurs();
         ChargerVisages();
         Vrok().TabImages[12] = plat::Picture::Load("CX_Visage1.bmp");
@@ -89,7 +88,7 @@ protected:
     }
     void TearDown() override {
         test::AppTest::TearDown();
-        Vrok().Reinitialiser();
+        shell::ReinitialiserEtatPartage();
     }
     void clic(const char* nom) { click(QString::fromLatin1(nom)); }
     bool visage(int slot) {

@@ -39,7 +39,7 @@ class GuideLeconTest : public test::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Vrok().Reinitialiser();
+        shell::ReinitialiserEtatPartage();
         // Each face a plain colour of its own: the box's corner tells which was painted last.
         for (int slot : {visages::Ouvert, visages::Neutre, visages::Sourire, visages::Pensif, visages::Ferme}) {
             QImage im(20, 20, QImage::Format_RGB32);
@@ -52,6 +52,7 @@ protected:
     void TearDown() override {
         w.reset();
         AppTest::TearDown();
+        shell::ReinitialiserEtatPartage();
     }
     // The face last painted, by slot (0 when none of the tagged faces).
     int face() const {

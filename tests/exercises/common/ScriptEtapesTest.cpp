@@ -21,7 +21,7 @@ class ScriptEtapesTest : public test::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        Vrok().Reinitialiser();
+        shell::ReinitialiserEtatPartage();
     }
     // A machine whose steps are `etape` and whose tail counts its runs.
     std::unique_ptr<ScriptEtapes> machine(std::function<void(ScriptEtapes&)> etape, bool testArret = true,

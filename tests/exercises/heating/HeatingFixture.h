@@ -3,7 +3,7 @@
 #include "exercises/heating/Ex9_ChauCab.h"
 #include "exercises/heating/Ex9_Chauffage.h"
 #include "exercises/heating/Ex9_Cablage.h"
-#include "support/Harness.h"
+#include "support/ProgrammeTest.h"
 #include "shell/CX_Danger.h"
 #include "shell/CX_Fin.h"
 #include "shell/Cablotrix.h"
@@ -16,23 +16,12 @@ using namespace shell;
 
 namespace heating::test_support {
 
-class HeatingTest : public test::AppTest {
+class HeatingTest : public test::ProgrammeTest {
 protected:
     void SetUp() override {
-        test::AppTest::SetUp();
-        propre();
+        ProgrammeTest::SetUp();
         EnregistrerFenetreExercice(9, FenetreDe<Ex9_Chauffage>());
         EnregistrerFenetreExercice(10, FenetreDe<Ex9_ChauCab>());
-    }
-    void TearDown() override {
-        test::AppTest::TearDown();
-        propre();
-    }
-    static void propre() {
-        Vrok().Reinitialiser();
-        ReinitialiserVerrous();
-        ReinitialiserNotation();
-        OublierFenetresExercice();
     }
 
     // The wiring, opened by the chain as the project lesson leaves it.

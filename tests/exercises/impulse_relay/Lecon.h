@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "support/Harness.h"
+#include "support/ProgrammeTest.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
@@ -14,26 +14,15 @@
 
 using namespace shell;
 
-class LeconTest : public test::AppTest {
+class LeconTest : public test::ProgrammeTest {
 protected:
     void SetUp() override {
-        test::AppTest::SetUp();
-        propre();
+        ProgrammeTest::SetUp();
         // A lesson waiting for an action that never came: say which, and stop it.
         onStuck = [this] {
             ADD_FAILURE() << "the trainee's action " << prochain << " never came";
             Vrok().Arret = true;
         };
-    }
-    void TearDown() override {
-        test::AppTest::TearDown();
-        propre();
-    }
-    static void propre() {
-        Vrok().Reinitialiser();
-        ReinitialiserVerrous();
-        ReinitialiserNotation();
-        OublierFenetresExercice();
     }
 
     struct Geste {

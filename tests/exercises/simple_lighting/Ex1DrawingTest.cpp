@@ -9,7 +9,7 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
-#include "support/Harness.h"
+#include "support/ProgrammeTest.h"
 
 using namespace shell;
 
@@ -70,14 +70,10 @@ TEST(Ex1Zones, AnswerZonesOfTheClickQuestions) {
 
 // The window itself, loaded in the frame, its script parked on a step that does
 // nothing, so that each test sets the scene it needs.
-class Ex1DrawingTest : public test::AppTest {
+class Ex1DrawingTest : public test::ProgrammeTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        Vrok().Reinitialiser();
-        ReinitialiserNotation();
-        ReinitialiserVerrous();
-        OublierFenetresExercice();
+        ProgrammeTest::SetUp();
         EnregistrerFenetreExercice(1, FenetreDe<Ex1_SimAll>());
         DemanderExercice(1);
         ASSERT_TRUE(plat::IsLoaded<Ex1_SimAll>());
@@ -87,10 +83,6 @@ protected:
         e->PosInterrupteurX = kFinal.interrupteurX, e->PosInterrupteurY = kFinal.interrupteurY;
         e->PosDisjoncteurX = kFinal.disjoncteurX, e->PosDisjoncteurY = kFinal.disjoncteurY;
         e->PosDisjGeneralX = kFinal.disjGeneralX, e->PosDisjGeneralY = kFinal.disjGeneralY;
-    }
-    void TearDown() override {
-        AppTest::TearDown();
-        OublierFenetresExercice();
     }
     void bouger(double x, double y) { mouseMove("Picture1", float(x), float(y)); }
     void presser(double x, double y) { mouseDown("Picture1", float(x), float(y)); }

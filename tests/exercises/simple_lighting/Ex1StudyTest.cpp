@@ -14,7 +14,7 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
-#include "support/Harness.h"
+#include "support/ProgrammeTest.h"
 
 using namespace shell;
 using app::AAAB2;
@@ -41,22 +41,13 @@ constexpr Point kLevierInterrupteur{2324 + 200, 3882 + 300};
 constexpr Point kFermerGeneral{2294 + 785, -48 + 895};
 constexpr Point kAilleurs{300, 8000};
 
-class Ex1StudyTest : public test::AppTest {
+class Ex1StudyTest : public test::ProgrammeTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        Vrok().Reinitialiser();
-        ReinitialiserNotation();
-        ReinitialiserVerrous();
-        OublierFenetresExercice();
+        ProgrammeTest::SetUp();
         EnregistrerFenetreExercice(1, FenetreDe<Ex1_SimAll>());
         EnregistrerFenetreExercice(2, FenetreDe<TemoinEx2>());
-        onStuck = [] { Vrok().Arret = true; };
         fixRandom({0.0});  // the answer boxes in their own order
-    }
-    void TearDown() override {
-        AppTest::TearDown();
-        OublierFenetresExercice();
     }
 
     // Trainee 4 of GROUPE1.TZ2 is signed in, in evaluation mode.

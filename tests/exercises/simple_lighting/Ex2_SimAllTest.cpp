@@ -4,7 +4,7 @@
 #include <functional>
 #include <QImage>
 
-#include "support/Harness.h"
+#include "support/ProgrammeTest.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "platform/Pictures.h"
 #include "shell/CX_Danger.h"
@@ -25,23 +25,12 @@ namespace {
 
 const QColor kVert(0, 128, 0), kBleu(0, 0, 255), kRouge(128, 0, 0), kMagenta(128, 0, 128);
 
-class Ex2Test : public test::AppTest {
+class Ex2Test : public test::ProgrammeTest {
 protected:
     void SetUp() override {
-        test::AppTest::SetUp();
-        propre();
+        ProgrammeTest::SetUp();
         EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
         pictures();
-    }
-    void TearDown() override {
-        test::AppTest::TearDown();
-        propre();
-    }
-    static void propre() {
-        Vrok().Reinitialiser();
-        ReinitialiserVerrous();
-        ReinitialiserNotation();
-        OublierFenetresExercice();
     }
     // Stand-ins for the pictures whose presence the tests read, where the program folder
     // does not hold them yet: a shown reading is told from a cleared one by its picture.

@@ -12,7 +12,7 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
-#include "support/Harness.h"
+#include "support/ProgrammeTest.h"
 
 using namespace shell;
 using app::AAAB2;
@@ -21,23 +21,14 @@ using namespace simple_lighting;
 
 namespace {
 
-class RouvrirTest : public test::AppTest {
+class RouvrirTest : public test::ProgrammeTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        Vrok().Reinitialiser();
-        ReinitialiserNotation();
-        ReinitialiserVerrous();
-        OublierFenetresExercice();
+        ProgrammeTest::SetUp();
         EnregistrerFenetreExercice(1, FenetreDe<Ex1_SimAll>());
         EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
-        onStuck = [] { Vrok().Arret = true; };
         fixRandom({0.0});
         plat::Default<AAAB2>().Show();
-    }
-    void TearDown() override {
-        AppTest::TearDown();
-        OublierFenetresExercice();
     }
     // The trainee chooses the exercise in the "Exercices" menu.
     void choisir(int k) { chooseMenu(k == 1 ? "M_Ex1_EtuSimAll" : "M_Ex2_CabDepSimAll"); }

@@ -24,7 +24,7 @@
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
-#include "support/Harness.h"
+#include "support/ProgrammeTest.h"
 
 using namespace shell;
 using app::AAAB2;
@@ -77,24 +77,15 @@ struct Attente {
     bool suiteActive = false;
 };
 
-class LeconsTest : public test::AppTest {
+class LeconsTest : public test::ProgrammeTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        Vrok().Reinitialiser();
-        ReinitialiserNotation();
-        ReinitialiserVerrous();
-        OublierFenetresExercice();
+        ProgrammeTest::SetUp();
         EnregistrerFenetreExercice(6, FenetreDe<TemoinEx6>());
         EnregistrerFenetreExercice(7, FenetreDe<Ex7_Thermostat>());
         EnregistrerFenetreExercice(8, FenetreDe<Ex8_Contacteur>());
         EnregistrerFenetreExercice(9, FenetreDe<TemoinEx9>());
-        onStuck = [] { Vrok().Arret = true; };
         plat::Default<AAAB2>().Show();
-    }
-    void TearDown() override {
-        AppTest::TearDown();
-        OublierFenetresExercice();
     }
 
     // Trainee 4 of GROUPE1.TZ2 is signed in, in evaluation mode.

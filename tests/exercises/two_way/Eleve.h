@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 
-#include "support/Harness.h"
+#include "support/ProgrammeTest.h"
 #include "shell/Cablotrix.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
@@ -18,23 +18,14 @@ using namespace shell;
 
 namespace two_way_test {
 
-class LeconTest : public test::AppTest {
+class LeconTest : public test::ProgrammeTest {
 protected:
     void SetUp() override {
-        test::AppTest::SetUp();
-        propre();
-        onStuck = [] { Vrok().Arret = true; };
+        ProgrammeTest::SetUp();
     }
     void TearDown() override {
         plan_.clear();
-        test::AppTest::TearDown();
-        propre();
-    }
-    static void propre() {
-        Vrok().Reinitialiser();
-        ReinitialiserVerrous();
-        ReinitialiserNotation();
-        OublierFenetresExercice();
+        ProgrammeTest::TearDown();
     }
 
     // Trainee 4 of GROUPE1.TZ2 is signed in, in evaluation mode.
