@@ -176,7 +176,8 @@ GroupeUtil::GroupeUtil() {
             o->setCaption(k == 6 ? QStringLiteral("Formation") : QStringLiteral("Evaluation"));
             o->Move(500, k == 6 ? 420 : 840, 1500, 225);
         }
-        o->setBackColor(kFond);
+        // No background of its own: the option shows its frame's panel around it, which
+        // the style draws a shade away from the frame's colour.
         o->Click = [this, k] { Option_Click(k); };
         Option[k] = o;
     }
