@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
@@ -380,6 +381,8 @@ void Form::setScreenScale(double s) {
     std::vector<QWidget*> fonts{this};
     for (QWidget* w : findChildren<QWidget*>()) fonts.push_back(w);
     for (QWidget* w : fonts) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull())
+            b->setIconSize(ScaledSize(b->iconSize(), ratio));
         if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSizeF() <= 0) continue;
         QFont f = w->font();
         f.setPointSizeF(f.pointSizeF() * ratio);
