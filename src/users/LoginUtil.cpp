@@ -1,5 +1,8 @@
 #include "users/LoginUtil.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include "platform/Cp1252.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
@@ -109,6 +112,7 @@ void LoginUtil::Form_Initialize() {
 
 // Every opening starts afresh: empty boxes, nobody found, the first group file listed.
 void LoginUtil::Form_Load() {
+    fermerMenuOuvert();
     txtUserName->setText(QString());
     txtPassword->setText(QString());
     List1->Clear();
@@ -127,6 +131,15 @@ void LoginUtil::Form_Load() {
 }
 
 void LoginUtil::Form_Activate() { DegradeFond(*this, degrades::Connexion); }
+
+// Shown from the main menu as "Exercices" drops down, the sign-in would find that menu
+// still open (its entries disabled) and the trainee's first click, meant for a name,
+// would only close it: the menu is closed as soon as it has appeared.
+void LoginUtil::fermerMenuOuvert() {
+    QTimer::singleShot(0, this, [] {
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    });
+}
 
 void LoginUtil::oublierTrouve() {
     UtilisateurTrouve = FicheUtilisateur{};

@@ -56,6 +56,7 @@ public:
     void cmdCancel_Click();
 
 private:
+    void fermerMenuOuvert();
     void oublierTrouve();
     bool relireTrouve();
     void allerAuCode();

@@ -1,5 +1,8 @@
 #include "UsersFixture.h"
 
+#include <QApplication>
+#include <QMenu>
+
 using namespace shell;
 using namespace users;
 
@@ -275,4 +278,19 @@ TEST_F(LoginUtilTest, ThePathAtTheKeyboardLandsInTheBoxes) {
     EXPECT_TRUE(boxes.empty());
     click("cmdOK");
     EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 1);
+}
+
+// Opened as a menu drops down, the sign-in closes that menu, so that the trainee's
+// first click lands on a name instead of closing the menu.
+TEST_F(LoginUtilTest, OpenedFromADroppingMenuItClosesThatMenu) {
+    QWidget menuPrincipal;
+    menuPrincipal.show();
+    QMenu exercices(&menuPrincipal);
+    exercices.addAction(QStringLiteral("1 - Etude simple allumage"))->setEnabled(false);
+    QObject::connect(&exercices, &QMenu::aboutToShow, [&] { ouvrir(); });
+    exercices.popup(QPoint(10, 10));
+    ASSERT_TRUE(plat::IsLoaded<LoginUtil>());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(exercices.isVisible());
 }
