@@ -152,6 +152,11 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             break;
         case 5:
             if (OrigineX < 1611) {
+                // The diagram slides on: its last place is wiped first, so that no edge
+                // of it stays behind (its drawing seen larger reaches its border rows).
+                const plat::Picture& schema = v.TabImages[emplacements::Schema];
+                Picture1->FillBox(OrigineX, OrigineY, OrigineX + schema.widthTwips(), OrigineY + schema.heightTwips(),
+                                  QColor(255, 255, 255));  // the drawing's ground
                 OrigineX += 28;
                 OrigineY += 29;
             } else {
