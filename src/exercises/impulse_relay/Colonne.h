@@ -4,6 +4,8 @@
 // them (the layout places them).
 #include <vector>
 
+#include "exercises/common/Disposition.h"
+
 namespace plat {
 class Form;
 class Label;
@@ -12,5 +14,9 @@ class Label;
 namespace impulse_relay {
 
 std::vector<plat::Label*> CreerColonne(plat::Form& fenetre, int n);
+
+// The layout of both windows: their drawings are 540 pixels wide, and the layout of a
+// screen 670 pixels high holds them.
+constexpr exercises::ConstantesDisposition kDisposition{0.605, 340, 40, 10050};
 
 }  // namespace impulse_relay

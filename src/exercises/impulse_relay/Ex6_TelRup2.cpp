@@ -26,9 +26,6 @@ using namespace shell;
 
 namespace {
 
-// The drawings are 540 pixels wide: the layout of a screen 670 pixels high holds them.
-constexpr exercises::ConstantesDisposition kDisposition{0.605, 340, 40, 10050};
-
 struct Place {
     int gauche, haut, largeur, hauteur;
 };
