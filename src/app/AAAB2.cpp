@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 
 #include "app/Fenetres.h"
@@ -12,6 +13,7 @@
 #include "shell/CX_DanElec.h"
 #include "shell/CX_Depart.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Sequenceur.h"
@@ -31,8 +33,8 @@ using Entree = plat::Menu* AAAB2::*;
 
 // The menu tree in menu-bar order: entries follow their title.
 struct LigneMenu {
-    Entree membre;  // nullptr for the separator
-    const char* nom;
+    Entree membre;  // nullptr for the separator and the exercises
+    const char* nom;  // nullptr: the chain's exercise entries
     const char* legende;
     Entree titre;   // nullptr on the menu bar
 };
@@ -51,15 +53,7 @@ constexpr LigneMenu kMenus[] = {
     {&AAAB2::MenuCour_Puissance, "MenuCour_Puissance", "3 - Puissance électrique", &AAAB2::MenuCours},
     {&AAAB2::MenuDangelec, "MenuDangelec", "4 - Danger électrique", &AAAB2::MenuCours},
     {&AAAB2::MenuExercices, "MenuExercices", "Exercices", nullptr},
-    {&AAAB2::M_Ex1_EtuSimAll, "M_Ex1_EtuSimAll", "1 - Etude simple allumage", &AAAB2::MenuExercices},
-    {&AAAB2::M_Ex2_CabDepSimAll, "M_Ex2_CabDepSimAll", "2 - Câblage, dépannage simple allumage", &AAAB2::MenuExercices},
-    {&AAAB2::M_Ex3_EtuVaEtVient, "M_Ex3_EtuVaEtVient", "3 - Etude va et vient", &AAAB2::MenuExercices},
-    {&AAAB2::M_Ex4_CabDepVaEtVient, "M_Ex4_CabDepVaEtVient", "4 - Câblage, dépannage va et vient", &AAAB2::MenuExercices},
-    {&AAAB2::M_Ex5_EtuTelerupteur, "M_Ex5_EtuTelerupteur", "5 - Etude télérupteur", &AAAB2::MenuExercices},
-    {&AAAB2::M_Ex6_CabTelerupteur, "M_Ex6_CabTelerupteur", "6 - Câblage télérupteur", &AAAB2::MenuExercices},
-    {&AAAB2::M_Ex7_thermostat, "M_Ex7_thermostat", "7 - Thermostat", &AAAB2::MenuExercices},
-    {&AAAB2::M_Ex8_contacteur, "M_Ex8_contacteur", "8 - Contacteur", &AAAB2::MenuExercices},
-    {&AAAB2::M_Ex9_chauffage, "M_Ex9_chauffage", "9 - Câblage chauffage électrique", &AAAB2::MenuExercices},
+    {nullptr, nullptr, nullptr, &AAAB2::MenuExercices},  // the exercises of the chain, in its order
     {&AAAB2::M_QCM, "M_QCM", "Test QCM", nullptr},
     {&AAAB2::M_TestQCM, "M_TestQCM", "Répondre à un questionnaire à choix multiple", &AAAB2::M_QCM},
     {&AAAB2::MenuAide, "MenuAide", "?", nullptr},
@@ -87,12 +81,20 @@ constexpr Action kActions[] = {
     {&AAAB2::MenuApropos, &AAAB2::MenuApropos_Click},
 };
 
-// The done flag of exercise entry k (1 to 9); the heating entry goes with Ex9Fait.
-constexpr bool FicheUtilisateur::*kFaits[9] = {
-    &FicheUtilisateur::Ex1Fait, &FicheUtilisateur::Ex2Fait, &FicheUtilisateur::Ex3Fait,
-    &FicheUtilisateur::Ex4Fait, &FicheUtilisateur::Ex5Fait, &FicheUtilisateur::Ex6Fait,
-    &FicheUtilisateur::Ex7Fait, &FicheUtilisateur::Ex8Fait, &FicheUtilisateur::Ex9Fait,
+// The members of the exercise entries, in the order of the chain's rows that have an
+// entry of their own; each entry's name and caption are its row's.
+constexpr Entree kEntreesExercices[] = {
+    &AAAB2::M_Ex1_EtuSimAll,      &AAAB2::M_Ex2_CabDepSimAll,   &AAAB2::M_Ex3_EtuVaEtVient,
+    &AAAB2::M_Ex4_CabDepVaEtVient, &AAAB2::M_Ex5_EtuTelerupteur, &AAAB2::M_Ex6_CabTelerupteur,
+    &AAAB2::M_Ex7_thermostat,     &AAAB2::M_Ex8_contacteur,     &AAAB2::M_Ex9_chauffage,
 };
+
+constexpr size_t lignesAvecEntree() {
+    size_t n = 0;
+    for (const Exercice& e : Chaine) n += e.legendeMenu != nullptr;
+    return n;
+}
+static_assert(lignesAvecEntree() == std::size(kEntreesExercices), "one main-menu entry per row that has one");
 
 const QString kSeparateur = QStringLiteral("   -   ");
 
@@ -120,6 +122,17 @@ AAAB2::AAAB2() {
 
     for (const LigneMenu& l : kMenus) {
         plat::Menu* titre = l.titre ? this->*(l.titre) : nullptr;
+        if (!l.nom) {
+            const Entree* membre = std::begin(kEntreesExercices);
+            for (const Exercice& e : Chaine) {
+                if (!e.legendeMenu) continue;
+                auto* m = new plat::Menu(this, QString::fromUtf8(e.entreeMenu), QString::fromUtf8(e.legendeMenu), titre);
+                const int rang = e.rang;
+                m->Click = [rang] { DemanderExercice(rang); };
+                this->*(*membre++) = m;
+            }
+            continue;
+        }
         auto* m = new plat::Menu(this, QString::fromUtf8(l.nom), QString::fromUtf8(l.legende), titre);
         if (l.membre) this->*(l.membre) = m;
     }
@@ -127,17 +140,14 @@ AAAB2::AAAB2() {
         const auto gestionnaire = a.gestionnaire;
         (this->*(a.membre))->Click = [this, gestionnaire] { (this->*gestionnaire)(); };
     }
-    const auto entrees = EntreesExercices();
-    for (int k = 1; k <= 9; ++k) entrees[size_t(k - 1)]->Click = [k] { DemanderExercice(k); };
-
     // No course exists on electrical power.
     MenuCour_Puissance->setEnabled(false);
 }
 
 std::array<plat::Menu*, 9> AAAB2::EntreesExercices() const {
-    return {M_Ex1_EtuSimAll,      M_Ex2_CabDepSimAll,   M_Ex3_EtuVaEtVient,
-            M_Ex4_CabDepVaEtVient, M_Ex5_EtuTelerupteur, M_Ex6_CabTelerupteur,
-            M_Ex7_thermostat,     M_Ex8_contacteur,     M_Ex9_chauffage};
+    std::array<plat::Menu*, 9> entrees{};
+    for (size_t k = 0; k < entrees.size(); ++k) entrees[k] = this->*kEntreesExercices[k];
+    return entrees;
 }
 
 std::function<void()>& AAAB2::FinDuProgramme() {
@@ -210,9 +220,10 @@ void AAAB2::Form_Resize() {
 void AAAB2::Timer1_Timer() { Timer1->setEnabled(false); }
 
 void AAAB2::activerExercicesNonFaits() {
-    const auto entrees = EntreesExercices();
-    for (size_t k = 0; k < entrees.size(); ++k)
-        if (!(Vrok().Utilisateur.*kFaits[k])) entrees[k]->setEnabled(true);
+    const FicheUtilisateur& u = Vrok().Utilisateur;
+    for (const Exercice& e : Chaine)
+        if (e.legendeMenu && !(u.*(e.fait)))
+            if (plat::Menu* m = plat::FindMenu(this, QString::fromUtf8(e.entreeMenu))) m->setEnabled(true);
 }
 
 void AAAB2::MenuQuitter_Click() {

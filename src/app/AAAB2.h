@@ -50,7 +50,7 @@ public:
     plat::Menu* MenuAide;
     plat::Menu* MenuApropos;
 
-    // The nine exercise entries, exercise 1 first.
+    // The nine exercise entries, in the order of the chain of exercises.
     std::array<plat::Menu*, 9> EntreesExercices() const;
 
     void Form_Initialize() override;

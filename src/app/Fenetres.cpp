@@ -49,19 +49,17 @@ bool OuvrirFenetre(Fenetre f) {
 }
 
 void EnregistrerFenetres() {
-    using shell::EnregistrerFenetreExercice;
-    using shell::FenetreDe;
-    // The exercise windows, by their row of the chain: one line per window.
-    EnregistrerFenetreExercice(1, FenetreDe<simple_lighting::Ex1_SimAll>());
-    EnregistrerFenetreExercice(2, FenetreDe<simple_lighting::Ex2_SimAll>());
-    EnregistrerFenetreExercice(3, FenetreDe<two_way::Ex3_EtuVV>());
-    EnregistrerFenetreExercice(4, FenetreDe<two_way::Ex4_CabDepVV>());
-    EnregistrerFenetreExercice(5, FenetreDe<impulse_relay::Ex5_TelRup>());
-    EnregistrerFenetreExercice(6, FenetreDe<impulse_relay::Ex6_TelRup2>());
-    EnregistrerFenetreExercice(7, FenetreDe<thermostat_contactor::Ex7_Thermostat>());
-    EnregistrerFenetreExercice(8, FenetreDe<thermostat_contactor::Ex8_Contacteur>());
-    EnregistrerFenetreExercice(9, FenetreDe<heating::Ex9_Chauffage>());
-    EnregistrerFenetreExercice(10, FenetreDe<heating::Ex9_ChauCab>());
+    // The exercise windows: each under the row of the chain that names its class.
+    for (shell::FenetreExercice f : {
+             shell::FenetreDe<simple_lighting::Ex1_SimAll>(), shell::FenetreDe<simple_lighting::Ex2_SimAll>(),
+             shell::FenetreDe<two_way::Ex3_EtuVV>(), shell::FenetreDe<two_way::Ex4_CabDepVV>(),
+             shell::FenetreDe<impulse_relay::Ex5_TelRup>(), shell::FenetreDe<impulse_relay::Ex6_TelRup2>(),
+             shell::FenetreDe<thermostat_contactor::Ex7_Thermostat>(),
+             shell::FenetreDe<thermostat_contactor::Ex8_Contacteur>(),
+             shell::FenetreDe<heating::Ex9_Chauffage>(), shell::FenetreDe<heating::Ex9_ChauCab>()}) {
+        // A window no row names would never open: a fault of the program, not of its data.
+        if (!shell::EnregistrerFenetreExercice(f)) qFatal("No row of the chain of exercises for window %s", f.classe);
+    }
 
     // The courses and the questionnaires the main menu and the sign-in open.
     EnregistrerFenetre(Fenetre::Cour1p, montrer<courses::Cour1p>());

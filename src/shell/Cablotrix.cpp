@@ -121,8 +121,7 @@ void Cablotrix::arreterExercices() {
     // Scripts stop, and nothing opens while the children unload ahead of the frame.
     Vrok().Arret = true;
     fermeture_ = true;
-    FermerExercice(6);  // its unload discards it
-    FermerExercice(1);
+    FermerExercicesAvantLeCadre();
 }
 
 void Cablotrix::Form_Load() {
@@ -158,10 +157,7 @@ void Cablotrix::Form_Unload(int&) {
     // A terminal left pending must not complete a wire in the next opening.
     v.BorneEnAttente = 0;
     v.NomBorneEnAttente.clear();
-    for (bool M_Vrok2::*d : {&M_Vrok2::DemandeEx1, &M_Vrok2::DemandeEx2, &M_Vrok2::DemandeEx3, &M_Vrok2::DemandeEx4,
-                             &M_Vrok2::DemandeEx5, &M_Vrok2::DemandeEx6, &M_Vrok2::DemandeEx7, &M_Vrok2::DemandeEx8,
-                             &M_Vrok2::DemandeEx9, &M_Vrok2::DemandeEx9Cablage})
-        v.*d = false;
+    OublierDemandes();
     LibererFenetresExercice();
     VerrouMenu(this, false);
     v.MdiCharge = false;

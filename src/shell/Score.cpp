@@ -5,6 +5,7 @@
 #include "platform/Numeric.h"
 #include "platform/Pump.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Son.h"
 
@@ -61,7 +62,7 @@ void CompterPoints(Famille famille) {
 
 void NoterQuestion() {
     M_Vrok2& v = Vrok();
-    if (!v.Ex6Charge && v.QuestionEnCours == g_derniereQuestion) return;
+    if (!NotationDeChaqueAppel() && v.QuestionEnCours == g_derniereQuestion) return;
     g_derniereQuestion = v.QuestionEnCours;
 
     for (const Humeur& h : kHumeurs) {

@@ -18,8 +18,8 @@ void CompterPoints(Famille famille);
 
 // Records one scored answer under QuestionEnCours: each question number is scored
 // once (the first call; a number met again after another one was scored counts
-// again), except while the impulse-relay wiring is loaded (Ex6Charge), when every
-// call counts. Shows the face (laughing and "SonMM.wav" for full marks, sad and
+// again), except while the window of a row that scores every call is loaded (the
+// impulse-relay wiring), when every call counts. Shows the face (laughing and "SonMM.wav" for full marks, sad and
 // "SonMCM.wav" for nothing, smiling otherwise) for a short moment, adds the points
 // won to PointsExercice, recomputes TotalPossible and calls AfficherScore.
 void NoterQuestion();

@@ -1,9 +1,12 @@
 #include "shell/Sequenceur.h"
 
+#include <QByteArray>
+
 #include <array>
 
 #include "platform/Controls.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Script.h"
 
@@ -11,67 +14,10 @@ namespace shell {
 
 namespace {
 
-// How a row's window opens: loaded first (its Form_Load finishes before it shows),
-// or simply shown.
-enum class Ouverture { ChargerPuisAfficher, Afficher };
-// The end test of a row.
-enum class Test { QuestionAuMoins, Aucun, PasArret };
-// When a row disables its own main-menu entry at its end.
-enum class EntreeMenu { Toujours, SiReussi, Jamais };
+std::array<FenetreExercice, NombreExercices> g_fenetres;
 
-struct Ligne {
-    bool M_Vrok2::*demande;
-    bool FicheUtilisateur::*fait;
-    int titre;                                     // string id of the caption's title
-    const char* entreeMenu;                        // main-menu entry, or nullptr
-    int16_t etapeMenu;                             // EtapeParcours set by the entry (-1: no entry)
-    Ouverture ouverture;
-    bool garderInstance;                           // the window keeps its values all the run
-    // The end (FinExercice).
-    Test test;
-    int16_t seuil;                                 // QuestionEnCours >= seuil passes
-    int16_t questionAvantTest;                     // QuestionEnCours set before the test (-1: no)
-    bool enregistre;                               // a passed test records done flag, step, save
-    int16_t FicheUtilisateur::*derniereQuestion;   // family's last question, or nullptr
-    int16_t etapeFin;                              // EtapeParcours at the end
-    int16_t questionApres;                         // QuestionEnCours after the save (-1: no)
-    EntreeMenu menu;
-    int suivante;                                  // row requested next (0: none)
-};
-
-using F = FicheUtilisateur;
-using M = M_Vrok2;
-using O = Ouverture;
-using T = Test;
-
-constexpr std::array<Ligne, 10> kChaine{{
-    {&M::DemandeEx1, &F::Ex1Fait, 222, "M_Ex1_EtuSimAll", 0, O::ChargerPuisAfficher, false,
-     T::QuestionAuMoins, 7, -1, true, &F::DerniereQuestionSimpAll, 2, -1, EntreeMenu::Toujours, 2},
-    {&M::DemandeEx2, &F::Ex2Fait, 226, "M_Ex2_CabDepSimAll", 2, O::ChargerPuisAfficher, false,
-     T::QuestionAuMoins, 13, -1, true, &F::DerniereQuestionSimpAll, 3, -1, EntreeMenu::Toujours, 3},
-    {&M::DemandeEx3, &F::Ex3Fait, 227, "M_Ex3_EtuVaEtVient", 3, O::ChargerPuisAfficher, false,
-     T::QuestionAuMoins, 14, -1, true, &F::DerniereQuestionVV, 4, 15, EntreeMenu::SiReussi, 4},
-    {&M::DemandeEx4, &F::Ex4Fait, 228, "M_Ex4_CabDepVaEtVient", 4, O::ChargerPuisAfficher, false,
-     T::QuestionAuMoins, 22, 23, true, &F::DerniereQuestionVV, 5, -1, EntreeMenu::SiReussi, 5},
-    {&M::DemandeEx5, &F::Ex5Fait, 288, "M_Ex5_EtuTelerupteur", 5, O::Afficher, true,
-     T::QuestionAuMoins, 23, -1, true, &F::DerniereQuestionTel, 6, -1, EntreeMenu::SiReussi, 6},
-    {&M::DemandeEx6, &F::Ex6Fait, 288, "M_Ex6_CabTelerupteur", 6, O::Afficher, false,
-     T::QuestionAuMoins, 36, -1, true, &F::DerniereQuestionTel, 7, -1, EntreeMenu::SiReussi, 7},
-    {&M::DemandeEx7, &F::Ex7Fait, 300, "M_Ex7_thermostat", 7, O::Afficher, false,
-     T::Aucun, 0, -1, true, nullptr, 8, -1, EntreeMenu::Toujours, 8},
-    {&M::DemandeEx8, &F::Ex8Fait, 363, "M_Ex8_contacteur", 8, O::Afficher, false,
-     T::PasArret, 0, -1, true, nullptr, 9, -1, EntreeMenu::SiReussi, 9},
-    // The heating study records nothing: the project is done when its wiring is.
-    {&M::DemandeEx9, &F::Ex9Fait, 422, "M_Ex9_chauffage", 9, O::Afficher, false,
-     T::Aucun, 0, -1, false, nullptr, -1, -1, EntreeMenu::Jamais, 10},
-    {&M::DemandeEx9Cablage, &F::Ex9Fait, 422, "M_Ex9_chauffage", -1, O::Afficher, false,
-     T::Aucun, 0, -1, false, nullptr, -1, -1, EntreeMenu::Toujours, 0},
-}};
-
-std::array<FenetreExercice, 10> g_fenetres;
-
-bool valide(int rang) { return rang >= 1 && rang <= 10; }
-const Ligne& ligne(int rang) { return kChaine[static_cast<size_t>(rang - 1)]; }
+bool valide(int rang) { return ExerciceDuRang(rang) != nullptr; }
+const Exercice& ligne(int rang) { return *ExerciceDuRang(rang); }
 FenetreExercice& fenetre(int rang) { return g_fenetres[static_cast<size_t>(rang - 1)]; }
 bool enregistree(int rang) { return static_cast<bool>(fenetre(rang).estChargee); }
 bool chargee(int rang) { return enregistree(rang) && fenetre(rang).estChargee(); }
@@ -85,10 +31,8 @@ void desactiverEntreeMenu(const char* nom) {
 // The first row requested and not done whose window is known; 0 when none.
 int premiereLigneDemandee() {
     const M_Vrok2& v = Vrok();
-    for (int r = 1; r <= 10; ++r) {
-        const Ligne& l = ligne(r);
-        if (v.*(l.demande) && !(v.Utilisateur.*(l.fait)) && enregistree(r)) return r;
-    }
+    for (const Exercice& l : Chaine)
+        if (v.*(l.demande) && !(v.Utilisateur.*(l.fait)) && enregistree(l.rang)) return l.rang;
     return 0;
 }
 
@@ -98,11 +42,22 @@ void EnregistrerFenetreExercice(int rang, FenetreExercice f) {
     if (valide(rang)) fenetre(rang) = std::move(f);
 }
 
+int EnregistrerFenetreExercice(FenetreExercice f) {
+    QByteArray classe(f.classe ? f.classe : "");
+    if (const qsizetype i = classe.lastIndexOf("::"); i >= 0) classe = classe.mid(i + 2);
+    const Exercice* e = ExerciceDeFenetre(classe.constData());
+    if (!e) return 0;
+    fenetre(e->rang) = std::move(f);
+    return e->rang;
+}
+
+bool FenetreExerciceEnregistree(int rang) { return valide(rang) && enregistree(rang); }
+
 void OublierFenetresExercice() { g_fenetres = {}; }
 
 bool ExerciceOuvert() {
-    for (int r = 1; r <= 10; ++r)
-        if (chargee(r)) return true;
+    for (const Exercice& l : Chaine)
+        if (chargee(l.rang)) return true;
     return false;
 }
 
@@ -111,8 +66,18 @@ void FermerExercice(int rang) {
 }
 
 void LibererFenetresExercice() {
-    for (int r = 1; r <= 10; ++r)
-        if (!ligne(r).garderInstance && enregistree(r) && fenetre(r).liberer) fenetre(r).liberer();
+    for (const Exercice& l : Chaine)
+        if (!l.garderInstance && enregistree(l.rang) && fenetre(l.rang).liberer) fenetre(l.rang).liberer();
+}
+
+void OublierDemandes() {
+    for (const Exercice& l : Chaine) Vrok().*(l.demande) = false;
+}
+
+void FermerExercicesAvantLeCadre() {
+    // From the end of the chain back.
+    for (auto l = Chaine.rbegin(); l != Chaine.rend(); ++l)
+        if (l->fermeeAvantLeCadre) FermerExercice(l->rang);
 }
 
 QString LegendeCadre(int rang) {
@@ -129,59 +94,61 @@ void LancerExercice() {
     if (!cadre || cadre->FermetureEnCours()) return;
 
     // Windows that are not open start fresh at their next opening.
-    for (int r = 1; r <= 10; ++r)
-        if (!ligne(r).garderInstance && enregistree(r) && !fenetre(r).estChargee() && fenetre(r).liberer)
-            fenetre(r).liberer();
+    for (const Exercice& l : Chaine)
+        if (!l.garderInstance && enregistree(l.rang) && !fenetre(l.rang).estChargee() && fenetre(l.rang).liberer)
+            fenetre(l.rang).liberer();
 
     const int r = premiereLigneDemandee();
     if (r == 0) {
         cadre->Fermer();
         return;
     }
+    const Exercice& l = ligne(r);
     FenetreExercice& f = fenetre(r);
-    if (!f.estChargee() && r == 4) {
-        // The two-way wiring takes the place of the two-way study. The study's unload
-        // may run the sequencer itself and open the wiring already.
-        FermerExercice(3);
+    if (!f.estChargee() && l.remplace) {
+        // This window takes the place of another. Its unload may run the sequencer
+        // itself and open this one already.
+        FermerExercice(l.remplace);
         if (!CadreOuvert() || cadre->FermetureEnCours()) return;
     }
     cadre->setCaption(LegendeCadre(r));
     if (f.estChargee()) return;  // never a second window of an exercise
 
-    if (r == 5) Vrok().Arret = false;
+    if (l.ouvertureRelanceScripts) Vrok().Arret = false;
     OublierCommandes();  // a press left from the previous exercise answers none of this one's waits
-    if (f.conserver) f.conserver(ligne(r).garderInstance);
-    if (ligne(r).ouverture == Ouverture::ChargerPuisAfficher) {
+    if (f.conserver) f.conserver(l.garderInstance);
+    if (l.ouverture == Ouverture::ChargerPuisAfficher) {
         f.charger();
         if (!f.estChargee()) return;  // unloaded by its own load
     }
     f.afficher();
 }
 
-void DemanderExercice(int k) {
-    if (k < 1 || k > 9) return;
+void DemanderExercice(int rang) {
+    const Exercice* l = ExerciceDuRang(rang);
+    if (!l || !l->legendeMenu) return;  // no entry of its own
     M_Vrok2& v = Vrok();
     if (!v.Pilote.ModeEvaluation) {
         v.CodeAttendu = QStringLiteral("0  ");
         v.Pilote.NumUtilisateur = 0;
     }
-    if (k >= 3) v.Arret = false;
-    v.Utilisateur.EtapeParcours = ligne(k).etapeMenu;
-    v.*(ligne(k).demande) = true;
-    if (k == 1 && v.MdiCharge) return;
+    if (l->entreeRelanceScripts) v.Arret = false;
+    v.Utilisateur.EtapeParcours = l->etapeMenu;
+    v.*(l->demande) = true;
+    if (l->entreeSiCadreFerme && v.MdiCharge) return;
     plat::Default<Cablotrix>().Show();
 }
 
 void FinExercice(int rang) {
     if (!valide(rang)) return;
-    const Ligne& l = ligne(rang);
+    const Exercice& l = ligne(rang);
     M_Vrok2& v = Vrok();
     FicheUtilisateur& u = v.Utilisateur;
 
-    if (rang == 10) {
-        // The heating wiring is complete: the trainee closes the frame, which saves.
-        v.DemandeEx9Cablage = false;
-        u.Ex9Fait = true;
+    if (l.fin == Fin::FinDuParcours) {
+        // The path is complete: the trainee closes the frame, which saves.
+        v.*(l.demande) = false;
+        u.*(l.fait) = true;
         if (Cablotrix* cadre = CadreOuvert()) cadre->MarquerFinParcours();
         for (const char* cle : {"SUITE", "AIDE", "VALIDER"}) ActiverCommande(QString::fromLatin1(cle), false);
         desactiverEntreeMenu(l.entreeMenu);
@@ -191,9 +158,9 @@ void FinExercice(int rang) {
     if (l.questionAvantTest >= 0) v.QuestionEnCours = l.questionAvantTest;
     bool reussi = true;
     switch (l.test) {
-        case Test::QuestionAuMoins: reussi = v.QuestionEnCours >= l.seuil; break;
-        case Test::PasArret: reussi = !v.Arret; break;
-        case Test::Aucun: break;
+        case TestFin::QuestionAuMoins: reussi = v.QuestionEnCours >= l.seuil; break;
+        case TestFin::PasArret: reussi = !v.Arret; break;
+        case TestFin::Aucun: break;
     }
     if (reussi && l.enregistre) {
         u.*(l.fait) = true;
@@ -207,9 +174,10 @@ void FinExercice(int rang) {
         v.ForcerSauvegarde = forcer;
         if (l.questionApres >= 0) v.QuestionEnCours = l.questionApres;
     }
-    if (l.menu == EntreeMenu::Toujours || (l.menu == EntreeMenu::SiReussi && reussi)) desactiverEntreeMenu(l.entreeMenu);
-    // The contactor lesson cut short by FERMER hands over to nothing.
-    if (l.test == Test::PasArret && !reussi) return;
+    if (l.entreeFinie == EntreeFinie::Toujours || (l.entreeFinie == EntreeFinie::SiReussi && reussi))
+        desactiverEntreeMenu(l.entreeMenu);
+    // A lesson cut short by FERMER hands over to nothing.
+    if (l.test == TestFin::PasArret && !reussi) return;
 
     v.*(l.demande) = false;
     if (l.suivante) v.*(ligne(l.suivante).demande) = true;

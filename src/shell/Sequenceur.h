@@ -1,12 +1,8 @@
 #pragma once
-// The chain of exercises, from the study of the simple lighting to the wiring of the
-// heating. The frame shows the first exercise that is requested and not yet done;
-// each exercise, at its end, records itself, requests the next one and runs the
-// sequencer again, so the exercises follow each other in the order of the chain.
-//
-// Rows, in chain order: 1 Ex1_SimAll, 2 Ex2_SimAll, 3 Ex3_EtuVV, 4 Ex4_CabDepVV,
-// 5 Ex5_TelRup, 6 Ex6_TelRup2, 7 Ex7_Thermostat, 8 Ex8_Contacteur, 9 Ex9_Chauffage,
-// 10 Ex9_ChauCab.
+// Runs the chain of exercises (shell/Chaine.h). The frame shows the first exercise
+// that is requested and not yet done; each exercise, at its end, records itself,
+// requests the next one and runs the sequencer again, so the exercises follow each
+// other in the order of the chain.
 #include <QString>
 
 #include <functional>
@@ -17,6 +13,7 @@ namespace shell {
 
 // What the sequencer needs of one exercise window.
 struct FenetreExercice {
+    const char* classe = nullptr;      // the window's class name, with its namespace
     std::function<bool()> estChargee;  // the window is loaded
     std::function<void()> charger;     // load without showing (Form_Load runs)
     std::function<void()> afficher;    // show as a child of the frame (loads first when needed)
@@ -27,8 +24,13 @@ struct FenetreExercice {
     std::function<void(bool)> conserver;
 };
 
-// Makes window `rang` (1 to 10) known to the sequencer; a later call replaces it.
+// Makes window `f` known to the sequencer under the row that names its class; a later
+// call replaces it. Returns that row's rank, or 0 when no row names the class.
+int EnregistrerFenetreExercice(FenetreExercice f);
+// The same under row `rang` whatever the class (stand-in windows).
 void EnregistrerFenetreExercice(int rang, FenetreExercice f);
+// True when row `rang` has its window.
+bool FenetreExerciceEnregistree(int rang);
 // Forgets every registered window (between tests).
 void OublierFenetresExercice();
 
@@ -36,6 +38,7 @@ void OublierFenetresExercice();
 template <class T>
 FenetreExercice FenetreDe() {
     FenetreExercice f;
+    f.classe = T::staticMetaObject.className();
     f.estChargee = [] { return plat::IsLoaded<T>(); };
     f.charger = [] {
         T& w = plat::Default<T>();
@@ -59,12 +62,19 @@ FenetreExercice FenetreDe() {
 // the first row whose request flag is set and whose done flag is clear. Does nothing
 // while the frame is closed or closing; never opens a second window of an exercise
 // (when the row's window is open already only the caption is set). Windows that are
-// not open are discarded first, so that every opening starts fresh (but row 5's).
+// not open are discarded first, so that every opening starts fresh (but those of the
+// rows that keep their window).
 void LancerExercice();
 
-// A main-menu exercise entry (k = 1 to 9): in formation mode the trainee becomes
-// anonymous; the progression step and the request flag are set and the frame shown.
-void DemanderExercice(int k);
+// The main-menu entry of row `rang`: in formation mode the trainee becomes anonymous;
+// the progression step and the request flag are set and the frame shown.
+void DemanderExercice(int rang);
+
+// Clears every row's request (the frame closing).
+void OublierDemandes();
+// Closes the rows the frame closes itself when the trainee closes it, from the end of
+// the chain back.
+void FermerExercicesAvantLeCadre();
 
 // The end of exercise `rang` when its script reaches its last step: the end test of
 // its row; when it passes, its done flag, its family's last question, the next
@@ -72,16 +82,16 @@ void DemanderExercice(int k);
 // the next row's set; the window closed; and the sequencer, which opens the next
 // exercise (its lesson runs within this call). The caller's window must touch
 // nothing after this call.
-// Row 10 (the heating wiring, called once its 22 wires are drawn) only records the
-// done flag and disables its menu entry and the tool bar's SUITE, AIDE and VALIDER:
-// the trainee closes the frame with FERMER, which saves.
+// The last row (the heating wiring, called once its 22 wires are drawn) only records
+// the done flag and disables its menu entry and the tool bar's SUITE, AIDE and
+// VALIDER: the trainee closes the frame with FERMER, which saves.
 void FinExercice(int rang);
 
 // True while any registered exercise window is loaded.
 bool ExerciceOuvert();
 // Closes exercise `rang` when it is open.
 void FermerExercice(int rang);
-// Discards every exercise window but row 5's (the frame closing).
+// Discards every exercise window but those kept for the run (the frame closing).
 void LibererFenetresExercice();
 
 // The frame's caption for exercise `rang`: the product title, the exercise's title,

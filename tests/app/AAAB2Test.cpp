@@ -13,6 +13,7 @@
 #include "shell/CX_DanElec.h"
 #include "shell/CX_Depart.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
@@ -32,6 +33,10 @@ class ExerciceFactice : public plat::Form {
 public:
     ExerciceFactice() { setObjectName(QStringLiteral("ExerciceFactice")); }
 };
+
+// A stand-in for the window of row R of the chain.
+template <int R>
+class ExerciceDuRangFactice : public plat::Form {};
 
 // A window that comes in front of the main menu for a moment.
 class FenetreDevant : public plat::Form {};
@@ -315,6 +320,58 @@ TEST_F(AAAB2Test, ExerciseEntryOpensTheFrameWhichHoldsTheMenu) {
     plat::Default<Cablotrix>().Fermer();
     EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
     EXPECT_TRUE(m.Enabled());
+}
+
+TEST_F(AAAB2Test, EachExerciseEntryOpensItsOwnExerciseUnderItsTitle) {
+    EnregistrerFenetreExercice(1, FenetreDe<ExerciceDuRangFactice<1>>());
+    EnregistrerFenetreExercice(2, FenetreDe<ExerciceDuRangFactice<2>>());
+    EnregistrerFenetreExercice(3, FenetreDe<ExerciceDuRangFactice<3>>());
+    EnregistrerFenetreExercice(4, FenetreDe<ExerciceDuRangFactice<4>>());
+    EnregistrerFenetreExercice(5, FenetreDe<ExerciceDuRangFactice<5>>());
+    EnregistrerFenetreExercice(6, FenetreDe<ExerciceDuRangFactice<6>>());
+    EnregistrerFenetreExercice(7, FenetreDe<ExerciceDuRangFactice<7>>());
+    EnregistrerFenetreExercice(8, FenetreDe<ExerciceDuRangFactice<8>>());
+    EnregistrerFenetreExercice(9, FenetreDe<ExerciceDuRangFactice<9>>());
+    struct Cas {
+        const char* entree;
+        const char* titre;        // in the frame's caption
+        int16_t etape;            // EtapeParcours the entry sets
+        bool (*ouverte)();        // the stand-in that opened
+    };
+    const Cas cas[] = {
+        {"M_Ex1_EtuSimAll", "Schéma simple allumage", 0, plat::IsLoaded<ExerciceDuRangFactice<1>>},
+        {"M_Ex2_CabDepSimAll", "Installation simple allumage", 2, plat::IsLoaded<ExerciceDuRangFactice<2>>},
+        {"M_Ex3_EtuVaEtVient", "Schéma va-et-vient", 3, plat::IsLoaded<ExerciceDuRangFactice<3>>},
+        {"M_Ex4_CabDepVaEtVient", "Installation va-et-vient", 4, plat::IsLoaded<ExerciceDuRangFactice<4>>},
+        {"M_Ex5_EtuTelerupteur", "Installation avec télérupteur", 5, plat::IsLoaded<ExerciceDuRangFactice<5>>},
+        {"M_Ex6_CabTelerupteur", "Installation avec télérupteur", 6, plat::IsLoaded<ExerciceDuRangFactice<6>>},
+        {"M_Ex7_thermostat", "Thermostat", 7, plat::IsLoaded<ExerciceDuRangFactice<7>>},
+        {"M_Ex8_contacteur", "Contacteur", 8, plat::IsLoaded<ExerciceDuRangFactice<8>>},
+        {"M_Ex9_chauffage", "Chauffage électrique", 9, plat::IsLoaded<ExerciceDuRangFactice<9>>},
+    };
+    AAAB2& m = ouvrirMenu();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.entree);
+        chooseMenu(c.entree);
+        Cablotrix* cadre = CadreOuvert();
+        ASSERT_NE(cadre, nullptr);
+        EXPECT_TRUE(cadre->Caption().contains(QStringLiteral("   -   %1   -   ").arg(QString::fromUtf8(c.titre))))
+            << cadre->Caption().toStdString();
+        EXPECT_TRUE(c.ouverte());
+        EXPECT_EQ(Vrok().Utilisateur.EtapeParcours, c.etape);
+        cadre->Fermer();
+        EXPECT_TRUE(m.Enabled());
+    }
+}
+
+TEST_F(AAAB2Test, EveryRowOfTheChainHasItsWindowAndNoOtherWindowTakesOne) {
+    EnregistrerFenetres();
+    for (const Exercice& e : Chaine) EXPECT_TRUE(FenetreExerciceEnregistree(e.rang)) << e.fenetre;
+
+    // A window class that no row names is refused and takes no row's place.
+    ReinitialiserProgramme();
+    EXPECT_EQ(EnregistrerFenetreExercice(FenetreDe<ExerciceFactice>()), 0);
+    for (const Exercice& e : Chaine) EXPECT_FALSE(FenetreExerciceEnregistree(e.rang)) << e.fenetre;
 }
 
 TEST_F(AAAB2Test, AboutBoxLeavesTheMenuUsableAndDangerPageHoldsIt) {

@@ -4,12 +4,14 @@
 // runs, at its first activation of each opening, the script a test gives its row.
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "support/Harness.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Script.h"
@@ -23,10 +25,10 @@ namespace bouchons {
 struct Compteurs {
     int crees = 0, charges = 0, activations = 0, decharges = 0, scripts = 0, scriptsFinis = 0;
 };
-inline std::array<Compteurs, 11> compteurs;
+inline std::array<Compteurs, NombreExercices + 1> compteurs;
 // The lesson of each row (run inside ExecuterScript), and what its unload does.
-inline std::array<std::function<void()>, 11> lecons;
-inline std::array<std::function<void()>, 11> aDecharge;
+inline std::array<std::function<void()>, NombreExercices + 1> lecons;
+inline std::array<std::function<void()>, NombreExercices + 1> aDecharge;
 // Rows in the order their windows unloaded.
 inline std::vector<int> ordreDecharges;
 
@@ -105,18 +107,12 @@ inline Bouchon* fenetre(int r) {
     return nullptr;
 }
 
-inline void enregistrer() {
-    EnregistrerFenetreExercice(1, FenetreDe<Ex<1>>());
-    EnregistrerFenetreExercice(2, FenetreDe<Ex<2>>());
-    EnregistrerFenetreExercice(3, FenetreDe<Ex<3>>());
-    EnregistrerFenetreExercice(4, FenetreDe<Ex<4>>());
-    EnregistrerFenetreExercice(5, FenetreDe<Ex<5>>());
-    EnregistrerFenetreExercice(6, FenetreDe<Ex<6>>());
-    EnregistrerFenetreExercice(7, FenetreDe<Ex<7>>());
-    EnregistrerFenetreExercice(8, FenetreDe<Ex<8>>());
-    EnregistrerFenetreExercice(9, FenetreDe<Ex<9>>());
-    EnregistrerFenetreExercice(10, FenetreDe<Ex<10>>());
+template <int... R>
+void enregistrerRangs(std::integer_sequence<int, R...>) {
+    (EnregistrerFenetreExercice(R + 1, FenetreDe<Ex<R + 1>>()), ...);
 }
+// A stand-in under every row of the chain.
+inline void enregistrer() { enregistrerRangs(std::make_integer_sequence<int, NombreExercices>{}); }
 
 inline void reinitialiser() {
     compteurs = {};
@@ -125,16 +121,14 @@ inline void reinitialiser() {
     ordreDecharges.clear();
 }
 
-// A stand-in main menu with the nine exercise entries, to see them disabled.
+// A stand-in main menu with the exercise entries, to see them disabled.
 class MenuBouchon : public plat::Form {
 public:
     MenuBouchon() {
         setObjectName(QStringLiteral("MenuBouchon"));
         auto* m = new plat::Menu(this, QStringLiteral("MenuExercices"), QStringLiteral("Exercices"));
-        for (const char* n : {"M_Ex1_EtuSimAll", "M_Ex2_CabDepSimAll", "M_Ex3_EtuVaEtVient", "M_Ex4_CabDepVaEtVient",
-                              "M_Ex5_EtuTelerupteur", "M_Ex6_CabTelerupteur", "M_Ex7_thermostat", "M_Ex8_contacteur",
-                              "M_Ex9_chauffage"})
-            m->add(QString::fromLatin1(n), QString::fromLatin1(n));
+        for (const Exercice& e : Chaine)
+            if (e.legendeMenu) m->add(QString::fromLatin1(e.entreeMenu), QString::fromUtf8(e.legendeMenu));
     }
     bool actif(const char* nom) const { return plat::FindMenu(this, QString::fromLatin1(nom))->Enabled(); }
 };
@@ -161,12 +155,7 @@ protected:
     }
     // Opens the frame on row r, as the main menu's entry would.
     Cablotrix& ouvrirSur(int r) {
-        bool M_Vrok2::*demandes[] = {nullptr,
-                                     &M_Vrok2::DemandeEx1, &M_Vrok2::DemandeEx2, &M_Vrok2::DemandeEx3,
-                                     &M_Vrok2::DemandeEx4, &M_Vrok2::DemandeEx5, &M_Vrok2::DemandeEx6,
-                                     &M_Vrok2::DemandeEx7, &M_Vrok2::DemandeEx8, &M_Vrok2::DemandeEx9,
-                                     &M_Vrok2::DemandeEx9Cablage};
-        Vrok().*demandes[r] = true;
+        Vrok().*(ExerciceDuRang(r)->demande) = true;
         Cablotrix& c = plat::Default<Cablotrix>();
         c.Show();
         return c;

@@ -91,16 +91,21 @@ TEST_F(CablotrixTest, StatusPanelsAtLoad) {
 }
 
 TEST_F(CablotrixTest, LoadLocksTheMenuAndSetsColoursAndFaces) {
-    Vrok().CouleurEnonce = QColor(0, 255, 0);  // as the two-way study leaves it
+    // The colours every lesson starts from.
+    ChargerCouleurs();
+    const M_Vrok2 depart = Vrok();
+    // A lesson may change any of them (the two-way study writes its statements in green).
+    for (QColor M_Vrok2::*couleur : {&M_Vrok2::CouleurErreur, &M_Vrok2::CouleurQuestion, &M_Vrok2::CouleurEnonce,
+                                     &M_Vrok2::CouleurConsigne, &M_Vrok2::CouleurBravo})
+        Vrok().*couleur = QColor(0, 255, 0);
+    Vrok().CouleurEnonce = QColor(1, 2, 3);
     for (int slot : {11, 19, 20}) Vrok().TabImages[slot] = plat::Picture();
     Cablotrix& c = ouvrirSur(1);
     EXPECT_TRUE(MenuVerrouille());
     EXPECT_TRUE(Vrok().MdiCharge);
-    EXPECT_EQ(Vrok().CouleurErreur, QColor(255, 255, 110));
-    EXPECT_EQ(Vrok().CouleurEnonce, QColor(255, 255, 255));
-    EXPECT_EQ(Vrok().CouleurConsigne, QColor(255, 255, 0));
-    EXPECT_EQ(Vrok().CouleurQuestion, QColor(0, 255, 255));
-    EXPECT_EQ(Vrok().CouleurBravo, QColor(0, 255, 0));
+    for (QColor M_Vrok2::*couleur : {&M_Vrok2::CouleurErreur, &M_Vrok2::CouleurQuestion, &M_Vrok2::CouleurEnonce,
+                                     &M_Vrok2::CouleurConsigne, &M_Vrok2::CouleurBravo})
+        EXPECT_EQ(Vrok().*couleur, depart.*couleur);
     for (int slot : {11, 13, 15, 17, 18, 19, 20}) EXPECT_FALSE(Vrok().TabImages[slot].isNull()) << slot;
     // The activation loaded the sound window.
     EXPECT_TRUE(plat::IsLoaded<CX_MM>());

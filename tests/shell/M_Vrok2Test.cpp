@@ -3,8 +3,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Services.h"
 #include "resources/StringTable.h"
+#include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 
 using namespace shell;
@@ -38,16 +42,40 @@ TEST_F(EtatPartage, OneStateForTheRunAndReinitialiserRestoresTheStartValues) {
     EXPECT_EQ(v.CouleurErreur, QColor(0, 0, 0));
 }
 
-TEST_F(EtatPartage, TheFiveTextColours) {
+// The guide writes five kinds of text on the exercise windows' gradient: a trainee
+// must read each of them on every band of it and tell them apart.
+TEST_F(EtatPartage, TheFiveKindsOfTextReadOnTheExerciseBackgroundAndDiffer) {
     ChargerCouleurs();
     const M_Vrok2& v = Vrok();
-    EXPECT_EQ(v.CouleurErreur, QColor(255, 255, 110));
-    EXPECT_EQ(v.CouleurQuestion, QColor(0, 255, 255));
-    EXPECT_EQ(v.CouleurEnonce, QColor(255, 255, 255));
-    EXPECT_EQ(v.CouleurConsigne, QColor(255, 255, 0));
-    EXPECT_EQ(v.CouleurBravo, QColor(0, 255, 0));
-    EXPECT_EQ(QBColor(7), QColor(192, 192, 192));
-    EXPECT_EQ(QBColor(12), QColor(255, 0, 0));
+    const std::pair<const char*, QColor> genres[] = {
+        {"erreur", v.CouleurErreur},     {"question", v.CouleurQuestion}, {"enonce", v.CouleurEnonce},
+        {"consigne", v.CouleurConsigne}, {"bravo", v.CouleurBravo},
+    };
+    // Relative luminance and contrast ratio as accessibility guidelines define them.
+    auto luminance = [](QColor c) {
+        auto canal = [](int x) {
+            const double s = x / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
+    };
+    auto contraste = [&](QColor a, QColor b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const auto bandes = BandesDegrade(768.0 * 15, degrades::Exercice);
+    ASSERT_FALSE(bandes.empty());
+    for (const auto& [genre, couleur] : genres) {
+        double pire = 100;
+        for (const auto& b : bandes) pire = std::min(pire, contraste(couleur, QColor::fromRgb(b.couleur)));
+        EXPECT_GE(pire, 4.5) << genre;
+    }
+    for (size_t i = 0; i < std::size(genres); ++i)
+        for (size_t j = i + 1; j < std::size(genres); ++j)
+            EXPECT_NE(genres[i].second, genres[j].second) << genres[i].first << " / " << genres[j].first;
+    // Reinitialiser leaves them unset until the frame loads them again.
+    Vrok().Reinitialiser();
+    EXPECT_EQ(Vrok().CouleurBravo, QColor(0, 0, 0));
 }
 
 TEST_F(EtatPartage, TheFrameLoadsItsSevenFacesIntoTheirSlots) {

@@ -9,25 +9,13 @@ using namespace bouchons;
 
 class SequenceurTest : public FixtureCadre {
 protected:
-    bool M_Vrok2::*demande(int r) {
-        static bool M_Vrok2::*const d[] = {nullptr,
-                                           &M_Vrok2::DemandeEx1, &M_Vrok2::DemandeEx2, &M_Vrok2::DemandeEx3,
-                                           &M_Vrok2::DemandeEx4, &M_Vrok2::DemandeEx5, &M_Vrok2::DemandeEx6,
-                                           &M_Vrok2::DemandeEx7, &M_Vrok2::DemandeEx8, &M_Vrok2::DemandeEx9,
-                                           &M_Vrok2::DemandeEx9Cablage};
-        return d[r];
-    }
-    bool& fait(int r) {
-        FicheUtilisateur& u = Vrok().Utilisateur;
-        bool* f[] = {nullptr, &u.Ex1Fait, &u.Ex2Fait, &u.Ex3Fait, &u.Ex4Fait, &u.Ex5Fait,
-                     &u.Ex6Fait, &u.Ex7Fait, &u.Ex8Fait, &u.Ex9Fait, &u.Ex9Fait};
-        return *f[r];
-    }
+    bool M_Vrok2::*demande(int r) { return ExerciceDuRang(r)->demande; }
+    bool& fait(int r) { return Vrok().Utilisateur.*(ExerciceDuRang(r)->fait); }
     // The rows whose windows are loaded.
     std::vector<int> ouvertes() {
         std::vector<int> r;
-        for (int i = 1; i <= 10; ++i)
-            if (fenetre(i)) r.push_back(i);
+        for (const Exercice& e : Chaine)
+            if (fenetre(e.rang)) r.push_back(e.rang);
         return r;
     }
 };
