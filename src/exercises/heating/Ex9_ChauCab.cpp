@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "exercises/common/Disposition.h"
+#include "exercises/heating/Disposition.h"
 #include "platform/Pictures.h"
 #include "resources/StringTable.h"
 #include "shell/Cablotrix.h"
@@ -20,9 +21,7 @@ using namespace exercises;
 
 namespace {
 
-// The window's share of the drawing, and its texts.
-// A wider drawing; the board (683 pixels) fits the layout of a 1024 x 768 screen.
-constexpr ConstantesDisposition kDisposition{0.68, 310, 20, 11520};
+// The colour of its texts.
 const QColor kTexte(244, 248, 214);
 
 // The instructions, each after its pause.

@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "exercises/common/Disposition.h"
+#include "exercises/heating/Disposition.h"
 #include "exercises/common/Lecon.h"
 #include "platform/Clock.h"
 #include "platform/Pictures.h"
@@ -23,8 +24,6 @@ using namespace exercises;
 
 namespace {
 
-// A wider drawing; the board (683 pixels) fits the layout of a 1024 x 768 screen.
-constexpr ConstantesDisposition kDisposition{0.68, 310, 20, 11520};
 
 // A device's picture on the diagram: its place and size (twips in Picture1) and the
 // picture shown while it is closed, on or energised.
