@@ -23,7 +23,6 @@ namespace {
 constexpr exercises::ConstantesDisposition kDisposition{.hauteurConcue = 10050};
 
 const QColor kFondDessin(255, 255, 255);
-const QColor kFondBouton(193, 213, 207);
 constexpr int kLargeurDessinPx = 532;  // the page-1 drawing, centred across the box
 constexpr int kLargeurTestPx = 330;    // the ohmmeter test's picture
 // In the test's picture (pixels): the commutator's lever and the ohmmeter's display.
@@ -91,17 +90,8 @@ Ex3_EtuVV::Ex3_EtuVV() {
     Image6->Click = [this] { Image6_Click(); };
     Image8->Click = [this] { Image8_Click(); };
 
-    plat::CommandButton** boutons[] = {&Command1, &Command2, &Command3, &Command4, &Command5};
-    for (int i = 0; i < 5; ++i) {
-        plat::CommandButton* b = addControl<plat::CommandButton>(QStringLiteral("Command%1").arg(i + 1));
-        b->SetFont("MS Sans Serif", 9.75, true);
-        b->setBackColor(kFondBouton);
-        b->Move(0, 0, 4000, 400);
-        b->setMouseIcon(plat::HandCursor());
-        b->setMousePointer(99);
-        b->setVisible(false);
-        *boutons[i] = b;
-    }
+    CreerBoutonsReponse(*this, {&Command1, &Command2, &Command3, &Command4, &Command5}, 9.75, 4000,
+                        {400, 400, 400, 400, 400});
     Command1->Click = [this] { Command1_Click(); };
     Command2->Click = [this] { Command2_Click(); };
     Command3->Click = [this] { Command3_Click(); };

@@ -51,7 +51,6 @@ constexpr int kHautPari = 5985;       // the bet prompt
 constexpr int kHautOptions = 6450;    // the bet options, in one row
 
 const QColor kFondDessin(255, 255, 255);
-const QColor kFondBouton(193, 213, 207);
 
 }  // namespace
 
@@ -71,19 +70,9 @@ Ex4_CabDepVV::Ex4_CabDepVV() {
                 QColor(255, 255, 0), true);
     B_OK = exercises::CreerBoutonSuite(*this);
 
-    plat::CommandButton** boutons[] = {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6};
-    const int hauteurs[] = {580, 560, 560, 560, 560, 570};
-    for (int i = 0; i < 6; ++i) {
-        plat::CommandButton* b = addControl<plat::CommandButton>(QStringLiteral("Command%1").arg(i + 1));
-        // The longest caption holds in two lines.
-        b->SetFont("MS Sans Serif", 8.25, true);
-        b->setBackColor(kFondBouton);
-        b->Move(0, 0, kLargeurBouton, hauteurs[i]);
-        b->setMouseIcon(plat::HandCursor());
-        b->setMousePointer(99);
-        b->setVisible(false);
-        *boutons[i] = b;
-    }
+    // The longest caption holds in two lines.
+    CreerBoutonsReponse(*this, {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6}, 8.25,
+                        kLargeurBouton, {580, 560, 560, 560, 560, 570});
     Command1->Click = [this] { Command1_Click(); };
     Command2->Click = [this] { Command2_Click(); };
     Command3->Click = [this] { Command3_Click(); };
