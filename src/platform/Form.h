@@ -44,6 +44,7 @@
 #include "platform/Twips.h"
 
 class QMenuBar;
+class QPainter;
 
 namespace plat {
 

@@ -1,12 +1,14 @@
 #pragma once
 // Pictures loaded by file name from the program folder.
-#include <QImage>
-#include <QPainter>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
 #include <memory>
 #include <vector>
+
+QT_FORWARD_DECLARE_CLASS(QImage)
+QT_FORWARD_DECLARE_CLASS(QPainter)
 
 namespace plat {
 

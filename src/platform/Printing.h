@@ -2,14 +2,15 @@
 // Printing a window or a page a window draws: on the default printer, or, on a
 // machine without one, into a PDF file in the program folder. Tests install a
 // capturing service that keeps each page as an image.
-#include <QDateTime>
 #include <QImage>
-#include <QPainter>
 #include <QRectF>
 #include <QString>
 
 #include <functional>
 #include <vector>
+
+QT_FORWARD_DECLARE_CLASS(QDateTime)
+QT_FORWARD_DECLARE_CLASS(QPainter)
 
 namespace plat {
 

@@ -9,7 +9,8 @@
 // file) gives what could be read.
 #include <QByteArray>
 #include <QString>
-#include <QTextDocument>
+
+QT_FORWARD_DECLARE_CLASS(QTextDocument)
 
 namespace plat {
 
