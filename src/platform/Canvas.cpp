@@ -23,18 +23,46 @@ using namespace interne;
 
 // ---------------------------------------------------------------- canvas
 
+namespace {
+// The canvas covers the widget's client area and whatever was drawn beyond it (up to a
+// bound): it never shrinks, so a window made smaller and larger again keeps its drawing.
+QSize CanvasSize(QSize drawn, const QWidget* w, QPoint origin, const QRect& needPx) {
+    constexpr int kMax = 4096;
+    const int cw = std::max({drawn.width(), w->width() - origin.x(), needPx.isValid() ? needPx.right() + 1 : 0});
+    const int ch = std::max({drawn.height(), w->height() - origin.y(), needPx.isValid() ? needPx.bottom() + 1 : 0});
+    return {std::clamp(cw, 1, kMax), std::clamp(ch, 1, kMax)};
+}
+
+// A background that covers the whole canvas is kept as its painting rather than as
+// pixels (see Draw); a drawing on top of it first lays it down as pixels.
+void LayDown(QImage& drawn, std::pair<std::function<void(QPainter&)>, QSize>& cover) {
+    if (!cover.first) return;
+    QImage img(cover.second, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&img);
+        cover.first(p);
+    }
+    drawn = std::move(img);
+    cover = {};
+}
+
+void PaintCover(QPainter& p, QPoint at, const std::pair<std::function<void(QPainter&)>, QSize>& cover) {
+    if (!cover.first) return;
+    p.save();
+    p.setClipRect(QRect(at, cover.second), Qt::IntersectClip);
+    p.translate(at);
+    cover.first(p);
+    p.restore();
+}
+}  // namespace
+
 void Canvas::ensureCanvas() { ensureCanvas(QRect()); }
 
 void Canvas::ensureCanvas(const QRect& needPx) {
-    constexpr int kMax = 4096;
-    const QWidget* w = canvasWidget();
-    const QPoint o = canvasOrigin();
-    int cw = std::max({drawn_.width(), w->width() - o.x(), needPx.isValid() ? needPx.right() + 1 : 0});
-    int ch = std::max({drawn_.height(), w->height() - o.y(), needPx.isValid() ? needPx.bottom() + 1 : 0});
-    cw = std::clamp(cw, 1, kMax);
-    ch = std::clamp(ch, 1, kMax);
-    if (!drawn_.isNull() && cw == drawn_.width() && ch == drawn_.height()) return;
-    QImage grown(cw, ch, QImage::Format_ARGB32_Premultiplied);
+    LayDown(drawn_, cover_);
+    const QSize size = CanvasSize(drawn_.size(), canvasWidget(), canvasOrigin(), needPx);
+    if (!drawn_.isNull() && size == drawn_.size()) return;
+    QImage grown(size, QImage::Format_ARGB32_Premultiplied);
     grown.fill(Qt::transparent);
     if (!drawn_.isNull()) {
         QPainter p(&grown);
@@ -60,6 +88,7 @@ QPainter* Canvas::begin(QPainter& p, QColor color) {
 }
 
 void Canvas::Cls() {
+    cover_ = {};
     if (!drawn_.isNull()) drawn_.fill(Qt::transparent);
     CurrentX = CurrentY = 0;
     changed();
@@ -146,7 +175,20 @@ void Canvas::Print(const QString& text) {
     changed();
 }
 
-void Canvas::Draw(const std::function<void(QPainter&)>& paint) {
+void Canvas::Draw(const std::function<void(QPainter&)>& paint, const QRect& coveredPx) {
+    // A drawing that paints every pixel of coveredPx opaquely (a window's background),
+    // when that is the whole canvas, hides everything drawn before: it is kept as the
+    // painting itself, and replayed whenever the canvas is shown, until something is
+    // drawn on top of it. A window's first showing then makes no window-sized image,
+    // whose first filling is a large part of the time to show it. Such a painting must
+    // hold its data by value.
+    const QSize size = CanvasSize(cover_.first ? cover_.second : drawn_.size(), canvasWidget(), canvasOrigin(), QRect());
+    if (coveredPx.contains(QRect(QPoint(0, 0), size))) {
+        drawn_ = QImage();
+        cover_ = {paint, size};
+        changed();
+        return;
+    }
     ensureCanvas();
     QPainter p(&drawn_);
     paint(p);
@@ -160,11 +202,14 @@ void Canvas::paintCanvas(QPainter& p, const QRect&) const {
     const Picture pic = canvasPicture();
     if (canvasScale() != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!pic.isNull()) pic.paint(p, o, ScaledSize(pic.size(), canvasScale()));
+    PaintCover(p, o, cover_);
     if (!drawn_.isNull()) p.drawImage(o, drawn_);
 }
 
 void Canvas::rescaleCanvas(double ratio) {
-    if (drawn_.isNull() || ratio == 1.0) return;
+    if (ratio == 1.0) return;
+    LayDown(drawn_, cover_);
+    if (drawn_.isNull()) return;
     drawn_ = drawn_.scaled(ScaledSize(drawn_.size(), ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     changed();
 }
@@ -177,6 +222,7 @@ QColor Canvas::Point(double x, double y) const {
     p.fillRect(QRect(at, QSize(1, 1)), canvasBackColor());
     const Picture pic = canvasPicture();
     if (!pic.isNull()) pic.paint(p, QPoint(0, 0), ScaledSize(pic.size(), canvasScale()));
+    PaintCover(p, QPoint(0, 0), cover_);
     if (!drawn_.isNull()) p.drawImage(0, 0, drawn_);
     p.end();
     return one.pixelColor(0, 0);
@@ -190,6 +236,7 @@ QImage Canvas::Composite() const {
     p.fillRect(img.rect(), canvasBackColor());
     const Picture pic = canvasPicture();
     if (!pic.isNull()) pic.paint(p, QPoint(0, 0), ScaledSize(pic.size(), canvasScale()));
+    PaintCover(p, QPoint(0, 0), cover_);
     if (!drawn_.isNull()) p.drawImage(0, 0, drawn_);
     return img;
 }

@@ -97,7 +97,7 @@ public:
     // Colour seen at (x, y): drawing over picture over back colour.
     QColor Point(double x, double y) const;
     // Custom painting on the canvas, in pixels.
-    void Draw(const std::function<void(QPainter&)>& paint);
+    void Draw(const std::function<void(QPainter&)>& paint, const QRect& coveredPx = QRect());
 
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int px) { drawWidth_ = px < 1 ? 1 : px; }
@@ -129,6 +129,7 @@ private:
     QPoint px(double x, double y) const { return TwipsPoint(x, y, canvasScale()); }
     int penPx() const { return ScaledPen(drawWidth_, canvasScale()); }
     QImage drawn_;
+    std::pair<std::function<void(QPainter&)>, QSize> cover_;  // a background kept as its painting
     int drawWidth_ = 1;
     QColor drawColor_ = Qt::black;
 };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
+#include "platform/Form.h"
 #include "shell/DegradeFond.h"
+#include "support/Harness.h"
 
 using namespace shell;
 
@@ -91,6 +95,102 @@ TEST(DegradeFond, ImageRowsTakeTheLastBandThatReachesThem) {
     // Last row (135..149): the last band reaching it is the one at 150 (from 149).
     EXPECT_EQ(rgb(img.pixel(3, 9)), rgb(bandes.back().couleur));
     EXPECT_EQ(rgb(img.pixel(3, 9)), "219,219,36");
+}
+
+// ---------------------------------------------------------------- on a window
+
+struct Fenetre : plat::Form {};
+
+struct DegradeFenetre : test::AppTest {
+    // Windows are released with the others at the end of the test.
+    static Fenetre& nouvelle(int largeur, int hauteur, double echelle) {
+        auto& f = *new Fenetre;
+        f.setScreenScale(echelle);
+        f.Move(0, 0, largeur, hauteur);
+        f.setBackColor(Qt::white);
+        return f;
+    }
+    // The window's gradient as the whole image of its rows, shown at the window's scale
+    // over its back colour.
+    static QImage attendu(const Fenetre& f, const Degrade& d) {
+        const QImage img = ImageDegrade(QSize(f.ScaleWidth() / 15, f.ScaleHeight() / 15), d);
+        QImage vu = f.Composite();
+        vu.fill(f.BackColor());
+        QPainter p(&vu);
+        if (f.ScreenScale() != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(QPoint(0, 0), plat::ScaledSize(img.size(), f.ScreenScale())), img);
+        return vu;
+    }
+    static QImage rgb(const QImage& img) { return img.convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(DegradeFenetre, TheWindowShowsEveryRowOfItsGradientAcrossItsWholeWidth) {
+    struct Cas {
+        const char* fenetre;
+        int largeur, hauteur;  // twips
+        double echelle;
+        Degrade degrade;
+    } cas[] = {
+        {"menu principal 1280 x 980", 19200, 14700, 1.0, degrades::MenuPrincipal},
+        {"a propos", 3915, 4080, 1.0, degrades::APropos},
+        {"connexion, une colonne", 15, 3000, 1.0, degrades::Connexion},
+        {"exercice agrandi", 9600, 7200, 1.39, degrades::Exercice},
+        {"exercice reduit", 9600, 7200, 0.875, degrades::Exercice},
+        {"page, echelle impaire", 6007, 4513, 1.21, degrades::PageInfo},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fenetre);
+        Fenetre& f = nouvelle(c.largeur, c.hauteur, c.echelle);
+        DegradeFond(f, c.degrade);
+        const QImage vu = rgb(f.Composite());
+        ASSERT_EQ(vu, rgb(attendu(f, c.degrade)));
+        // What the window paints on the screen is what it reports.
+        EXPECT_EQ(rgb(f.grab().toImage()), vu);
+        // Read back at a point, in twips.
+        EXPECT_EQ(f.Point(c.largeur / 2, c.hauteur / 2),
+                  vu.pixelColor(plat::TwipsPoint(c.largeur / 2, c.hauteur / 2, c.echelle)));
+    }
+}
+
+TEST_F(DegradeFenetre, DrawingOnTheGradientKeepsItAroundAndClearingRemovesBoth) {
+    Fenetre& f = nouvelle(6000, 4500, 1.0);
+    DegradeFond(f, degrades::Fin);
+    const QImage fond = rgb(f.Composite());
+    f.setDrawWidth(1);
+    f.Line(0, 1500, 6000, 1500, Qt::red);  // pixel row 100
+    QImage vu = rgb(f.Composite());
+    for (int x : {0, 150, 399}) {
+        EXPECT_EQ(vu.pixelColor(x, 100), QColor(Qt::red)) << x;
+        EXPECT_EQ(vu.pixelColor(x, 99), fond.pixelColor(x, 99)) << x;
+        EXPECT_EQ(vu.pixelColor(x, 101), fond.pixelColor(x, 101)) << x;
+    }
+    EXPECT_EQ(rgb(f.grab().toImage()), vu);
+    // The next activation paints the gradient over the line.
+    DegradeFond(f, degrades::Fin);
+    EXPECT_EQ(rgb(f.Composite()), fond);
+    f.Cls();
+    vu = rgb(f.Composite());
+    EXPECT_EQ(vu.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(vu.pixelColor(399, 299), QColor(Qt::white));
+}
+
+TEST_F(DegradeFenetre, WhatTheGradientDoesNotReachKeepsItsDrawing) {
+    // A drawing beyond the window's right edge stays on the canvas while the window is
+    // narrower; the gradient painted meanwhile covers the narrow window only, so the
+    // drawing is still there when the window is widened again.
+    Fenetre& f = nouvelle(6000, 4500, 1.0);
+    f.FillBox(4500, 1500, 6000, 3000, Qt::blue);
+    f.Move(0, 0, 3000, 4500);
+    DegradeFond(f, degrades::APropos);
+    f.Move(0, 0, 6000, 4500);
+    const QImage vu = rgb(f.Composite());
+    EXPECT_EQ(vu.pixelColor(350, 150), QColor(Qt::blue));
+    EXPECT_EQ(vu.pixelColor(250, 150), QColor(Qt::white));
+    EXPECT_EQ(vu.pixelColor(100, 150), rgb(ImageDegrade(QSize(200, 300), degrades::APropos)).pixelColor(100, 150));
+    // A painting that covers part of the canvas leaves the rest as it was.
+    f.Draw([](QPainter& p) { p.fillRect(QRect(0, 0, 300, 300), Qt::green); }, QRect(0, 0, 300, 300));
+    EXPECT_EQ(f.Point(5600, 2250), QColor(Qt::blue));
+    EXPECT_EQ(f.Point(3000, 2250), QColor(Qt::green));
 }
 
 }  // namespace
