@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include <cmath>
 #include <random>
@@ -70,21 +69,36 @@ void setMsgBoxService(MsgBoxService* s) { g_box = s ? s : &g_realBox; }
 
 // ---------------------------------------------------------------- sound
 namespace {
+// The player is a module beside the program ("b2son", built with it): the multimedia
+// libraries it needs are loaded with it, at the first sound, instead of at every start.
+// Without the module the program plays nothing, as on a machine without a sound device.
+constexpr char kModuleSon[] = "b2son";
+constexpr char kFabriqueSon[] = "b2_lecteur_son";
+
 class RealSound final : public SoundService {
 public:
     void play(const QString& path) override {
         if (!QFileInfo::exists(path)) return;
-        if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-        effect_->stop();
-        effect_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-        effect_->play();
+        if (SoundService* p = player()) p->play(QFileInfo(path).absoluteFilePath());
     }
     void stop() override {
-        if (effect_) effect_->stop();
+        if (player_) player_->stop();
     }
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    // The module of the program folder, looked for once per folder (tests use several).
+    SoundService* player() {
+        const QString folder = ProgramFolder();
+        if (folder != folder_) {
+            folder_ = folder;
+            QLibrary module(QDir(folder).filePath(QLatin1String(kModuleSon)));
+            auto fabrique = reinterpret_cast<SoundService* (*)()>(module.resolve(kFabriqueSon));
+            player_ = fabrique ? fabrique() : nullptr;  // the module stays loaded for the run
+        }
+        return player_;
+    }
+    QString folder_;
+    SoundService* player_ = nullptr;
 };
 RealSound* realSound() {
     static RealSound* s = new RealSound;  // kept for the run: it may still be playing at exit
