@@ -7,6 +7,7 @@
 
 #include "platform/Pump.h"
 #include "platform/Records.h"
+#include "platform/VirtualClock.h"
 #include "shell/Fiches.h"
 
 using namespace shell;

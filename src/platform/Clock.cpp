@@ -1,6 +1,9 @@
 #include "platform/Clock.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+
+#include "platform/VirtualClock.h"
 
 namespace plat {
 

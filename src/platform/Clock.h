@@ -1,9 +1,13 @@
 #pragma once
 // Time as the lessons see it: the 32-bit millisecond tick count, the seconds since
 // midnight and today's date. A real clock reads the machine; a virtual one is moved
-// by the event pump (tests run whole lessons in virtual time without sleeping).
-#include <QDateTime>
+// by the event pump (tests run whole lessons in virtual time without sleeping): see
+// VirtualClock.h.
 #include <cstdint>
+
+class QDate;
+class QDateTime;
+class QTime;
 
 namespace plat {
 
@@ -21,23 +25,6 @@ class RealClock final : public Clock {
 public:
     uint32_t tickCount() const override;
     QDateTime now() const override;
-};
-
-// Starts at a chosen tick count and date; only advance() moves it.
-class VirtualClock final : public Clock {
-public:
-    explicit VirtualClock(uint32_t startTick = 1000,
-                          QDateTime start = QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0)));
-    uint32_t tickCount() const override { return tick_; }
-    QDateTime now() const override { return start_.addMSecs(static_cast<qint64>(elapsed_)); }
-    bool isVirtual() const override { return true; }
-    void advance(uint32_t ms) { tick_ += ms; elapsed_ += ms; }
-    void setTick(uint32_t t) { tick_ = t; }
-
-private:
-    uint32_t tick_;
-    uint64_t elapsed_ = 0;
-    QDateTime start_;
 };
 
 // How many times the real clock has been read: the event pump tells by it whether the

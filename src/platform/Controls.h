@@ -15,18 +15,15 @@
 // KeyPress(int& KeyAscii), GotFocus, LostFocus); each runs under the owning window's
 // handler guard. Mouse Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 ctrl, 4 alt.
 // Click follows MouseUp, for the left button, when the press was on the control.
-#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -34,6 +31,11 @@
 #include <vector>
 
 #include "platform/Form.h"
+
+QT_FORWARD_DECLARE_CLASS(QLineEdit)
+QT_FORWARD_DECLARE_CLASS(QMenu)
+QT_FORWARD_DECLARE_CLASS(QPlainTextEdit)
+QT_FORWARD_DECLARE_CLASS(QTimer)
 
 namespace plat {
 

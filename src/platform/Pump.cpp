@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/VirtualClock.h"
+
 namespace plat {
 
 namespace {

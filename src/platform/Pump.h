@@ -22,6 +22,7 @@
 namespace plat {
 
 class Pump;
+class VirtualClock;
 
 // Thrown to end the handler that is running, at once (a lesson's pause or wait that the
 // stop ends: the shell's ArretScript derives from it). Whoever calls a handler from the

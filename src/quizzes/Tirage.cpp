@@ -1,5 +1,7 @@
 #include "quizzes/Tirage.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <cmath>
 

@@ -2,6 +2,7 @@
 // kept in front of the course by the window system.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QWindow>
 
 #include "app/AAAB2.h"

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <QScreen>

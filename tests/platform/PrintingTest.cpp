@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Printing.h"
 #include "platform/Services.h"
+#include "platform/VirtualClock.h"
 
 using namespace plat;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Pump.h"
+#include "platform/VirtualClock.h"
 
 using namespace plat;
 

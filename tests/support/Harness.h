@@ -34,6 +34,7 @@
 #include "platform/Printing.h"
 #include "platform/Pump.h"
 #include "platform/Services.h"
+#include "platform/VirtualClock.h"
 
 namespace test {
 
