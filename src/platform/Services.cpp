@@ -70,8 +70,9 @@ void setMsgBoxService(MsgBoxService* s) { g_box = s ? s : &g_realBox; }
 // ---------------------------------------------------------------- sound
 namespace {
 // The player is a module beside the program ("b2son", built with it): the multimedia
-// libraries it needs are loaded with it, at the first sound, instead of at every start.
-// Without the module the program plays nothing, as on a machine without a sound device.
+// libraries it needs are loaded with it when the device is opened or at the first sound,
+// instead of at every start. Without the module the program plays nothing, as on a
+// machine without a sound device.
 constexpr char kModuleSon[] = "b2son";
 constexpr char kFabriqueSon[] = "b2_lecteur_son";
 
@@ -84,6 +85,7 @@ public:
     void stop() override {
         if (player_) player_->stop();
     }
+    void open() override { player(); }
 
 private:
     // The module of the program folder, looked for once per folder (tests use several).
@@ -109,6 +111,7 @@ SoundService* g_sound = nullptr;
 
 void PlayWave(const QString& path) { (g_sound ? g_sound : realSound())->play(path); }
 void StopWave() { (g_sound ? g_sound : realSound())->stop(); }
+void OpenWave() { (g_sound ? g_sound : realSound())->open(); }
 void setSoundService(SoundService* s) { g_sound = s; }
 
 // ---------------------------------------------------------------- random

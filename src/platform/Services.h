@@ -37,9 +37,12 @@ public:
     // device plays nothing.
     virtual void play(const QString& path) = 0;
     virtual void stop() = 0;
+    // Gets the player ready, so that the first sound starts on time.
+    virtual void open() {}
 };
 void PlayWave(const QString& path);
 void StopWave();
+void OpenWave();
 void setSoundService(SoundService* s);  // nullptr restores the real player
 
 // ---------------------------------------------------------------- random

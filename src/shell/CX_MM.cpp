@@ -11,6 +11,7 @@ void LecteurMM::setCommand(const QString& command) {
     command_ = command;
     if (command == QLatin1String("open")) {
         open_ = true;
+        plat::OpenWave();
     } else if (command == QLatin1String("close")) {
         open_ = false;
         plat::StopWave();

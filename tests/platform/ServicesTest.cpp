@@ -38,6 +38,7 @@ struct LecteurReel : test::AppTest {
 
 TEST_F(LecteurReel, WithoutItsModuleTheProgramIsSilentAndCarriesOn) {
     ASSERT_TRUE(QFile::remove(appPath(kModule)));
+    plat::OpenWave();
     plat::PlayWave(appPath("Bravo.wav"));
     plat::StopWave();
     plat::PlayWave(appPath("Chimes.wav"));
@@ -54,6 +55,13 @@ TEST_F(LecteurReel, TheFirstSoundLoadsTheModuleBesideTheProgram) {
     EXPECT_TRUE(Charge(QStringLiteral("libQt6Multimedia")));
     plat::PlayWave(appPath("Chimes.wav"));  // the next sound cuts the first one short
     plat::StopWave();
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(LecteurReel, OpeningTheDeviceLoadsTheModuleBeforeTheFirstSound) {
+    plat::OpenWave();  // the exercise frame's activation
+    EXPECT_TRUE(Charge(appPath(kModule)));
+    plat::PlayWave(appPath("Bravo.wav"));
     EXPECT_TRUE(boxes.empty());
 }
 

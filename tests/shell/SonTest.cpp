@@ -42,3 +42,22 @@ TEST_F(SonTest, StopSilencesJouerSonButNotTheDirectPlayers) {
     JouerSon();
     EXPECT_EQ(sounds.back(), "Chimes.wav");
 }
+
+TEST_F(SonTest, LoadingTheSoundWindowGetsThePlayerReadyOnce) {
+    // The exercise frame loads the sound window before its first sound, so the player
+    // is ready when the first verdict sounds.
+    struct Ouvertures final : plat::SoundService {
+        int n = 0;
+        void play(const QString&) override {}
+        void stop() override {}
+        void open() override { ++n; }
+    } ouvertures;
+    plat::setSoundService(&ouvertures);
+    ChargerCX_MM();
+    EXPECT_EQ(ouvertures.n, 1);
+    ChargerCX_MM();  // the window stays loaded: opened once
+    Vrok().FichierSon = QStringLiteral("Bravo.wav");
+    JouerSon();
+    EXPECT_EQ(ouvertures.n, 1);
+    plat::setSoundService(nullptr);
+}
