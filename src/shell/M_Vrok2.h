@@ -7,7 +7,6 @@
 // Integers are 16-bit as the records hold them; tick counts are the 32-bit
 // millisecond count of plat::GetTickCount (differences via plat::TicksSince).
 #include <QColor>
-#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -17,6 +16,8 @@
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "shell/Fiches.h"
+
+QT_FORWARD_DECLARE_CLASS(QObject)
 
 namespace shell {
 
