@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
 
@@ -122,6 +123,26 @@ bool g_setup = false;
 
 }  // namespace
 
+namespace {
+// The program's style: the platform's own, but for the picture of the button a menu bar
+// shows when its entries overflow ("»"), which is drawn here. The style's own picture
+// is a file, and reading it makes Qt load every image-format plugin at the start of
+// the program, when the main menu's bar is made.
+class StyleProgramme : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* opt, const QWidget* w) const override {
+        if (sp != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(sp, opt, w);
+        QPixmap chevrons(16, 16);
+        chevrons.fill(Qt::transparent);
+        QPainter p(&chevrons);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(60, 60, 60), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (double x : {4.0, 9.0}) p.drawPolyline(QPolygonF{{x, 4.5}, {x + 3.5, 8.0}, {x, 11.5}});
+        return QIcon(chevrons);
+    }
+};
+}  // namespace
+
 namespace interne {
 void ensureSetup() {
     if (g_setup) return;
@@ -140,7 +161,10 @@ void ensureSetup() {
             tick();
         }
     });
-    if (qApp) qApp->installEventFilter(new ActivationFilter);
+    if (qApp) {
+        QApplication::setStyle(new StyleProgramme);
+        qApp->installEventFilter(new ActivationFilter);
+    }
 }
 }  // namespace interne
 

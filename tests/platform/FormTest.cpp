@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QToolButton>
 #include <QWindow>
 
 #include "support/Harness.h"
@@ -514,4 +515,22 @@ TEST_F(FormTest, EmptyCaptionLeavesTheTitleBarEmpty) {
     EXPECT_TRUE(a.windowTitle().trimmed().isEmpty());
     a.setCaption("Fin de parcours");
     EXPECT_EQ(a.windowTitle(), "Fin de parcours");
+}
+
+TEST_F(FormTest, AMenuBarTooNarrowForItsEntriesShowsItsOverflowButtonWithAPicture) {
+    Form f;
+    for (int i = 1; i <= 12; ++i) new Menu(&f, QStringLiteral("Menu%1").arg(i), QStringLiteral("Entrée numéro %1").arg(i));
+    f.Move(0, 0, 3000, 2000);
+    f.Show();
+    QCoreApplication::processEvents();
+    QToolButton* plus = nullptr;
+    for (QToolButton* b : f.MenuBar()->findChildren<QToolButton*>())
+        if (b->isVisible()) plus = b;
+    ASSERT_NE(plus, nullptr);
+    const QImage image = plus->icon().pixmap(16, 16).toImage();
+    ASSERT_FALSE(image.isNull());
+    int encre = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) encre += qAlpha(image.pixel(x, y)) > 128;
+    EXPECT_GT(encre, 8);  // the chevrons, not an empty picture
 }
