@@ -61,6 +61,22 @@ struct Picture::Data {
                                  // bitmap made from an SVG: that SVG, for larger sizes
     mutable std::unique_ptr<QSvgRenderer> renderer;
     mutable QImage rendered;  // the vector picture at its natural size, made on first ask
+    mutable QImage atSize;    // the vector drawing rendered at the size it was last shown
+
+    // The vector drawing at `sz`, rendered once per size: a window repaints its pictures
+    // often (a face that blinks, a box uncovered), and rendering the drawing is far
+    // dearer than copying it.
+    const QImage& renderedAt(QSize sz) const {
+        if (atSize.size() != sz) {
+            QImage img(sz, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            svgRenderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(sz)));
+            p.end();
+            atSize = img;
+        }
+        return atSize;
+    }
 
     QSvgRenderer* svgRenderer() const {
         if (!renderer) renderer = std::make_unique<QSvgRenderer>(svg);
@@ -219,12 +235,16 @@ void Picture::paint(QPainter& p, QPoint topLeft, QSize target) const {
     if (!d_) return;
     const QSize sz = target.isValid() && !target.isEmpty() ? target : d_->size;
     const QRect r(topLeft, sz);
-    if (d_->frames.empty()) {
-        d_->svgRenderer()->render(&p, QRectF(r));
+    // On a painter that maps pixels to pixels, the drawing rendered once at that size is
+    // copied; any other painter gets it rendered through its transformation.
+    const bool pixelAPixel = p.worldTransform().type() == QTransform::TxNone;
+    if (d_->frames.empty() || (sz != d_->size && !d_->svg.isEmpty())) {
+        if (pixelAPixel)
+            p.drawImage(topLeft, d_->renderedAt(sz));
+        else
+            d_->svgRenderer()->render(&p, QRectF(r));
     } else if (sz == d_->size) {
         p.drawImage(topLeft, d_->frames.front());
-    } else if (!d_->svg.isEmpty()) {
-        d_->svgRenderer()->render(&p, QRectF(r));
     } else {
         p.drawImage(r, d_->frames.front());  // smoothed when the painter says so
     }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include "platform/Pictures.h"
@@ -171,4 +172,40 @@ TEST_F(PicturesTest, MissingOrUnreadablePicturesAreNull) {
         QPainter p(&canvas);
         pic.paint(p, {0, 0}, {4, 4});  // painting nothing, quietly
     }
+}
+
+// A vector drawing is rendered once per size it is shown at: painted at one size, then
+// another, then the first again, each copy is exactly the drawing rendered at its size,
+// on a plain painter as on a transformed one.
+TEST_F(PicturesTest, AVectorDrawingShownAtSeveralSizesInTurnIsExactAtEach) {
+    put("CX_Rond.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">)"
+        R"(<rect width="40" height="40" fill="#e0f0ff"/><circle cx="20" cy="20" r="13" fill="#204080"/></svg>)");
+    const Picture pic = Picture::Load("CX_Rond.svg");
+    ASSERT_FALSE(pic.isNull());
+    const QString fichier = dir.filePath("CX_Rond.svg");
+    auto direct = [&](QSize sz) {
+        QImage img(sz, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        QSvgRenderer(fichier).render(&p, QRectF(QPointF(0, 0), QSizeF(sz)));
+        return img;
+    };
+    for (QSize sz : {QSize(55, 55), QSize(80, 80), QSize(55, 55), QSize(40, 40)}) {
+        SCOPED_TRACE(sz.width());
+        QImage img(sz, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        pic.paint(p, {0, 0}, sz);
+        p.end();
+        EXPECT_EQ(img, direct(sz));
+    }
+    // Through a painter that scales, the drawing is rendered through it, not copied.
+    QImage deux(QSize(80, 80), QImage::Format_ARGB32_Premultiplied);
+    deux.fill(Qt::white);
+    QPainter p(&deux);
+    p.scale(2, 2);
+    pic.paint(p, {0, 0}, QSize(40, 40));
+    p.end();
+    EXPECT_EQ(deux, direct(QSize(80, 80)));
 }
