@@ -199,11 +199,15 @@ void Canvas::paintCanvas(QPainter& p, const QRect&) const {
     const QPoint o = canvasOrigin();
     const QWidget* w = canvasWidget();
     p.fillRect(QRect(o, w->size()), canvasBackColor());
-    const Picture pic = canvasPicture();
     if (canvasScale() != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!pic.isNull()) pic.paint(p, o, ScaledSize(pic.size(), canvasScale()));
-    PaintCover(p, o, cover_);
-    if (!drawn_.isNull()) p.drawImage(o, drawn_);
+    paintLayers(p, o);
+}
+
+void Canvas::paintLayers(QPainter& p, QPoint at) const {
+    const Picture pic = canvasPicture();
+    if (!pic.isNull()) pic.paint(p, at, ScaledSize(pic.size(), canvasScale()));
+    PaintCover(p, at, cover_);
+    if (!drawn_.isNull()) p.drawImage(at, drawn_);
 }
 
 void Canvas::rescaleCanvas(double ratio) {
@@ -220,10 +224,7 @@ QColor Canvas::Point(double x, double y) const {
     QPainter p(&one);
     p.translate(-at);
     p.fillRect(QRect(at, QSize(1, 1)), canvasBackColor());
-    const Picture pic = canvasPicture();
-    if (!pic.isNull()) pic.paint(p, QPoint(0, 0), ScaledSize(pic.size(), canvasScale()));
-    PaintCover(p, QPoint(0, 0), cover_);
-    if (!drawn_.isNull()) p.drawImage(0, 0, drawn_);
+    paintLayers(p, QPoint(0, 0));
     p.end();
     return one.pixelColor(0, 0);
 }
@@ -234,10 +235,7 @@ QImage Canvas::Composite() const {
     QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     p.fillRect(img.rect(), canvasBackColor());
-    const Picture pic = canvasPicture();
-    if (!pic.isNull()) pic.paint(p, QPoint(0, 0), ScaledSize(pic.size(), canvasScale()));
-    PaintCover(p, QPoint(0, 0), cover_);
-    if (!drawn_.isNull()) p.drawImage(0, 0, drawn_);
+    paintLayers(p, QPoint(0, 0));
     return img;
 }
 

@@ -115,6 +115,8 @@ protected:
     virtual QPoint canvasOrigin() const { return {}; }  // pixels, within the widget
     virtual double canvasScale() const { return 1.0; }
     void paintCanvas(QPainter& p, const QRect& clip) const;
+    // The box's picture, its kept background and what was drawn, from `at`.
+    void paintLayers(QPainter& p, QPoint at) const;
     void ensureCanvas();
     // What is drawn, brought to a new scale (ratio = new factor / old factor).
     void rescaleCanvas(double ratio);

@@ -67,15 +67,15 @@ struct Picture::Data {
     // often (a face that blinks, a box uncovered), and rendering the drawing is far
     // dearer than copying it.
     const QImage& renderedAt(QSize sz) const {
-        if (atSize.size() != sz) {
-            QImage img(sz, QImage::Format_ARGB32_Premultiplied);
-            img.fill(Qt::transparent);
-            QPainter p(&img);
-            svgRenderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(sz)));
-            p.end();
-            atSize = img;
-        }
+        if (atSize.size() != sz) atSize = render(sz);
         return atSize;
+    }
+    QImage render(QSize sz) const {
+        QImage img(sz, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        svgRenderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(sz)));
+        return img;
     }
 
     QSvgRenderer* svgRenderer() const {
@@ -206,14 +206,7 @@ QSize Picture::size() const { return d_ ? d_->size : QSize(); }
 QImage Picture::image() const {
     if (!d_) return {};
     if (!d_->frames.empty()) return d_->frames.front();
-    if (d_->rendered.isNull()) {
-        QImage img(d_->size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        d_->svgRenderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(d_->size)));
-        p.end();
-        d_->rendered = img;
-    }
+    if (d_->rendered.isNull()) d_->rendered = d_->render(d_->size);
     return d_->rendered;
 }
 
