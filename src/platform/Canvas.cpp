@@ -72,6 +72,7 @@ void Canvas::ensureCanvas(const QRect& needPx) {
 }
 
 void Canvas::changed() {
+    lastOpaque_.reset();
     if (!canvasPainting_) canvasWidget()->update();
 }
 
@@ -155,11 +156,16 @@ void Canvas::PaintPicture(const Picture& pic, double x, double y, double width, 
     const double s = canvasScale();
     const QPoint at = px(x, y);
     const QSize size = (width > 0 && height > 0) ? TwipsSize(width, height, s) : ScaledSize(pic.size(), s);
-    ensureCanvas(QRect(at, size));
+    const QRect rect(at, size);
+    if (lastOpaque_ && lastOpaque_->pic == pic && lastOpaque_->rect == rect) return;
+    ensureCanvas(rect);
+    const QSize target = (width > 0 && height > 0) || s != 1.0 ? size : QSize();
     QPainter p(&drawn_);
     if (s != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
-    pic.paint(p, at, (width > 0 && height > 0) || s != 1.0 ? size : QSize());
+    pic.paint(p, at, target);
+    p.end();
     changed();
+    if (drawn_.rect().contains(rect) && pic.coversOpaquely(target)) lastOpaque_ = OpaquePaint{pic, rect};
 }
 
 void Canvas::Print(const QString& text) {

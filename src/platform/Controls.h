@@ -566,6 +566,8 @@ public:
     // What the panel shows: its text, or the date, the time, "Maj" by its style.
     QString Text() const;
     void setText(const QString& t);
+    // The text as last painted.
+    const QString& paintedText() const { return painted_; }
     int Style() const { return style_; }
     void setStyle(int s);
     int Width() const { return PixelsToTwips(width()); }
@@ -589,6 +591,7 @@ protected:
 private:
     void relayout();
     QString text_;
+    QString painted_;
     int style_, minWidth_ = 0, widthTw_ = 1440, alignment_ = 0, autoSize_ = 0, bevel_ = 1;
     Picture picture_;
 };

@@ -231,6 +231,7 @@ void Panel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawFrame(&p);
     const QString text = Text();
+    painted_ = text;
     QRect r = contentsRect().adjusted(2, 0, -2, 0);
     if (!picture_.isNull()) {
         // The picture on the left, the text after it in the room left; a narrow panel
@@ -261,10 +262,12 @@ StatusBar::StatusBar(QWidget* container, const QString& name)
     row->addStretch(1);
     setMinimumHeight(fontMetrics().height() + 10);
     setAutoFillBackground(true);
-    // Date and time panels show the clock when painted; repaint them now and then.
+    // Date and time panels show the clock when painted; the clock is read every second,
+    // and a panel is repainted when the minute or the day it shows has passed.
     connect(clock_, &QTimer::timeout, this, [this] {
         for (Panel* p : panels_)
-            if (p->Style() == Panel::sbrTime || p->Style() == Panel::sbrDate) p->update();
+            if ((p->Style() == Panel::sbrTime || p->Style() == Panel::sbrDate) && p->Text() != p->paintedText())
+                p->update();
     });
     clock_->start(1000);
     if (auto* f = qobject_cast<Form*>(container)) f->dock(this, 2);

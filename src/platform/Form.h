@@ -36,6 +36,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -132,6 +133,14 @@ private:
     int penPx() const { return ScaledPen(drawWidth_, canvasScale()); }
     QImage drawn_;
     std::pair<std::function<void(QPainter&)>, QSize> cover_;  // a background kept as its painting
+    // The last thing drawn, when it was a picture that covers its place opaquely: the
+    // same picture painted there again changes nothing (a face an animation paints on
+    // several ticks in a row).
+    struct OpaquePaint {
+        Picture pic;
+        QRect rect;
+    };
+    std::optional<OpaquePaint> lastOpaque_;
     int drawWidth_ = 1;
     QColor drawColor_ = Qt::black;
 };

@@ -62,6 +62,8 @@ struct Picture::Data {
     mutable std::unique_ptr<QSvgRenderer> renderer;
     mutable QImage rendered;  // the vector picture at its natural size, made on first ask
     mutable QImage atSize;    // the vector drawing rendered at the size it was last shown
+    mutable qint64 opaqueKey = 0;  // the image last asked whether it is opaque, and the answer
+    mutable bool opaque = false;
 
     // The vector drawing at `sz`, rendered once per size: a window repaints its pictures
     // often (a face that blinks, a box uncovered), and rendering the drawing is far
@@ -241,6 +243,35 @@ void Picture::paint(QPainter& p, QPoint topLeft, QSize target) const {
     } else {
         p.drawImage(r, d_->frames.front());  // smoothed when the painter says so
     }
+}
+
+bool Picture::coversOpaquely(QSize target) const {
+    if (!d_) return false;
+    const QSize sz = target.isValid() && !target.isEmpty() ? target : d_->size;
+    // The image paint() copies pixel for pixel; a stretched bitmap is not known.
+    const QImage* img = nullptr;
+    if (d_->frames.empty() || (sz != d_->size && !d_->svg.isEmpty()))
+        img = &d_->renderedAt(sz);
+    else if (sz == d_->size && d_->frames.size() == 1)
+        img = &d_->frames.front();
+    if (!img || img->isNull()) return false;
+    if (img->cacheKey() != d_->opaqueKey) {
+        d_->opaqueKey = img->cacheKey();
+        bool all = true;
+        if (img->hasAlphaChannel()) {
+            const QImage argb = img->convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < argb.height() && all; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+                for (int x = 0; x < argb.width(); ++x)
+                    if (qAlpha(line[x]) != 255) {
+                        all = false;
+                        break;
+                    }
+            }
+        }
+        d_->opaque = all;
+    }
+    return d_->opaque;
 }
 
 }  // namespace plat

@@ -43,6 +43,9 @@ public:
     // Paints at topLeft (pixels), at the natural size or stretched to target;
     // vector pictures are rendered at the target size, not scaled from a bitmap.
     void paint(QPainter& p, QPoint topLeft, QSize target = QSize()) const;
+    // Whether paint(), on a painter that maps pixels to pixels, covers every pixel of its
+    // rectangle opaquely, so that painting it again at the same place changes nothing.
+    bool coversOpaquely(QSize target = QSize()) const;
 
     bool operator==(const Picture& o) const { return d_ == o.d_; }
 

@@ -27,6 +27,7 @@ Timer::Timer(QObject* parent) : QObject(parent) { Pump::instance().registerTimer
 Timer::~Timer() { Pump::instance().unregisterTimer(this); }
 
 void Timer::restart() {
+    wake();
     due_ = GetTickCount() + static_cast<uint32_t>(interval_);
     Pump::instance().timerChanged();
 }
@@ -45,6 +46,39 @@ void Timer::setHeld(bool held) {
     if (held == held_) return;
     held_ = held;
     restart();
+}
+
+void Timer::rest(uint32_t passOver, std::function<void(uint32_t)> onWake) {
+    wake();
+    if (passOver == 0 || interval_ <= 0) return;
+    // A minute at most: the count stays far from wrapping round.
+    passOver = std::min<uint32_t>(passOver, std::max<uint32_t>(1, 60000u / static_cast<uint32_t>(interval_)));
+    resting_ = true;
+    restFrom_ = due_ - static_cast<uint32_t>(interval_);
+    restLength_ = passOver;
+    onWake_ = std::move(onWake);
+    due_ = restFrom_ + (passOver + 1) * static_cast<uint32_t>(interval_);
+    Pump::instance().timerChanged();
+}
+
+void Timer::wake() {
+    if (!resting_) return;
+    resting_ = false;
+    const uint32_t step = static_cast<uint32_t>(interval_);
+    const int32_t elapsed = static_cast<int32_t>(GetTickCount() - restFrom_);
+    const uint32_t passed = elapsed <= 0 ? 0 : std::min(static_cast<uint32_t>(elapsed) / step, restLength_);
+    due_ = restFrom_ + (passed + 1) * step;
+    auto onWake = std::move(onWake_);
+    onWake_ = nullptr;
+    if (onWake) onWake(passed);
+    Pump::instance().timerChanged();
+}
+
+void Timer::restDone() {
+    resting_ = false;
+    auto onWake = std::move(onWake_);
+    onWake_ = nullptr;
+    if (onWake) onWake(restLength_);
 }
 
 // ---------------------------------------------------------------- Pump
@@ -73,7 +107,13 @@ void Pump::unregisterTimer(Timer* t) {
 
 void Pump::timerChanged() { armWake(); }
 
+void Pump::handlerStarts() {
+    for (size_t i = 0; i < timers_.size(); ++i)
+        if (timers_[i]->resting_) timers_[i]->wake();
+}
+
 void Pump::setVirtualClock(VirtualClock* c) {
+    for (Timer* t : timers_) t->wake();
     vclock_ = c;
     setClock(c);
     deadlineHit_ = false;
@@ -119,6 +159,7 @@ int Pump::fireDue() {
         auto fn = std::move(it->fn);
         scheduled_.erase(it);
         ++fired;
+        handlerStarts();
         RunToStop(fn);
     }
     // Then the timers that are due, on a snapshot: a handler may create or delete timers.
@@ -128,6 +169,11 @@ int Pump::fireDue() {
     for (auto& p : due) {
         Timer* t = p.data();
         if (!t || !t->active() || t->busy_ || untilTick(t->due_) > 0) continue;
+        // A rest that ran its course ends before its tick; another timer's tick ends
+        // every other rest, as any handler does.
+        if (t->resting_) t->restDone();
+        handlerStarts();
+        if (!p || !t->active() || t->busy_) continue;
         t->due_ = GetTickCount() + static_cast<uint32_t>(t->interval_);
         t->busy_ = true;
         ++t->ticks_;

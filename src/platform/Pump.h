@@ -58,6 +58,17 @@ public:
     bool isTicking() const { return busy_; }
     // Number of ticks fired so far.
     uint64_t tickCount() const { return ticks_; }
+
+    // Its owner knows that the next `passOver` ticks would change nothing: they are
+    // passed over, and the pump does not wake for them. The first handler to run
+    // anywhere (a click, a key, a window's event, another timer's tick, a scheduled
+    // action), or a change of Enabled, Interval or hold, ends the rest early. Either
+    // way `onWake` is told how many ticks were passed over, before the timer ticks
+    // again on its interval as if it had never stopped.
+    void rest(uint32_t passOver, std::function<void(uint32_t passedOver)> onWake);
+    bool isResting() const { return resting_; }
+    // Ends the rest now (nothing when the timer is awake).
+    void wake();
     // Held back by its window (not loaded, or unloaded): no ticks, whatever Enabled says.
     // Releasing the hold restarts the count.
     void setHeld(bool held);
@@ -70,12 +81,18 @@ private:
     friend class Pump;
     bool active() const { return enabled_ && !held_ && interval_ > 0; }
     void restart();
+    // Ends a rest that has run its course: every tick it named was passed over.
+    void restDone();
     int interval_ = 0;
     bool enabled_ = true;
     bool busy_ = false;
     bool held_ = false;
     uint32_t due_ = 0;
     uint64_t ticks_ = 0;
+    bool resting_ = false;
+    uint32_t restFrom_ = 0;  // when the last tick before the rest was due
+    uint32_t restLength_ = 0;
+    std::function<void(uint32_t)> onWake_;
 };
 
 class Pump : public QObject {
@@ -119,6 +136,10 @@ public:
 
     // Passes made so far (for benchmarks and tests).
     uint64_t passes() const { return passes_; }
+
+    // A handler is about to run: every resting timer wakes (the handler may give it
+    // something to do at its next tick).
+    void handlerStarts();
 
 private:
     friend class Timer;

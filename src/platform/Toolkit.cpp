@@ -17,6 +17,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Interne.h"
+#include "platform/Pump.h"
 
 namespace plat {
 
@@ -203,6 +204,7 @@ void adoptDefault(std::type_index k, Form* f) {
 
 HandlerGuard::HandlerGuard(Form* f) : f_(f) {
     if (f_) ++f_->depth_;
+    Pump::instance().handlerStarts();
 }
 
 HandlerGuard::~HandlerGuard() {

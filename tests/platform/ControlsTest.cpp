@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QScreen>
 
+#include <functional>
+
 #include "support/Harness.h"
 
 using namespace plat;
@@ -121,6 +123,52 @@ TEST_F(ControlsTest, PictureBoxDrawingSurvivesRepaintResizeAndHide) {
     check();
     p->Cls();
     EXPECT_EQ(p->Point(1500, 750), QBColor(15));
+}
+
+// An animation paints the same face on several ticks in a row: an opaque picture painted
+// again where it already lies changes nothing and costs no repaint; anything drawn in
+// between, or a picture that lets what is below show through, is painted as asked.
+TEST_F(ControlsTest, APictureAlreadyLyingAtItsPlaceIsNotPaintedAgain) {
+    auto* p = w->addControl<PictureBox>("Picture1");
+    p->setBorderStyle(0);
+    p->Move(0, 0, 3000, 3000);
+    p->setBackColor(QBColor(15));
+    show();
+    struct Repaints : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    } repaints;
+    p->installEventFilter(&repaints);
+    auto repaintsAfter = [&](const std::function<void()>& draw) {
+        QApplication::processEvents();
+        const int before = repaints.n;
+        draw();
+        QApplication::processEvents();
+        return repaints.n - before;
+    };
+    const Picture face = solid(10, 10, QBColor(9));
+    EXPECT_GT(repaintsAfter([&] { p->PaintPicture(face, 1500, 1500); }), 0);
+    EXPECT_EQ(repaintsAfter([&] { p->PaintPicture(face, 1500, 1500); }), 0);
+    EXPECT_GT(repaintsAfter([&] { p->PaintPicture(face, 1515, 1500); }), 0);  // elsewhere
+
+    // Drawn over in between: painted again, it hides the line once more.
+    p->PaintPicture(face, 1500, 1500);
+    p->Line(1500, 1575, 1650, 1575, QBColor(12));
+    EXPECT_EQ(p->Point(1575, 1575), QBColor(12));
+    p->PaintPicture(face, 1500, 1500);
+    EXPECT_EQ(p->Point(1575, 1575), QBColor(9));
+
+    // Half transparent: every painting blends once more.
+    QImage veil(10, 10, QImage::Format_ARGB32);
+    veil.fill(QColor(255, 0, 0, 128));
+    const Picture voile = Picture::FromImage(veil, "voile.png");
+    p->PaintPicture(voile, 300, 300);
+    const QColor once = p->Point(375, 375);
+    EXPECT_GT(repaintsAfter([&] { p->PaintPicture(voile, 300, 300); }), 0);
+    EXPECT_GT(p->Point(375, 375).red() - p->Point(375, 375).green(), once.red() - once.green());
 }
 
 TEST_F(ControlsTest, DrawingBeyondTheBoxIsKeptForWhenItGrows) {

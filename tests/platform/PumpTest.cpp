@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/Form.h"
 #include "platform/Pump.h"
 #include "platform/VirtualClock.h"
 
@@ -56,4 +61,50 @@ TEST_F(VirtualTime, WaitEndsOnScheduledClickWhileTimerTicks) {
     while (!suite) DoEvents();
     EXPECT_EQ(TicksSince(s), 2000u);
     EXPECT_EQ(ticks, 40);
+}
+
+// A timer whose owner knows the next ticks would change nothing rests through them: the
+// ticks it passed over are counted when it wakes, by the end of its rest or by anything
+// that may give it work (a handler, another timer's tick, a scheduled action, its owner).
+TEST_F(VirtualTime, ARestingTimerPassesOverItsTicksUntilAnythingHappens) {
+    struct Cas {
+        const char* what;
+        std::function<void(Timer& t, Timer& other)> at130ms;  // after the first tick
+        uint32_t passedOver;                                  // told at the wake
+        uint32_t nextTickAt;                                  // after the first tick
+    };
+    const Cas cases[] = {
+        {"its rest ends", [](Timer&, Timer&) {}, 5, 300},
+        {"a handler", [](Timer&, Timer&) { HandlerGuard g(nullptr); }, 2, 150},
+        {"a scheduled action", [](Timer&, Timer&) { Pump::instance().scheduleIn(0, [] {}); }, 2, 150},
+        {"another timer's tick", [](Timer&, Timer& other) { other.setEnabled(true); }, 2, 150},
+        {"its owner", [](Timer& t, Timer&) { t.wake(); }, 2, 150},
+    };
+    for (const Cas& c : cases) {
+        SCOPED_TRACE(c.what);
+        Timer t, other;
+        other.setEnabled(false);
+        other.setInterval(5);
+        other.onTimer = [&] { other.setEnabled(false); };
+        std::vector<uint32_t> ticks;
+        std::vector<std::pair<uint32_t, uint32_t>> wakes;  // when, ticks passed over
+        const uint32_t start = GetTickCount();
+        t.onTimer = [&] {
+            ticks.push_back(TicksSince(start));
+            if (ticks.size() == 1)
+                t.rest(5, [&](uint32_t n) { wakes.emplace_back(TicksSince(start), n); });
+        };
+        t.setInterval(50);
+        Pump::instance().advance(180);
+        EXPECT_EQ(ticks.size(), 1u);
+        EXPECT_TRUE(t.isResting());
+        c.at130ms(t, other);
+        Pump::instance().advance(300);
+        ASSERT_EQ(wakes.size(), 1u);
+        EXPECT_EQ(wakes[0].second, c.passedOver);
+        ASSERT_GE(ticks.size(), 3u);
+        EXPECT_EQ(ticks[1], 50 + c.nextTickAt);
+        EXPECT_EQ(ticks[2], 50 + c.nextTickAt + 50);  // then on its interval again
+        EXPECT_FALSE(t.isResting());
+    }
 }

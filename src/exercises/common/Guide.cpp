@@ -28,14 +28,28 @@ void Clignement(plat::PictureBox& boite, int ouvertMs, int fermeMs, const std::f
     PeindreVisage(boite, visages::Ouvert);
 }
 
-void AnimVisage::Tic(plat::PictureBox& boite, double x, double y) {
+int AnimVisage::Compter() {
     ++compteur;
-    if (compteur >= debut && compteur <= debut + 4)
-        PeindreVisage(boite, premier, x, y);
-    else if (compteur >= debut + 5 && compteur <= debut + 9)
-        PeindreVisage(boite, second, x, y);
-    else if (compteur > cycle)
-        compteur = 0;
+    if (compteur >= debut && compteur <= debut + 4) return premier;
+    if (compteur >= debut + 5 && compteur <= debut + 9) return second;
+    if (compteur > cycle) compteur = 0;
+    return -1;
+}
+
+void AnimVisage::Tic(plat::PictureBox& boite, double x, double y) {
+    const int face = Compter();
+    if (face >= 0) PeindreVisage(boite, face, x, y);
+}
+
+int AnimVisage::TicsMuets() const {
+    AnimVisage suite = *this;
+    int n = 0;
+    while (n <= cycle && suite.Compter() < 0) ++n;
+    return n;
+}
+
+void AnimVisage::Avancer(int n) {
+    for (int i = 0; i < n; ++i) Compter();
 }
 
 }  // namespace exercises

@@ -40,6 +40,14 @@ struct AnimVisage {
     int16_t debut = 60;
     int16_t compteur = 0;
     void Tic(plat::PictureBox& boite, double x = 0, double y = 0);
+    // How many of the next calls paint nothing (a whole cycle at most).
+    int TicsMuets() const;
+    // `n` calls that paint nothing, counted (a step machine at rest).
+    void Avancer(int n);
+
+private:
+    // One call's count: the face it paints, -1 none.
+    int Compter();
 };
 // The thoughtful look (17, then back to 13, every 201 ticks) and the blink (18, then 11,
 // every 211 ticks) of the study.

@@ -18,12 +18,19 @@ ScriptEtapes::ScriptEtapes(plat::Timer& timer, Reglage reglage, std::function<vo
     timer_.setEnabled(true);
 }
 
+ScriptEtapes::~ScriptEtapes() {
+    // The window's counts are going with it: a rest ends here without touching them.
+    rattraper_ = nullptr;
+    timer_.wake();
+}
+
 void ScriptEtapes::Tic() {
     // A step that processes events (the guide's one-second smile) must not see
     // another tick run the same step again underneath it.
     if (enTic_) return;
     enTic_ = true;
     ticTermine_ = false;
+    attente_ = false;
     if (reglage_.testArret && Vrok().Arret) {
         Vrok().Arret = false;
         EtapeScript = 0;
@@ -33,6 +40,20 @@ void ScriptEtapes::Tic() {
     if (etape_) etape_();
     if (!ticTermine_ && queue_) queue_();
     enTic_ = false;
+    // Nothing but the trainee can move the script on: the ticks that would only count
+    // are passed over.
+    if (attente_ && !ticTermine_ && libres_ && rattraper_) {
+        const int n = libres_();
+        if (n > 0)
+            timer_.rest(static_cast<uint32_t>(n), [this](uint32_t m) {
+                if (rattraper_) rattraper_(static_cast<int>(m));
+            });
+    }
+}
+
+void ScriptEtapes::DefinirRepos(std::function<int()> libres, std::function<void(int)> rattraper) {
+    libres_ = std::move(libres);
+    rattraper_ = std::move(rattraper);
 }
 
 void ScriptEtapes::Attendre() {
@@ -73,6 +94,8 @@ bool ScriptEtapes::JouerLigne(std::span<const LigneEtape> table, const SceneEtap
             if (v.Suite) {
                 v.Suite = false;
                 Aller(v.PointsGagnes != v.PointsEnJeu ? l->siFaux : suivante);
+            } else {
+                AttendreStagiaire();
             }
             break;
         case GenreEtape::Question:

@@ -13,6 +13,12 @@
 //   wait      tests a flag or a state at each tick and goes on when it is met.
 // A step number without a step runs nothing: the script idles there, the tail still
 // runs. A step that sets EtapeScript itself leaves Compteur as it is.
+//
+// Resting: a wait for the trainee's answer that finds none says so (AttendreStagiaire,
+// and every answer row). If the window has said how its own counts go on (DefinirRepos),
+// the timer then passes over the ticks that would change nothing, up to the next one at
+// which an animation or a countdown of the window shows something; the first click, key
+// or other handler wakes it, and the ticks passed over are counted as if they had run.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -70,6 +76,7 @@ public:
     // its tick handler. `etape` runs the step numbered EtapeScript; `queue` is the
     // window's tail, run after the step unless the step ended the tick.
     ScriptEtapes(plat::Timer& timer, Reglage reglage, std::function<void()> etape, std::function<void()> queue);
+    ~ScriptEtapes();
     ScriptEtapes(const ScriptEtapes&) = delete;
     ScriptEtapes& operator=(const ScriptEtapes&) = delete;
 
@@ -79,6 +86,14 @@ public:
 
     // One tick (Timer1_Timer). Never runs inside another tick.
     void Tic();
+
+    // Said by a step that, on this tick, only looked for the trainee's answer (a flag
+    // that a click, a key or the tool bar sets) and found none.
+    void AttendreStagiaire() { attente_ = true; }
+    // What lets the machine rest: `libres` says how many of the next ticks would change
+    // nothing on screen by themselves (the window's animations and countdowns, counted
+    // for the step the script is at); `rattraper(m)` moves those counts on by m ticks.
+    void DefinirRepos(std::function<int()> libres, std::function<void(int)> rattraper);
 
     // The body of every pause step: advances to the next number once Compteur has
     // reached DureePause (Compteur back to 0), else counts one more tick.
@@ -115,6 +130,9 @@ private:
     Reglage reglage_;
     std::function<void()> etape_;
     std::function<void()> queue_;
+    std::function<int()> libres_;
+    std::function<void(int)> rattraper_;
+    bool attente_ = false;
     bool ticTermine_ = false;
     bool enTic_ = false;
 };

@@ -1,6 +1,8 @@
 // The script of the simple-lighting study: one step per tick of Timer1, then the tail.
 #include <QApplication>
 
+#include <algorithm>
+
 #include "exercises/common/Disposition.h"
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
@@ -250,6 +252,8 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
                     s.Aller(27);
                 }
                 CompterPoints(Famille::SimpleAllumage);
+            } else {
+                s.AttendreStagiaire();
             }
             break;
         case 27:
@@ -319,7 +323,10 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             s.Suivante();
             break;
         case 43:
-            if (v.Suite) s.Aller(430);
+            if (v.Suite)
+                s.Aller(430);
+            else
+                s.AttendreStagiaire();
             break;
 
         // -- the general breaker
@@ -489,7 +496,10 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             break;
         case 66:
             Image3->setVisible(false);
-            if (v.Suite) s.Aller(660);
+            if (v.Suite)
+                s.Aller(660);
+            else
+                s.AttendreStagiaire();
             break;
 
         // -- question 6: the voltage between phase and earth
@@ -607,6 +617,8 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             if (v.Suite) {
                 v.Suite = false;
                 s.Suivante();
+            } else {
+                s.AttendreStagiaire();
             }
             break;
         case 90:
@@ -769,6 +781,30 @@ void Ex1_SimAll::Queue() {
         }
     }
     EcrirePanneau(13, QString::number(Vrok().QuestionEnCours));
+}
+
+namespace {
+constexpr int kToujours = 1 << 20;
+}
+
+int Ex1_SimAll::TicsLibres() {
+    int n = kToujours;
+    switch (AnimationDe(script_->EtapeScript)) {
+        case 1: n = CompteurVisage.TicsMuets(); break;
+        case 2: n = CompteurVisage2.TicsMuets(); break;
+        default: break;
+    }
+    if (BulleAffichee) n = std::min(n, std::max(0, 40 - DureeBulle));
+    return n;
+}
+
+void Ex1_SimAll::Rattraper(int n) {
+    switch (AnimationDe(script_->EtapeScript)) {
+        case 1: CompteurVisage.Avancer(n); break;
+        case 2: CompteurVisage2.Avancer(n); break;
+        default: break;
+    }
+    if (BulleAffichee) DureeBulle = static_cast<int16_t>(DureeBulle + n);
 }
 
 }  // namespace simple_lighting

@@ -121,6 +121,7 @@ Ex1_SimAll::Ex1_SimAll() {
     Timer1 = addTimer("Timer1", 50, true);
     script_ = std::make_unique<ScriptEtapes>(*Timer1, ScriptEtapes::Reglage{50, true}, [this] { Etape(); },
                                              [this] { Queue(); });
+    script_->DefinirRepos([this] { return TicsLibres(); }, [this](int n) { Rattraper(n); });
 }
 
 Ex1_SimAll::~Ex1_SimAll() {

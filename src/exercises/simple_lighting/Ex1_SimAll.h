@@ -129,6 +129,10 @@ private:
     // The steps of the script and the per-tick tail (Ex1_Script.cpp).
     void Etape();
     void Queue();
+    // While a step waits for the trainee: the ticks that would show nothing new (the
+    // face's animation of the step, the bubble's countdown), and those counts moved on.
+    int TicsLibres();
+    void Rattraper(int n);
     void EtapeIntroduction(int16_t n);
     void EtapeEtudeAppareils(int16_t n);
     void Fin();

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <utility>
+#include <vector>
 
+#include "exercises/common/Guide.h"
 #include "exercises/common/ScriptEtapes.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -219,6 +223,73 @@ TEST_F(ScriptEtapesTest, RowsOfTheStepTableRunTheRepeatedKinds) {
     EXPECT_EQ(code, 0);
     m->Tic();  // step 7 has no row
     EXPECT_EQ(code, 1);
+}
+
+// While a step waits for the trainee the machine rests between the ticks at which the
+// guide's face changes: what the trainee sees, and when the script takes the answer, are
+// the same as when it ticks all the time, for far fewer ticks.
+TEST_F(ScriptEtapesTest, AWaitForTheTraineeRestsAndShowsTheSameAtTheSameTimes) {
+    plat::Form f;
+    auto* visage = f.addControl<plat::PictureBox>("Picture2");
+    visage->Move(0, 0, 300, 300);
+    M_Vrok2& v = Vrok();
+    const int faces[] = {visages::Pensif, visages::Neutre, visages::Ferme, visages::Ouvert};
+    for (int i = 0; i < 4; ++i) {
+        QImage img(20, 20, QImage::Format_RGB32);
+        img.fill(QColor(60 * i, 255 - 60 * i, 100));
+        v.TabImages[static_cast<size_t>(faces[i])] = plat::Picture::FromImage(img);
+    }
+    const LigneEtape table[] = {{1, GenreEtape::Reponse, 0, 2, 0, CouleurTexte::Inchangee, -1, -1, nullptr, 0, false, 2}};
+    struct Vu {
+        std::vector<QRgb> visage;                     // every 10 ms
+        std::vector<std::pair<uint32_t, int>> etapes;  // when the script changed step
+        int tics = 0;
+        bool operator==(const Vu& o) const { return visage == o.visage && etapes == o.etapes; }
+    };
+    auto derouler = [&](bool repos) {
+        Vu vu;
+        AnimVisage pensive = AnimPensive, clignement = AnimClignement;
+        v.Suite = v.Valider = false;
+        visage->Cls();
+        auto m = machine([&](ScriptEtapes& s) {
+            ++vu.tics;
+            const int16_t n = s.EtapeScript;
+            if (n == 0) s.Suivante();
+            if (n == 2) {
+                if (v.Valider)
+                    s.Aller(3);
+                else
+                    s.AttendreStagiaire();
+            }
+            s.JouerLigne(table, {nullptr, visage});
+            if (n == 1) pensive.Tic(*visage);
+            if (n == 2) clignement.Tic(*visage);
+        });
+        if (repos)
+            m->DefinirRepos(
+                [&] { return m->EtapeScript == 1 ? pensive.TicsMuets() : clignement.TicsMuets(); },
+                [&](int k) { (m->EtapeScript == 1 ? pensive : clignement).Avancer(k); });
+        auto& pompe = plat::Pump::instance();
+        for (uint32_t t : {5555u, 12345u}) pompe.scheduleIn(t, [] {});  // handlers that change nothing
+        pompe.scheduleIn(7777, [&] { v.Suite = true; });
+        pompe.scheduleIn(23456, [&] { v.Valider = true; });
+        const uint32_t debut = plat::GetTickCount();
+        int etape = -1;
+        for (int i = 0; i < 2500; ++i) {
+            advance(10);
+            vu.visage.push_back(visage->Point(150, 150).rgb());
+            if (m->EtapeScript != etape) vu.etapes.emplace_back(plat::TicksSince(debut), etape = m->EtapeScript);
+        }
+        return vu;
+    };
+    const Vu toujours = derouler(false);
+    const Vu auRepos = derouler(true);
+    EXPECT_TRUE(toujours == auRepos);
+    ASSERT_EQ(toujours.etapes.size(), 4u);
+    EXPECT_EQ(toujours.etapes[2].second, 2);
+    EXPECT_EQ(toujours.etapes[3].second, 3);
+    EXPECT_GT(std::set<QRgb>(toujours.visage.begin(), toujours.visage.end()).size(), 3u);  // the face moved
+    EXPECT_LT(auRepos.tics * 4, toujours.tics);
 }
 
 }  // namespace

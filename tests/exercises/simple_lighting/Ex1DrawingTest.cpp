@@ -120,6 +120,24 @@ TEST_F(Ex1DrawingTest, HoverHelpFromQuestionSixAndItsExpiry) {
     EXPECT_FALSE(e->BulleAffichee);
 }
 
+// While question 6 waits for SUITE the script rests between the guide's blinks; the hover
+// help still goes at its 41st tick.
+TEST_F(Ex1DrawingTest, HoverHelpGoesOnTimeWhileTheQuestionWaits) {
+    M_Vrok2& v = Vrok();
+    v.QuestionEnCours = 6;
+    v.Suite = false;
+    e->script().Aller(66);
+    advance(4000);  // past the first blink
+    EXPECT_TRUE(e->Timer1->isResting());
+    bouger(kFinal.interrupteurX + 200, kFinal.interrupteurY + 200);
+    EXPECT_EQ(bulle(), "INTERRUPTEUR");
+    advance(1950);
+    EXPECT_EQ(bulle(), "INTERRUPTEUR");
+    advance(150);
+    EXPECT_EQ(bulle(), "");
+    EXPECT_EQ(e->script().EtapeScript, 66);
+}
+
 TEST_F(Ex1DrawingTest, TheFirstPressAfterAQuestionIsItsAnswer) {
     M_Vrok2& v = Vrok();
     const double ox = kFinal.origineX, oy = kFinal.origineY;
