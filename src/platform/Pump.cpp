@@ -33,6 +33,7 @@ void Timer::restart() {
 }
 
 void Timer::setInterval(int ms) {
+    wake();  // the ticks passed over are counted on the interval they were due on
     interval_ = std::max(0, ms);
     restart();
 }
@@ -63,22 +64,17 @@ void Timer::rest(uint32_t passOver, std::function<void(uint32_t)> onWake) {
 
 void Timer::wake() {
     if (!resting_) return;
-    resting_ = false;
-    const uint32_t step = static_cast<uint32_t>(interval_);
     const int32_t elapsed = static_cast<int32_t>(GetTickCount() - restFrom_);
-    const uint32_t passed = elapsed <= 0 ? 0 : std::min(static_cast<uint32_t>(elapsed) / step, restLength_);
-    due_ = restFrom_ + (passed + 1) * step;
-    auto onWake = std::move(onWake_);
-    onWake_ = nullptr;
-    if (onWake) onWake(passed);
+    endRest(elapsed <= 0 ? 0 : std::min(static_cast<uint32_t>(elapsed) / static_cast<uint32_t>(interval_), restLength_));
     Pump::instance().timerChanged();
 }
 
-void Timer::restDone() {
+void Timer::endRest(uint32_t passed) {
     resting_ = false;
+    due_ = restFrom_ + (passed + 1) * static_cast<uint32_t>(interval_);
     auto onWake = std::move(onWake_);
     onWake_ = nullptr;
-    if (onWake) onWake(restLength_);
+    if (onWake) onWake(passed);
 }
 
 // ---------------------------------------------------------------- Pump
@@ -171,7 +167,7 @@ int Pump::fireDue() {
         if (!t || !t->active() || t->busy_ || untilTick(t->due_) > 0) continue;
         // A rest that ran its course ends before its tick; another timer's tick ends
         // every other rest, as any handler does.
-        if (t->resting_) t->restDone();
+        if (t->resting_) t->endRest(t->restLength_);
         handlerStarts();
         if (!p || !t->active() || t->busy_) continue;
         t->due_ = GetTickCount() + static_cast<uint32_t>(t->interval_);

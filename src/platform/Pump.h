@@ -81,8 +81,8 @@ private:
     friend class Pump;
     bool active() const { return enabled_ && !held_ && interval_ > 0; }
     void restart();
-    // Ends a rest that has run its course: every tick it named was passed over.
-    void restDone();
+    // Ends the rest with `passed` ticks passed over: the next tick is due after them.
+    void endRest(uint32_t passed);
     int interval_ = 0;
     bool enabled_ = true;
     bool busy_ = false;

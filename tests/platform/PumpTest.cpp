@@ -107,4 +107,16 @@ TEST_F(VirtualTime, ARestingTimerPassesOverItsTicksUntilAnythingHappens) {
         EXPECT_EQ(ticks[2], 50 + c.nextTickAt + 50);  // then on its interval again
         EXPECT_FALSE(t.isResting());
     }
+    // Stopped by its interval set to nothing: woken on the old interval, then silent.
+    Timer t;
+    uint32_t passed = 99, ticks = 0;
+    t.onTimer = [&] {
+        if (++ticks == 1) t.rest(5, [&](uint32_t n) { passed = n; });
+    };
+    t.setInterval(50);
+    Pump::instance().advance(180);
+    t.setInterval(0);
+    Pump::instance().advance(500);
+    EXPECT_EQ(passed, 2u);
+    EXPECT_EQ(ticks, 1u);
 }

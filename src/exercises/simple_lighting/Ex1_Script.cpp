@@ -783,27 +783,24 @@ void Ex1_SimAll::Queue() {
     EcrirePanneau(13, QString::number(Vrok().QuestionEnCours));
 }
 
-namespace {
-constexpr int kToujours = 1 << 20;
+exercises::AnimVisage* Ex1_SimAll::AnimationEnCours() {
+    switch (AnimationDe(script_->EtapeScript)) {
+        case 1: return &CompteurVisage;
+        case 2: return &CompteurVisage2;
+        default: return nullptr;
+    }
 }
 
 int Ex1_SimAll::TicsLibres() {
-    int n = kToujours;
-    switch (AnimationDe(script_->EtapeScript)) {
-        case 1: n = CompteurVisage.TicsMuets(); break;
-        case 2: n = CompteurVisage2.TicsMuets(); break;
-        default: break;
-    }
+    constexpr int kToujours = 1 << 20;
+    const exercises::AnimVisage* a = AnimationEnCours();
+    int n = a ? a->TicsMuets() : kToujours;
     if (BulleAffichee) n = std::min(n, std::max(0, 40 - DureeBulle));
     return n;
 }
 
 void Ex1_SimAll::Rattraper(int n) {
-    switch (AnimationDe(script_->EtapeScript)) {
-        case 1: CompteurVisage.Avancer(n); break;
-        case 2: CompteurVisage2.Avancer(n); break;
-        default: break;
-    }
+    if (exercises::AnimVisage* a = AnimationEnCours()) a->Avancer(n);
     if (BulleAffichee) DureeBulle = static_cast<int16_t>(DureeBulle + n);
 }
 

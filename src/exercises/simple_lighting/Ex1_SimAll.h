@@ -133,6 +133,8 @@ private:
     // face's animation of the step, the bubble's countdown), and those counts moved on.
     int TicsLibres();
     void Rattraper(int n);
+    // The face animation the current step runs at each tick, if any.
+    exercises::AnimVisage* AnimationEnCours();
     void EtapeIntroduction(int16_t n);
     void EtapeEtudeAppareils(int16_t n);
     void Fin();
