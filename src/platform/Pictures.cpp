@@ -65,6 +65,12 @@ struct Picture::Data {
     mutable qint64 opaqueKey = 0;  // the image last asked whether it is opaque, and the answer
     mutable bool opaque = false;
 
+    // The size a paint at `target` shows: the natural size when none is given.
+    QSize sizeFor(QSize target) const { return target.isValid() && !target.isEmpty() ? target : size; }
+    // Whether a paint at `sz` shows the vector drawing (rendered at that size) rather than
+    // the bitmap.
+    bool vectorAt(QSize sz) const { return frames.empty() || (sz != size && !svg.isEmpty()); }
+
     // The vector drawing at `sz`, rendered once per size: a window repaints its pictures
     // often (a face that blinks, a box uncovered), and rendering the drawing is far
     // dearer than copying it.
@@ -228,12 +234,12 @@ int Picture::frameDelayMs(int i) const {
 
 void Picture::paint(QPainter& p, QPoint topLeft, QSize target) const {
     if (!d_) return;
-    const QSize sz = target.isValid() && !target.isEmpty() ? target : d_->size;
+    const QSize sz = d_->sizeFor(target);
     const QRect r(topLeft, sz);
     // On a painter that maps pixels to pixels, the drawing rendered once at that size is
     // copied; any other painter gets it rendered through its transformation.
     const bool pixelAPixel = p.worldTransform().type() == QTransform::TxNone;
-    if (d_->frames.empty() || (sz != d_->size && !d_->svg.isEmpty())) {
+    if (d_->vectorAt(sz)) {
         if (pixelAPixel)
             p.drawImage(topLeft, d_->renderedAt(sz));
         else
@@ -247,10 +253,10 @@ void Picture::paint(QPainter& p, QPoint topLeft, QSize target) const {
 
 bool Picture::coversOpaquely(QSize target) const {
     if (!d_) return false;
-    const QSize sz = target.isValid() && !target.isEmpty() ? target : d_->size;
+    const QSize sz = d_->sizeFor(target);
     // The image paint() copies pixel for pixel; a stretched bitmap is not known.
     const QImage* img = nullptr;
-    if (d_->frames.empty() || (sz != d_->size && !d_->svg.isEmpty()))
+    if (d_->vectorAt(sz))
         img = &d_->renderedAt(sz);
     else if (sz == d_->size && d_->frames.size() == 1)
         img = &d_->frames.front();
