@@ -3,7 +3,10 @@
 set -euo pipefail
 pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libgl-dev
       qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-dejavu-core
-      libgtest-dev googletest libbenchmark-dev)
+      libgtest-dev googletest libbenchmark-dev
+      # the end-to-end paths: a real X server, a window manager, real input, the
+      # accessibility bus and its reader, screenshots
+      xvfb openbox xdotool x11-utils x11-apps dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

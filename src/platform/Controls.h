@@ -254,7 +254,16 @@ private:
 
 // Option buttons with the same container form one group. Setting Value to True by
 // code fires Click when it changes the choice.
-class OptionButton : public QRadioButton, public Control {
+// The user's change of state, by whatever means, fires Click once: a click or a key
+// goes through Qt's click (which says so with clicked); any other change that the
+// program did not make (an assistive tool's Toggle action) is heard on toggled.
+class UserToggle {
+protected:
+    bool inClick_ = false;    // inside Qt's click: clicked follows
+    bool byProgram_ = false;  // the program is setting the value
+};
+
+class OptionButton : public QRadioButton, public Control, private UserToggle {
 public:
     OptionButton(QWidget* container, const QString& name);
     QString Caption() const { return text(); }
@@ -262,10 +271,13 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool on);
     void userClick() override { click(); }
+
+protected:
+    void nextCheckState() override;
 };
 
 // Value 0 unchecked, 1 checked, 2 greyed. Setting Value by code fires Click when it changes.
-class CheckBox : public QCheckBox, public Control {
+class CheckBox : public QCheckBox, public Control, private UserToggle {
 public:
     CheckBox(QWidget* container, const QString& name);
     QString Caption() const { return text(); }

@@ -103,11 +103,23 @@ OptionButton::OptionButton(QWidget* container, const QString& name)
     consumeMouse_ = false;
     styleDeCase(this);
     connect(this, &QAbstractButton::clicked, this, [this] { fire(Click); });
+    // Only the option that becomes chosen clicks; the one it replaces says nothing.
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on && !inClick_ && !byProgram_) fire(Click);
+    });
+}
+
+void OptionButton::nextCheckState() {
+    inClick_ = true;
+    QRadioButton::nextCheckState();
+    inClick_ = false;
 }
 
 void OptionButton::setValue(bool on) {
     if (on == isChecked()) return;
+    byProgram_ = true;
     setChecked(on);
+    byProgram_ = false;
     if (on) fire(Click);
 }
 
@@ -116,6 +128,9 @@ CheckBox::CheckBox(QWidget* container, const QString& name) : QCheckBox(containe
     consumeMouse_ = false;
     styleDeCase(this);
     connect(this, &QAbstractButton::clicked, this, [this] { fire(Click); });
+    connect(this, &QAbstractButton::toggled, this, [this] {
+        if (!inClick_ && !byProgram_) fire(Click);
+    });
 }
 
 int CheckBox::Value() const {
@@ -129,11 +144,17 @@ int CheckBox::Value() const {
 void CheckBox::setValue(int v) {
     if (v == Value()) return;
     if (v == 2) setTristate(true);
+    byProgram_ = true;
     setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    byProgram_ = false;
     fire(Click);
 }
 
-void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+void CheckBox::nextCheckState() {
+    inClick_ = true;
+    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    inClick_ = false;
+}
 
 Frame::Frame(QWidget* container, const QString& name) : QGroupBox(container), Control(this, container, name) {}
 

@@ -230,6 +230,55 @@ TEST_F(ControlsTest, CheckBoxValueAndClicks) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 1, 0}));
 }
 
+// A trainee may change an option or a box with the mouse, the keyboard or an assistive
+// tool (the Toggle action a screen reader offers): each change is one Click,
+// and the option it replaces raises none.
+TEST_F(ControlsTest, AChangeOfStateByAnyMeansIsOneClick) {
+    auto* f1 = w->addControl<Frame>("Frame1");
+    auto* a = new OptionButton(f1, "Option1");
+    auto* b = new OptionButton(f1, "Option2");
+    auto* k = w->addControl<CheckBox>("Check1");
+    std::vector<std::string> seen;
+    a->Click = [&] { seen.push_back("a" + std::to_string(a->Value())); };
+    b->Click = [&] { seen.push_back("b" + std::to_string(b->Value())); };
+    k->Click = [&] { seen.push_back("k" + std::to_string(k->Value())); };
+    show();
+    const auto action = [](QWidget* x, const QString& nom) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(x);
+        ASSERT_TRUE(i && i->actionInterface());
+        ASSERT_TRUE(i->actionInterface()->actionNames().contains(nom)) << nom.toStdString();
+        i->actionInterface()->doAction(nom);
+    };
+    const auto espace = [](QWidget* x) {
+        x->setFocus();
+        QTest::keyClick(x, Qt::Key_Space);
+    };
+    struct Moyen {
+        const char* nom;
+        std::function<void(QWidget*)> agir;
+    };
+    const Moyen moyens[] = {
+        {"mouse", [](QWidget* x) { QTest::mouseClick(x, Qt::LeftButton, {}, QPoint(4, x->height() / 2)); }},
+        {"space key", espace},
+        {"accessible Toggle", [&](QWidget* x) { action(x, QAccessibleActionInterface::toggleAction()); }},
+    };
+    for (const Moyen& m : moyens) {
+        SCOPED_TRACE(m.nom);
+        a->setValue(true);
+        k->setValue(0);
+        seen.clear();
+        m.agir(b);
+        m.agir(k);
+        EXPECT_EQ(seen, (std::vector<std::string>{"b1", "k1"}));
+        EXPECT_FALSE(a->Value());
+    }
+    // The program's own changes click as they always did: the option set, not the one left.
+    seen.clear();
+    a->setValue(true);
+    k->setValue(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a1", "k2"}));
+}
+
 TEST_F(ControlsTest, ListBoxIndexClickSortAndItemData) {
     auto* l = w->addControl<ListBox>("List1");
     int clicks = 0;

@@ -1,0 +1,276 @@
+"""The paths a user walks through the real program, one per test:
+    python3 parcours.py <name>      runs one (ctest runs each on its own)
+    python3 parcours.py --list      names them
+"""
+import os
+import struct
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from branchor import Echec, Session, programme_construit  # noqa: E402
+
+LEGENDE_MENU = " BRANCHOR 2   -   Mode formation"
+FERMER = "Fermer  "
+SUITE = "Suite  "
+
+# Each exercise of the "Exercices" menu: its entry, a word of its frame's caption, its
+# first text, and how the lesson first waits for the trainee (a text that asks for a
+# click, SUITE enabled, or the continue button).
+EXERCICES = [
+    ("1 - Etude simple allumage", "Schéma simple allumage", "Observez le schéma électrique",
+     ("texte", "cliquez sur la borne de NEUTRE")),
+    ("2 - Câblage, dépannage simple allumage", "Installation simple allumage", "Bien, vous avez étudié",
+     ("texte", "Un clic sur le bouton droit annule la sélection.")),
+    ("3 - Etude va et vient", "Schéma va-et-vient", "Il est souvent bien pratique",
+     ("texte", "Cliquez sur les interrupteurs A et B.")),
+    ("4 - Câblage, dépannage va et vient", "Installation va-et-vient", "BIEN !",
+     ("texte", "Réalisez le câblage de cette installation.")),
+    ("5 - Etude télérupteur", "Installation avec télérupteur", "Bien, continuons maintenant avec le télérupteur.",
+     ("texte", "Actionnez les interrupteurs avec la souris.")),
+    ("6 - Câblage télérupteur", "Installation avec télérupteur", "Voyons la pratique.",
+     ("bouton", "Cliquer pour continuer")),
+    ("7 - Thermostat", "Thermostat", "Automatisation", ("suite", None)),
+    ("8 - Contacteur", "Contacteur", "Contact électrique", ("suite", None)),
+    ("9 - Câblage chauffage électrique", "Chauffage électrique", "Projet de chauffage électrique", ("suite", None)),
+]
+
+LONGUEUR_FICHE = 326  # a trainee's record in a group file
+DELAI_LECON = 60  # seconds a lesson may take to reach a point, on a loaded machine
+
+
+# ------------------------------------------------------------------ helpers
+
+def cadre(s, k):
+    return s.fenetre(EXERCICES[k - 1][1], DELAI_LECON)
+
+
+def texte_visible(s, morceau):
+    return s.trouver(contient=morceau, role="label")
+
+
+def attendre_texte(s, morceau, delai=DELAI_LECON):
+    return s.attendre(lambda: texte_visible(s, morceau), delai, f"the text {morceau!r}")
+
+
+def suite_active(s):
+    a = s.trouver(nom=SUITE, role="push button")
+    return a is not None and a.get_state_set().contains(s.Atspi.StateType.ENABLED)
+
+
+def attendre_attente(s, k):
+    genre, quoi = EXERCICES[k - 1][3]
+    if genre == "texte":
+        attendre_texte(s, quoi)
+    elif genre == "bouton":
+        s.attendre_noeud(delai=DELAI_LECON, nom=quoi, role="push button")
+    else:
+        s.attendre(lambda: suite_active(s), DELAI_LECON, "SUITE enabled")
+
+
+def ouvrir(s, k):
+    s.menu("Exercices", EXERCICES[k - 1][0])
+    return cadre(s, k)
+
+
+def fermer(s, k):
+    """FERMER on the tool bar, "Oui": the frame goes, the main menu is back and usable."""
+    s.cliquer_nom(nom=FERMER, role="push button")
+    s.boite("TESSAVOR", "Oui")
+    s.sans_fenetre(EXERCICES[k - 1][1])
+    s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+
+
+def menu_utilisable(s):
+    f = next((w for n, w in s.fenetres().items() if n.startswith(" BRANCHOR 2   -   Mode ")), None)
+    return f is not None and f.get_state_set().contains(s.Atspi.StateType.ENABLED)
+
+
+def premier_texte(s, k):
+    ouvrir(s, k)
+    attendre_texte(s, EXERCICES[k - 1][2])
+
+
+# ------------------------------------------------------------------ the paths
+
+def demarrage(s):
+    """The program starts on its main menu, whose caption is whole."""
+    f = s.fenetre(LEGENDE_MENU)
+    if s.nom(f) != LEGENDE_MENU:
+        raise Echec(f"caption {s.nom(f)!r}")
+    for entree in ("Quitter", "Gestion", "Cours", "Exercices", "Test QCM", "?"):
+        s.attendre_noeud(nom=entree, role="menu item")
+
+
+def exercice(k):
+    def parcours(s):
+        ouvrir(s, k)
+        attendre_attente(s, k)
+        fermer(s, k)
+        # The same exercise again, then the next one in the menu.
+        for autre in (k, k % len(EXERCICES) + 1):
+            premier_texte(s, autre)
+            fermer(s, autre)
+    parcours.__doc__ = f"Exercise {k} closed while it waits for the trainee, then opened again, and the next one."
+    return parcours
+
+
+def fermer_pendant_une_pause(s):
+    """Exercise 1 closed while it shows its diagram (a pause), then opened again."""
+    ouvrir(s, 1)
+    attendre_texte(s, EXERCICES[0][2])
+    fermer(s, 1)
+    ouvrir(s, 1)
+    attendre_attente(s, 1)
+    fermer(s, 1)
+
+
+def cours(entree, titre, avec_calculatrice):
+    def parcours(s):
+        s.menu("Cours", entree)
+        f = s.fenetre(titre)
+        numero = lambda: next((s.nom(a) for a in s.tous("label", f) if s.nom(a).isdigit()), None)  # noqa: E731
+        avant = s.attendre(numero, 20, "the page number")
+        s.cliquer_nom(description="Page suivante", role="push button", racine=f)
+        s.attendre(lambda: numero() not in (None, avant), 20, "the next page")
+        if avec_calculatrice:
+            calculatrice(s, f)
+        s.cliquer_nom(nom="Fermer", role="push button", racine=f)
+        s.sans_fenetre(titre)
+        s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+    parcours.__doc__ = f"Course {entree}: a page turned, then closed" + (
+        "; the calculator of its exercise pages computes." if avec_calculatrice else ".")
+    return parcours
+
+
+def calculatrice(s, f):
+    """Pages are turned until an exercise page brings the calculator; it computes."""
+    for _ in range(12):
+        calc = next((w for n, w in s.fenetres().items() if "Calculatrice" in n), None)
+        if calc is not None:
+            for touche in ("7", "X", "6", "="):
+                s.cliquer_nom(nom=touche, role="push button", racine=calc)
+            s.attendre(lambda: s.trouver(contient="42", role="label", racine=calc), 10, "42 on the calculator")
+            return
+        page = s.trouver(description="Page suivante", role="push button", racine=f)
+        s.cliquer(page)
+        s.attendre(lambda: any("Calculatrice" in n for n in s.fenetres())
+                   or s.trouver(description="Page suivante", role="push button", racine=f) is not None, 10,
+                   "the next page")
+    raise Echec("no page of course 2 brought the calculator")
+
+
+def questionnaire(s):
+    """The questionnaire runner on a shipped questionnaire: one answer, then closed."""
+    s.menu("Test QCM", "Répondre à un questionnaire à choix multiple")
+    f = s.fenetre("QCM")
+    s.cliquer_nom(nom="QCMV1.KVX", role="list item", racine=f)
+    q = s.fenetre("Q 1")
+    s.cliquer_nom(nom="C", role="push button", racine=q)
+    q = s.fenetre("Q 2")
+    # Closed through the window manager, as a user leaves a questionnaire half done.
+    s.touches("alt+F4")
+    s.sans_fenetre("QCM")
+    s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+
+
+def editeur_de_groupes(s):
+    """The manager's group editor, from a fresh folder: a password chosen first."""
+    s.menu("Gestion", "Modifier les groupes")
+    f = s.fenetre("responsable")
+    for champ in s.tous("password text", f):
+        s.cliquer(champ)
+        s.taper("secret")
+    s.cliquer_nom(nom="OK", role="push button", racine=f)
+    return s.fenetre("Modification de la liste")
+
+
+def mode_par_lecteur_d_ecran(s):
+    """Evaluation mode chosen with a screen reader's Toggle action is saved by Valider."""
+    g = editeur_de_groupes(s)
+    option = s.attendre_noeud(nom="Evaluation", role="radio button", racine=g)
+    s.action(option, "Toggle")
+    s.attendre(lambda: s.coche(option), 10, "Evaluation checked")
+    s.cliquer_nom(nom="Valider", role="push button", racine=g)
+    s.fenetre(" BRANCHOR 2   -   Mode évaluation")
+
+
+def connexion(s):
+    """From a fresh program folder: the manager chooses a password, names a trainee and
+    sets evaluation mode; the trainee signs in, answers exercise 1's first question, and
+    the points reach the group file when the frame closes."""
+    g = editeur_de_groupes(s)
+    code, nom = s.tous("text", g)[:2]
+    s.cliquer(code)
+    s.taper("12a")
+    s.cliquer(nom)
+    s.taper("Martin")
+    s.cliquer_nom(nom="Evaluation", role="radio button", racine=g)
+    s.cliquer_nom(nom="Valider", role="push button", racine=g)
+    s.fenetre(" BRANCHOR 2   -   Mode évaluation")
+
+    s.menu("Gestion", "Nouvel utilisateur")
+    c = s.fenetre("UTILISATEURS")
+    s.cliquer_nom(nom="GROUPE1.TZ2", role="list item", racine=c)
+    s.cliquer_nom(contient="Martin", role="list item", racine=c)
+    # The code box, under "Votre code :".
+    s.cliquer(s.attendre(lambda: max(s.tous("text", c) + s.tous("password text", c), key=lambda a: s.rect(a)[1]),
+                         10, "the code box"))
+    s.taper("12A")
+    s.cliquer_nom(nom="OK", role="push button", racine=c)
+    s.boite("Acceptation", "OK")
+    s.fenetre("Mode évaluation   -   Martin")
+
+    s.menu("Exercices", EXERCICES[0][0])
+    cadre(s, 1)
+    attendre_texte(s, "borne de NEUTRE")
+    dessin = max((a for a in s.tous("filler") if s.rect(a)[2] < s.largeur * 0.7),
+                 key=lambda a: s.rect(a)[2] * s.rect(a)[3])
+    s.cliquer(dessin, 0.295, 0.253)  # the neutral terminal of the diagram
+    attendre_texte(s, "Cliquez sur la lampe")
+    fermer(s, 1)
+
+    with open(os.path.join(s.dossier, "Groupes", "GROUPE1.TZ2"), "rb") as fichier:
+        fiche = fichier.read(LONGUEUR_FICHE)
+    nom_lu = fiche[3:18].decode("cp1252").rstrip()
+    points, enjeu = struct.unpack_from("<hh", fiche, 34)
+    if nom_lu != "Martin" or enjeu < 10 or points != enjeu:
+        raise Echec(f"group file: name {nom_lu!r}, points {points} of {enjeu}")
+
+
+def quitter(s):
+    """Quitter ends the program."""
+    s.menu("Quitter")
+    s.boite("Branchor", "Oui")
+    s.attendre(lambda: s.prog.poll() is not None, 20, "program ended")
+    if s.prog.returncode != 0:
+        raise Echec(f"the program ended with code {s.prog.returncode}")
+
+
+PARCOURS = {
+    "demarrage": demarrage,
+    **{f"exercice{k}": exercice(k) for k in range(1, len(EXERCICES) + 1)},
+    "pause": fermer_pendant_une_pause,
+    "cours1": cours("1 - Le courant électrique", "Le courant électrique", False),
+    "cours2": cours("2 - Le circuit électrique", "Le circuit électrique", True),
+    "questionnaire": questionnaire,
+    "connexion": connexion,
+    "lecteur_d_ecran": mode_par_lecteur_d_ecran,
+    "quitter": quitter,
+}
+
+
+def main(argv):
+    if len(argv) > 1 and argv[1] == "--list":
+        print("\n".join(PARCOURS))
+        return 0
+    nom = argv[1]
+    debut = time.monotonic()
+    with Session(programme_construit()) as s:
+        PARCOURS[nom](s)
+    print(f"{nom}: passed in {time.monotonic() - debut:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
