@@ -181,6 +181,10 @@ void ChoixQCM::B_Valider_Click() {
         }
         if (!a) SignalerEchec(QStringLiteral("Impossible d'enregistrer le numéro du questionnaire dans"), CheminPilote(), a, kTitre);
         Vrok().Pilote.DernierNumQCM = static_cast<int16_t>(numeroNouveau_);
+    } else if (const Controle k = ControlerQuestionnaire(CheminDans(DossierQcm, nomChoisi_)); !k.ok()) {
+        // Saving questions into it would spoil whatever the file is.
+        SignalerPasUnQuestionnaire(nomChoisi_, k, kTitre);
+        return;
     }
     Vrok().NomFichierQCM = nomChoisi_;
     plat::Default<NouvelQCM>().Show();

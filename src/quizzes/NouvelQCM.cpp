@@ -343,13 +343,14 @@ void NouvelQCM::B_Enregistrer_Click() {
     }
     Label3->setVisible(false);
     FicheQuestion q = QuestionQCM();
-    q.Question = Text1->Text();
-    q.ReponseA = Text2->Text();
-    q.ReponseB = Text3->Text();
-    q.ReponseC = Text4->Text();
-    q.ReponseD = Text5->Text();
-    q.Image = Text6->Text();
-    q.Theme = Text7->Text();
+    // A control character pasted into a box would make the file unreadable as a questionnaire.
+    q.Question = TexteAdmis(Text1->Text());
+    q.ReponseA = TexteAdmis(Text2->Text());
+    q.ReponseB = TexteAdmis(Text3->Text());
+    q.ReponseC = TexteAdmis(Text4->Text());
+    q.ReponseD = TexteAdmis(Text5->Text());
+    q.Image = TexteAdmis(Text6->Text());
+    q.Theme = TexteAdmis(Text7->Text());
     if (plat::Acces a = EcrireQuestion(chemin(), QuestionCourante, q); !a) {
         SignalerEchec(QStringLiteral("La question n'a pas été enregistrée : impossible d'écrire dans"), chemin(), a,
                       kTitre);

@@ -170,6 +170,12 @@ void QCMTZ2::File1_Click() {
     const QString nom = File1->FileName();
     const QString chemin = CheminDans(DossierQcm, nom);
     if (chemin.isEmpty()) return;
+    // A file that is no questionnaire would show its bytes as a question: refused, and
+    // the list stays for another choice.
+    if (const Controle k = ControlerQuestionnaire(chemin); !k.ok()) {
+        SignalerPasUnQuestionnaire(nom, k, kTitre);
+        return;
+    }
     const Compte c = CompterEnregistrements(chemin, LongueurQuestion);
     if (c.endommage) SignalerEndommage(chemin, kTitre);
     if (c.complets == 0) {

@@ -1,11 +1,14 @@
 #include "quizzes/Questionnaires.h"
 
+#include <QByteArrayView>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
 
+#include "platform/Cp1252.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
 
@@ -153,6 +156,73 @@ plat::Acces EcrireQuestion(const QString& chemin, qint64 n, const FicheQuestion&
 plat::Acces LireResultat(const QString& chemin, qint64 n, FicheResultat& r) { return lire(chemin, CodecResultat(), n, r); }
 plat::Acces EcrireResultat(const QString& chemin, qint64 n, const FicheResultat& r) {
     return ecrire(chemin, CodecResultat(), n, r);
+}
+
+// ---------------------------------------------------------------- checks
+namespace {
+
+bool caractereAdmis(QChar c) {
+    return c.category() != QChar::Other_Control || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+           c == QLatin1Char('\r');
+}
+
+// A text field: characters the code page shows, then nothing but zero bytes, if any.
+template <int N>
+bool texteLisible(const TexteFixe<N>& t) {
+    int fin = N;
+    while (fin > 0 && t.octets[fin - 1] == 0) --fin;
+    for (int i = 0; i < fin; ++i)
+        if (t.octets[i] == 0 || !caractereAdmis(plat::Cp1252ToUnicode(t.octets[i]))) return false;
+    return true;
+}
+
+// What is wrong with a question; empty when it reads as one.
+QString defautQuestion(const FicheQuestion& q) {
+    struct Texte { bool lisible; const char* nom; };
+    const Texte textes[] = {
+        {texteLisible(q.Question), "le texte de la question"}, {texteLisible(q.ReponseA), "la réponse A"},
+        {texteLisible(q.ReponseB), "la réponse B"},            {texteLisible(q.ReponseC), "la réponse C"},
+        {texteLisible(q.ReponseD), "la réponse D"},            {texteLisible(q.Image), "le nom de l'image"},
+        {texteLisible(q.Theme), "le thème"},
+    };
+    for (const Texte& t : textes)
+        if (!t.lisible)
+            return QStringLiteral("%1 contient des caractères qui ne sont pas du texte").arg(QString::fromUtf8(t.nom));
+    // A letter in upper case never scores but is still a letter; a blank one marks none.
+    const unsigned char lettre = q.BonneReponse.octets[0];
+    if (lettre != 0 && lettre != ' ' && !QByteArrayView("abcdABCD").contains(static_cast<char>(lettre)))
+        return QStringLiteral("la lettre de la bonne réponse n'est pas a, b, c ou d");
+    return QString();
+}
+
+}  // namespace
+
+QString TexteAdmis(const QString& t) {
+    QString s = t;
+    for (QChar& c : s)
+        if (!caractereAdmis(c)) c = QLatin1Char(' ');
+    return s;
+}
+
+Controle ControlerQuestionnaire(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    for (qint64 n = 1;; ++n) {
+        QByteArray b = f.read(LongueurQuestion);
+        if (b.isEmpty()) return {};
+        // The incomplete last record as far as it goes: a questionnaire cut short passes.
+        b.append(QByteArray(LongueurQuestion - b.size(), '\0'));
+        if (const QString d = defautQuestion(CodecQuestion().decoder(b)); !d.isEmpty()) return {n, d};
+    }
+}
+
+void SignalerPasUnQuestionnaire(const QString& nom, const Controle& c, const QString& titre) {
+    plat::MsgBox(QStringLiteral("Le fichier « %1 » n'est pas un questionnaire : dans sa question %2, %3.\n\n"
+                                "Choisissez un autre questionnaire.")
+                     .arg(nom)
+                     .arg(c.question)
+                     .arg(c.raison),
+                 plat::vbExclamation, titre);
 }
 
 void SignalerEchec(const QString& quoi, const QString& chemin, const plat::Acces& a, const QString& titre) {

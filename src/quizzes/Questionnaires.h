@@ -85,6 +85,26 @@ plat::Acces EcrireQuestion(const QString& chemin, qint64 n, const FicheQuestion&
 plat::Acces LireResultat(const QString& chemin, qint64 n, FicheResultat& r);
 plat::Acces EcrireResultat(const QString& chemin, qint64 n, const FicheResultat& r);
 
+// ---------------------------------------------------------------- checks
+// Whether a file reads as a questionnaire: every record, the incomplete last one as
+// far as it goes, holds texts (printable Windows-1252 characters, tabs and line
+// breaks, padded with spaces, or zero bytes after the text as in a field never set)
+// and a right letter a to d (or A to D, which never scores, or none). A picture, a
+// program or random bytes fail at their first record.
+struct Controle {
+    qint64 question = 0;  // the first record that does not read as a question (from 1)
+    QString raison;       // what is wrong with it; empty when the file reads as a questionnaire
+    bool ok() const { return raison.isEmpty(); }
+};
+// A file that cannot be opened is not judged here: the reading says why it fails.
+Controle ControlerQuestionnaire(const QString& chemin);
+// The text with every character a question may not hold (a control character other
+// than the tab and the line breaks a box of several lines gives) made a space.
+QString TexteAdmis(const QString& t);
+// Tells the user that the file `nom` of the folder "Qcm" is not a questionnaire and
+// why; it is not used.
+void SignalerPasUnQuestionnaire(const QString& nom, const Controle& c, const QString& titre);
+
 // Tells the user, in a box titled `titre`, that `quoi` could not be done with the
 // file `chemin`, and why.
 void SignalerEchec(const QString& quoi, const QString& chemin, const plat::Acces& a, const QString& titre);

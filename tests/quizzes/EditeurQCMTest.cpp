@@ -180,6 +180,55 @@ TEST_F(EditeurTest, SavingAsksWritesTheRecordAndShowsTheNext) {
     grab(e, "NouvelQCM.png");
 }
 
+TEST_F(EditeurTest, WhatTheEditorSavesReadsAsAQuestionnaire) {
+    ecrireQuestionnaire("Q.KVX", {});
+    NouvelQCM& e = editer("Q.KVX");
+    // Accents of the code page, a line break typed in the box, a control character pasted.
+    e.Text1->setText(QStringLiteral("Quel appareil protège\nles personnes d'un défaut\x07 à la terre ?"));
+    e.Text2->setText(QStringLiteral("Le disjoncteur différentiel 30 mA"));
+    e.Text3->setText(QStringLiteral("Le cœur du fusible : 16 A, 2 €"));
+    e.Text4->setText(QStringLiteral("Le « télérupteur »"));
+    e.Text5->setText(QString());  // an answer left blank
+    e.Text7->setText(QStringLiteral("Sécurité"));
+    click("OptionA");
+    answerNextBox(plat::vbYes);
+    click("B_Enregistrer");
+    ASSERT_EQ(octets("Qcm/Q.KVX").size(), 881);
+    const quizzes::Controle k = quizzes::ControlerQuestionnaire(appPath("Qcm/Q.KVX"));
+    EXPECT_TRUE(k.ok()) << k.raison.toStdString();
+    const FicheQuestion q = lireQuestion("Q.KVX", 1);
+    EXPECT_EQ(q.Question.trimmed(), QStringLiteral("Quel appareil protège\nles personnes d'un défaut  à la terre ?"));
+    EXPECT_EQ(q.ReponseB.trimmed(), QStringLiteral("Le cœur du fusible : 16 A, 2 €"));
+    EXPECT_EQ(q.ReponseD.texte(), QString(160, QLatin1Char(' ')));
+}
+
+TEST_F(EditeurTest, TheChooserOpensNoEditorOnAFileThatIsNoQuestionnaire) {
+    image("photo.png", 120, 90);
+    const QByteArray photo = octets("ImQcm/photo.png");
+    poser("Qcm/PHOTO.PNG", photo);
+    ecrireQuestionnaire("Q.KVX", serie(2));
+    ChoixQCM& c = choix();
+    click("B_Modif");
+    for (int i = 0; i < c.File1->ListCount(); ++i)
+        if (c.File1->List(i) == QStringLiteral("PHOTO.PNG")) chooseItem("File1", i);
+    ASSERT_EQ(c.L_NomQCM->Caption(), QStringLiteral(" PHOTO.PNG"));
+    click("B_Valider");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Questionnaires"));
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Le fichier « PHOTO.PNG » n'est pas un questionnaire : dans sa "
+                                                        "question 1, ")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(plat::IsLoaded<ChoixQCM>());
+    EXPECT_FALSE(plat::IsLoaded<NouvelQCM>());
+    EXPECT_EQ(octets("Qcm/PHOTO.PNG"), photo);
+    // Another choice opens the editor.
+    for (int i = 0; i < c.File1->ListCount(); ++i)
+        if (c.File1->List(i) == QStringLiteral("Q.KVX")) chooseItem("File1", i);
+    click("B_Valider");
+    EXPECT_FALSE(plat::IsLoaded<ChoixQCM>());
+    EXPECT_EQ(plat::Default<NouvelQCM>().Text1->Text(), QStringLiteral("Question 1 ?"));
+}
+
 TEST_F(EditeurTest, TabGoesFromTheQuestionThroughTheAnswersToSaving) {
     ecrireQuestionnaire("Q.KVX", {});
     NouvelQCM& e = editer("Q.KVX");

@@ -20,6 +20,12 @@ namespace {
 using qz::QuizTest;
 
 TEST_F(QuizTest, ShippedQuestionnairesAreWholeAndAnswerable) {
+    // Every file shipped in "Qcm" reads as a questionnaire.
+    EXPECT_EQ(fichiers("Qcm"), (QStringList{"QCMV1.KVX", "QCMV2.KVX"}));
+    for (const QString& nom : fichiers("Qcm")) {
+        const quizzes::Controle k = quizzes::ControlerQuestionnaire(appPath("Qcm/" + nom));
+        EXPECT_TRUE(k.ok()) << nom.toStdString() << " question " << k.question << ": " << k.raison.toStdString();
+    }
     for (const QString nom : {"QCMV1.KVX", "QCMV2.KVX"}) {
         const QByteArray b = octets("Qcm/" + nom);
         ASSERT_EQ(b.size() % 881, 0) << nom.toStdString();

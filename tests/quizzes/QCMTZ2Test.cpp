@@ -157,6 +157,52 @@ TEST_F(QCMTZ2Test, QuestionnairesWithoutEnoughQuestions) {
     EXPECT_EQ(f.NbReponses, 2);
 }
 
+TEST_F(QCMTZ2Test, AFileThatIsNoQuestionnaireIsRefusedAndAnotherCanBeChosen) {
+    // A picture copied into the folder under a questionnaire's name.
+    image("photo.png", 120, 90);
+    poser("Qcm/PHOTO.KVX", octets("ImQcm/photo.png"));
+    auto abime = [this](int offset, const QByteArray& b) {
+        QByteArray q = quizzes::CodecQuestion().encoder(question(1));
+        return q.replace(offset, b.size(), b);
+    };
+    poser("Qcm/LETTRE.KVX", abime(840, "x"));
+    poser("Qcm/CONTROLE.KVX", abime(210, "\x1b[0m"));
+    poser("Qcm/NUL.KVX", abime(3, QByteArray(2, '\0')));
+    ecrireQuestionnaire("BON.KVX", serie(3), quizzes::CodecQuestion().encoder(question(4)).left(600));
+    pilote(2, false);
+    QCMTZ2& f = ouvrir({0.5});
+    struct Cas { const char* nom; const char* raison; };
+    const Cas cas[] = {
+        {"PHOTO.KVX", "le texte de la question contient des caractères qui ne sont pas du texte"},
+        {"LETTRE.KVX", "la lettre de la bonne réponse n'est pas a, b, c ou d"},
+        {"CONTROLE.KVX", "la réponse A contient des caractères qui ne sont pas du texte"},
+        {"NUL.KVX", "le texte de la question contient des caractères qui ne sont pas du texte"},
+    };
+    for (const Cas& c : cas) {
+        boxes.clear();
+        choisir(QString::fromUtf8(c.nom));
+        ASSERT_EQ(boxes.size(), 1u) << c.nom;  // no word of a damaged file: it is no questionnaire
+        EXPECT_EQ(boxes[0].title, QStringLiteral("QCM"));
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Le fichier « %1 » n'est pas un questionnaire : dans sa question 1, %2.\n\n"
+                                                "Choisissez un autre questionnaire.")
+                                     .arg(QString::fromUtf8(c.nom), QString::fromUtf8(c.raison)));
+        // Nothing started: the list stays for another choice.
+        EXPECT_EQ(f.Caption(), QStringLiteral("     QCM")) << c.nom;
+        EXPECT_TRUE(f.File1->Visible());
+        EXPECT_FALSE(f.L_question->Visible());
+        EXPECT_FALSE(f.B_A->Visible());
+    }
+    // A questionnaire cut short is said to be damaged and runs its whole questions.
+    boxes.clear();
+    choisir("BON.KVX");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("est endommagé")));
+    EXPECT_EQ(f.NbQuestions, 3);
+    EXPECT_FALSE(f.File1->Visible());
+    EXPECT_TRUE(f.B_A->Visible());
+    EXPECT_EQ(f.L_question->Caption(), QStringLiteral("Question %1 ?").arg(f.QuestionCourante));
+}
+
 TEST_F(QCMTZ2Test, QuestionsPastThirtyAreAskedAndScoredLikeTheOthers) {
     const auto questions = serie(40);  // 35 240 bytes: past a 16-bit length too
     ecrireQuestionnaire("LONG.KVX", questions);

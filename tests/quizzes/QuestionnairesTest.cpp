@@ -26,10 +26,8 @@ void poser(const QString& chemin, const QByteArray& b) {
     f.write(b);
 }
 QString octets(const QByteArray& b, int debut, int largeur) { return plat::FromCp1252(b.mid(debut, largeur)); }
-
-TEST(FichesQCM, QuestionWrittenAndReadBackAtItsOffsets) {
-    QTemporaryDir dir;
-    const QString chemin = dir.filePath("Q.KVX");
+// A question with a text in every field, as the editor writes it.
+FicheQuestion questionEntiere() {
     FicheQuestion q;
     q.Question = QStringLiteral("Quel appareil protège les personnes ?");
     q.ReponseA = QStringLiteral("Le disjoncteur différentiel 30 mA");
@@ -39,6 +37,13 @@ TEST(FichesQCM, QuestionWrittenAndReadBackAtItsOffsets) {
     q.BonneReponse = QStringLiteral("a");
     q.Image = QStringLiteral("ddr.gif");
     q.Theme = QStringLiteral("Sécurité");
+    return q;
+}
+
+TEST(FichesQCM, QuestionWrittenAndReadBackAtItsOffsets) {
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath("Q.KVX");
+    const FicheQuestion q = questionEntiere();
     ASSERT_TRUE(EcrireQuestion(chemin, 2, q).ok);
 
     const QByteArray b = lireTout(chemin);
@@ -136,6 +141,82 @@ TEST(FichesQCM, CountsFromLengthsWithoutOverflow) {
         EXPECT_EQ(k.endommage, c.endommage) << c.longueur;
     }
     EXPECT_EQ(CompterEnregistrements(dir.filePath("absent"), 881).nombre, 0);
+}
+
+QByteArray questionnaire(int n) {
+    QByteArray b;
+    for (int k = 1; k <= n; ++k) b += CodecQuestion().encoder(questionEntiere());
+    return b;
+}
+// `b` with `octets` laid at `offset` of record `n` (from 1).
+QByteArray avec(QByteArray b, int n, int offset, const QByteArray& octets) {
+    b.replace((n - 1) * 881 + offset, octets.size(), octets);
+    return b;
+}
+QByteArray hasard(int taille, uint32_t graine) {
+    QByteArray b(taille, '\0');
+    uint32_t x = graine;
+    for (char& c : b) c = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+    return b;
+}
+
+TEST(ControleQCM, OnlyFilesWhoseRecordsReadAsQuestionsAreQuestionnaires) {
+    QTemporaryDir dir;
+    const QByteArray trois = questionnaire(3);
+    FicheQuestion vierge;  // a record written from a buffer never filled: zero bytes
+    FicheQuestion blanche = questionEntiere();
+    blanche.Question = QString();
+    blanche.BonneReponse = QString();  // no answer marked: spaces
+    const QString lettreFausse = QStringLiteral("la lettre de la bonne réponse n'est pas a, b, c ou d");
+    auto pasDuTexte = [](const char* champ) {
+        return QString::fromUtf8(champ) + QStringLiteral(" contient des caractères qui ne sont pas du texte");
+    };
+    struct Cas { const char* nom; QByteArray octets; qint64 question; QString raison; };
+    const Cas cas[] = {
+        {"random bytes", hasard(3000, 7), 1, pasDuTexte("le texte de la question")},
+        {"another draw of random bytes", hasard(881 * 4, 12345), 1, pasDuTexte("le texte de la question")},
+        {"letter e", avec(trois, 2, 840, "e"), 2, lettreFausse},
+        {"letter 1", avec(trois, 3, 840, "1"), 3, lettreFausse},
+        {"letter as a control byte", avec(trois, 1, 840, "\x01"), 1, lettreFausse},
+        {"bell in answer B", avec(trois, 2, 365, "\x07"), 2, pasDuTexte("la réponse B")},
+        {"escape in the theme", avec(trois, 3, 865, "\x1b"), 3, pasDuTexte("le thème")},
+        {"delete in the picture name", avec(trois, 1, 843, "\x7f"), 1, pasDuTexte("le nom de l'image")},
+        {"byte the code page leaves undefined", avec(trois, 1, 10, "\x81"), 1, pasDuTexte("le texte de la question")},
+        {"zero byte inside the question", avec(trois, 2, 5, QByteArray(1, '\0')), 2, pasDuTexte("le texte de la question")},
+        {"zero bytes before answer D", avec(trois, 1, 680, QByteArray(3, '\0')), 1, pasDuTexte("la réponse D")},
+        {"garbage after a whole questionnaire", trois + hasard(500, 3), 4, pasDuTexte("le texte de la question")},
+        // Questionnaires.
+        {"empty file", QByteArray(), 0, QString()},
+        {"whole questionnaire", trois, 0, QString()},
+        {"partial last record", trois + questionnaire(1).left(440), 0, QString()},
+        {"cut inside the picture name", trois + questionnaire(1).left(845), 0, QString()},
+        {"zero bytes after the texts", avec(trois, 2, 190, QByteArray(10, '\0')), 0, QString()},
+        {"record never filled", trois + CodecQuestion().encoder(vierge), 0, QString()},
+        {"blank question, no letter", CodecQuestion().encoder(blanche), 0, QString()},
+        {"upper-case letter", avec(trois, 2, 840, "C"), 0, QString()},
+        {"tab and line breaks", avec(trois, 1, 0, "Quelle\tvaleur ?\r\nEt\nla"), 0, QString()},
+        {"Windows-1252 letters", avec(trois, 1, 200, "\xe9\xe8\xe0\xe7\x9c\x80\x92\xab\xbb\xa0"), 0, QString()},
+    };
+    for (const Cas& c : cas) {
+        const QString chemin = dir.filePath(QString::fromUtf8(c.nom));
+        poser(chemin, c.octets);
+        const Controle k = ControlerQuestionnaire(chemin);
+        EXPECT_EQ(k.ok(), c.raison.isEmpty()) << c.nom;
+        EXPECT_EQ(k.question, c.question) << c.nom;
+        EXPECT_EQ(k.raison, c.raison) << c.nom;
+    }
+    EXPECT_TRUE(ControlerQuestionnaire(dir.filePath("absent")).ok());  // the reading says why
+}
+
+TEST(ControleQCM, TextsTheEditorTakesAreMadeFitForTheRecord) {
+    EXPECT_EQ(TexteAdmis(QStringLiteral("Un\x01 fil\tnu\r\nsous\x7f tension\u0081 ?\u0000é")),
+              QStringLiteral("Un  fil\tnu\r\nsous  tension  ? é"));
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath("Q.KVX");
+    FicheQuestion q = questionEntiere();
+    q.Question = TexteAdmis(QString::fromUtf8("Quel appareil \x02protège\nles personnes ?"));
+    ASSERT_TRUE(EcrireQuestion(chemin, 1, q).ok);
+    EXPECT_TRUE(ControlerQuestionnaire(chemin).ok());
 }
 
 TEST(NomsQCM, NewQuestionnaireAndShortName) {
