@@ -1,13 +1,24 @@
 // The drawings of the impulse-relay family as the program folder ships them: the relay's
-// schematics join conductors only where they are connected.
+// schematics join conductors only where they are connected, the hallway's captions stay
+// on the wall, and the wiring board's terminal numbers lie clear of every conductor's
+// route.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QRectF>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <vector>
+
+#include "exercises/impulse_relay/Routes.h"
+#include "exercises/impulse_relay/Tableau.h"
+
+using namespace impulse_relay;
 
 namespace {
 
@@ -81,6 +92,60 @@ TEST(ImpulseRelaySchematics, ConductorsJoinWhereTheyAreConnectedAndNowhereElse) 
                 EXPECT_GE(ecart, 5) << conducteurs[a].nom << " and " << conducteurs[b].nom;
             }
     }
+}
+
+// ---------------------------------------------------------------- the hallway
+
+TEST(ImpulseRelayHallway, SwitchCaptionsStayOffTheDoors) {
+    constexpr QRgb kLegende = qRgb(74, 84, 96);
+    const QRect portes[] = {{32, 122, 38, 126}, {252, 122, 38, 126}, {477, 122, 38, 126}};
+    for (const char* nom : {"cx_tr.gif", "cx_tr2.gif"}) {
+        const QImage img = Dessin(QString::fromLatin1(nom));
+        ASSERT_FALSE(img.isNull());
+        for (const QRect& porte : portes) {
+            int texte = 0;
+            for (int y = porte.top(); y <= porte.bottom(); ++y)
+                for (int x = porte.left(); x <= porte.right(); ++x) texte += Proche(img.pixel(x, y), kLegende, 30);
+            EXPECT_EQ(texte, 0) << nom << ": a caption on the door at x " << porte.left();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the wiring board
+
+TEST(ImpulseRelayBoard, NoConductorsRouteRunsOverATerminalNumber) {
+    // The numbers as the drawing places them (drawing pixels: baseline left end); a digit of
+    // the 8 px bold face is about 4.6 px wide and 6 px high.
+    QFile f(QStringLiteral(B2_APP_DIR "/Vecteurs/cx_télérupteur.gif.svg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(f.readAll());
+    static const QRegularExpression numero(QStringLiteral("<text x=\"([\\d.]+)\" y=\"([\\d.]+)\" class=\"num\">(\\d+)</text>"));
+    std::vector<std::pair<int, QRectF>> numeros;
+    for (auto m = numero.globalMatch(svg); m.hasNext();) {
+        const auto n = m.next();
+        const double x = n.captured(1).toDouble(), y = n.captured(2).toDouble();
+        numeros.push_back({n.captured(3).toInt(), QRectF(x, y - 6, 4.6 * n.captured(3).size(), 6)});
+    }
+    ASSERT_EQ(numeros.size(), size_t{kNbBornes});
+    // A route is drawn at least 2 px wide: its middle keeps 1.5 px from every number.
+    const auto ecart = [](QPointF p, const QRectF& r) {
+        const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+        const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+        return std::hypot(dx, dy);
+    };
+    for (int k = 0; k < kNbFils; ++k)
+        for (Teinte t : {Teinte::Rouge, Teinte::Marron}) {
+            const Route& r = RouteDe(k, t);
+            std::vector<QPointF> p = Trace(r, Centre(r.depart), Centre(r.arrivee));
+            for (QPointF& q : p) q /= 15.0;
+            for (size_t i = 0; i + 1 < p.size(); ++i)
+                for (int s = 0; s <= 100; ++s) {
+                    const QPointF q = p[i] + (p[i + 1] - p[i]) * (s / 100.0);
+                    for (const auto& [n, boite] : numeros)
+                        ASSERT_GE(ecart(q, boite), 1.5)
+                            << "the route " << int{r.depart} << "-" << int{r.arrivee} << " over the number " << n;
+                }
+        }
 }
 
 }  // namespace
