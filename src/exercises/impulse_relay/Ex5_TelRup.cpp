@@ -35,26 +35,34 @@ constexpr Place kPlaces[13] = {
     {780, 1950, 660, 645, false, true},    // 4 push button
     {360, 450, 1320, 1290, false, true},   // 5 breaker
     {1950, 3210, 795, 825, false, true},   // 6 electromagnet
-    {400, 5100, 400, 400, false, false},   // 7
+    {400, 5100, 400, 400, false, false},   // 7 relay coil energised
     {4100, 4800, 375, 375, false, false},  // 8
     {5520, 240, 375, 375, false, false},   // 9
     {2020, 2800, 1020, 600, true, false},  // 10 relay, contact closed
     {2640, 3660, 600, 615, false, false},  // 11 relay lamp lit
-    {6240, 5520, 255, 255, false, false},  // 12 shown with 10
+    {6240, 5520, 255, 255, false, false},  // 12 unused
 };
 
-// In relay mode the schematics place the three push buttons side by side between the
-// phase and the command conductor, the relay and its lamp on the right.
+// In relay mode the schematics (drawing pixels x 15) stand the three push buttons side by
+// side between the phase and the command line, the coil and the contact of the relay
+// below on the right, the lamp under the contact. Each place is where the picture of the
+// other state lies over the drawing.
 struct Position {
     int gauche, haut, largeur, hauteur;
 };
-constexpr Position kBoutonsRelais[3] = {{2100, 2520, 660, 645}, {3600, 2520, 660, 645}, {5100, 2520, 660, 645}};
-constexpr Position kRelais{5700, 3900, 1020, 600};
-constexpr Position kLampeRelais{6900, 1440, 600, 615};
-constexpr Position kMarqueRelais{6855, 3915, 255, 255};
+constexpr Position kBoutonsRelais[3] = {{1920, 2160, 600, 600}, {2895, 2160, 600, 600}, {3870, 2160, 600, 600}};
+constexpr Position kBobine{5100, 3690, 300, 480};
+constexpr Position kContactRelais{5550, 3660, 1020, 600};
+constexpr Position kLampeRelais{6450, 4380, 600, 615};
 
 const QString kTrois = QStringLiteral("cx_tr.gif");
 const QString kTroisAllume = QStringLiteral("cx_tr2.gif");
+const QString kBoutonRelaisEnfonce = QStringLiteral("CX_TrBouton.bmp");
+
+void Placer(plat::Image& im, const Position& p) { im.Move(p.gauche, p.haut, p.largeur, p.hauteur); }
+
+// The relay-mode push button behind an image: 0, 1, 2 for Image4, Image6, Image8.
+int BoutonRelais(int n) { return n == 4 ? 0 : n == 6 ? 1 : 2; }
 
 }  // namespace
 
@@ -88,7 +96,7 @@ Ex5_TelRup::Ex5_TelRup() {
     for (int n = 1; n <= 12; ++n) {
         auto* im = new plat::Image(Picture1, QStringLiteral("Image%1").arg(n));
         Image[static_cast<size_t>(n)] = im;
-        if (n <= 6) {
+        if (n <= 6 || n == 8) {  // the devices, and the third push button of the relay
             im->setMouseIcon(doigt);
             im->setMousePointer(99);
         }
@@ -110,7 +118,8 @@ Ex5_TelRup::Ex5_TelRup() {
 
 void Ex5_TelRup::ReinitialiserAppareils() {
     ModeTelerupteur = PlaqueAttiree = BoutonEnfonce = DisjoncteurFerme = false;
-    ElectroaimantInactif = ContactFerme = false;
+    ElectroaimantInactif = ContactFerme = BobineExcitee = false;
+    BoutonsTenus = 0;
     LampeAllumee = 0;
     BoutonPresse = PlaqueVue = false;
     Impulsions = 0;
@@ -296,12 +305,12 @@ void Ex5_TelRup::PasserEnModeTelerupteur() {
     ModeTelerupteur = true;
     ContactFerme = false;
     PlaqueAttiree = false;
+    BoutonsTenus = 0;
     EffacerImages();
     Picture1->setPicture(plat::Picture::Load(QStringLiteral("cx_tr4.gif")));
     plat::Image* boutons[] = {Image[4], Image[6], Image[8]};
     for (int i = 0; i < 3; ++i) {
-        const Position& p = kBoutonsRelais[i];
-        boutons[i]->Move(p.gauche, p.haut, p.largeur, p.hauteur);
+        Placer(*boutons[i], kBoutonsRelais[i]);
         boutons[i]->setVisible(true);
         boutons[i]->setEnabled(true);
     }
@@ -309,12 +318,16 @@ void Ex5_TelRup::PasserEnModeTelerupteur() {
     if (DisjoncteurFerme) Image[5]->setPicture(LoadResPicture(103));
     Image[5]->setVisible(true);
     Image[5]->setEnabled(true);
+    // The coil, the contact and the lamp show their other state over the drawing, each
+    // only while it holds: the coil while a push button is held, the contact once an
+    // impulse has closed it, the lamp while the contact and the breaker are closed.
+    Image[7]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrBobine.bmp")));
+    Placer(*Image[7], kBobine);
     Image[10]->setPicture(LoadResPicture(105));
-    Image[10]->Move(kRelais.gauche, kRelais.haut);
+    Placer(*Image[10], kContactRelais);
     Image[11]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrLampe.bmp")));
-    Image[11]->Move(kLampeRelais.gauche, kLampeRelais.haut);
-    Image[12]->setPicture(LoadResPicture(106));
-    Image[12]->Move(kMarqueRelais.gauche, kMarqueRelais.haut);
+    Placer(*Image[11], kLampeRelais);
+    MontrerBobine();
 }
 
 // ---------------------------------------------------------------- devices
@@ -329,18 +342,27 @@ void Ex5_TelRup::Impulsion() {
     if (!ModeTelerupteur || !DisjoncteurFerme) return;
     ContactFerme = !ContactFerme;
     Image[10]->setVisible(ContactFerme);
-    Image[12]->setVisible(ContactFerme);
     Image[11]->setVisible(ContactFerme);
     ++Impulsions;
     exercises::Son("Declenche.wav");
 }
 
+void Ex5_TelRup::MontrerBobine() {
+    // Current flows in the coil only while a push button is held with the breaker closed;
+    // the contact it has changed over stays where it is when the button is let go.
+    BobineExcitee = ModeTelerupteur && DisjoncteurFerme && BoutonsTenus != 0;
+    Image[7]->setVisible(BobineExcitee);
+}
+
 void Ex5_TelRup::Image4_MouseDown() {
-    Image[4]->setPicture(LoadResPicture(102));
     BoutonEnfonce = true;
     BoutonPresse = true;
-    Impulsion();
-    if (!ElectroaimantInactif && DisjoncteurFerme && !ModeTelerupteur) {
+    if (ModeTelerupteur) {
+        Impulsion_MouseDown(4);
+        return;
+    }
+    Image[4]->setPicture(LoadResPicture(102));
+    if (!ElectroaimantInactif && DisjoncteurFerme) {
         Image[6]->setPicture(LoadResPicture(104));
         PlaqueAttiree = true;
         PlaqueVue = true;
@@ -349,12 +371,14 @@ void Ex5_TelRup::Image4_MouseDown() {
 }
 
 void Ex5_TelRup::Image4_MouseUp() {
-    Image[4]->setPicture(plat::Picture());
     BoutonEnfonce = false;
-    if (!ModeTelerupteur) {
-        Image[6]->setPicture(plat::Picture());
-        PlaqueAttiree = false;
+    if (ModeTelerupteur) {
+        Impulsion_MouseUp(4);
+        return;
     }
+    Image[4]->setPicture(plat::Picture());
+    Image[6]->setPicture(plat::Picture());
+    PlaqueAttiree = false;
     Image[4]->setWidth(645);
 }
 
@@ -369,6 +393,7 @@ void Ex5_TelRup::Image5_Click() {
         if (ContactFerme) Image[11]->setVisible(true);
     }
     exercises::Son("Declenche.wav");
+    if (ModeTelerupteur) MontrerBobine();
     if (!ElectroaimantInactif) {
         if (DisjoncteurFerme && BoutonEnfonce) {
             Image[6]->setPicture(LoadResPicture(104));
@@ -384,14 +409,19 @@ void Ex5_TelRup::Image5_Click() {
 
 void Ex5_TelRup::Impulsion_MouseDown(int n) {
     if (!ModeTelerupteur) return;
-    Image[static_cast<size_t>(n)]->setPicture(LoadResPicture(102));
+    Image[static_cast<size_t>(n)]->setPicture(plat::Picture::Load(kBoutonRelaisEnfonce));
+    BoutonsTenus |= 1 << BoutonRelais(n);
+    MontrerBobine();
     Impulsion();
 }
 
 void Ex5_TelRup::Impulsion_MouseUp(int n) {
     if (!ModeTelerupteur) return;
-    Image[static_cast<size_t>(n)]->setPicture(plat::Picture());
-    Image[static_cast<size_t>(n)]->setWidth(645);
+    plat::Image& im = *Image[static_cast<size_t>(n)];
+    im.setPicture(plat::Picture());
+    Placer(im, kBoutonsRelais[BoutonRelais(n)]);
+    BoutonsTenus &= ~(1 << BoutonRelais(n));
+    MontrerBobine();
 }
 
 // ---------------------------------------------------------------- timer and routines

@@ -2,8 +2,10 @@
 // Ex5_TelRup: the study of the impulse relay. A lesson leads the trainee from lighting
 // controlled from three places (three switches on a stairwell drawing) to the push
 // button and the electromagnet of a montage, then to the relay itself: a schematic whose
-// push buttons each send an impulse that changes the relay's contact over, and the
-// schematic of the installation wired in the next exercise. Nothing is scored.
+// push buttons each send an impulse that changes the relay's contact over (the coil drawn
+// energised only while a button is held, the contact and the lamp staying as the impulse
+// left them), and the schematic of the installation wired in the next exercise. Nothing
+// is scored.
 #include <array>
 
 #include "platform/Controls.h"
@@ -32,6 +34,10 @@ public:
     // -- devices (all false at each load)
     bool ModeTelerupteur = false, PlaqueAttiree = false, BoutonEnfonce = false, DisjoncteurFerme = false;
     bool ElectroaimantInactif = false, ContactFerme = false;
+    // Relay mode: the push buttons held (one bit each) and whether current flows in the
+    // coil, drawn by Image7 over the schematic.
+    int BoutonsTenus = 0;
+    bool BobineExcitee = false;
     int16_t LampeAllumee = 0, CompteurRepos = 0, NombreClignements = 0;
     // What the waits of the lesson look for, kept from the moment each wait begins.
     bool BoutonPresse = false;  // the push button went down
@@ -43,7 +49,7 @@ public:
     void Image4_MouseDown();
     void Image4_MouseUp();
     void Image5_Click();
-    void Impulsion_MouseDown(int n);  // Image6, Image8 in relay mode
+    void Impulsion_MouseDown(int n);  // Image4, Image6, Image8 in relay mode
     void Impulsion_MouseUp(int n);
     void TimerAnimation_Timer();
 
@@ -58,6 +64,7 @@ private:
     void Pause(int ms);
     void Attendre(const std::function<bool()>& fait);
     void Impulsion();
+    void MontrerBobine();
     void ReinitialiserAppareils();
     void PasserEnModeTelerupteur();
 

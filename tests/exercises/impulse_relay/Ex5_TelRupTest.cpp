@@ -1,5 +1,9 @@
 // The impulse-relay study driven as a trainee would, in virtual time: the three switches,
-// the push button, the breaker and the electromagnet, then the relay's impulses.
+// the push button, the breaker and the electromagnet, then the relay's impulses on its
+// schematic.
+#include <QImage>
+
+#include <algorithm>
 #include <functional>
 
 #include "exercises/impulse_relay/Ex5_TelRup.h"
@@ -16,6 +20,19 @@ using impulse_relay::Ex5_TelRup;
 using namespace shell;
 
 namespace {
+
+// The pixels along the edges of a picture laid at a place of a drawing that differ from
+// the drawing there (beyond the small shifts of the drawings' colour tables).
+int BordsDifferents(const QImage& dessin, const QImage& image, QPoint place) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (x != 0 && y != 0 && x != image.width() - 1 && y != image.height() - 1) continue;
+            const QRgb a = image.pixel(x, y), b = dessin.pixel(place + QPoint(x, y));
+            n += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 16;
+        }
+    return n;
+}
 
 class Ex5Test : public LeconTest {
 protected:
@@ -82,21 +99,47 @@ TEST_F(Ex5Test, TheWholeLessonWithTheRelayAndItsEnd) {
     jusquAuTelerupteur();
     puis([&] { return montre(w()->Label2, 282); }, [&] {
         EXPECT_TRUE(w()->ModeTelerupteur);
-        // Impulses on any of the three push buttons, the breaker closed: each changes the
-        // contact over; with the breaker open, an impulse is lost.
+        // Impulses on any of the three push buttons, the breaker closed: the coil carries
+        // current only while the button is held, and the contact it changed over stays as
+        // it is when the button is let go, the lamp with it. With the breaker open, an
+        // impulse is lost and the coil stays idle.
         const struct {
             int bouton;
             bool disjoncteur;  // breaker clicked first
             bool contact;      // contact after the press
         } impulsions[] = {{4, false, true}, {6, false, false}, {8, false, true}, {8, true, true}, {6, true, false}};
         for (const auto& i : impulsions) {
+            SCOPED_TRACE(testing::Message() << "Image" << i.bouton << (i.disjoncteur ? " after the breaker" : ""));
             if (i.disjoncteur) click(QStringLiteral("Image5"));
-            appuyer(i.bouton);
-            EXPECT_EQ(w()->ContactFerme, i.contact) << i.bouton;
+            const bool courant = w()->DisjoncteurFerme;
+            const QString bouton = QStringLiteral("Image%1").arg(i.bouton);
+            mouseDown(bouton, 5, 5);
+            EXPECT_EQ(w()->Image[7]->isVisible(), courant);  // the coil energised, as long as it is held
+            EXPECT_EQ(w()->ContactFerme, i.contact);
+            mouseUp(bouton, 5, 5);
+            EXPECT_FALSE(w()->Image[7]->isVisible());
+            EXPECT_EQ(w()->ContactFerme, i.contact);
             EXPECT_EQ(w()->Image[10]->isVisible(), i.contact);
-            EXPECT_EQ(w()->Image[11]->isVisible(), i.contact && w()->DisjoncteurFerme);
+            EXPECT_EQ(w()->Image[11]->isVisible(), i.contact && courant);
         }
         EXPECT_FALSE(w()->PlaqueAttiree);  // the electromagnet no longer reacts
+        // Each picture of the relay's devices lies on the schematic exactly where the
+        // device is drawn: its edges carry on the drawing beneath it.
+        const struct {
+            int image;
+            const char* fichier;
+        } images[] = {{4, "CX_TrBouton.bmp"}, {6, "CX_TrBouton.bmp"}, {8, "CX_TrBouton.bmp"},
+                      {7, "CX_TrBobine.bmp"}, {10, "Ressources/105.bmp"}, {11, "CX_TrLampe.bmp"}};
+        for (const char* schema : {"cx_tr4.gif", "cx_tr5.gif"}) {
+            const QImage dessin(appPath(QString::fromLatin1(schema)));
+            for (const auto& i : images) {
+                const QImage image(appPath(QString::fromLatin1(i.fichier)));
+                const plat::Image& im = *w()->Image[static_cast<size_t>(i.image)];
+                ASSERT_FALSE(image.isNull()) << i.fichier;
+                EXPECT_EQ(BordsDifferents(dessin, image, QPoint(im.Left() / 15, im.Top() / 15)), 0) << schema << " " << i.fichier;
+                EXPECT_EQ(QSize(im.Width() / 15, im.Height() / 15), image.size()) << i.fichier;  // its click zone
+            }
+        }
     });
     puis([&] { return attend() && montre(w()->Label4, 284); }, [&] { click(QStringLiteral("B_OK")); });
     puis([&] { return attend() && montre(w()->Label4, 289); }, [&] { click(QStringLiteral("B_OK")); });

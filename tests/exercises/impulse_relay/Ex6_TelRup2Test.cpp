@@ -1,6 +1,8 @@
 // The impulse-relay wiring driven as a trainee would: the frame opens it, the script
 // runs in virtual time, the trainee clicks terminals, breakers, push buttons and the
 // tool bar.
+#include <QTextBrowser>
+
 #include <functional>
 
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
@@ -178,6 +180,25 @@ TEST_F(Ex6Test, ClosingDuringTheDangerTakesThePictureAway) {
     ouvrir();
     ASSERT_EQ(prochain, gestes.size());
     EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+}
+
+TEST_F(Ex6Test, ThePhaseStraightToALampOrTheCoilOpensPageElevenWhichFitsItsWindow) {
+    puis([&] { return cablage(); }, [&] {
+        click(QStringLiteral("Image20"));  // power off at the subscriber breaker
+        for (int recepteur : {9, 4}) {
+            paire(2, recepteur);
+            EXPECT_EQ(Vrok().FichierInfo, "CX_Inf11.rtf");
+            ASSERT_TRUE(plat::IsLoaded<CX_Info>());
+            // The whole page shows in its window: nothing to scroll.
+            const QTextBrowser& page = *plat::Default<CX_Info>().RichTextBox1;
+            EXPECT_FALSE(page.toPlainText().isEmpty());
+            EXPECT_LE(page.document()->size().height(), page.viewport()->height());
+        }
+        answerNextBox(plat::vbYes);
+        click(QStringLiteral("FERMER"));
+    });
+    ouvrir();
+    ASSERT_EQ(prochain, gestes.size());
 }
 
 }  // namespace

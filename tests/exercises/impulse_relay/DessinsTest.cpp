@@ -1,0 +1,151 @@
+// The drawings of the impulse-relay family as the program folder ships them: the relay's
+// schematics join conductors only where they are connected, the hallway's captions stay
+// on the wall, and the wiring board's terminal numbers lie clear of every conductor's
+// route.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QRectF>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include "exercises/impulse_relay/Routes.h"
+#include "exercises/impulse_relay/Tableau.h"
+
+using namespace impulse_relay;
+
+namespace {
+
+QImage Dessin(const QString& nom) {
+    return QImage(QStringLiteral(B2_APP_DIR "/") + nom).convertToFormat(QImage::Format_RGB32);
+}
+
+bool Proche(QRgb p, QRgb c, int tolerance) {
+    return std::abs(qRed(p) - qRed(c)) <= tolerance && std::abs(qGreen(p) - qGreen(c)) <= tolerance &&
+           std::abs(qBlue(p) - qBlue(c)) <= tolerance;
+}
+
+// ---------------------------------------------------------------- the relay's schematics
+
+constexpr QRgb kPhase = qRgb(192, 57, 43), kCommande = qRgb(139, 74, 28), kNeutre = qRgb(42, 98, 212);
+
+// The pixels of one conductor: every pixel of its colour reached from a point of it, step
+// by step through pixels of that colour.
+std::set<std::pair<int, int>> Conducteur(const QImage& img, QPoint depart, QRgb couleur) {
+    std::set<std::pair<int, int>> vus;
+    std::vector<QPoint> file{depart};
+    while (!file.empty()) {
+        const QPoint p = file.back();
+        file.pop_back();
+        if (!img.rect().contains(p) || !Proche(img.pixel(p), couleur, 40) || !vus.insert({p.x(), p.y()}).second)
+            continue;
+        for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) file.push_back(p + d);
+    }
+    return vus;
+}
+
+struct Conduc {
+    const char* nom;
+    QRgb couleur;
+    QPoint depart;
+    std::vector<QPoint> atteint;     // points it must reach (near device terminals)
+    std::vector<QPoint> jonctions;   // where its branches join: a dot
+};
+
+TEST(ImpulseRelaySchematics, ConductorsJoinWhereTheyAreConnectedAndNowhereElse) {
+    // The phase from the breaker to each push button and to the relay's contact; each push
+    // button's command, the third one's too, to the coil; the contact's output to the lamp;
+    // the neutral to the coil and the lamp (drawing pixels).
+    const std::vector<Conduc> conducteurs = {
+        {"phase", kPhase, {120, 110}, {{160, 146}, {225, 146}, {290, 146}, {390, 246}}, {{160, 110}, {225, 110}, {290, 110}}},
+        {"command", kCommande, {290, 190}, {{160, 190}, {225, 190}, {350, 246}}, {{225, 215}, {290, 215}}},
+        {"lamp feed", kCommande, {390, 284}, {{450, 294}}, {}},
+        {"neutral", kNeutre, {46, 200}, {{350, 300}, {450, 334}}, {{350, 340}}},
+    };
+    for (const char* nom : {"cx_tr4.gif", "cx_tr5.gif"}) {
+        SCOPED_TRACE(nom);
+        const QImage img = Dessin(QString::fromLatin1(nom));
+        ASSERT_FALSE(img.isNull());
+        std::vector<std::set<std::pair<int, int>>> pixels;
+        for (const Conduc& c : conducteurs) {
+            SCOPED_TRACE(c.nom);
+            pixels.push_back(Conducteur(img, c.depart, c.couleur));
+            for (QPoint a : c.atteint) EXPECT_TRUE(pixels.back().contains({a.x(), a.y()})) << a.x() << ", " << a.y();
+            // A dot, wider than the conductors, where branches join: the conductors are 2 px
+            // wide, so these four pixels around the joint are coloured only by a dot.
+            for (QPoint j : c.jonctions)
+                for (QPoint d : {QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1), QPoint(1, 1)})
+                    EXPECT_TRUE(Proche(img.pixel(j + d), c.couleur, 40)) << "no dot at " << j.x() << ", " << j.y();
+        }
+        // Conductors that are not connected keep a clear gap between them.
+        for (size_t a = 0; a < pixels.size(); ++a)
+            for (size_t b = a + 1; b < pixels.size(); ++b) {
+                int ecart = 1000;
+                for (const auto& [xa, ya] : pixels[a])
+                    for (const auto& [xb, yb] : pixels[b]) ecart = std::min(ecart, std::max(std::abs(xa - xb), std::abs(ya - yb)));
+                EXPECT_GE(ecart, 5) << conducteurs[a].nom << " and " << conducteurs[b].nom;
+            }
+    }
+}
+
+// ---------------------------------------------------------------- the hallway
+
+TEST(ImpulseRelayHallway, SwitchCaptionsStayOffTheDoors) {
+    constexpr QRgb kLegende = qRgb(74, 84, 96);
+    const QRect portes[] = {{32, 122, 38, 126}, {252, 122, 38, 126}, {477, 122, 38, 126}};
+    for (const char* nom : {"cx_tr.gif", "cx_tr2.gif"}) {
+        const QImage img = Dessin(QString::fromLatin1(nom));
+        ASSERT_FALSE(img.isNull());
+        for (const QRect& porte : portes) {
+            int texte = 0;
+            for (int y = porte.top(); y <= porte.bottom(); ++y)
+                for (int x = porte.left(); x <= porte.right(); ++x) texte += Proche(img.pixel(x, y), kLegende, 30);
+            EXPECT_EQ(texte, 0) << nom << ": a caption on the door at x " << porte.left();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the wiring board
+
+TEST(ImpulseRelayBoard, NoConductorsRouteRunsOverATerminalNumber) {
+    // The numbers as the drawing places them (drawing pixels: baseline left end); a digit of
+    // the 8 px bold face is about 4.6 px wide and 6 px high.
+    QFile f(QStringLiteral(B2_APP_DIR "/Vecteurs/cx_télérupteur.gif.svg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(f.readAll());
+    static const QRegularExpression numero(QStringLiteral("<text x=\"([\\d.]+)\" y=\"([\\d.]+)\" class=\"num\">(\\d+)</text>"));
+    std::vector<std::pair<int, QRectF>> numeros;
+    for (auto m = numero.globalMatch(svg); m.hasNext();) {
+        const auto n = m.next();
+        const double x = n.captured(1).toDouble(), y = n.captured(2).toDouble();
+        numeros.push_back({n.captured(3).toInt(), QRectF(x, y - 6, 4.6 * n.captured(3).size(), 6)});
+    }
+    ASSERT_EQ(numeros.size(), size_t{kNbBornes});
+    // A route is drawn at least 2 px wide: its middle keeps 1.5 px from every number.
+    const auto ecart = [](QPointF p, const QRectF& r) {
+        const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+        const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+        return std::hypot(dx, dy);
+    };
+    for (int k = 0; k < kNbFils; ++k)
+        for (Teinte t : {Teinte::Rouge, Teinte::Marron}) {
+            const Route& r = RouteDe(k, t);
+            std::vector<QPointF> p = Trace(r, Centre(r.depart), Centre(r.arrivee));
+            for (QPointF& q : p) q /= 15.0;
+            for (size_t i = 0; i + 1 < p.size(); ++i)
+                for (int s = 0; s <= 100; ++s) {
+                    const QPointF q = p[i] + (p[i + 1] - p[i]) * (s / 100.0);
+                    for (const auto& [n, boite] : numeros)
+                        ASSERT_GE(ecart(q, boite), 1.5)
+                            << "the route " << int{r.depart} << "-" << int{r.arrivee} << " over the number " << n;
+                }
+        }
+}
+
+}  // namespace
