@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include <array>
+
 #include "exercises/common/Disposition.h"
 #include "exercises/two_way/Installation.h"
 #include "exercises/common/Guide.h"
@@ -46,11 +48,23 @@ constexpr Place kMesures[8] = {
     {4860, 3820, 2490, 2415}, {5040, 4020, 765, 270}, // right travellers
 };
 
+// A lever operated: its blade on the commutator's right traveller terminal (at rest, as
+// the drawing shows it, on the left one).
+constexpr const char* kLevierActionne = "Fenetres/Ex4_CabDepVV_LevierActionne.bmp";
+
 constexpr int kLargeurBouton = 4110;
 constexpr int kHautPari = 5985;       // the bet prompt
 constexpr int kHautOptions = 6450;    // the bet options, in one row
 
 const QColor kFondDessin(255, 255, 255);
+
+// The ten conductor flags in the order of the board's conductors.
+template <class Fenetre>
+auto Drapeaux(Fenetre& w) {
+    return std::array{&w.RelieBD_N_Sp_N,     &w.RelieBD_T_Sp_T,     &w.RelieBD_P_VVg_C, &w.RelieBD_P_VVd_C,
+                      &w.RelieVVg_Ng_VVd_Ng, &w.RelieVVg_Ng_VVd_Nd, &w.RelieVVg_Nd_VVd_Nd, &w.RelieVVg_Nd_VVd_Ng,
+                      &w.RelieSp_P_VVg_C,    &w.RelieSp_P_VVd_C};
+}
 
 }  // namespace
 
@@ -143,10 +157,10 @@ Ex4_CabDepVV::Ex4_CabDepVV() {
 
     cablage_ = std::make_unique<exercises::CablageBornes>(
         exercises::CablageBornes::Fenetre{this, Picture1, Picture2, Label1, ImgCourtCircuit, Famille::VaEtVient}, BornesVV(),
-        ConducteursVV(), PairesVV(),
-        std::vector<bool*>{&RelieBD_N_Sp_N, &RelieBD_T_Sp_T, &RelieBD_P_VVg_C, &RelieBD_P_VVd_C, &RelieVVg_Ng_VVd_Ng,
-                           &RelieVVg_Ng_VVd_Nd, &RelieVVg_Nd_VVd_Nd, &RelieVVg_Nd_VVd_Ng, &RelieSp_P_VVg_C,
-                           &RelieSp_P_VVd_C},
+        ConducteursVV(), PairesVV(), [this] {
+            const auto d = Drapeaux(*this);
+            return std::vector<bool*>(d.begin(), d.end());
+        }(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes}, PagesVV());
     exercises::CablageBornes& c = *cablage_;
     c.parNom = true;
@@ -230,11 +244,18 @@ void Ex4_CabDepVV::Form_Unload(int& Cancel) {
 
 bool Ex4_CabDepVV::SousTension() const { return two_way::SousTension(DisjoncteurAbonneOuvert, DisjoncteurTableauOuvert); }
 
-bool Ex4_CabDepVV::CablageTermine() const {
-    for (bool f : {RelieBD_N_Sp_N, RelieBD_T_Sp_T, RelieBD_P_VVg_C, RelieBD_P_VVd_C, RelieVVg_Ng_VVd_Ng,
-                   RelieVVg_Ng_VVd_Nd, RelieVVg_Nd_VVd_Nd, RelieVVg_Nd_VVd_Ng, RelieSp_P_VVg_C, RelieSp_P_VVd_C})
-        if (!f) return false;
-    return true;
+Poses Ex4_CabDepVV::PosesVV() const {
+    Poses p = 0;
+    const auto d = Drapeaux(*this);
+    for (int k = 0; k < kNombreFils; ++k)
+        if (*d[static_cast<size_t>(k)]) p |= Bit(k);
+    return p;
+}
+
+bool Ex4_CabDepVV::CablageTermine() const { return Complete(PosesVV()); }
+
+Circuit Ex4_CabDepVV::CircuitVV() const {
+    return {PosesVV(), LevierGauche, LevierDroit, SousTension(), Panne, BornePanne};
 }
 
 void Ex4_CabDepVV::Visage(int slot) { exercises::PeindreVisage(*Picture2, slot); }
@@ -283,7 +304,25 @@ void Ex4_CabDepVV::Sourire() { exercises::Sourire(*Picture2); }
 
 // ---------------------------------------------------------------- terminals and devices
 
-void Ex4_CabDepVV::BorneMouseDown(int T) { cablage_->ClicBorne(T); }
+// The board's table names the conductor between the two terminals; whether it may join
+// those laid is the installation's rule: refused, it is a miss with the page on how a
+// two-way is wired, and nothing is drawn. A live terminal is the board's to answer.
+void Ex4_CabDepVV::BorneMouseDown(int T) {
+    exercises::CablageBornes& c = *cablage_;
+    const int P = c.enAttente();
+    if (P != 0 && P != T && !c.sousTension(T)) {
+        const exercises::Issue i = c.issue(P, T);
+        const Poses poses = PosesVV();
+        if (i.genre == exercises::Issue::Fil && (poses & Bit(i.n)) == 0 && !Acceptable(poses, i.n)) {
+            c.InfoErreur(PagesVV()[kPageRegle]);
+            return;
+        }
+    }
+    const Poses avant = PosesVV();
+    c.ClicBorne(T);
+    // A conductor laid with the power on may close the circuit.
+    if (PosesVV() != avant) AfficherLampe();
+}
 
 void Ex4_CabDepVV::Picture1_Click() { cablage_->Annuler(); }
 
@@ -315,7 +354,7 @@ void Ex4_CabDepVV::ImgVVg_Lev_Click() {
     Son("Declenche.wav");
     if (LevierGauche != 0) {
         LevierGauche = 0;
-        ImgVVg_Lev->setPicture(plat::Picture::Load(QStringLiteral("CX_IntOn2.bmp")));
+        ImgVVg_Lev->setPicture(plat::Picture::Load(QString::fromLatin1(kLevierActionne)));
     } else {
         LevierGauche = 1;
         ImgVVg_Lev->setPicture(plat::Picture());
@@ -330,18 +369,20 @@ void Ex4_CabDepVV::ImgVVd_Lev_Click() {
         ImgVVd_Lev->setPicture(plat::Picture());
     } else {
         LevierDroit = 1;
-        ImgVVd_Lev->setPicture(plat::Picture::Load(QStringLiteral("CX_IntOn2.bmp")));
+        ImgVVd_Lev->setPicture(plat::Picture::Load(QString::fromLatin1(kLevierActionne)));
     }
     ActualiserInstallation();
 }
 
 void Ex4_CabDepVV::ActualiserInstallation() {
-    const Phase phase = PhaseDe(Vrok().QuestionEnCours, Panne);
-    const std::optional<bool> allumee = LampeInstallation(phase, LevierGauche, LevierDroit, SousTension());
-    if (!allumee) return;
-    ImgSpot->setPicture(*allumee ? plat::Picture::Load(QStringLiteral("CX_Spot.bmp")) : plat::Picture());
-    if (phase == Phase::Essai && *allumee && LampeTestee == 0) LampeTestee = 1;
-    if (phase == Phase::Depannage) LampeAllumee = *allumee;
+    AfficherLampe();
+    // The test is passed once a breaker or a lever has lit the lamp.
+    if (Vrok().QuestionEnCours == 21 && Panne == SansPanne && LampeAllumee && LampeTestee == 0) LampeTestee = 1;
+}
+
+void Ex4_CabDepVV::AfficherLampe() {
+    LampeAllumee = two_way::LampeAllumee(CircuitVV());
+    ImgSpot->setPicture(LampeAllumee ? plat::Picture::Load(QStringLiteral("CX_Spot.bmp")) : plat::Picture());
 }
 
 // ---------------------------------------------------------------- timers
@@ -383,7 +424,7 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
 
 void Ex4_CabDepVV::TimerTacheRapide_Timer() {
     if (Vrok().QuestionEnCours != 22) return;
-    const Lectures l = LecturesVoltmetre(Panne, LevierGauche, LevierDroit, SousTension(), LampeAllumee);
+    const Lectures l = LecturesVoltmetre(CircuitVV());
     // A reading shows only where the voltmeter was put.
     Image2->setVisible(l.boite && Image1->Visible());
     Image4->setVisible(l.lampe && Image3->Visible());

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/two_way/Montage.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -80,15 +81,19 @@ public:
     bool DisjoncteurAbonneOuvert = false;
     bool DisjoncteurTableauOuvert = false;
     bool SousTension() const;
-    // The ten wire flags; a position's two alternatives are set together.
+    // The ten conductor flags, one per conductor the board can lay: set once it is laid.
     bool RelieBD_N_Sp_N = false, RelieBD_T_Sp_T = false;
     bool RelieBD_P_VVg_C = false, RelieBD_P_VVd_C = false;
     bool RelieVVg_Ng_VVd_Ng = false, RelieVVg_Ng_VVd_Nd = false;
     bool RelieVVg_Nd_VVd_Nd = false, RelieVVg_Nd_VVd_Ng = false;
     bool RelieSp_P_VVg_C = false, RelieSp_P_VVd_C = false;
-    bool CablageTermine() const;
+    Poses PosesVV() const;        // the conductors laid, by the flags
+    bool CablageTermine() const;  // they make a whole correct installation
+    // The installation now: conductors, levers, breakers and the fault drawn.
+    Circuit CircuitVV() const;
     int16_t LevierGauche = 0, LevierDroit = 0;
     int16_t Panne = 0;
+    int16_t BornePanne = VVg_Ng;  // the left traveller terminal where the fault lies
     int16_t DiagnosticDirect = 0;
     int16_t LampeTestee = 0;
     bool LampeAllumee = false;
@@ -115,7 +120,8 @@ public:
     void TimerTacheRapide_Timer();
 
     // -- routines
-    void ActualiserInstallation();
+    void ActualiserInstallation();  // after a breaker or a lever moved
+    void AfficherLampe();           // the lamp as the installation lights it
     void Clignement();
     void Sourire();
     void EffacerMessages();

@@ -129,14 +129,16 @@ void Ex4_CabDepVV::Script() {
     ActiverCommande(QStringLiteral("AIDE"), false);
     AttendreSuite(*Label5);
 
-    // The fault. The lamp follows it at once: a lamp left lit by the test would belie
-    // "the installation no longer works".
+    // The fault, on the traveller the left blade rests on now (the traveller cut, or the
+    // commutator's contact over it burnt). The lamp follows it at once: a lamp left lit by
+    // the test goes out, as "the installation no longer works" says.
     v.QuestionEnCours = 22;
     v.PointsGagnes = 0;
     v.PointsEnJeu = 0;
     EffacerMessages();
     plat::Randomize();
     Panne = static_cast<int16_t>(2 * plat::Rnd() + 1);
+    BornePanne = static_cast<int16_t>(LameGauche(LevierGauche));
     ActualiserInstallation();
     Texte(*Label1, 234, nullptr, v.CouleurConsigne);
     Son("Notify.wav");

@@ -1,11 +1,13 @@
 #pragma once
-// The two-way lighting installation without its windows: the rules that say when the
-// lamp lights, what the ohmmeter reads across a commutator's terminals, which voltages
-// the voltmeter shows under each fault, and the choices of the troubleshooting (the
-// order of the diagnoses, the bets). The windows show these states and forward clicks.
+// The two-way lighting of the study without its windows: when the lamp lights, what the
+// ohmmeter reads across a commutator's terminals; and the choices of the wired
+// installation's troubleshooting (the order of the diagnoses, the bets). The wired
+// installation itself is Montage.h. The windows show these states and forward clicks.
 #include <array>
 #include <cstdint>
 #include <optional>
+
+#include "exercises/two_way/Montage.h"
 
 namespace two_way {
 
@@ -66,58 +68,6 @@ constexpr std::optional<Lecture> LectureApresLevier(char commun, Paire p, bool a
     const auto b = Bornes(p);
     if (b[0] != commun && b[1] != commun) return std::nullopt;
     return LectureOhmmetre(commun, p, actionne);
-}
-
-// ---------------------------------------------------------------- the wired installation
-
-// The supply reaches the installation through the subscriber breaker and the
-// distribution board's breaker, in series.
-constexpr bool SousTension(bool disjoncteurAbonneOuvert, bool disjoncteurTableauOuvert) {
-    return !disjoncteurAbonneOuvert && !disjoncteurTableauOuvert;
-}
-
-// The question number carries the phase: 21 the test of the wired installation, 22 the
-// troubleshooting once a fault is drawn.
-enum class Phase : uint8_t { Autre, Essai, Depannage };
-constexpr Phase PhaseDe(int questionEnCours, int panne) {
-    if (questionEnCours == 21 && panne == 0) return Phase::Essai;
-    if (questionEnCours == 22 && (panne == 1 || panne == 2)) return Phase::Depannage;
-    return Phase::Autre;
-}
-
-// The faults drawn for the troubleshooting.
-enum Panne : int16_t { SansPanne = 0, NavetteCoupee = 1, CommutateurDeteriore = 2 };
-
-// The lamp after a breaker or a lever moved; nothing when the phase leaves it alone.
-// In the test it follows the two-way rule (levers equal); with either fault it lights
-// only with both levers at 0.
-constexpr std::optional<bool> LampeInstallation(Phase phase, int levierGauche, int levierDroit, bool tension) {
-    switch (phase) {
-        case Phase::Essai: return tension && levierGauche == levierDroit;
-        case Phase::Depannage: return tension && levierGauche == 0 && levierDroit == 0;
-        default: return std::nullopt;
-    }
-}
-
-// The places where the voltmeter can be put, and whether each shows 220 V now (the
-// window shows a reading only where a measurement was taken).
-struct Lectures {
-    bool boite = false;     // phase and neutral in the junction box
-    bool lampe = false;     // phase and neutral at the lamp
-    bool navettesG = false; // across the left commutator's travellers
-    bool navettesD = false; // across the right commutator's travellers
-    bool operator==(const Lectures&) const = default;
-};
-constexpr Lectures LecturesVoltmetre(int panne, int levierGauche, int levierDroit, bool tension, bool lampeAllumee) {
-    Lectures l;
-    l.boite = tension;
-    l.lampe = lampeAllumee;
-    l.navettesG = tension && levierGauche == 0 && levierDroit == 1;
-    if (panne == NavetteCoupee)
-        l.navettesD = tension && levierGauche == 1 && levierDroit == 0;
-    else if (panne == CommutateurDeteriore)
-        l.navettesD = tension && levierGauche == 0 && levierDroit == 1;
-    return l;
 }
 
 // ---------------------------------------------------------------- diagnosis and bets

@@ -46,38 +46,34 @@ constexpr Pas kR8[] = {{90, -50}, {0, -410}, {-220, -110}, {0, -3690}, {240, 0},
 constexpr Pas kR9[] = {{20, -40}, {0, -3750}, {310, 0}, {0, -260}, {1790, 0}, {0, 1100}};
 constexpr Pas kR10[] = {{30, -30}, {0, -4050}, {-2510, 0}, {0, 1100}};
 
-constexpr uint32_t bit(int k) { return 1u << k; }
-// A position with two alternatives: either wire, once laid, marks both, and the other
-// one is then "already done".
-constexpr Conducteur fil(int de, int vers, uint8_t c, std::span<const Pas> r, int k, int frere) {
-    const uint32_t m = bit(k) | (frere >= 0 ? bit(frere) : 0u);
-    return {static_cast<int16_t>(de), static_cast<int16_t>(vers), c, r, m, m, SiBloque::DejaFait};
+// A conductor blocks only itself: laid again it is "already done". Whether another one
+// may join it is the installation's rule, judged before the board.
+constexpr Conducteur fil(int k, uint8_t c, std::span<const Pas> r) {
+    const uint32_t m = 1u << k;
+    return {kExtremites[k].depart, kExtremites[k].arrivee, c, r, m, m, SiBloque::DejaFait};
 }
 constexpr Conducteur kConducteurs[] = {
-    fil(Sp_N, BD_N, CNeutre, kR1, W1_Neutre, -1),
-    fil(BD_T, Sp_T, CTerre, kR2, W2_Terre, -1),
-    fil(BD_P, VVg_C, CPhase, kR3, W3_PhaseG, W4_PhaseD),
-    fil(BD_P, VVd_C, CPhase, kR4, W4_PhaseD, W3_PhaseG),
-    fil(VVg_Ng, VVd_Ng, CNavettes, kR5, W5_NgNg, W6_NgNd),
-    fil(VVg_Ng, VVd_Nd, CNavettes, kR6, W6_NgNd, W5_NgNg),
-    fil(VVg_Nd, VVd_Nd, CNavettes, kR7, W7_NdNd, W8_NdNg),
-    fil(VVg_Nd, VVd_Ng, CNavettes, kR8, W8_NdNg, W7_NdNd),
+    fil(W1_Neutre, CNeutre, kR1),   fil(W2_Terre, CTerre, kR2),     fil(W3_PhaseG, CPhase, kR3),
+    fil(W4_PhaseD, CPhase, kR4),    fil(W5_NgNg, CNavettes, kR5),   fil(W6_NgNd, CNavettes, kR6),
+    fil(W7_NdNd, CNavettes, kR7),   fil(W8_NdNg, CNavettes, kR8),
     // The lamp return is drawn from the common to the lamp.
-    fil(VVg_C, Sp_P, CPhase, kR9, W9_RetourG, W10_RetourD),
-    fil(VVd_C, Sp_P, CPhase, kR10, W10_RetourD, W9_RetourG),
+    fil(W9_RetourG, CPhase, kR9),   fil(W10_RetourD, CPhase, kR10),
 };
+static_assert(std::size(kConducteurs) == kNombreFils);
 
 constexpr PageErreur kPages[] = {
     {"CX_Inf6.rtf", 0.95f, 0.583f, "Notify.wav"},  {"CX_Inf7.rtf", 0.59f, 0.32f, "Notify.wav"},
     {"CX_Inf8.rtf", 0.567f, 0.27f, "Notify.wav"},  {"CX_Inf9.rtf", 0.71f, 0.25f, "Chimes.wav"},
     {"CX_Inf10.rtf", 0.795f, 0.33f, "Notify.wav"}, {"CX_Inf11.rtf", 0.82f, 0.8f, "Chimes.wav"},
     {"CX_Inf12.rtf", 0.594f, 0.47f, "Notify.wav"}, {"CX_Inf13.rtf", 0.43f, 0.59f, "Chimes.wav"},
-    {"CX_Inf14.rtf", 0.48f, 1.08f, "Notify.wav"},
+    // Wide enough for the whole page (the wiring in four steps and its schematic) to show
+    // without scrolling.
+    {"CX_Inf14.rtf", 0.6f, 1.08f, "Notify.wav"},
 };
 
-// The answers as the trainee meets them: row the terminal clicked second, column the
-// terminal pending. Not symmetric: a wrong pair is explained from the second terminal's
-// point of view.
+// The answers as the trainee meets them on an empty board: row the terminal clicked
+// second, column the terminal pending. Not symmetric: a wrong pair is explained from the
+// second terminal's point of view.
 constexpr Issue S{Issue::Selection}, R{Issue::Refus}, CC{Issue::CourtCircuit};
 constexpr Issue W(int8_t k) { return {Issue::Fil, k}; }
 constexpr Issue I(int8_t p) { return {Issue::Info, p}; }

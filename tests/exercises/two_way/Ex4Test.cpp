@@ -42,6 +42,12 @@ protected:
                 if (ex().Picture1->Point(x + dx, y + dy) == c) return true;
         return false;
     }
+    std::array<bool*, kNombreFils> drapeaux() {
+        Ex4_CabDepVV& w = ex();
+        return {&w.RelieBD_N_Sp_N, &w.RelieBD_T_Sp_T, &w.RelieBD_P_VVg_C, &w.RelieBD_P_VVd_C,
+                &w.RelieVVg_Ng_VVd_Ng, &w.RelieVVg_Ng_VVd_Nd, &w.RelieVVg_Nd_VVd_Nd, &w.RelieVVg_Nd_VVd_Ng,
+                &w.RelieSp_P_VVg_C, &w.RelieSp_P_VVd_C};
+    }
     // The board alone (no lesson runs: the exercise is not requested), off power.
     Ex4_CabDepVV& planche() {
         Ex4_CabDepVV& w = plat::Default<Ex4_CabDepVV>();
@@ -75,9 +81,7 @@ const char* const kAttendu[12][12] = {
 TEST_F(Ex4Test, EveryPairIsAnsweredAsTheBoardSays) {
     Ex4_CabDepVV& w = planche();
     M_Vrok2& v = Vrok();
-    bool* drapeaux[] = {&w.RelieBD_N_Sp_N, &w.RelieBD_T_Sp_T, &w.RelieBD_P_VVg_C, &w.RelieBD_P_VVd_C,
-                        &w.RelieVVg_Ng_VVd_Ng, &w.RelieVVg_Ng_VVd_Nd, &w.RelieVVg_Nd_VVd_Nd, &w.RelieVVg_Nd_VVd_Ng,
-                        &w.RelieSp_P_VVg_C, &w.RelieSp_P_VVd_C};
+    const auto drapeaux = this->drapeaux();
     for (int presse = 1; presse <= 12; ++presse)
         for (int attente = 1; attente <= 12; ++attente) {
             for (bool* d : drapeaux) *d = false;
@@ -119,12 +123,11 @@ TEST_F(Ex4Test, EveryPairIsAnsweredAsTheBoardSays) {
         }
 }
 
-TEST_F(Ex4Test, TheOtherAlternativeOfAPlacedPositionIsAlreadyDone) {
+TEST_F(Ex4Test, AConductorLaidAgainIsAlreadyDone) {
     Ex4_CabDepVV& w = planche();
     const struct {
         int a1, b1, a2, b2;
-    } cas[] = {{VVg_C, BD_P, VVd_C, BD_P}, {VVg_Ng, VVd_Ng, VVd_Nd, VVg_Ng}, {Sp_P, VVg_C, VVd_C, Sp_P},
-               {VVg_Nd, VVd_Nd, VVg_Nd, VVd_Ng}};
+    } cas[] = {{VVg_C, BD_P, BD_P, VVg_C}, {VVg_Ng, VVd_Ng, VVd_Ng, VVg_Ng}, {Sp_P, VVd_C, Sp_P, VVd_C}};
     for (const auto& c : cas) {
         paire(c.a1, c.b1);
         const int q = Vrok().QuestionEnCours, max = Vrok().Utilisateur.MaxVV;
@@ -136,40 +139,153 @@ TEST_F(Ex4Test, TheOtherAlternativeOfAPlacedPositionIsAlreadyDone) {
     }
 }
 
-TEST_F(Ex4Test, EachConductorRunsAlongItsRouteInItsColour) {
-    const QColor terre(0, 128, 0), neutre(0, 0, 255), phase(128, 0, 0), navette(128, 0, 128);
-    // A point on each route (twips), by wire, with the terminals in either order.
+// A point on each conductor's route (twips), by conductor.
+const QPointF kSurLaRoute[kNombreFils] = {{3650, 735}, {4670, 1200}, {2500, 3000}, {7120, 3000}, {7167, 3000},
+                                          {7187, 3000}, {2557, 3000}, {7227, 3000}, {3700, 852},  {4615, 1400}};
+
+// The conductors the board accepts on an empty board but refuses once a rival is laid
+// (the phase and the lamp return on one common, the phase on both commons or the return
+// from both, two travellers on one traveller terminal): a miss with the page on how a
+// two-way is wired, in either order, and nothing drawn.
+TEST_F(Ex4Test, AConductorThatNoWorkingInstallationHoldsIsRefusedWithTheWiringPage) {
+    Ex4_CabDepVV& w = planche();
+    M_Vrok2& v = Vrok();
+    const QColor phase(128, 0, 0), navette(128, 0, 128);
     const struct {
-        int a, b;
-        double x, y;
-        QColor couleur;
-    } fils[] = {
-        {BD_N, Sp_N, 3650, 735, neutre},   {Sp_T, BD_T, 4670, 1200, terre},  {BD_P, VVg_C, 2500, 3000, phase},
-        {VVg_Ng, VVd_Ng, 7167, 3000, navette}, {VVd_Nd, VVg_Nd, 2557, 3000, navette},
-        {Sp_P, VVg_C, 3700, 852, phase},
-    };
-    {
-        Ex4_CabDepVV& w = planche();
-        for (const auto& f : fils) {
-            EXPECT_FALSE(trace(f.x, f.y, f.couleur)) << f.a << "-" << f.b << " before";
-            paire(f.a, f.b);
-            EXPECT_TRUE(trace(f.x, f.y, f.couleur)) << f.a << "-" << f.b;
+        int pose, refuse;
+    } cas[] = {{W3_PhaseG, W4_PhaseD},  {W3_PhaseG, W9_RetourG},  {W4_PhaseD, W3_PhaseG},  {W4_PhaseD, W10_RetourD},
+               {W9_RetourG, W10_RetourD}, {W9_RetourG, W3_PhaseG}, {W10_RetourD, W9_RetourG}, {W10_RetourD, W4_PhaseD},
+               {W5_NgNg, W6_NgNd},      {W5_NgNg, W8_NdNg},      {W6_NgNd, W5_NgNg},      {W6_NgNd, W7_NdNd},
+               {W7_NdNd, W8_NdNg},      {W7_NdNd, W6_NgNd},      {W8_NdNg, W7_NdNd},      {W8_NdNg, W5_NgNg}};
+    for (const auto& c : cas)
+        for (bool inverse : {false, true}) {
+            for (bool* d : drapeaux()) *d = false;
+            *drapeaux()[static_cast<size_t>(c.pose)] = true;
+            v.FichierInfo.clear();
+            sounds.clear();
+            const int max0 = v.Utilisateur.MaxVV, pts0 = v.Utilisateur.PointsVV, q = v.QuestionEnCours;
+            const Extremites e = kExtremites[c.refuse];
+            if (inverse)
+                paire(e.arrivee, e.depart);
+            else
+                paire(e.depart, e.arrivee);
+            const std::string nom = std::to_string(c.refuse + 1) + " after " + std::to_string(c.pose + 1);
+            EXPECT_EQ(v.FichierInfo, QStringLiteral("CX_Inf14.rtf")) << nom;
+            EXPECT_EQ(sounds.value(0), QStringLiteral("Notify.wav")) << nom;
+            EXPECT_EQ(v.Utilisateur.MaxVV - max0, 10) << nom;
+            EXPECT_EQ(v.Utilisateur.PointsVV, pts0) << nom;
+            EXPECT_EQ(v.QuestionEnCours, q) << nom;
+            EXPECT_FALSE(*drapeaux()[static_cast<size_t>(c.refuse)]) << nom;
+            EXPECT_TRUE(v.NomBorneEnAttente.isEmpty()) << nom;
+            const QPointF p = kSurLaRoute[c.refuse];
+            EXPECT_FALSE(trace(p.x(), p.y(), c.refuse >= W5_NgNg && c.refuse <= W8_NdNg ? navette : phase)) << nom;
         }
-        EXPECT_EQ(Vrok().QuestionEnCours, 21);
-        EXPECT_TRUE(w.CablageTermine());
+    EXPECT_FALSE(w.CablageTermine());
+}
+
+TEST_F(Ex4Test, ThePhaseAndTheReturnOnOneCommonOrTwoTravellersOnOneTerminalNeverComplete) {
+    Ex4_CabDepVV& w = planche();
+    paire(BD_P, VVd_C);   // the phase to the right common
+    paire(Sp_P, VVd_C);   // the lamp return to the right common too: refused
+    EXPECT_EQ(Vrok().FichierInfo, QStringLiteral("CX_Inf14.rtf"));
+    paire(VVg_Ng, VVd_Ng);
+    paire(VVg_Nd, VVd_Ng);  // the second left traveller to the same right terminal: refused
+    paire(BD_N, Sp_N);
+    paire(BD_T, Sp_T);
+    EXPECT_FALSE(w.RelieSp_P_VVd_C);
+    EXPECT_FALSE(w.RelieVVg_Nd_VVd_Ng);
+    EXPECT_FALSE(w.CablageTermine());
+    EXPECT_EQ(Vrok().QuestionEnCours, 19);
+    // Finished as a two-way is wired, it completes.
+    paire(VVg_C, Sp_P);
+    paire(VVd_Nd, VVg_Nd);
+    EXPECT_TRUE(w.CablageTermine());
+    EXPECT_EQ(Vrok().QuestionEnCours, 21);
+}
+
+TEST_F(Ex4Test, EachConductorRunsAlongItsRouteInItsColour) {
+    const QColor couleurs[] = {QColor(0, 128, 0), QColor(0, 0, 255), QColor(128, 0, 0), QColor(128, 0, 128)};
+    const Couleur couleur[kNombreFils] = {CNeutre,   CTerre,    CPhase,    CPhase,  CNavettes,
+                                         CNavettes, CNavettes, CNavettes, CPhase,  CPhase};
+    // Two installations that use the ten conductors between them, the second one's pairs
+    // pressed from the other end.
+    const std::vector<int> installations[] = {{W1_Neutre, W2_Terre, W3_PhaseG, W5_NgNg, W7_NdNd, W10_RetourD},
+                                              {W4_PhaseD, W6_NgNd, W8_NdNg, W9_RetourG}};
+    bool inverse = false;
+    for (const auto& fils : installations) {
+        Ex4_CabDepVV& w = planche();
+        for (int k : fils) {
+            const QPointF p = kSurLaRoute[k];
+            const QColor c = couleurs[couleur[k]];
+            EXPECT_FALSE(trace(p.x(), p.y(), c)) << k + 1 << " before";
+            const Extremites e = kExtremites[k];
+            if (inverse)
+                paire(e.arrivee, e.depart);
+            else
+                paire(e.depart, e.arrivee);
+            EXPECT_TRUE(trace(p.x(), p.y(), c)) << k + 1;
+        }
+        if (!inverse) {
+            EXPECT_EQ(Vrok().QuestionEnCours, 21);
+            EXPECT_TRUE(w.CablageTermine());
+        }
+        w.Unload();
+        inverse = true;
+    }
+}
+
+// The lamp follows the travellers laid: straight, it lights with both levers at rest
+// (both blades on the Ng terminals); crossed, with one lever operated. Each blade is
+// drawn where its lever puts it.
+TEST_F(Ex4Test, TheLampFollowsTheTravellersLaidAndTheBlades) {
+    for (bool croisees : {false, true}) {
+        Ex4_CabDepVV& w = planche();
+        paire(BD_N, Sp_N);
+        paire(BD_T, Sp_T);
+        paire(BD_P, VVg_C);
+        paire(VVd_C, Sp_P);
+        click(QStringLiteral("ImgDG"));  // the power back
+        paire(VVg_Ng, croisees ? VVd_Nd : VVd_Ng);
+        // Laid with the power on, the first traveller may close the circuit at once.
+        EXPECT_EQ(!w.ImgSpot->picture().isNull(), !croisees) << croisees;
+        paire(VVg_Nd, croisees ? VVd_Ng : VVd_Nd);
+        w.ImgVVg_Lev->setEnabled(true);
+        w.ImgVVd_Lev->setEnabled(true);
+        const struct {
+            const char* levier;
+            bool allumeeDroites;
+        } clics[] = {{"ImgVVd_Lev", false}, {"ImgVVg_Lev", true}, {"ImgVVd_Lev", false}, {"ImgVVg_Lev", true}};
+        for (const auto& c : clics) {
+            click(QString::fromLatin1(c.levier));
+            EXPECT_EQ(!w.ImgSpot->picture().isNull(), c.allumeeDroites != croisees) << croisees << " " << c.levier;
+            // The operated picture (blade on Nd) while the left lever is 0 or the right one 1.
+            EXPECT_EQ(!w.ImgVVg_Lev->picture().isNull(), w.LevierGauche == 0);
+            EXPECT_EQ(!w.ImgVVd_Lev->picture().isNull(), w.LevierDroit == 1);
+        }
+        click(QStringLiteral("ImgTab"));  // the board's breaker opened
+        EXPECT_TRUE(w.ImgSpot->picture().isNull());
         w.Unload();
     }
-    const struct {
-        int a, b;
-        double x, y;
-        QColor couleur;
-    } autres[] = {{VVd_C, BD_P, 7120, 3000, phase}, {VVd_Nd, VVg_Ng, 7187, 3000, navette},
-                  {VVg_Nd, VVd_Ng, 7227, 3000, navette}, {VVd_C, Sp_P, 4615, 1400, phase}};
-    planche();
-    for (const auto& f : autres) {
-        EXPECT_FALSE(trace(f.x, f.y, f.couleur)) << f.a << "-" << f.b << " before";
-        paire(f.a, f.b);
-        EXPECT_TRUE(trace(f.x, f.y, f.couleur)) << f.a << "-" << f.b;
+}
+
+// At rest the drawing shows each blade on its commutator's left traveller terminal; the
+// operated-lever picture, over either lever box, shows it on the right one.
+TEST_F(Ex4Test, TheBladeIsDrawnOnTheTravellerItsLeverPutsItOn) {
+    auto lame = [](const QImage& im, QPoint p) {
+        const QColor c = im.pixelColor(p);
+        return c.blue() > 100 && c.red() < 90 && c.green() < 110;
+    };
+    // Halfway from the pivot (4, 3) of a lever box to its left contact (2, 19) or its
+    // right one (13, 19), in pixels.
+    const QPoint versNg(3, 11), versNd(8, 11);
+    const QImage actionne = plat::Picture::Load(QStringLiteral("Fenetres/Ex4_CabDepVV_LevierActionne.bmp")).image();
+    const QImage dessin = plat::Picture::Load(QStringLiteral("Fenetres/Ex4_CabDepVV_Picture1.bmp")).image();
+    ASSERT_EQ(actionne.size(), QSize(17, 22));
+    EXPECT_TRUE(lame(actionne, versNd));
+    EXPECT_FALSE(lame(actionne, versNg));
+    for (QPoint boite : {QPoint(164, 333), QPoint(472, 333)}) {
+        EXPECT_TRUE(lame(dessin, boite + versNg)) << boite.x();
+        EXPECT_FALSE(lame(dessin, boite + versNd)) << boite.x();
     }
 }
 
@@ -213,8 +329,9 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
     inscrire();
     fixRandom({d.panne, 0.0});
     M_Vrok2& v = Vrok();
-    // Wiring: a short circuit, a refusal, a page, the six positions (one from the lamp's
-    // end), an alternative already done.
+    // Wiring: a short circuit, a refusal, a page, a straight two-way with the phase on the
+    // left common (one conductor from the lamp's end), a conductor no working installation
+    // holds, one laid again.
     puis("wiring", [&] { return ouvert() && ex().Picture1->isEnabled(); }, [&] {
         click(QStringLiteral("ImgDG"));
         paire(BD_P, BD_N);
@@ -230,20 +347,26 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
     puis("wiring on", [&] { return !ex().Label2->isVisible(); }, [&] {
         paire(VVg_Ng, VVd_Ng);
         paire(VVg_Nd, VVd_Nd);
-        paire(VVd_C, BD_P);  // the phase's other alternative
+        paire(VVd_C, BD_P);  // the phase to the other common as well
+        EXPECT_EQ(v.FichierInfo, QStringLiteral("CX_Inf14.rtf"));
+        paire(BD_P, VVg_C);
         EXPECT_EQ(ex().Label1->Caption(), QStringLiteral("Déjà fait"));
         paire(Sp_P, VVd_C);
         EXPECT_EQ(v.QuestionEnCours, 21);
-        EXPECT_EQ(v.Utilisateur.MaxVV, 90);
+        EXPECT_EQ(v.Utilisateur.MaxVV, 100);
         EXPECT_EQ(v.Utilisateur.PointsVV, 60);
     });
     puis("wired", [&] { return visible("B_OK"); }, [&] { click("B_OK"); });
-    // Test: power back, the right lever lights the lamp.
+    // Test: power back; the travellers are straight, so the lamp lights with the levers at
+    // rest (both blades on Ng); the right lever puts it out, the left one lights it again
+    // (both blades on Nd).
     puis("test", [&] { return ex().ImgVVd_Lev->isEnabled(); }, [&] {
         EXPECT_TRUE(CommandeActive("AIDE"));
         click(QStringLiteral("ImgDG"));
-        EXPECT_TRUE(ex().ImgSpot->picture().isNull());
+        EXPECT_FALSE(ex().ImgSpot->picture().isNull());
         click(QStringLiteral("ImgVVd_Lev"));
+        EXPECT_TRUE(ex().ImgSpot->picture().isNull());
+        click(QStringLiteral("ImgVVg_Lev"));
         EXPECT_FALSE(ex().ImgSpot->picture().isNull());
     });
     puis("works", [&] { return visible("B_OK") && ex().Label5->isVisible(); }, [&] {
@@ -252,13 +375,14 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
     });
     puis("fault", [&] { return visible("B_OK") && ex().Panne != 0; }, [&] {
         EXPECT_EQ(ex().Label3->Caption(), QStringLiteral("Vous constatez que l'installation ne fonctionne plus."));
-        // Both levers at 1: the lamp lit by the test went out with the fault.
+        // Either fault lies on the traveller the left blade rests on: the lamp lit by the
+        // test went out with it.
         EXPECT_TRUE(ex().ImgSpot->picture().isNull());
         // A wrong pair with nothing at stake: no face, no sound, nothing scored.
         sounds.clear();
         paire(Sp_T, VVd_Nd);
         EXPECT_FALSE(sounds.contains("SonMM.wav"));
-        EXPECT_EQ(v.Utilisateur.MaxVV, 90);
+        EXPECT_EQ(v.Utilisateur.MaxVV, 100);
         click("B_OK");
     });
     puis("root", [&] { return visible("Command2") && ex().Label1->Caption() == "Que désirez-vous ?"; }, [&] {
@@ -273,12 +397,27 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         EXPECT_FALSE(ex().Command6->isVisible());
         click("Command1");  // in the junction box
         click("Command3");  // the left travellers
-        advance(200);
-        EXPECT_TRUE(ex().Image2->isVisible());
-        // Left lever operated (0), right at 1: the left travellers read 220 V for either fault.
-        click(QStringLiteral("ImgVVg_Lev"));
-        advance(200);
-        EXPECT_TRUE(ex().Image6->isVisible());
+        click("Command4");  // the right travellers
+        // The levers, (left, right), from (0, 1), the fault on the Nd traveller; the
+        // readings across each commutator's travellers tell a cut traveller (one at a
+        // time) from a damaged commutator (both).
+        const bool coupee = ex().Panne == NavetteCoupee;
+        const struct {
+            const char* levier;  // clicked first, or none
+            bool lampe, gauche, droite;
+        } etapes[] = {{nullptr, false, false, false},
+                      {"ImgVVd_Lev", false, coupee, false},   // (0, 0)
+                      {"ImgVVg_Lev", true, false, false},     // (1, 0): both blades on the sound traveller
+                      {"ImgVVd_Lev", false, !coupee, true}};  // (1, 1)
+        for (const auto& e : etapes) {
+            if (e.levier) click(QString::fromLatin1(e.levier));
+            const char* apres = e.levier ? e.levier : "rest";
+            advance(200);
+            EXPECT_TRUE(ex().Image2->isVisible());
+            EXPECT_EQ(!ex().ImgSpot->picture().isNull(), e.lampe) << apres;
+            EXPECT_EQ(ex().Image6->isVisible(), e.gauche) << apres;
+            EXPECT_EQ(ex().Image8->isVisible(), e.droite) << apres;
+        }
         click("Command6");
     });
     puis("diagnosis", [&] { return visible("Command5") && ex().Label1->Caption() == "Quel est votre diagnostic ?"; },
@@ -307,7 +446,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
     EXPECT_TRUE(f.Ex4Fait);
     EXPECT_EQ(f.DerniereQuestionVV, 23);
     EXPECT_EQ(f.EtapeParcours, 5);
-    EXPECT_EQ(f.MaxVV, 90 + d.enJeu);
+    EXPECT_EQ(f.MaxVV, 100 + d.enJeu);
     EXPECT_EQ(f.PointsVV, 60 + d.gagne);
     // The window handed over to the impulse-relay study.
     EXPECT_FALSE(ouvert());
@@ -321,7 +460,9 @@ INSTANTIATE_TEST_SUITE_P(Paris, Ex4Scenario,
                              // straight away, right, 10 then 60
                              Deroulement{0.7, false, true, "Option10p", "Option30p", 60, 60},
                              // straight away, wrong, 60 then 30
-                             Deroulement{0.2, false, false, "Option30p", "Option20p", 0, 30}));
+                             Deroulement{0.2, false, false, "Option30p", "Option20p", 0, 30},
+                             // measured, right, 20
+                             Deroulement{0.7, true, true, "Option20p", "Option20p", 20, 20}));
 
 TEST_F(Ex4Test, ClosingTheFrameDuringTheWiringEndsTheExercise) {
     inscrire();

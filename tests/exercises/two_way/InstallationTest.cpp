@@ -1,4 +1,5 @@
-// The two-way installation's rules, case by case, as a trainee sees them on the drawing.
+// The two-way study's rules and the troubleshooting's choices, case by case, as a trainee
+// sees them.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -66,61 +67,6 @@ TEST(ThreeTerminals, EachCommonIsFoundByTheTwoTests) {
             for (bool a : {false, true}) motif.push_back(int(LectureOhmmetre(c, p, a)));
         EXPECT_TRUE(vus.insert(motif).second) << c;
     }
-}
-
-TEST(Alimentation, BothBreakersInSeries) {
-    EXPECT_TRUE(SousTension(false, false));
-    EXPECT_FALSE(SousTension(true, false));
-    EXPECT_FALSE(SousTension(false, true));
-    EXPECT_FALSE(SousTension(true, true));
-}
-
-struct CasLampe {
-    int question, panne, gauche, droite;
-    bool tension;
-    std::optional<bool> allumee;
-};
-TEST(Lampe, FollowsTheTwoWayRuleInTheTestAndStaysDarkButForBothLeversAtZeroWithAFault) {
-    const CasLampe cas[] = {
-        // wiring: the lamp never changes
-        {18, 0, 0, 0, true, std::nullopt},
-        {21, 0, 1, 0, true, false}, {21, 0, 0, 0, true, true}, {21, 0, 1, 1, true, true},
-        {21, 0, 0, 1, true, false}, {21, 0, 0, 0, false, false}, {21, 0, 1, 1, false, false},
-        {22, 1, 0, 0, true, true}, {22, 1, 1, 1, true, false}, {22, 1, 0, 1, true, false},
-        {22, 2, 0, 0, true, true}, {22, 2, 1, 1, true, false}, {22, 2, 1, 0, true, false},
-        {22, 1, 0, 0, false, false},
-        // the fault not drawn yet, or the exercise over
-        {22, 0, 0, 0, true, std::nullopt}, {23, 1, 0, 0, true, std::nullopt},
-    };
-    for (const CasLampe& c : cas)
-        EXPECT_EQ(LampeInstallation(PhaseDe(c.question, c.panne), c.gauche, c.droite, c.tension), c.allumee)
-            << c.question << " " << c.panne << " " << c.gauche << c.droite << " " << c.tension;
-}
-
-struct CasLectures {
-    int panne, gauche, droite;
-    bool tension, lampe;
-    Lectures attendu;
-};
-TEST(Voltmetre, ReadingsByFaultLeversAndPower) {
-    const CasLectures cas[] = {
-        // a traveller cut
-        {1, 0, 1, true, false, {true, false, true, false}},
-        {1, 1, 0, true, false, {true, false, false, true}},
-        {1, 0, 0, true, true, {true, true, false, false}},
-        {1, 1, 1, true, false, {true, false, false, false}},
-        // a commutator damaged
-        {2, 0, 1, true, false, {true, false, true, true}},
-        {2, 0, 0, true, true, {true, true, false, false}},
-        {2, 1, 0, true, false, {true, false, false, false}},
-        {2, 1, 1, true, false, {true, false, false, false}},
-        // no power: nothing anywhere
-        {1, 0, 1, false, false, {}},
-        {2, 0, 1, false, false, {}},
-    };
-    for (const CasLectures& c : cas)
-        EXPECT_EQ(LecturesVoltmetre(c.panne, c.gauche, c.droite, c.tension, c.lampe), c.attendu)
-            << c.panne << " " << c.gauche << c.droite << " " << c.tension;
 }
 
 TEST(Diagnostic, RotationsKeepEveryTextOnItsButtonAndMoveOnlyThePlaces) {

@@ -1,0 +1,135 @@
+#include "exercises/two_way/Montage.h"
+
+#include <array>
+
+namespace two_way {
+
+namespace {
+
+// Terminals joined by conductors and blades (union-find over the twelve terminals).
+struct Liaisons {
+    std::array<int8_t, kNombreBornes + 1> p{};
+    Liaisons() {
+        for (int i = 0; i <= kNombreBornes; ++i) p[static_cast<size_t>(i)] = static_cast<int8_t>(i);
+    }
+    int racine(int x) const {
+        while (p[static_cast<size_t>(x)] != x) x = p[static_cast<size_t>(x)];
+        return x;
+    }
+    bool joints(int a, int b) const { return racine(a) == racine(b); }
+    bool unir(int a, int b) {  // false when they were joined already (a loop)
+        a = racine(a), b = racine(b);
+        if (a == b) return false;
+        p[static_cast<size_t>(a)] = static_cast<int8_t>(b);
+        return true;
+    }
+};
+
+bool Posee(Poses poses, int k) { return (poses & Bit(k)) != 0; }
+
+// The conductors that join two terminals of one network in layout L.
+Poses FilsInternes(int L) {
+    Poses m = 0;
+    for (int k = 0; k < kNombreFils; ++k)
+        if (Reseau(kExtremites[k].depart, L) == Reseau(kExtremites[k].arrivee, L)) m |= Bit(k);
+    return m;
+}
+
+bool DansUneDisposition(Poses poses) {
+    for (int L = 0; L < kNombreDispositions; ++L)
+        if ((poses & ~FilsInternes(L)) == 0) return true;
+    return false;
+}
+
+// The terminals joined by the sound conductors and the blades' contacts.
+Liaisons LiaisonsDe(const Circuit& c) {
+    Liaisons j;
+    for (int k = 0; k < kNombreFils; ++k) {
+        if (!Posee(c.poses, k)) continue;
+        const bool navette = k >= W5_NgNg && k <= W8_NdNg;
+        const bool coupee = c.panne == NavetteCoupee && navette && kExtremites[k].depart == c.bornePanne;
+        if (!coupee) j.unir(kExtremites[k].depart, kExtremites[k].arrivee);
+    }
+    const int lameG = LameGauche(c.levierGauche);
+    if (!(c.panne == CommutateurDeteriore && lameG == c.bornePanne)) j.unir(VVg_C, lameG);
+    j.unir(VVd_C, LameDroite(c.levierDroit));
+    return j;
+}
+
+enum class Potentiel : uint8_t { Flottant, Phase, Neutre };
+
+Potentiel PotentielDe(const Liaisons& j, bool tension, int t) {
+    if (!tension) return Potentiel::Flottant;
+    if (j.joints(t, BD_P)) return Potentiel::Phase;
+    if (j.joints(t, BD_N)) return Potentiel::Neutre;
+    // Through the lamp's filament, with no current flowing.
+    if (j.joints(t, Sp_P) && j.joints(Sp_N, BD_N)) return Potentiel::Neutre;
+    if (j.joints(t, Sp_N) && j.joints(Sp_P, BD_P)) return Potentiel::Phase;
+    return Potentiel::Flottant;
+}
+
+bool Tension220(const Liaisons& j, bool tension, int a, int b) {
+    const Potentiel pa = PotentielDe(j, tension, a), pb = PotentielDe(j, tension, b);
+    return (pa == Potentiel::Phase && pb == Potentiel::Neutre) || (pa == Potentiel::Neutre && pb == Potentiel::Phase);
+}
+
+}  // namespace
+
+int Reseau(int t, int L) {
+    const bool phaseADroite = (L & 1) != 0, croisees = (L & 2) != 0;
+    switch (t) {
+        case BD_T: case Sp_T: return 0;
+        case BD_N: case Sp_N: return 1;
+        case BD_P: return 2;
+        case Sp_P: return 3;
+        case VVg_C: return phaseADroite ? 3 : 2;
+        case VVd_C: return phaseADroite ? 2 : 3;
+        case VVg_Ng: return 4;
+        case VVg_Nd: return 5;
+        case VVd_Ng: return croisees ? 5 : 4;
+        case VVd_Nd: return croisees ? 4 : 5;
+        default: return -1;
+    }
+}
+
+bool Acceptable(Poses poses, int k) {
+    if (k < 0 || k >= kNombreFils || Posee(poses, k)) return false;
+    Liaisons j;
+    for (int f = 0; f < kNombreFils; ++f)
+        if (Posee(poses, f)) j.unir(kExtremites[f].depart, kExtremites[f].arrivee);
+    if (!j.unir(kExtremites[k].depart, kExtremites[k].arrivee)) return false;
+    return DansUneDisposition(poses | Bit(k));
+}
+
+bool Complete(Poses poses) {
+    for (int L = 0; L < kNombreDispositions; ++L) {
+        if ((poses & ~FilsInternes(L)) != 0) continue;
+        // Each network in one piece.
+        Liaisons j;
+        for (int k = 0; k < kNombreFils; ++k)
+            if (Posee(poses, k)) j.unir(kExtremites[k].depart, kExtremites[k].arrivee);
+        bool entier = true;
+        for (int a = 1; a <= kNombreBornes && entier; ++a)
+            for (int b = a + 1; b <= kNombreBornes; ++b)
+                if (Reseau(a, L) == Reseau(b, L) && !j.joints(a, b)) entier = false;
+        if (entier) return true;
+    }
+    return false;
+}
+
+bool LampeAllumee(const Circuit& c) {
+    const Liaisons j = LiaisonsDe(c);
+    return c.tension && j.joints(Sp_P, BD_P) && j.joints(Sp_N, BD_N);
+}
+
+Lectures LecturesVoltmetre(const Circuit& c) {
+    const Liaisons j = LiaisonsDe(c);
+    Lectures l;
+    l.boite = Tension220(j, c.tension, BD_P, BD_N);
+    l.lampe = Tension220(j, c.tension, Sp_P, Sp_N);
+    l.navettesG = Tension220(j, c.tension, VVg_Ng, VVg_Nd);
+    l.navettesD = Tension220(j, c.tension, VVd_Ng, VVd_Nd);
+    return l;
+}
+
+}  // namespace two_way
