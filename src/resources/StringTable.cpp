@@ -15,6 +15,8 @@ struct Entry {
 // with spaces, 294 has two spaces after "?", 194 and 195 put two apostrophes
 // (not a double quote) on each side of VA et VIENT, and 181 "boite",
 // 188 "Disjonteur", 203 "reperé", 292 "plait" and 354 "Voila" are not corrected.
+// 352 joins its number and unit by a no-break space, as the lesson texts below do;
+// the single-line captions 103, 148 to 151, 156, 242 to 244 and 253 keep a plain one.
 // Ids 117, 225, 229, 298 and 326 to 331 hold no text.
 constexpr Entry kTexts[] = {
     {100, u"Cliquer pour le faire fonctionner"},
@@ -228,7 +230,7 @@ constexpr Entry kTexts[] = {
     {349, u"Bien, maintenant que vous avez mémorisé le fonctionnement de cette installation, vous êtes invité à réaliser son câblage électrique."},
     {350, u"Cliquez sur une borne, un point d'interrogation apparaît au niveau du curseur."},
     {351, u"Choisissez une deuxième borne et cliquez dessus."},
-    {352, u"Si le choix est correct, un conducteur se dessine et vous gagnez 10 points."},
+    {352, u"Si le choix est correct, un conducteur se dessine et vous gagnez 10\u00a0points."},
     {353, u"En cas de mauvais choix, votre performance est corrigée à la baisse."},
     {354, u"Voila, vous venez de terminer cet exercice. Cliquez sur Fermer."},
     {355, u"GROUPE D'UTILISATEURS"},
@@ -250,6 +252,9 @@ constexpr Entry kTexts[] = {
 
 // Lesson texts still to be written, in French, one sentence or heading each and
 // in code page 1252 (the degree sign is in it; no typographic quotes or dashes).
+// A number and its unit are joined by a no-break space (\u00a0, in the code page
+// too), as is the space before a colon or a semicolon, so that a label that wraps
+// its text never parts them.
 // Each row says what its text must tell the trainee and where the lesson shows it.
 // An empty text counts as absent.
 constexpr Entry kLessonTexts[] = {
@@ -262,7 +267,7 @@ constexpr Entry kLessonTexts[] = {
     {307, u"Quand la température s'élève, le bilame se courbe."},  // a rise in temperature bends the pair (step 52, Label4).
     {308, u"Une liaison mécanique transmet cette déformation au contact du thermostat."},  // a mechanical link passes the bending on to the thermostat's contact (step 54, Label5).
     {309, u"Un thermostat de sécurité, placé au-dessus de la résistance, coupe son alimentation en cas de surchauffe (passage de l'air obstrué)\u00a0: il évite un incendie."},  // a safety thermostat above the element cuts its supply when it overheats (air passage blocked), against fire (step 10, Label4).
-    {310, u"Un aimant provoque une ouverture et une fermeture brusques et maintient le contact bien fermé\u00a0: on évite ainsi les arcs et l'usure des contacts."},  // a magnet gives a sudden make and break and firmly closed contacts, avoiding arcs and worn contacts (step 40, Label10).
+    {310, u"Un aimant provoque une ouverture et une fermeture brusques et maintient le contact bien fermé\u00a0: les arcs sont ainsi réduits et les contacts s'usent moins."},  // a magnet gives a sudden make and break and firmly closed contacts, which reduces the arcs (they cannot be avoided, 374) and the wear of the contacts (step 40, Label10).
     {311, u"Le thermostat de sécurité du convecteur fonctionne de la même façon, mais il n'est pas réglable."},  // the convector's safety thermostat works the same way but cannot be adjusted (step 60, Label7).
     {312, u"La détection par dilatation d'un fluide utilise un train thermostatique."},  // sensing by fluid expansion uses a thermostatic train (step 22, Label4).
     {313, u"Le train thermostatique est une enveloppe métallique étanche qui contient un fluide volatil. Il comprend un bulbe, un capillaire et un soufflet."},  // the train is a sealed metal envelope holding a volatile fluid: bulb, capillary and bellows (step 28, Label5).
@@ -277,14 +282,14 @@ constexpr Entry kLessonTexts[] = {
     {325, u"- le thermostat à bulbe, dont l'élément sensible est éloigné du boîtier, au bout d'un capillaire."},  // the remote-sensing thermostat, whose sensing element is away from its case (step 76, Label5).
 
     // ---- Electric heating project (Ex9_Chauffage)
-    {333, u"Une salle de réunion est équipée de quatre convecteurs électriques de 1200 W."},
-    {334, u"Pour économiser l'énergie, les convecteurs ne doivent pas chauffer au-delà de 20 °C quand la salle est occupée, ni au-delà de 15 °C quand elle est vide."},
-    {335, u"Un commutateur permet de choisir le mode normal (20 °C) ou le mode réduit (15 °C)."},
-    {337, u"- un disjoncteur de 4 A pour le circuit de commande ;"},
-    {338, u"- quatre disjoncteurs de 10 A, un par convecteur ;"},
-    {339, u"- un commutateur de mode (normal ou réduit) ;"},
-    {340, u"- un thermostat d'ambiance réglé à 15 °C ;"},
-    {341, u"- un thermostat d'ambiance réglé à 20 °C ;"},
+    {333, u"Une salle de réunion est équipée de quatre convecteurs électriques de 1200\u00a0W."},
+    {334, u"Pour économiser l'énergie, les convecteurs ne doivent pas chauffer au-delà de 20\u00a0°C quand la salle est occupée, ni au-delà de 15\u00a0°C quand elle est vide."},
+    {335, u"Un commutateur permet de choisir le mode normal (20\u00a0°C) ou le mode réduit (15\u00a0°C)."},
+    {337, u"- un disjoncteur de 4\u00a0A pour le circuit de commande\u00a0;"},
+    {338, u"- quatre disjoncteurs de 10\u00a0A, un par convecteur\u00a0;"},
+    {339, u"- un commutateur de mode (normal ou réduit)\u00a0;"},
+    {340, u"- un thermostat d'ambiance réglé à 15\u00a0°C\u00a0;"},
+    {341, u"- un thermostat d'ambiance réglé à 20\u00a0°C\u00a0;"},
     {342, u"- un contacteur qui coupe l'alimentation de tous les convecteurs."},
     {343, u"Voici le schéma de câblage de l'installation."},
 
@@ -331,7 +336,7 @@ constexpr Entry kLessonTexts[] = {
     {398, u"Chaque appareil de commande indique son courant nominal, en ampères, et sa tension d'emploi."},
     {399, u"C'est le courant qu'il peut établir, laisser passer et couper en permanence sans s'échauffer anormalement."},
     {400, u"Le courant nominal de l'appareil doit être au moins égal au courant absorbé par le circuit qu'il commande."},
-    {401, u"Exemple\u00a0: un convecteur de 2000 W sous 220 V absorbe environ 9 A. Un interrupteur de 10 A convient\u00a0; un interrupteur de 6 A serait vite détérioré."},
+    {401, u"Exemple\u00a0: un convecteur de 2000\u00a0W sous 220\u00a0V absorbe environ 9\u00a0A. Un interrupteur de 10\u00a0A convient\u00a0; un interrupteur de 6\u00a0A serait vite détérioré."},
     {402, u"Pour un moteur, il faut tenir compte du fort courant de démarrage\u00a0: on choisit un contacteur de catégorie AC-3 (AC-1 pour le chauffage)."},
     // command and power circuits
     {403, u"Circuit de commande et circuit de puissance"},
@@ -346,9 +351,9 @@ constexpr Entry kLessonTexts[] = {
     {411, u"Quand la bobine est alimentée, elle attire l'armature mobile, qui entraîne les contacts mobiles\u00a0: les contacts de puissance se ferment."},
     {412, u"Quand la bobine n'est plus alimentée, un ressort ramène l'armature et les contacts s'ouvrent."},
     {413, u"Fermeture et ouverture sont brusques et ne dépendent pas de l'opérateur\u00a0: l'arc reste bref."},
-    {414, u"Les contacts de puissance sont repérés 1-2, 3-4 et 5-6, les bornes de la bobine A1 et A2."},
+    {414, u"Les bornes de la bobine sont repérées A1 et A2. Les contacts de puissance sont repérés 1-2, 3-4 et 5-6, puis 7-8 sur un contacteur à quatre pôles comme celui du chauffage."},
     {415, u"Des contacts auxiliaires, 13-14 à fermeture et 21-22 à ouverture, servent au circuit de commande et à la signalisation."},
-    {416, u"La bobine est choisie pour la tension du circuit de commande\u00a0: par exemple 24 V, 48 V ou 220 V."},
+    {416, u"La bobine est choisie pour la tension du circuit de commande\u00a0: par exemple 24\u00a0V, 48\u00a0V ou 220\u00a0V."},
     {417, u"Dans une installation de chauffage, le thermostat alimente la bobine, et le contacteur met en marche ou arrête tous les convecteurs à la fois."},
     {418, u"Observez le contacteur en fonctionnement."},
     // closing

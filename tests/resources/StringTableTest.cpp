@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QRegularExpression>
+#include <QTextLayout>
+
 #include "platform/Cp1252.h"
 #include "resources/StringTable.h"
 
@@ -115,4 +119,54 @@ TEST(StringTable, EveryTextIsCleanAndFitsTheCodePage) {
         for (QChar c : t) EXPECT_GE(c.unicode(), 0x20) << "control character";
         EXPECT_EQ(plat::FromCp1252(plat::ToCp1252(t)), t);
     }
+}
+
+// A number and its unit stay together in every text a label may wrap: they are joined
+// by a no-break space, which the code page keeps and the line breaking of a wrapped
+// label honours at every width. Only the single-line captions (a tooltip, answer boxes,
+// the stake options) keep a plain space.
+TEST(StringTable, NumbersKeepTheirUnits) {
+    const std::set<int> uneLigne = {103, 148, 149, 150, 151, 156, 242, 243, 244, 253};
+    const QRegularExpression coupable(QStringLiteral(R"(\d (°C|V|A|W|points|Volts)\b)"));
+    const QRegularExpression colle(QStringLiteral("\\d\u00a0(°C|V|A|W|points)\\b"));
+    const QRegularExpression unite(QStringLiteral(R"(^(°C|V|A|W|points)\b)"));
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPixelSize(16);  // 12 pt at 96 dpi, as the lessons' columns
+    int colles = 0;
+    for (int id = 100; id <= 422; ++id) {
+        if (!HasResString(id)) continue;
+        SCOPED_TRACE(id);
+        const QString t = LoadResString(id);
+        EXPECT_EQ(coupable.match(t).hasMatch(), uneLigne.count(id) == 1) << t.toStdString();
+        if (!colle.match(t).hasMatch()) continue;
+        ++colles;
+        EXPECT_EQ(plat::FromCp1252(plat::ToCp1252(t)), t);
+        EXPECT_TRUE(plat::ToCp1252(t).contains('\xa0'));
+        // Laid out at every width from a word to a whole line: no line ends on a
+        // number whose unit starts the next.
+        for (int largeur = 40; largeur <= 640; largeur += 3) {
+            QTextLayout mise(t, police);
+            QTextOption o;
+            o.setWrapMode(QTextOption::WordWrap);
+            mise.setTextOption(o);
+            mise.beginLayout();
+            for (QTextLine l = mise.createLine(); l.isValid(); l = mise.createLine()) l.setLineWidth(largeur);
+            mise.endLayout();
+            for (int i = 0; i + 1 < mise.lineCount(); ++i) {
+                const int fin = mise.lineAt(i).textStart() + mise.lineAt(i).textLength();
+                const QString avant = t.left(fin).trimmed(), apres = t.mid(fin).trimmed();
+                EXPECT_FALSE(!avant.isEmpty() && avant.back().isDigit() && unite.match(apres).hasMatch())
+                    << "at width " << largeur << ": \"" << avant.toStdString() << "\" | \"" << apres.toStdString() << "\"";
+            }
+        }
+    }
+    EXPECT_GE(colles, 10);
+}
+
+// The course says one thing about the arc: it cannot be avoided (374), so the magnet's
+// snap action of the thermostat reduces the arcs (310) rather than avoiding them.
+TEST(StringTable, TheArcIsReducedNotAvoided) {
+    EXPECT_TRUE(LoadResString(374).contains(QStringLiteral("inévitable")));
+    EXPECT_FALSE(LoadResString(310).contains(QStringLiteral("évit")));
+    EXPECT_TRUE(LoadResString(310).contains(QStringLiteral("réduit")));
 }

@@ -146,14 +146,13 @@ Ex9_Chauffage::Ex9_Chauffage() {
     VScroll1->setMax(kTemperatureMax);
     VScroll1->setSmallChange(1);
     VScroll1->setLargeChange(1);
-    // The top is the warm end: the up arrow warms, the down arrow cools.
-    VScroll1->setInvertedAppearance(true);
-    VScroll1->setInvertedControls(true);
-    VScroll1->setValue(kTemperatureDepart);
+    VScroll1->setValue(PositionBarre(kTemperatureDepart));
     VScroll1->setMouseIcon(main);
     VScroll1->setMousePointer(99);
     VScroll1->setVisible(false);
     VScroll1->Change = [this] { VScroll1_Change(); };
+    // While its box is dragged the room and the read-out follow it.
+    VScroll1->Scroll = VScroll1->Change;
 
     Label15 = new plat::Label(Picture1, QStringLiteral("Label15"));
     Label15->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
@@ -300,7 +299,7 @@ void Ex9_Chauffage::Appareil_Click(Appareil a) { installation_->Basculer(a); }
 
 void Ex9_Chauffage::VScroll1_Change() {
     if (synchro_) return;
-    installation_->FixerTemperature(VScroll1->Value());
+    installation_->FixerTemperature(PositionBarre(VScroll1->Value()));
 }
 
 void Ex9_Chauffage::Image(plat::Image& im, const char* fichier, bool montree) {
@@ -322,7 +321,7 @@ void Ex9_Chauffage::Afficher() {
     Label15->setVisible(s.Chauffe());
     Text1->setText(QString::number(s.Temperature()) + QStringLiteral(" °C"));
     synchro_ = true;
-    VScroll1->setValue(s.Temperature());
+    VScroll1->setValue(PositionBarre(s.Temperature()));
     synchro_ = false;
 }
 

@@ -15,6 +15,12 @@
 
 namespace heating {
 
+// The temperature bar has its warm end at the top, where a scroll bar has its least
+// value: the bar holds the temperature upside down, so that its up arrow, its box
+// dragged up, the wheel and the Up key all warm the room. The same sum turns a
+// temperature into the bar's value and back.
+constexpr int PositionBarre(int valeur) { return kTemperatureMin + kTemperatureMax - valeur; }
+
 class Ex9_Chauffage : public plat::Form {
     Q_OBJECT
 public:
@@ -32,7 +38,7 @@ public:
     plat::Label* Label15;        // "Chauffage du local", while a convector heats
     plat::CommandButton* B_OK;   // continue (a click sets Suite)
     plat::TextBox* Text1;        // the temperature read-out
-    plat::VScrollBar* VScroll1;  // the room's temperature, 1 to 30 °C (up warms)
+    plat::VScrollBar* VScroll1;  // the room's temperature, 1 to 30 °C, warm at the top (PositionBarre)
     // The devices on the diagram, in the order of Appareil; then the pictures that only show.
     std::array<plat::Image*, kNbAppareils> ImgAppareils{};  // ImgDisCom, ImgCom, ImgDisConv1.., ImgIntConv1.., ImgThConv1..
     plat::Image* ImgTh15;

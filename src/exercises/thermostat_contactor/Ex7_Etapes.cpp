@@ -48,10 +48,11 @@ constexpr Etape kEtapes[] = {
     // The kinds of thermostats.
     M(kTout), P, Img(2, "ThermostatB1.jpg", Place::Centre), P, T(1, 321, Place::Garde), P,
     Img(3, "Thermostat3.jpg", Place::CentreSous, 100), P, T(2, 322), P, T(3, 323), P,
-    T(4, 324, Place::Retrait, 200), P, T(5, 325, Place::Retrait, 270),
+    T(4, 324, Place::Retrait, 200), P, T(5, 325, Place::Retrait, 270), W(5),
+    // The lesson's last page stays until the trainee goes on to the contactor lesson.
     {.op = Op::Fin},
 };
-static_assert(std::size(kEtapes) == 77);
+static_assert(std::size(kEtapes) == 78);
 
 }  // namespace
 

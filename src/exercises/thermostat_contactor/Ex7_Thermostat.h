@@ -1,9 +1,9 @@
 #pragma once
 // Ex7_Thermostat: the thermostat lesson. Texts appear one a second in a column on the
 // right of a white panel that shows the convector, the fluid-filled thermostatic train
-// and the bimetal thermostat with their animations; seven times the lesson waits for
-// the trainee. It scores nothing; at its end it is marked done, saved and hands over
-// to the contactor lesson. The steps are the table of Ex7_Etapes.cpp.
+// and the bimetal thermostat with their animations; eight times the lesson waits for
+// the trainee, the last time under its last page. It scores nothing; once the trainee
+// goes on from there it is marked done, saved and hands over to the contactor lesson. The steps are the table of Ex7_Etapes.cpp.
 #include <span>
 
 #include "exercises/thermostat_contactor/Lecon.h"

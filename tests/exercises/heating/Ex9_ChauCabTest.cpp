@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "HeatingFixture.h"
+#include "Legendes.h"
 #include "shell/Fiches.h"
 
 using namespace shell;
@@ -244,4 +245,29 @@ TEST_F(Ex9CablageTest, CompletionTextStays) {
     EXPECT_FALSE(f.isEnabled());
     EXPECT_TRUE(f.Label1->Visible());
     EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Voila, vous venez de terminer cet exercice. Cliquez sur Fermer."));
+}
+
+// The finished wiring leaves every caption of the board as it was drawn: no conductor
+// runs over a device's name, a mark or a rating.
+TEST_F(Ex9CablageTest, FinishedWiringLeavesEveryCaptionClear) {
+    Ex9_ChauCab& f = cablage();
+    const QImage avant = f.Picture1->Composite();
+    for (const Attendu& c : kAttendus) {
+        borne(c.a);
+        borne(c.b);
+    }
+    ASSERT_TRUE(f.Complet());
+    const QImage apres = f.Picture1->Composite();
+    const std::vector<legendes::Legende> legendes = legendes::Lire(QStringLiteral("heating/planche.svg")).legendes;
+    ASSERT_GT(legendes.size(), 40u);
+    for (const legendes::Legende& l : legendes) {
+        // Twips of the board to pixels, one pixel around the letters.
+        const QRect zone = QRect(QPoint(int(l.encre.left() / 15) - 1, int(l.encre.top() / 15) - 1),
+                                 QPoint(int(l.encre.right() / 15) + 1, int(l.encre.bottom() / 15) + 1));
+        int couverts = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                if (avant.valid(x, y) && avant.pixel(x, y) != apres.pixel(x, y)) ++couverts;
+        EXPECT_EQ(couverts, 0) << "a conductor runs over \"" << l.texte.toStdString() << "\"";
+    }
 }

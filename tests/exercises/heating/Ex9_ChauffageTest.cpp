@@ -1,5 +1,8 @@
 // The heating project lesson driven as a trainee would, and the whole end of the path:
 // the lesson, its study, the wiring, FERMER, the record on disk and the balance.
+#include <QStyle>
+#include <QStyleOptionSlider>
+
 #include "HeatingFixture.h"
 #include "resources/StringTable.h"
 #include "shell/Fiches.h"
@@ -79,7 +82,7 @@ TEST_F(Ex9LeconTest, LessonAndStudy) {
         EXPECT_FALSE(f.Label15->Visible());
         // The bar by hand: above 15 °C in reduced mode the contactor drops.
         click(f, QStringLiteral("ImgIntConv2"));
-        f.VScroll1->setValue(16);
+        f.VScroll1->setValue(PositionBarre(16));
         EXPECT_EQ(f.Text1->Text(), QStringLiteral("16 °C"));
         EXPECT_FALSE(visible(*f.ImgCon));
         EXPECT_FALSE(visible(*f.ImgTh15));
@@ -101,6 +104,71 @@ TEST_F(Ex9LeconTest, LessonAndStudy) {
     for (plat::Form* w : plat::Form::Forms())
         if (qobject_cast<Ex9_ChauCab*>(w) && w->IsLoaded()) ++ouvertes;
     EXPECT_EQ(ouvertes, 1);
+}
+
+// The temperature bar as the trainee works it during the study: its up arrow warms the
+// room and its down arrow cools it, a degree a click, the read-out following; its box
+// stands higher the warmer the room, and dragged to the top it gives the warmest room,
+// to the bottom the coldest.
+TEST_F(Ex9LeconTest, TemperatureBarWarmsUpwards) {
+    bool vu = false;
+    quand([&] { return enAttente() && !label(12).Visible(); }, [&] { click(lecon(), QStringLiteral("B_OK")); });
+    quand([&] { return enAttente() && label(14).Visible(); }, [&] {
+        vu = true;
+        Ex9_Chauffage& f = lecon();
+        plat::VScrollBar& barre = *f.VScroll1;
+        auto lu = [&] { return f.Text1->Text(); };
+        // The arrows: a click a few pixels inside either end of the bar.
+        auto fleche = [&](bool haut) { clickAt(QStringLiteral("VScroll1"), barre.Width() / 2.0f, haut ? 45.0f : barre.Height() - 45.0f); };
+        f.installation().FixerTemperature(2);
+        for (int i = 0; i < 3; ++i) fleche(true);
+        EXPECT_EQ(f.installation().Temperature(), 5);
+        EXPECT_EQ(lu(), QStringLiteral("5 °C"));
+        fleche(false);
+        fleche(false);
+        EXPECT_EQ(f.installation().Temperature(), 3);
+        EXPECT_EQ(lu(), QStringLiteral("3 °C"));
+        for (int i = 0; i < 40; ++i) fleche(true);
+        EXPECT_EQ(lu(), QStringLiteral("30 °C"));
+
+        // The box, on a bar tall enough to hold one.
+        barre.Move(barre.Left(), 0, barre.Width(), 4000);
+        auto boite = [&] {
+            QStyleOptionSlider o;
+            o.initFrom(&barre);
+            o.subControls = QStyle::SC_All;
+            o.orientation = Qt::Vertical;
+            o.minimum = barre.minimum();
+            o.maximum = barre.maximum();
+            o.sliderPosition = barre.sliderPosition();
+            o.sliderValue = barre.value();
+            o.singleStep = barre.singleStep();
+            o.pageStep = barre.pageStep();
+            o.upsideDown = barre.invertedAppearance();
+            return barre.style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, &barre);
+        };
+        f.installation().FixerTemperature(25);
+        const QRect chaud = boite();
+        f.installation().FixerTemperature(5);
+        const QRect froid = boite();
+        EXPECT_LT(chaud.center().y(), froid.center().y());
+        auto tirer = [&](int versY) {
+            const QPoint c = boite().center();
+            barre.userMouse(0, c.x() * 15.0f, c.y() * 15.0f);
+            barre.userMouse(1, c.x() * 15.0f, versY * 15.0f);
+            barre.userMouse(2, c.x() * 15.0f, versY * 15.0f);
+        };
+        tirer(0);
+        EXPECT_EQ(f.installation().Temperature(), kTemperatureMax);
+        EXPECT_EQ(lu(), QStringLiteral("30 °C"));
+        tirer(barre.height());
+        EXPECT_EQ(f.installation().Temperature(), kTemperatureMin);
+        EXPECT_EQ(lu(), QStringLiteral("1 °C"));
+        fermer();
+    });
+    DemanderExercice(9);
+    runUntil([] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 10000);
+    EXPECT_TRUE(vu);
 }
 
 // SUITE in the first second of a wait ends it without the continue button showing.

@@ -10,6 +10,8 @@
 #include <QPointer>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -120,6 +122,7 @@ protected:
     uint32_t reflexion = 300;
     uint32_t enAttenteDepuis = 0;
     bool repond = true;
+    size_t reponsesMax = SIZE_MAX;  // the trainee stops answering after this many waits
     int reponses = 0;
     bool imageVue = false;
     QStringList defauts;  // texts cut off, controls out of place
@@ -224,7 +227,7 @@ protected:
             return;
         }
         if (!enAttenteDepuis) enAttenteDepuis = plat::GetTickCount();
-        if (!repond || plat::TicksSince(enAttenteDepuis) < reflexion) return;
+        if (!repond || size_t(reponses) >= reponsesMax || plat::TicksSince(enAttenteDepuis) < reflexion) return;
         Attente a;
         a.suiteActive = CommandeActive("SUITE");
         a.colonne = w == ex7 ? colonneThermostat() : colonneContacteur();
@@ -258,7 +261,7 @@ TEST_F(LeconsTest, ThermostatLessonRunsToItsEndAndHandsOverToTheContactor) {
     chooseMenu("M_Ex7_thermostat");
 
     EXPECT_EQ(apparitions7, Attendu(kApparitionsThermostat));
-    ASSERT_EQ(attentes7.size(), 7u);
+    ASSERT_EQ(attentes7.size(), 8u);
     const std::vector<QStringList> colonnes = {
         Textes({299, 301, 303, 309}),
         Textes({302, 304, 305, 312}),
@@ -267,6 +270,7 @@ TEST_F(LeconsTest, ThermostatLessonRunsToItsEndAndHandsOverToTheContactor) {
         Textes({318, 319, 306, 307, 308}),
         Textes({318, 319, 306, 307, 308}),
         Textes({318, 319, 306, 307, 308, 320, 311}),
+        Textes({321, 322, 323, 324, 325}),
     };
     for (size_t i = 0; i < attentes7.size(); ++i) {
         SCOPED_TRACE(i);
@@ -286,6 +290,42 @@ TEST_F(LeconsTest, ThermostatLessonRunsToItsEndAndHandsOverToTheContactor) {
     EXPECT_FALSE(plat::IsLoaded<Ex7_Thermostat>());
     EXPECT_TRUE(plat::IsLoaded<TemoinLecon>());
     EXPECT_FALSE(CommandeActive("SUITE"));
+}
+
+// The thermostat lesson's last page (the kinds of thermostats) stays as long as the
+// trainee reads it: the lesson waits under it, nothing is recorded and the contactor
+// lesson does not open until the trainee goes on.
+TEST_F(LeconsTest, ThermostatLessonWaitsUnderItsLastPage) {
+    inscrire();
+    EnregistrerFenetreExercice(8, FenetreDe<TemoinLecon>());
+    reponsesMax = 7;
+    stagiaire();
+    bool lu = false;
+    std::function<void()> lire = [&] {
+        if (!(ex7 && ex7->IsLoaded() && ex7->B_OK->isVisibleTo(ex7) && reponses == 7)) {
+            at(100, lire);
+            return;
+        }
+        // Two minutes on the last page.
+        at(120000, [&] {
+            lu = true;
+            EXPECT_TRUE(plat::IsLoaded<Ex7_Thermostat>());
+            EXPECT_EQ(colonneThermostat(), Textes({321, 322, 323, 324, 325}));
+            EXPECT_TRUE(ex7->B_OK->isVisibleTo(ex7));
+            EXPECT_TRUE(CommandeActive("SUITE"));
+            EXPECT_FALSE(plat::IsLoaded<TemoinLecon>());
+            EXPECT_FALSE(Vrok().Utilisateur.Ex7Fait);
+            EXPECT_FALSE(Vrok().DemandeEx8);
+            click("SUITE");
+        });
+    };
+    lire();
+    chooseMenu("M_Ex7_thermostat");
+    EXPECT_TRUE(lu);
+    verifierDefauts();
+    EXPECT_FALSE(plat::IsLoaded<Ex7_Thermostat>());
+    EXPECT_TRUE(plat::IsLoaded<TemoinLecon>());
+    EXPECT_TRUE(ficheEnregistree().Ex7Fait);
 }
 
 // The contactor lesson from its menu entry: the arc lesson's texts in order with the
@@ -336,7 +376,7 @@ TEST_F(LeconsTest, ChainFromTheImpulseRelayWiringToTheHeatingProject) {
 
     EXPECT_EQ(apparitions7, Attendu(kApparitionsThermostat));
     EXPECT_EQ(apparitions8.back().texte, LoadResString(421));
-    EXPECT_EQ(attentes7.size(), 7u);
+    EXPECT_EQ(attentes7.size(), 8u);
     const FicheUtilisateur f = ficheEnregistree();
     EXPECT_TRUE(f.Ex6Fait);
     EXPECT_TRUE(f.Ex7Fait);
@@ -435,7 +475,7 @@ TEST_F(LeconsTest, AStalePressAndASecondActivationChangeNothing) {
         ASSERT_GE(attentes.size(), 2u);
         EXPECT_EQ(attentes[1].colonne, rang == 7 ? Textes({302, 304, 305, 312})
                                                  : Textes({377, 364, 365, 366, 367, 368, 369, 370, 371}));
-        if (rang == 7) EXPECT_EQ(attentes7.size(), 7u);
+        if (rang == 7) EXPECT_EQ(attentes7.size(), 8u);
         EXPECT_TRUE(plat::IsLoaded<TemoinEx9>());
         answerNextBox(plat::vbYes);
         click("FERMER");
