@@ -302,7 +302,7 @@ Picture Picture::Load(const QString& name) {
 
     std::shared_ptr<Data> d = metafile ? LoadSvg(path) : LoadRaster(path);
     if (!d) return {};
-    if (!metafile && d->frames.size() <= 1) AttachVectorSource(*d, path);
+    if (!metafile && d->hasBitmap() && d->frames.size() <= 1) AttachVectorSource(*d, path);
     Picture p;
     p.d_ = d;
     cache.removeIf([](const auto& e) { return e.value().data.expired(); });

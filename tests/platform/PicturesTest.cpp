@@ -216,16 +216,23 @@ TEST_F(PicturesTest, AnimatedGifKeepsEveryFrameAndItsDelay) {
     EXPECT_TRUE(gif.frame(-1).isNull());
 }
 
-// Every animation the program ships shows exactly the frames its file holds, kept in
+// Every bitmap the program ships shows exactly what its file holds, at the size read
+// from its header before it is decoded; every animation each of its frames, kept in
 // one byte a pixel (their colours allow it): the lessons' animations are long.
-TEST(PicturesShipped, EveryAnimationShowsExactlyItsFrames) {
-    QDirIterator it(QStringLiteral(B2_APP_DIR), {"*.gif"}, QDir::Files, QDirIterator::Subdirectories);
+TEST(PicturesShipped, EveryBitmapAndAnimationShowsExactlyItsFile) {
+    QDirIterator it(QStringLiteral(B2_APP_DIR), {"*.gif", "*.bmp", "*.jpg", "*.png"}, QDir::Files,
+                    QDirIterator::Subdirectories);
     int animations = 0;
     while (it.hasNext()) {
         const QString path = it.next();
         const Picture gif = Picture::Load(path);
         ASSERT_FALSE(gif.isNull()) << path.toStdString();
-        if (!gif.isAnimated()) continue;
+        if (!gif.isAnimated()) {
+            const QImage attendue = QImageReader(path).read();
+            EXPECT_EQ(gif.size(), attendue.size()) << path.toStdString();
+            EXPECT_EQ(gif.image(), attendue) << path.toStdString();
+            continue;
+        }
         ++animations;
         EXPECT_EQ(gif.frame(1).depth(), 8) << path.toStdString();
         QImageReader reader(path);
