@@ -1,13 +1,22 @@
 #include "platform/Pictures.h"
 
-#include <QCache>
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
+
+#include <list>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/Services.h"
 
@@ -52,44 +61,144 @@ QString ResolveFile(const QString& name) {
 }
 
 // ---------------------------------------------------------------- pictures
+namespace {
+
+// Freed memory handed back to the system once the current event is done: a window
+// closed, its pictures and drawings freed, leaves holes in the heap that the allocator
+// keeps for itself otherwise (big pictures are freed in a burst, when a window goes).
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    static bool pending = false;
+    if (pending) return;
+    if (!QCoreApplication::instance()) {
+        malloc_trim(0);
+        return;
+    }
+    pending = true;
+    QTimer::singleShot(0, [] {
+        pending = false;
+        malloc_trim(0);
+    });
+#endif
+}
+
+// The pixels decoded or rendered for the pictures being shown. A window repaints its
+// pictures often (a face that blinks, a box uncovered), and decoding a bitmap or
+// rendering a drawing is far dearer than copying it; but a picture held and not shown
+// (the slides of a course, the pictures of a lesson's later steps) needs no pixels. So
+// they are kept here, within a bound, the least recently shown leaving first, and a
+// picture nobody holds any more takes its pixels with it.
+class ShownPixels {
+public:
+    // The pixels of `owner` at `size`, its bitmap or its drawing; made when not kept.
+    template <class Make>
+    QImage get(const void* owner, QSize size, bool drawing, Make&& make) {
+        for (auto it = lru_.begin(); it != lru_.end(); ++it)
+            if (it->owner == owner && it->size == size && it->drawing == drawing) {
+                lru_.splice(lru_.begin(), lru_, it);  // shown again: the most recent
+                return it->image;
+            }
+        QImage img = make();
+        if (img.isNull() || img.sizeInBytes() > kShownPictureBound) return img;
+        lru_.push_front({owner, size, drawing, img});
+        bytes_ += img.sizeInBytes();
+        while (bytes_ > kShownPictureBound) {
+            bytes_ -= lru_.back().image.sizeInBytes();
+            lru_.pop_back();
+        }
+        return img;
+    }
+
+    // Drops the pixels of `owner`; true when there were any.
+    bool forget(const void* owner) {
+        bool any = false;
+        for (auto it = lru_.begin(); it != lru_.end();) {
+            if (it->owner != owner) {
+                ++it;
+                continue;
+            }
+            bytes_ -= it->image.sizeInBytes();
+            it = lru_.erase(it);
+            any = true;
+        }
+        return any;
+    }
+
+    qsizetype bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        const void* owner;
+        QSize size;
+        bool drawing;
+        QImage image;
+    };
+    std::list<Entry> lru_;  // the most recently shown first
+    qsizetype bytes_ = 0;
+};
+
+// Never destroyed: pictures held in static tables may go after it at the program's end.
+ShownPixels& Shown() {
+    static auto* shown = new ShownPixels;
+    return *shown;
+}
+
+// An animation's frame in one byte a pixel where its colours allow it exactly (a GIF's
+// frames never have more than 256): a long animation is many window-sized frames.
+QImage Compact(const QImage& frame) {
+    if (frame.format() == QImage::Format_Indexed8) return frame;
+    const QImage indexed = frame.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return indexed.convertToFormat(frame.format()) == frame ? indexed : frame;
+}
+
+}  // namespace
+
 struct Picture::Data {
+    ~Data() {
+        if (Shown().forget(this) || !frames.empty()) GiveBackFreedMemory();
+    }
+
     QString file;
     QSize size;
-    std::vector<QImage> frames;  // raster pictures: one, or every frame of an animation
+    QByteArray encoded;          // a still bitmap: its file's bytes, decoded when shown
+    std::vector<QImage> frames;  // every frame of an animation; a picture made from an image
     std::vector<int> delays;     // milliseconds each frame stays, beside frames
     QByteArray svg;              // vector pictures: the SVG, rendered at each paint; a
                                  // bitmap made from an SVG: that SVG, for larger sizes
-    mutable std::unique_ptr<QSvgRenderer> renderer;
-    mutable QImage rendered;  // the vector picture at its natural size, made on first ask
-    mutable QImage atSize;    // the vector drawing rendered at the size it was last shown
     mutable qint64 opaqueKey = 0;  // the image last asked whether it is opaque, and the answer
     mutable bool opaque = false;
 
+    bool hasBitmap() const { return !frames.empty() || !encoded.isEmpty(); }
     // The size a paint at `target` shows: the natural size when none is given.
     QSize sizeFor(QSize target) const { return target.isValid() && !target.isEmpty() ? target : size; }
     // Whether a paint at `sz` shows the vector drawing (rendered at that size) rather than
     // the bitmap.
-    bool vectorAt(QSize sz) const { return frames.empty() || (sz != size && !svg.isEmpty()); }
+    bool vectorAt(QSize sz) const { return !hasBitmap() || (sz != size && !svg.isEmpty()); }
 
-    // The vector drawing at `sz`, rendered once per size: a window repaints its pictures
-    // often (a face that blinks, a box uncovered), and rendering the drawing is far
-    // dearer than copying it.
-    const QImage& renderedAt(QSize sz) const {
-        if (atSize.size() != sz) atSize = render(sz);
-        return atSize;
+    // The bitmap at its natural size (an animation's first frame).
+    QImage bitmap() const {
+        if (!frames.empty()) return frames.front();
+        if (encoded.isEmpty()) return {};
+        return Shown().get(this, size, false, [this] {
+            QBuffer in;
+            in.setData(encoded);
+            QImageReader reader(&in);
+            return reader.read();
+        });
     }
-    QImage render(QSize sz) const {
-        QImage img(sz, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        svgRenderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(sz)));
-        return img;
+    // The vector drawing rendered at `sz`, once while it is shown at that size.
+    QImage renderedAt(QSize sz) const {
+        return Shown().get(this, sz, true, [this, sz] {
+            QImage img(sz, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            renderOn(p, QRectF(QPointF(0, 0), QSizeF(sz)));
+            return img;
+        });
     }
-
-    QSvgRenderer* svgRenderer() const {
-        if (!renderer) renderer = std::make_unique<QSvgRenderer>(svg);
-        return renderer.get();
-    }
+    // The drawing parsed for each rendering, not kept: its parsed form is larger than
+    // its text, and a rendering is kept while shown.
+    void renderOn(QPainter& p, const QRectF& r) const { QSvgRenderer(svg).render(&p, r); }
 };
 
 namespace {
@@ -105,26 +214,36 @@ std::shared_ptr<Picture::Data> LoadSvg(const QString& path) {
     auto d = std::make_shared<Picture::Data>();
     d->svg = f.readAll();
     d->file = path;
-    QSvgRenderer* r = d->svgRenderer();
-    if (!r->isValid()) return nullptr;
-    d->size = r->defaultSize();
+    const QSvgRenderer r(d->svg);
+    if (!r.isValid()) return nullptr;
+    d->size = r.defaultSize();
     if (d->size.isEmpty()) return nullptr;
     return d;
 }
 
 std::shared_ptr<Picture::Data> LoadRaster(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    QByteArray bytes = f.readAll();
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    QImageReader reader(&in);
     if (!reader.canRead()) return nullptr;
     if (reader.format() == "svg" || reader.format() == "svgz") return LoadSvg(path);
     auto d = std::make_shared<Picture::Data>();
     d->file = path;
-    // An animation is read to its end; a still picture is its first image only.
-    const bool animated = reader.supportsAnimation();
+    // A still picture keeps its file's bytes and is decoded when shown, when its size
+    // can be read from its header; an animation is read to its end.
+    const bool animated = reader.supportsAnimation() && reader.imageCount() != 1;
+    if (!animated && reader.size().isValid() && !reader.size().isEmpty()) {
+        d->size = reader.size();
+        d->encoded = bytes;
+        return d;
+    }
     do {
         QImage img = reader.read();
         if (img.isNull()) break;
-        d->frames.push_back(std::move(img));
+        d->frames.push_back(animated ? Compact(img) : std::move(img));
         d->delays.push_back(std::max(0, reader.nextImageDelay()));
     } while (animated && reader.canRead());
     if (d->frames.empty()) return nullptr;
@@ -143,30 +262,21 @@ void AttachVectorSource(Picture::Data& d, const QString& path) {
     QFile f(ResolveFile(QStringLiteral("Vecteurs/") + rel + QStringLiteral(".svg")));
     if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly)) return;
     d.svg = f.readAll();
-    if (!d.svgRenderer()->isValid()) {
-        d.svg.clear();
-        d.renderer.reset();
-    }
+    if (!QSvgRenderer(d.svg).isValid()) d.svg.clear();
 }
 
-// Loaded pictures by resolved path. An entry is used again only while the file keeps
-// its date and size, so a picture replaced on disk (a questionnaire's picture chosen
-// again in the editor) is read afresh. The cache is bounded by decoded bytes; a
-// picture dropped from it stays valid for whoever holds it.
+// Loaded pictures by resolved path, while somebody holds them: the same faces and
+// pictures are loaded by many windows and steps, and share one copy. An entry is used
+// again only while the file keeps its date and size, so a picture replaced on disk (a
+// questionnaire's picture chosen again in the editor) is read afresh.
 struct CacheEntry {
-    std::shared_ptr<const Picture::Data> data;
+    std::weak_ptr<const Picture::Data> data;
     QDateTime modified;
     qint64 fileSize = 0;
 };
-QCache<QString, CacheEntry>& Cache() {
-    static QCache<QString, CacheEntry> cache(256 * 1024);  // cost in KiB
+QHash<QString, CacheEntry>& Cache() {
+    static QHash<QString, CacheEntry> cache;
     return cache;
-}
-
-qsizetype CostKiB(const Picture::Data& d) {
-    qsizetype bytes = d.svg.size();
-    for (const QImage& f : d.frames) bytes += f.sizeInBytes();
-    return bytes / 1024 + 1;
 }
 
 }  // namespace
@@ -180,21 +290,27 @@ Picture Picture::Load(const QString& name) {
 
     const QFileInfo fi(path);
     if (!fi.isFile()) return {};
-    if (CacheEntry* e = Cache().object(path);
-        e && e->modified == fi.lastModified() && e->fileSize == fi.size()) {
-        Picture p;
-        p.d_ = e->data;
-        return p;
+    auto& cache = Cache();
+    if (const auto e = cache.constFind(path);
+        e != cache.cend() && e->modified == fi.lastModified() && e->fileSize == fi.size()) {
+        if (auto held = e->data.lock()) {
+            Picture p;
+            p.d_ = std::move(held);
+            return p;
+        }
     }
 
     std::shared_ptr<Data> d = metafile ? LoadSvg(path) : LoadRaster(path);
     if (!d) return {};
-    if (!metafile && d->frames.size() == 1) AttachVectorSource(*d, path);
+    if (!metafile && d->hasBitmap() && d->frames.size() <= 1) AttachVectorSource(*d, path);
     Picture p;
     p.d_ = d;
-    Cache().insert(path, new CacheEntry{d, fi.lastModified(), fi.size()}, CostKiB(*d));
+    cache.removeIf([](const auto& e) { return e.value().data.expired(); });
+    cache.insert(path, CacheEntry{d, fi.lastModified(), fi.size()});
     return p;
 }
+
+qsizetype ShownPictureBytes() { return Shown().bytes(); }
 
 Picture Picture::FromImage(const QImage& img, const QString& name) {
     if (img.isNull()) return {};
@@ -213,9 +329,7 @@ QSize Picture::size() const { return d_ ? d_->size : QSize(); }
 
 QImage Picture::image() const {
     if (!d_) return {};
-    if (!d_->frames.empty()) return d_->frames.front();
-    if (d_->rendered.isNull()) d_->rendered = d_->render(d_->size);
-    return d_->rendered;
+    return d_->hasBitmap() ? d_->bitmap() : d_->renderedAt(d_->size);
 }
 
 bool Picture::isAnimated() const { return d_ && d_->frames.size() > 1; }
@@ -243,11 +357,11 @@ void Picture::paint(QPainter& p, QPoint topLeft, QSize target) const {
         if (pixelAPixel)
             p.drawImage(topLeft, d_->renderedAt(sz));
         else
-            d_->svgRenderer()->render(&p, QRectF(r));
+            d_->renderOn(p, QRectF(r));
     } else if (sz == d_->size) {
-        p.drawImage(topLeft, d_->frames.front());
+        p.drawImage(topLeft, d_->bitmap());
     } else {
-        p.drawImage(r, d_->frames.front());  // smoothed when the painter says so
+        p.drawImage(r, d_->bitmap());  // smoothed when the painter says so
     }
 }
 
@@ -255,17 +369,17 @@ bool Picture::coversOpaquely(QSize target) const {
     if (!d_) return false;
     const QSize sz = d_->sizeFor(target);
     // The image paint() copies pixel for pixel; a stretched bitmap is not known.
-    const QImage* img = nullptr;
+    QImage img;
     if (d_->vectorAt(sz))
-        img = &d_->renderedAt(sz);
-    else if (sz == d_->size && d_->frames.size() == 1)
-        img = &d_->frames.front();
-    if (!img || img->isNull()) return false;
-    if (img->cacheKey() != d_->opaqueKey) {
-        d_->opaqueKey = img->cacheKey();
+        img = d_->renderedAt(sz);
+    else if (sz == d_->size && !isAnimated())
+        img = d_->bitmap();
+    if (img.isNull()) return false;
+    if (img.cacheKey() != d_->opaqueKey) {
+        d_->opaqueKey = img.cacheKey();
         bool all = true;
-        if (img->hasAlphaChannel()) {
-            const QImage argb = img->convertToFormat(QImage::Format_ARGB32);
+        if (img.hasAlphaChannel()) {
+            const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
             for (int y = 0; y < argb.height() && all; ++y) {
                 const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
                 for (int x = 0; x < argb.width(); ++x)

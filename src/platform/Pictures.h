@@ -19,7 +19,8 @@ QString ResolveFile(const QString& name);
 
 // A picture: BMP, GIF (animated or not), JPEG, PNG; a name ending in .wmf or .emf is
 // served from the SVG of the same base name (our vector pictures are SVG). Cheap to
-// copy (shared data). A picture that cannot be loaded is null.
+// copy (shared data); the pictures of one file, loaded while one is held, share it. A
+// picture that cannot be loaded is null.
 class Picture {
 public:
     Picture() = default;
@@ -56,5 +57,11 @@ private:
 };
 
 inline Picture LoadPicture(const QString& name) { return Picture::Load(name); }
+
+// Bytes of pixels kept for the pictures being shown: a still bitmap is decoded, and a
+// drawing rendered at a size, when shown; they are kept within a bound, the least
+// recently shown leaving first, and go with the last holder of their picture.
+qsizetype ShownPictureBytes();
+constexpr qsizetype kShownPictureBound = 24 * 1024 * 1024;
 
 }  // namespace plat

@@ -7,10 +7,15 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/Numeric.h"
 #include "platform/Rtf.h"
@@ -29,10 +34,9 @@ void tenirEtude(bool tenue) {
     if (Vrok().Ex1Charge && g_minuterieEtude) g_minuterieEtude->setEnabled(!tenue);
 }
 
-QSize ecranTwips() {
+QSize ecranPixels() {
     const QScreen* s = QGuiApplication::primaryScreen();
-    const QSize px = s ? s->size() : QSize(1024, 768);
-    return {plat::PixelsToTwips(px.width()), plat::PixelsToTwips(px.height())};
+    return s ? s->size() : QSize(1024, 768);
 }
 
 // Whole part of a quotient of rounded values, as integer division drops the remainder.
@@ -104,6 +108,77 @@ private:
     QPoint prise_;
 };
 
+// The screen the standard exercise layout is made for, in pixels: the factor a page takes
+// when no exercise window is there to give its own.
+constexpr QSize kEcranConcu(800, 600);
+
+// The factor of the exercise window the page explains (the one activated last in the
+// frame), so that the page's text is as large as the window's own; with none, the factor
+// the standard exercise layout takes in the frame.
+double echelleExercice(const CX_Info& info, const plat::MdiForm* cadre) {
+    if (!cadre) return 1.0;
+    const std::vector<plat::Form*> fenetres = cadre->children();
+    for (auto f = fenetres.rbegin(); f != fenetres.rend(); ++f)
+        if (*f != &info && (*f)->isVisible()) return (*f)->ScreenScale();
+    return plat::ScreenScaleFor(cadre->ClientSize(), kEcranConcu);
+}
+
+constexpr double kMargeDocument = 4;  // pixels around the text, Qt's own
+
+// The page's sizes, fonts and indents grown by a factor, as the window's own twips are.
+void agrandirPage(QTextDocument& doc, double s) {
+    if (s == 1.0) return;
+    const bool annulable = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    QFont f = doc.defaultFont();
+    f.setPointSizeF(f.pointSizeF() * s);
+    doc.setDefaultFont(f);
+    const auto agrandir = [s](QTextCharFormat c) {
+        if (c.fontPointSize() > 0) c.setFontPointSize(c.fontPointSize() * s);
+        return c;
+    };
+    struct Morceau {
+        int debut, fin;
+        QTextCharFormat format;
+    };
+    std::vector<Morceau> morceaux;  // taken first: a format set joins or splits fragments
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QTextCursor c(b);
+        QTextBlockFormat bf = b.blockFormat();
+        bf.setLeftMargin(bf.leftMargin() * s);
+        bf.setRightMargin(bf.rightMargin() * s);
+        bf.setTopMargin(bf.topMargin() * s);
+        bf.setBottomMargin(bf.bottomMargin() * s);
+        bf.setTextIndent(bf.textIndent() * s);
+        QList<QTextOption::Tab> taquets = bf.tabPositions();
+        for (QTextOption::Tab& t : taquets) t.position *= s;
+        bf.setTabPositions(taquets);
+        c.setBlockFormat(bf);
+        c.setBlockCharFormat(agrandir(b.charFormat()));  // an empty line keeps its height
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            morceaux.push_back({fr.position(), fr.position() + fr.length(), agrandir(fr.charFormat())});
+        }
+    }
+    for (const Morceau& m : morceaux) {
+        QTextCursor c(&doc);
+        c.setPosition(m.debut);
+        c.setPosition(m.fin, QTextCursor::KeepAnchor);
+        c.setCharFormat(m.format);
+    }
+    doc.setUndoRedoEnabled(annulable);
+}
+
+// The height in pixels the box needs to show its whole page, `largeur` pixels wide, with
+// no scroll bar: the page wraps to the box's width. Laid out on a copy, the box laying
+// out its own at the width it has.
+int hauteurPage(const QTextBrowser& boite, int largeur) {
+    const int bords = 2 * boite.frameWidth();
+    const std::unique_ptr<QTextDocument> copie(boite.document()->clone());
+    copie->setTextWidth(largeur - bords);
+    return static_cast<int>(std::ceil(copie->size().height())) + bords;
+}
+
 }  // namespace
 
 CX_Info::CX_Info() {
@@ -155,35 +230,85 @@ void CX_Info::suivreBordure() {
 
 void CX_Info::disposer() {
     const M_Vrok2& v = Vrok();
-    Move(Left(), Top(), LargeurInfoDefaut, HauteurInfoDefaut);
+    double largeur = LargeurInfoDefaut, hauteur = HauteurInfoDefaut;
     if (v.LargeurInfo > 0 && v.LargeurInfo < 1) {
-        setWidth(static_cast<int>(plat::RoundHalfEven(Width() * static_cast<double>(v.LargeurInfo))));
+        largeur = plat::RoundHalfEven(largeur * static_cast<double>(v.LargeurInfo));
         // The height follows the width as the window holds it now.
-        setHeight(static_cast<int>(plat::RoundHalfEven(Width() * static_cast<double>(v.HauteurInfo))));
+        hauteur = plat::RoundHalfEven(largeur * static_cast<double>(v.HauteurInfo));
     }
-    const QSize ecran = ecranTwips();
-    Move(divEntiere(ecran.width() - Width(), 2),
-         std::max(divEntiere(ecran.height() - Height(), 4), plat::PixelsToTwips(HauteurLegendeInfo)));
 
-    const double largeur = 0.95 * Width();
-    const double hauteur = 0.95 * (Height() - 500);
-    const double gauche = (Width() - largeur) / 3;
-    RichTextBox1->setGeometry(plat::TwipsRect(gauche, gauche, largeur, hauteur));
+    // The room the frame gives (its client area less the caption bar and the borders),
+    // and the screen, in this window's twips.
+    const double s = ScreenScale();
+    const plat::MdiForm* cadre = mdiFrame() ? mdiFrame() : plat::MdiForm::current();
+    const QSize client = cadre ? cadre->ClientSize() : QSize();
+    const double largeurMax = client.isEmpty() ? 1e9 : plat::PixelsToTwipsF(client.width() - 2 * kBord, s);
+    const double hauteurMax =
+        client.isEmpty() ? 1e9 : plat::PixelsToTwipsF(client.height() - HauteurLegendeInfo - kBord, s);
+
+    // The box's place follows the window's width; its height is the window's less 500
+    // twips, both times 0.95. The window grows as high as its whole page needs at that
+    // width; where the frame has not that height, it grows wider, its page then
+    // wrapping in fewer lines.
+    const auto boite = [&] { return 0.95 * largeur; };
+    const auto marge = [&] { return (largeur - boite()) / 3; };
+    const auto hauteurPourLaPage = [&] {
+        const int px = hauteurPage(*RichTextBox1, plat::TwipsToPixels(boite(), s));
+        return plat::PixelsToTwipsF(px + 1, s) / 0.95 + 500;  // a pixel lost to rounding
+    };
+    double besoin = hauteurPourLaPage();
+    while (besoin > hauteurMax && largeur < largeurMax) {
+        largeur = std::min(largeurMax, largeur * 1.1);
+        besoin = hauteurPourLaPage();
+    }
+    // A page longer than even that (the main menu's danger page, still the page named
+    // when no exercise has named one since) is set smaller: the trainee still reads it to
+    // its end.
+    for (int i = 0; i < 20 && besoin > hauteurMax; ++i) {
+        agrandirPage(*RichTextBox1->document(), 0.95);
+        besoin = hauteurPourLaPage();
+    }
+    hauteur = std::min(std::max(hauteur, besoin), hauteurMax);
+    const int w = static_cast<int>(plat::RoundHalfEven(largeur)), h = static_cast<int>(plat::RoundHalfEven(hauteur));
+
+    // A quarter down and half across the screen, kept inside the frame's client area.
+    const QSize ecran = ecranPixels();
+    int gauche = divEntiere(plat::PixelsToTwipsF(ecran.width(), s) - w, 2);
+    int haut = divEntiere(plat::PixelsToTwipsF(ecran.height(), s) - h, 4);
+    if (!client.isEmpty()) {
+        gauche = std::clamp(gauche, plat::PixelsToTwips(kBord, s),
+                            std::max(plat::PixelsToTwips(kBord, s), static_cast<int>(largeurMax) - w));
+        haut = std::min(haut, static_cast<int>(plat::PixelsToTwipsF(client.height() - kBord, s)) - h);
+    }
+    Move(gauche, std::max(haut, plat::PixelsToTwips(HauteurLegendeInfo, s)), w, h);
+
+    const double m = marge();
+    RichTextBox1->setGeometry(
+        QRect(plat::TwipsPoint(m, m, s), plat::TwipsSize(boite(), 0.95 * (h - 500), s)));
 }
 
 void CX_Info::chargerPage() {
     const QString nom = Vrok().FichierInfo;
-    plat::LoadRtf(nom, *RichTextBox1->document());
-    if (RichTextBox1->document()->isEmpty())
-        RichTextBox1->setPlainText(QStringLiteral("Page introuvable : %1").arg(nom));
+    QTextDocument& doc = *RichTextBox1->document();
+    doc.setDefaultFont(RichTextBox1->font());
+    plat::LoadRtf(nom, doc);
+    if (doc.isEmpty()) RichTextBox1->setPlainText(QStringLiteral("Page introuvable : %1").arg(nom));
+    doc.setDocumentMargin(kMargeDocument * ScreenScale());
+    agrandirPage(doc, ScreenScale());
     // A page opens at its beginning, not where loading left the cursor.
     RichTextBox1->moveCursor(QTextCursor::Start);
 }
 
-void CX_Info::Form_Load() {
-    disposer();
-    tenirEtude(true);
+// The page at the scale of the exercise it explains, in a window that holds it whole.
+void CX_Info::mettreEnPage() {
+    setScreenScale(echelleExercice(*this, mdiFrame() ? mdiFrame() : plat::MdiForm::current()));
     chargerPage();
+    disposer();
+}
+
+void CX_Info::Form_Load() {
+    mettreEnPage();
+    tenirEtude(true);
     setCaption(QStringLiteral("INFORMATIONS               "));
 }
 
@@ -194,9 +319,8 @@ void CX_Info::Timer1_Timer() { Unload(); }
 void CX_Info::Form_Unload(int&) { tenirEtude(false); }
 
 void CX_Info::Remplacer() {
-    disposer();
+    mettreEnPage();
     tenirEtude(true);
-    chargerPage();
     Timer1->setEnabled(true);  // the 13.5 s count again
     DegradeFond(*this, degrades::PageInfo);
 }

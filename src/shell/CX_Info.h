@@ -2,7 +2,9 @@
 // The page window of the exercises: a rich-text explanation page shown inside the
 // exercise frame for 13.5 seconds, sized from two factors set by the caller, under its
 // caption "INFORMATIONS" with a close box that ends it early. While it is open the
-// simple-lighting study stands still.
+// simple-lighting study stands still. The page is scaled as the exercise window it
+// explains, and the window is as high as its whole page needs (within the frame), so
+// nothing of it hides below a scroll bar during its short life.
 #include <QPointer>
 #include <QString>
 
@@ -41,8 +43,9 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void disposer();
+    void mettreEnPage();
     void chargerPage();
+    void disposer();
     void suivreBordure();
 };
 

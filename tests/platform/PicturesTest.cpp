@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -113,7 +115,62 @@ TEST_F(PicturesTest, APictureReplacedOnDiskIsReadAgain) {
     putImage("CX_Lampe.bmp", {6, 6}, Qt::blue, "BMP");
     const Picture after = Picture::Load("CX_Lampe.bmp");
     EXPECT_EQ(after.size(), QSize(6, 6));
-    EXPECT_EQ(before.size(), QSize(4, 4));  // a copy in use stays as it was
+    EXPECT_EQ(after.image().pixelColor(5, 5), QColor(Qt::blue));
+    // A copy in use stays as it was, though it is decoded only now.
+    EXPECT_EQ(before.size(), QSize(4, 4));
+    EXPECT_EQ(before.image().size(), QSize(4, 4));
+    EXPECT_EQ(before.image().pixelColor(0, 0), QColor(Qt::red));
+}
+
+// Pictures held but not shown (a course's slides, a lesson's later pictures) cost no
+// pixels; shown, their pixels are kept while they are shown, within a bound; a picture
+// nobody holds any more gives its pixels back; loaded again meanwhile, it is the same.
+TEST_F(PicturesTest, PixelsAreKeptWhileShownWithinABoundAndGoWithThePicture) {
+    const qsizetype avant = ShownPictureBytes();
+    constexpr int n = 12;
+    const QSize taille(1000, 750);  // a slide: 3 MB of pixels
+    std::vector<Picture> diapos;
+    for (int k = 0; k < n; ++k) {
+        putImage(QString("Diapo%1.jpg").arg(k), taille, QColor(20 * k, 0, 0), "JPG");
+        diapos.push_back(Picture::Load(QString("Diapo%1.jpg").arg(k)));
+        ASSERT_FALSE(diapos.back().isNull());
+        EXPECT_EQ(diapos.back().size(), taille);
+    }
+    EXPECT_EQ(ShownPictureBytes(), avant);
+
+    QImage ecran(taille, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&ecran);
+    diapos[0].paint(p, {0, 0});
+    const qsizetype uneDiapo = ShownPictureBytes() - avant;
+    EXPECT_GE(uneDiapo, 1000 * 750 * 3);
+    // Shown again: the same pixels, not decoded afresh.
+    EXPECT_EQ(diapos[0].image().cacheKey(), diapos[0].image().cacheKey());
+    EXPECT_EQ(Picture::Load("diapo0.JPG"), diapos[0]);
+    // Each shown in turn: never more than the bound, the last shown kept.
+    for (const Picture& d : diapos) d.paint(p, {0, 0});
+    p.end();
+    EXPECT_LE(ShownPictureBytes(), kShownPictureBound);
+    EXPECT_GT(ShownPictureBytes(), avant);
+    const qint64 derniere = diapos.back().image().cacheKey();
+    EXPECT_EQ(diapos.back().image().cacheKey(), derniere);
+    EXPECT_EQ(ecran.pixelColor(500, 400).red(), diapos.back().image().pixelColor(500, 400).red());
+
+    // The window that held them closes.
+    diapos.clear();
+    EXPECT_EQ(ShownPictureBytes(), avant);
+
+    // A drawing rendered at the size it is shown at, the same.
+    put("CX_Grand.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600">)"
+                        R"(<rect width="800" height="600" fill="#2040a0"/></svg>)");
+    {
+        const Picture dessin = Picture::Load("CX_Grand.wmf");
+        QImage grand(QSize(1200, 900), QImage::Format_ARGB32_Premultiplied);
+        QPainter q(&grand);
+        dessin.paint(q, {0, 0}, grand.size());
+        EXPECT_EQ(grand.pixelColor(1199, 899), QColor(0x20, 0x40, 0xa0));
+        EXPECT_GE(ShownPictureBytes() - avant, 1200 * 900 * 4);
+    }
+    EXPECT_EQ(ShownPictureBytes(), avant);
 }
 
 TEST_F(PicturesTest, MetafileNamesAreServedFromTheSvgAndRenderedAtTheTargetSize) {
@@ -153,8 +210,38 @@ TEST_F(PicturesTest, AnimatedGifKeepsEveryFrameAndItsDelay) {
     EXPECT_EQ(gif.frameDelayMs(0), 100);
     EXPECT_EQ(gif.frameDelayMs(1), 250);
     EXPECT_EQ(gif.image(), gif.frame(0));
+    // Each frame in one byte a pixel: a long animation is many frames.
+    EXPECT_EQ(gif.frame(1).depth(), 8);
     EXPECT_TRUE(gif.frame(2).isNull());
     EXPECT_TRUE(gif.frame(-1).isNull());
+}
+
+// Every bitmap the program ships shows exactly what its file holds, at the size read
+// from its header before it is decoded; every animation each of its frames, kept in
+// one byte a pixel (their colours allow it): the lessons' animations are long.
+TEST(PicturesShipped, EveryBitmapAndAnimationShowsExactlyItsFile) {
+    QDirIterator it(QStringLiteral(B2_APP_DIR), {"*.gif", "*.bmp", "*.jpg", "*.png"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int animations = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const Picture gif = Picture::Load(path);
+        ASSERT_FALSE(gif.isNull()) << path.toStdString();
+        if (!gif.isAnimated()) {
+            const QImage attendue = QImageReader(path).read();
+            EXPECT_EQ(gif.size(), attendue.size()) << path.toStdString();
+            EXPECT_EQ(gif.image(), attendue) << path.toStdString();
+            continue;
+        }
+        ++animations;
+        EXPECT_EQ(gif.frame(1).depth(), 8) << path.toStdString();
+        QImageReader reader(path);
+        for (int i = 0; i < gif.frameCount(); ++i) {
+            const QImage attendue = reader.read();
+            ASSERT_EQ(gif.frame(i).convertToFormat(attendue.format()), attendue) << path.toStdString() << " " << i;
+        }
+    }
+    EXPECT_GE(animations, 5);
 }
 
 TEST_F(PicturesTest, MissingOrUnreadablePicturesAreNull) {

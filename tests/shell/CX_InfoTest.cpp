@@ -1,14 +1,20 @@
 // The page window: its size from the two factors, its place, its page, its 13.5 s,
 // the study held while it is open, and a later page replacing the one shown.
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
+#include <map>
 
 #include "BouchonsExercices.h"
+#include "platform/Rtf.h"
 #include "shell/CX_Info.h"
 
 using namespace shell;
@@ -29,6 +35,12 @@ protected:
         f.write(rtf);
     }
     CX_Info& info() { return plat::Default<CX_Info>(); }
+    // The size of a page's first text, as the page gives it.
+    double taillePremierTexte(const QString& page) {
+        QTextDocument doc;
+        plat::LoadRtf(page, doc);
+        return doc.begin().begin().fragment().charFormat().fontPointSize();
+    }
     QString texte() { return info().RichTextBox1->toPlainText(); }
 };
 
@@ -178,4 +190,74 @@ TEST_F(CX_InfoTest, NoPageWithoutTheFrame) {
     OuvrirInfo(QStringLiteral("CX_InfA.rtf"), 0.5f, 0.5f);
     EXPECT_FALSE(plat::IsLoaded<CX_Info>());
     EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
+}
+
+// Every page the program ships, at the size its callers ask for, shows whole: at the
+// tests' screen and in a 1920 x 1080 frame, where the page takes the exercise window's
+// factor, its text grows with it and its window grows as high as the text needs.
+TEST_F(CX_InfoTest, EveryShippedPageShowsWholeAtBothScreenSizes) {
+    struct Facteurs {
+        float largeur, hauteur;
+    };
+    // As the exercises (and the toolbar's AIDE after the main menu's danger page) ask.
+    const std::map<QString, Facteurs> facteurs = {
+        {"CX_Inf1.rtf", {0, 0}},         {"CX_Inf3.rtf", {0.61f, 1.1f}},   {"CX_Inf4.rtf", {0.77f, 0.9f}},
+        {"CX_Inf5.rtf", {0.64f, 1.07f}}, {"CX_Inf6.rtf", {0.95f, 0.583f}}, {"CX_Inf7.rtf", {0.59f, 0.32f}},
+        {"CX_Inf8.rtf", {0.567f, 0.27f}}, {"CX_Inf9.rtf", {0.71f, 0.25f}}, {"CX_Inf10.rtf", {0.795f, 0.33f}},
+        {"CX_Inf11.rtf", {0.82f, 0.8f}}, {"CX_Inf12.rtf", {0.594f, 0.47f}}, {"CX_Inf13.rtf", {0.43f, 0.59f}},
+        {"CX_Inf14.rtf", {0.48f, 1.08f}}, {"CX_Inf15.rtf", {0.76f, 0.8f}}, {"CX_Inf16.rtf", {0.79f, 0.71f}},
+        {"CX_Inf17.rtf", {0.46f, 0.55f}}, {"CX_Inf18.rtf", {0.37f, 0.7f}}, {"CX_Inf19.rtf", {0.535f, 0.48f}},
+        {"CX_Inf20.rtf", {0.77f, 0.73f}}, {"CX_DanElec.rtf", {0, 0}},
+    };
+    const QStringList pages = QDir(appDir()).entryList({"CX_Inf[0-9]*.rtf", "CX_DanElec.rtf"}, QDir::Files);
+    ASSERT_GE(pages.size(), 20);
+
+    Cablotrix& cadre = plat::Default<Cablotrix>();
+    Bouchon& exercice = *fenetre(1);
+    for (const bool grand : {false, true}) {
+        double s = 1.0;
+        if (grand) {
+            // The frame as a 1920 x 1080 screen gives it, the exercise scaled to fill it.
+            cadre.setWindowState(0);
+            cadre.Move(0, 0, 1920 * 15, 1080 * 15);
+            plat::SetScreenScaling(true);
+            s = plat::ScreenScaleFor(cadre.ClientSize(), QSize(800, 600));
+            plat::SetScreenScaling(false);
+            ASSERT_GT(s, 1.4);
+            exercice.setScreenScale(s);
+        }
+        const QRect client = cadre.clientArea()->rect();
+        for (const QString& page : pages) {
+            SCOPED_TRACE(testing::Message() << page.toStdString() << (grand ? " at 1920 x 1080" : " at the tests' screen"));
+            ASSERT_TRUE(facteurs.count(page)) << "no caller's factors for this page";
+            const Facteurs f = facteurs.at(page);
+            OuvrirInfo(page, f.largeur, f.hauteur);
+            CX_Info& w = info();
+            QTextBrowser& boite = *w.RichTextBox1;
+            EXPECT_FALSE(boite.toPlainText().startsWith("Page introuvable"));
+            EXPECT_DOUBLE_EQ(w.ScreenScale(), s);
+            // As wide as the factors say, in the exercise's pixels, its text as much larger
+            // as the exercise's; or, where the frame has not the height the page needs,
+            // as high as the frame, wider and its text no larger.
+            const double largeur = f.largeur > 0 ? std::round(LargeurInfoDefaut * f.largeur) : LargeurInfoDefaut;
+            const double agrandi = boite.document()->begin().begin().fragment().charFormat().fontPointSize() /
+                                   taillePremierTexte(page);
+            if (w.width() <= largeur * s / 15 + 1) {
+                EXPECT_NEAR(w.width(), largeur * s / 15, 1);
+                EXPECT_NEAR(agrandi, s, 0.01);
+            } else {
+                EXPECT_GE(w.Bordure->height(), 0.9 * client.height());
+                EXPECT_LE(agrandi, s + 0.01);
+                EXPECT_GE(agrandi, 0.5 * s);
+            }
+            // Whole: no scroll range, the text within the box, the box within the window,
+            // the window and its caption bar within the frame.
+            EXPECT_EQ(boite.verticalScrollBar()->maximum(), 0);
+            EXPECT_LE(boite.document()->size().height(), boite.viewport()->height());
+            EXPECT_TRUE(w.rect().contains(boite.geometry()));
+            EXPECT_TRUE(client.contains(w.Bordure->geometry())) << w.Bordure->geometry().bottom() << " > " << client.bottom();
+            if (page == "CX_Inf14.rtf") grab(*w.mdiFrame(), grand ? "cx_info_14_grand.png" : "cx_info_14.png");
+            w.Unload();
+        }
+    }
 }
