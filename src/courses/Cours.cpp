@@ -143,7 +143,7 @@ Cours::Cours(int numero) : numero_(numero) {
     Revelation = {Label2, Label3, Label4, Label6, Label7, Label8, Label5, Label10};
 
     for (int i = 0; i < 4; ++i) {
-        auto* o = new plat::OptionButton(Picture1, QStringLiteral("Option1(%1)").arg(i));
+        auto* o = new OptionReponse(Picture1, QStringLiteral("Option1(%1)").arg(i));
         o->setBackColor(kFondDiapo);
         o->SetFont(QStringLiteral("MS Sans Serif"), 12);
         o->hide();

@@ -25,6 +25,7 @@
 
 #include "courses/BarreReponse.h"
 #include "courses/Nombres.h"
+#include "courses/OptionReponse.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -66,7 +67,7 @@ public:
     plat::Label* Label10; // reveal of slot 8
 
     // ---- evaluation
-    std::array<plat::OptionButton*, 4> Option1{};
+    std::array<OptionReponse*, 4> Option1{};
     plat::CommandButton* B_Valider;  // validates the evaluation answer (course 1) or slot 1 (course 2)
 
     // ---- course 2's answer slots 1 to 8 (index 0 to 7) and help button
