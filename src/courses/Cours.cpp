@@ -11,7 +11,6 @@
 #include "courses/Donnees.h"
 #include "platform/Services.h"
 #include "resources/Bitmaps.h"
-#include "shell/CX_Depart.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Son.h"
 
@@ -183,7 +182,8 @@ Cours::Cours(int numero) : numero_(numero) {
         Valider[i] = b;
     }
     B_Valider = Valider[0];
-    B_Valider->SetFont(QStringLiteral("MS Sans Serif"), 9.75, numero == 1);
+    // Course 2's slot 1 looks like its other slots.
+    if (numero == 1) B_Valider->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
 
     B_Aide = addControl<plat::CommandButton>(QStringLiteral("B_Aide"));
     B_Aide->setCaption(QStringLiteral("?"));

@@ -61,7 +61,7 @@ public:
     plat::Label* Label3;  // evaluation question; reveal of slot 2
     plat::Label* Label4;  // caption line of the title slide; reveal of slot 3
     plat::Label* Label5;  // reveal of slot 7
-    plat::Label* Label6;  // question number; reveal of slot 4; instruction; web address
+    plat::Label* Label6;  // question number; reveal of slot 4; instruction
     plat::Label* Label7;  // reveal of slot 5
     plat::Label* Label8;  // reveal of slot 6
     plat::Label* Label10; // reveal of slot 8

@@ -73,6 +73,13 @@ constexpr PlaceCalculatrice kPlaceCalculatrice{6, 748, 311};
 constexpr std::array<PlaceCalculatrice, 5> kPlacesCalculatrice = {{
     {10, 790, 420}, {11, 790, 400}, {15, 790, 300}, {18, 790, 470}, {19, 441, 520}}};
 
+// The worked solution of page 19 (slide pixels): under the drawing, above the slide's
+// footer and left of the calculator.
+struct Place {
+    int x, y;
+};
+constexpr Place kPlaceSolution19{101, 460};
+
 // The exercise pages in their order.
 constexpr std::array<int, 6> kPagesExercices = {6, 10, 11, 15, 18, 19};
 bool EstPageExercice(int page);

@@ -1,3 +1,5 @@
+#include <QXmlStreamReader>
+
 #include "CoursFixture.h"
 
 namespace {
@@ -37,6 +39,9 @@ TEST_F(Cour2pTest, RunsForwardThroughEveryPageToTwentyPointFifteen) {
             EXPECT_FALSE(c.B_Pag_S->isEnabled()) << page;
             EXPECT_TRUE(plat::IsLoaded<Calculatrice>()) << page;
             EXPECT_EQ(c.B_Aide->isVisible(), courses::PageAvecAide(page)) << page;
+            // The slots look alike.
+            for (int s = 0; s < 8; ++s)
+                if (c.Valider[s]->isVisible()) EXPECT_EQ(c.Valider[s]->font(), c.Valider[7]->font()) << page << "/" << s + 1;
             // The calculator, the slots and their revealed values do not cover each other
             // (the page of two exercises keeps the calculator where it opened).
             if (page != 6) {
@@ -76,8 +81,9 @@ TEST_F(Cour2pTest, RunsForwardThroughEveryPageToTwentyPointFifteen) {
     EXPECT_EQ(legende(c.Label9), "Performance : 20,15/20");
     EXPECT_TRUE(c.Picture1->picture().isNull());
     EXPECT_EQ(legende(c.Label2), QString::fromUtf8(courses::kTexteFinal));
-    EXPECT_TRUE(c.Label6->isVisible());
-    EXPECT_EQ(c.Label6->Top(), c.Label2->Top() + c.Label2->Height() + 40 * 15);
+    // The closing text alone: no line under it.
+    for (const plat::Label* l : {c.Label3, c.Label4, c.Label5, c.Label6, c.Label7, c.Label8, c.Label10})
+        EXPECT_FALSE(l->isVisible()) << l->Name().toStdString();
     EXPECT_TRUE(boxes.empty());
     grab(c, "Cour2p_22.png");
 
@@ -90,6 +96,34 @@ TEST_F(Cour2pTest, RunsForwardThroughEveryPageToTwentyPointFifteen) {
     click("B_Pag_S");
     EXPECT_EQ(c.NumPage, 20);
     EXPECT_EQ(legende(c.Label9), "Performance : 20,15/20");
+}
+
+// No slide up to an exercise page writes the value that exercise expects: a worked
+// example on a lesson slide must not give the answer away.
+TEST(Cour2pSlides, NoSlideGivesAnExerciseItsAnswer) {
+    const auto texteDe = [](int diapo) {
+        QFile f(QStringLiteral(B2_SOURCE_DIR "/assets/courses/seance2/diapo%1.svg").arg(diapo, 2, 10, QLatin1Char('0')));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        QXmlStreamReader x(&f);
+        QString texte;
+        int dansTexte = 0;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("text")) ++dansTexte;
+            if (x.isEndElement() && x.name() == QLatin1String("text")) --dansTexte, texte += QLatin1Char('\n');
+            if (x.isCharacters() && dansTexte > 0) texte += x.text();
+        }
+        return texte;
+    };
+    int verifies = 0;
+    for (const courses::Exercice& e : courses::kExercices) {
+        const QString valeur = QString::fromUtf8(e.revelation).section(QLatin1Char(' '), 0, 0);
+        if (!valeur.contains(QLatin1Char(','))) continue;  // a bare "20" is in every "220 V"
+        ++verifies;
+        for (int diapo = 1; diapo <= e.page; ++diapo)
+            EXPECT_FALSE(texteDe(diapo).contains(valeur)) << "slide " << diapo << " writes " << valeur.toStdString();
+    }
+    EXPECT_GT(verifies, 10);
 }
 
 TEST_F(Cour2pTest, EachSlotIsJudgedOnItsOwnBar) {
@@ -229,13 +263,18 @@ TEST_F(Cour2pTest, ClosingTheCourseClosesTheCalculatorAndEndsItsPage) {
 TEST_F(Cour2pTest, Page19MovesTheCalculatorBesideTheSlideAndShowsTheWorkedSolution) {
     Cour2p& c = surLaPage(19);
     Calculatrice& calc = plat::Default<Calculatrice>();
+    const QRect calculatrice(calc.Left(), calc.Top(), calc.Width(), calc.Height());
     EXPECT_NEAR(calc.Left(), c.Picture1->Left() + 441 * 15, 3 * 15);
     EXPECT_NEAR(calc.Top(), c.Picture1->Top() + 520 * 15, 3 * 15);
     repondre(c, 1, 2197);
     EXPECT_EQ(legende(c.Label2), "219,7 V");
     EXPECT_TRUE(c.Picture7->isVisible());
+    // Under the drawing, left of the calculator, above the slide's footer line (712 pixels
+    // down the slide).
     EXPECT_EQ(c.Picture7->Left(), c.Picture1->Left() + 101 * 15);
-    EXPECT_EQ(c.Picture7->Top(), c.Picture1->Top() + 569 * 15);
+    EXPECT_EQ(c.Picture7->Top(), c.Picture1->Top() + 460 * 15);
+    EXPECT_LE(c.Picture7->Top() + c.Picture7->Height(), c.Picture1->Top() + 712 * 15);
+    EXPECT_FALSE(rect(c.Picture7).intersects(calculatrice));
     EXPECT_LE(c.Picture7->Width(), 335 * 15);
     EXPECT_EQ(legende(c.Label9), "Performance : 1,25/20");
     grab(c, "Cour2p_19_fait.png");
