@@ -105,10 +105,9 @@ void Cours::pageExercice() {
         Valider[i]->show();
     }
     Calculatrice& calc = plat::Default<Calculatrice>();
-    calc.Accompagner(*this, QPoint(Picture1->Left() + px(kPlaceCalculatrice.x), Picture1->Top() + py(kPlaceCalculatrice.y)));
+    const PlaceCalculatrice& place = PlaceCalculatriceSur(NumPage);
+    calc.Accompagner(*this, QPoint(Picture1->Left() + px(place.x), Picture1->Top() + py(place.y)));
     calc.Show();
-    for (const PlaceCalculatrice& pl : kPlacesCalculatrice)
-        if (pl.page == NumPage) calc.Move(Picture1->Left() + px(pl.x), Picture1->Top() + py(pl.y));
     B_Pag_P->setEnabled(false);
     B_Pag_S->setEnabled(false);
     if (PageAvecAide(NumPage)) {
