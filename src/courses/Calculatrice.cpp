@@ -1,5 +1,7 @@
 #include "courses/Calculatrice.h"
 
+#include <QTimer>
+
 #include <cmath>
 #include <limits>
 
@@ -11,6 +13,8 @@ namespace courses {
 namespace {
 
 constexpr int kTouche = 400;
+constexpr int kBandeau = 300;  // the title strip (twips), above the readout and the keys
+const QColor kBleuTitre(31, 58, 147);
 const char* const kOperateurs[5] = {"/", "+", "X", "-", "="};
 
 }  // namespace
@@ -26,14 +30,36 @@ QString Calculatrice::Operande::ecrit() const { return estTexte ? texte : Ecrire
 Calculatrice::Calculatrice() {
     setObjectName(QStringLiteral("Calculatrice"));
     setCaption(QStringLiteral(" Calculatrice"));
-    setBorderStyle(1);
-    setMinMaxButtons(false, false);
-    setCloseBox(false);
+    // No frame of the window manager: its boxes would offer to minimise the calculator,
+    // and a window manager minimises with it the course and the main window it belongs
+    // to. The calculator draws its own title strip, by which the learner moves it.
+    setBorderStyle(0);
     setAlwaysOnTop(true);
-    resize(plat::TwipsSize(2865, 2610));
+    setFixedSize(plat::TwipsSize(2865, kBandeau + 2610));
+    // A thin outline in the strip's colour sets it off from the slide beneath.
+    Box(0, 0, 2865 - plat::kTwipsPerPixel, kBandeau + 2610 - plat::kTwipsPerPixel, kBleuTitre);
+
+    Titre = addControl<plat::Label>(QStringLiteral("Titre"));
+    Titre->Move(0, 0, 2865, kBandeau);
+    Titre->setBackColor(kBleuTitre);
+    Titre->setForeColor(Qt::white);
+    Titre->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    Titre->QLabel::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Titre->setCaption(Caption());
+    Titre->setMousePointer(15);
+    Titre->setToolTipText(QStringLiteral("Cliquez ici et faites glisser pour déplacer la calculatrice."));
+    Titre->MouseDown = [this](int Button, int, float X, float Y) {
+        if (Button == 1) prise_ = QPointF(X, Y);
+    };
+    // The strip follows the pointer: the window moves by what the pointer moved within it.
+    Titre->MouseMove = [this](int Button, int, float X, float Y) {
+        if ((Button & 1) && prise_)
+            Move(Left() + static_cast<int>(X - prise_->x()), Top() + static_cast<int>(Y - prise_->y()));
+    };
+    Titre->MouseUp = [this](int, int, float, float) { prise_.reset(); };
 
     Readout = addControl<plat::Label>(QStringLiteral("Readout"));
-    Readout->Move(120, 100, 2620, 375);
+    Readout->Move(120, kBandeau + 100, 2620, 375);
     Readout->setForeColor(QColor(255, 255, 0));
     Readout->setBackColor(QColor(64, 64, 64));
     Readout->SetFont(QStringLiteral("MS Sans Serif"), 12, true);
@@ -48,7 +74,7 @@ Calculatrice::Calculatrice() {
     };
     // Rows of the key pad (twips): 7 8 9 C CE / 4 5 6 + - / 1 2 3 X / (slash) / 0 , = %.
     constexpr int kCol[5] = {100, 650, 1200, 1850, 2370};
-    constexpr int kLigne[4] = {590, 1100, 1610, 2120};
+    constexpr int kLigne[4] = {kBandeau + 590, kBandeau + 1100, kBandeau + 1610, kBandeau + 2120};
     constexpr int kChiffres[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
@@ -91,12 +117,27 @@ void Calculatrice::Accompagner(plat::Form& fenetre, QPoint place) {
     if (w->transientParent() != proprietaire_) w->setTransientParent(proprietaire_);
 }
 
+// Whatever the window manager offers (a key, its window menu), the calculator is never
+// left minimised: minimising it minimises the course and the main window with it, and
+// showing it again brings them all back.
+void Calculatrice::changeEvent(QEvent* e) {
+    plat::Form::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            if (IsLoaded() && (windowState() & Qt::WindowMinimized)) showNormal();
+        });
+}
+
 void Calculatrice::Form_Load() {
     TwipsParPixelX = plat::kTwipsPerPixel;
     TwipsParPixelY = plat::kTwipsPerPixel;
     // Always in front and without a close box: set in the constructor, kept by the window.
     const QPoint place = place_.value_or(QPoint(static_cast<int>(760 * TwipsParPixelX), static_cast<int>(320 * TwipsParPixelY)));
     Move(place.x(), place.y());
+    remettreAZero();
+}
+
+void Calculatrice::remettreAZero() {
     DecimalEntered = false;
     OperandCount = 0;
     LastEntry = QStringLiteral("NONE");
@@ -138,7 +179,9 @@ void Calculatrice::Cancel_Click() {
     Readout->setCaption(QStringLiteral("0,"));
     FirstOperand = Operande{};
     SecondOperand = Operande{};
-    Form_Load();
+    // A fresh calculation where the learner put the calculator: going back to where it
+    // opened could cover the answer being worked out.
+    remettreAZero();
 }
 
 // The count of operands, held at the 16-bit limit however often "%" is pressed.

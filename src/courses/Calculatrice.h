@@ -1,9 +1,11 @@
 #pragma once
 // Calculatrice: the small chain calculator that course 2 opens beside its exercise
-// pages. It floats above every window, has no close box of its own (the course closes
-// it), and writes its numbers with a decimal comma ("0," when empty, "12," while a
-// whole number is typed).
+// pages. It belongs to the course and floats above every window; it has no close,
+// minimise or maximise box (the course closes it) and is moved by its own title strip;
+// it writes its numbers with a decimal comma ("0," when empty, "12," while a whole
+// number is typed).
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QWindow>
@@ -22,6 +24,7 @@ class Calculatrice : public plat::Form {
 public:
     Calculatrice();
 
+    plat::Label* Titre;  // the title strip, by which the learner moves the calculator
     plat::Label* Readout;
     std::array<plat::CommandButton*, 10> Number{};
     std::array<plat::CommandButton*, 5> Operator{};  // "/", "+", "X", "-", "="
@@ -34,9 +37,10 @@ public:
     // The calculator belongs to the window it serves: the window system keeps it in front
     // of that window, even of a course that fills the screen and has just been clicked
     // (a window above the others would otherwise still go behind it). `place` (twips, on
-    // the screen) is where its load and its "C" key put it. Call it before showing it.
+    // the screen) is where it opens; once open it stays where the learner puts it. Call
+    // it before showing it.
     void Accompagner(plat::Form& fenetre, QPoint place);
-    // The learner cannot close it (the window system may still draw a close box).
+    // The learner cannot close it (Alt+F4 asks the window to close).
     void Form_QueryUnload(int& Cancel, int UnloadMode) override {
         if (UnloadMode == 0) Cancel = 1;
     }
@@ -66,9 +70,14 @@ public:
     QString ReadoutCopy;
     float TwipsParPixelX = 15, TwipsParPixelY = 15;
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     QPointer<QWindow> proprietaire_, suivie_;
+    std::optional<QPointF> prise_;  // where the title strip was taken (twips in the strip)
     std::optional<QPoint> place_;  // 760 by 320 pixels of the screen when not given
+    void remettreAZero();
     void appliquer();
     void erreur();
     void compter();

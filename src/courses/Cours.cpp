@@ -11,7 +11,6 @@
 #include "courses/Donnees.h"
 #include "platform/Services.h"
 #include "resources/Bitmaps.h"
-#include "shell/CX_Depart.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Son.h"
 
@@ -143,7 +142,7 @@ Cours::Cours(int numero) : numero_(numero) {
     Revelation = {Label2, Label3, Label4, Label6, Label7, Label8, Label5, Label10};
 
     for (int i = 0; i < 4; ++i) {
-        auto* o = new plat::OptionButton(Picture1, QStringLiteral("Option1(%1)").arg(i));
+        auto* o = new OptionReponse(Picture1, QStringLiteral("Option1(%1)").arg(i));
         o->setBackColor(kFondDiapo);
         o->SetFont(QStringLiteral("MS Sans Serif"), 12);
         o->hide();
@@ -183,7 +182,8 @@ Cours::Cours(int numero) : numero_(numero) {
         Valider[i] = b;
     }
     B_Valider = Valider[0];
-    B_Valider->SetFont(QStringLiteral("MS Sans Serif"), 9.75, numero == 1);
+    // Course 2's slot 1 looks like its other slots.
+    if (numero == 1) B_Valider->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
 
     B_Aide = addControl<plat::CommandButton>(QStringLiteral("B_Aide"));
     B_Aide->setCaption(QStringLiteral("?"));

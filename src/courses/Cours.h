@@ -25,6 +25,7 @@
 
 #include "courses/BarreReponse.h"
 #include "courses/Nombres.h"
+#include "courses/OptionReponse.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -60,13 +61,13 @@ public:
     plat::Label* Label3;  // evaluation question; reveal of slot 2
     plat::Label* Label4;  // caption line of the title slide; reveal of slot 3
     plat::Label* Label5;  // reveal of slot 7
-    plat::Label* Label6;  // question number; reveal of slot 4; instruction; web address
+    plat::Label* Label6;  // question number; reveal of slot 4; instruction
     plat::Label* Label7;  // reveal of slot 5
     plat::Label* Label8;  // reveal of slot 6
     plat::Label* Label10; // reveal of slot 8
 
     // ---- evaluation
-    std::array<plat::OptionButton*, 4> Option1{};
+    std::array<OptionReponse*, 4> Option1{};
     plat::CommandButton* B_Valider;  // validates the evaluation answer (course 1) or slot 1 (course 2)
 
     // ---- course 2's answer slots 1 to 8 (index 0 to 7) and help button

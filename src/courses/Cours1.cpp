@@ -3,6 +3,8 @@
 // one, never below 0) and the end page.
 #include <QApplication>
 
+#include <algorithm>
+
 #include "courses/Cours.h"
 #include "courses/Donnees.h"
 #include "platform/Services.h"
@@ -94,10 +96,16 @@ void Cours::Evaluation1() {
     Label3->setFontBold(false);
     Label3->show();
     const QString textes[4] = {ReponseA, ReponseB, ReponseC, ReponseD};
+    // The answers as wide as the question, so that even the long ones mostly keep to one
+    // line; one still too long wraps onto further lines, and the four options take the
+    // height of the tallest: none is cut, none stands out by its size.
     for (int i = 0; i < 4; ++i) {
-        Option1[i]->Move(Option1[i]->Left(), Option1[i]->Top(), px(700), py(50));
+        Option1[i]->Move(Option1[i]->Left(), Option1[i]->Top(), Label3->Width(), py(50));
         Option1[i]->setCaption(textes[i]);
     }
+    int hauteur = py(50);
+    for (const OptionReponse* o : Option1) hauteur = std::max(hauteur, o->hauteurNecessaire(py(50)));
+    for (OptionReponse* o : Option1) o->setHeight(hauteur);
     plat::Randomize();
     RotationReponses = static_cast<int>(4 * static_cast<float>(plat::Rnd()) + 1);
     if (RotationReponses < 1 || RotationReponses > 4) RotationReponses = 1;

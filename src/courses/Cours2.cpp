@@ -4,7 +4,6 @@
 #include "courses/Calculatrice.h"
 #include "courses/Cours.h"
 #include "courses/Donnees.h"
-#include "shell/CX_Depart.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Son.h"
 
@@ -73,11 +72,7 @@ void Cours::AfficherPage2() {
         Label3->hide();
         montrerDiapo(plat::Picture(), QString());
         afficherTexteFinal();
-        Label6->setWordWrap(false);
-        Label6->setCaption(AdresseWebFabricant.host());
-        Label6->Move((Picture1->Width() - Label6->Width()) / 2,
-                     Label2->Top() + Label2->Height() + static_cast<int>(40 * TwipsParPixelY));
-        Label6->show();
+        Label6->hide();
         break;
     default:
         if (NumPage >= 1 && NumPage <= 21) {
@@ -110,10 +105,9 @@ void Cours::pageExercice() {
         Valider[i]->show();
     }
     Calculatrice& calc = plat::Default<Calculatrice>();
-    calc.Accompagner(*this, QPoint(Picture1->Left() + px(kPlaceCalculatrice.x), Picture1->Top() + py(kPlaceCalculatrice.y)));
+    const PlaceCalculatrice& place = PlaceCalculatriceSur(NumPage);
+    calc.Accompagner(*this, QPoint(Picture1->Left() + px(place.x), Picture1->Top() + py(place.y)));
     calc.Show();
-    for (const PlaceCalculatrice& pl : kPlacesCalculatrice)
-        if (pl.page == NumPage) calc.Move(Picture1->Left() + px(pl.x), Picture1->Top() + py(pl.y));
     B_Pag_P->setEnabled(false);
     B_Pag_S->setEnabled(false);
     if (PageAvecAide(NumPage)) {
@@ -161,8 +155,8 @@ void Cours::B_valider_Click(int slot) {
         ExerciceFait[e->drapeau] = true;
         if (pageFaite(NumPage)) pageComplete(NumPage);
         if (NumPage == 19) {
-            Picture7->Move(Picture1->Left() + static_cast<int>(101 * TwipsParPixelX),
-                           Picture1->Top() + static_cast<int>(569 * TwipsParPixelY));
+            Picture7->Move(Picture1->Left() + static_cast<int>(kPlaceSolution19.x * TwipsParPixelX),
+                           Picture1->Top() + static_cast<int>(kPlaceSolution19.y * TwipsParPixelY));
             Picture7->show();
         }
     }

@@ -135,6 +135,12 @@ const std::array<Case, 22> kCases = {{
     {19, 1, 760, 527, 2379, 195, 13, 403},
 }};
 
+const PlaceCalculatrice& PlaceCalculatriceSur(int page) {
+    for (const PlaceCalculatrice& p : kPlacesCalculatrice)
+        if (p.page == page) return p;
+    return kPlacesCalculatrice.front();
+}
+
 bool EstPageExercice(int page) {
     return std::find(kPagesExercices.begin(), kPagesExercices.end(), page) != kPagesExercices.end();
 }

@@ -61,17 +61,23 @@ struct Case {
 };
 extern const std::array<Case, 22> kCases;
 
-// Where the calculator goes on an exercise page, from the slide's top left corner
-// (pixels), clear of the answer slots; page 6 leaves it where it is.
+// Where the calculator opens on an exercise page, from the slide's top left corner
+// (pixels): beside the statements, clear of every answer slot of the page (box, arrows,
+// Valider and the value it reveals). Once open, it stays where the learner puts it.
 struct PlaceCalculatrice {
     int page;
     int x, y;
 };
-// Where it opens, and goes back to on "C": right of the statements, between the first
-// page's two answers (760 by 320 pixels of a 1024 by 768 screen, whatever the screen).
-constexpr PlaceCalculatrice kPlaceCalculatrice{6, 748, 311};
-constexpr std::array<PlaceCalculatrice, 5> kPlacesCalculatrice = {{
-    {10, 790, 420}, {11, 790, 400}, {15, 790, 300}, {18, 790, 470}, {19, 441, 520}}};
+constexpr std::array<PlaceCalculatrice, 6> kPlacesCalculatrice = {{
+    {6, 748, 311}, {10, 790, 420}, {11, 790, 400}, {15, 790, 300}, {18, 790, 470}, {19, 441, 520}}};
+const PlaceCalculatrice& PlaceCalculatriceSur(int page);
+
+// The worked solution of page 19 (slide pixels): under the drawing, above the slide's
+// footer and left of the calculator.
+struct Place {
+    int x, y;
+};
+constexpr Place kPlaceSolution19{101, 460};
 
 // The exercise pages in their order.
 constexpr std::array<int, 6> kPagesExercices = {6, 10, 11, 15, 18, 19};

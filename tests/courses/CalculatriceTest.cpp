@@ -89,29 +89,45 @@ TEST_F(CalculatriceTest, KeySequencesGiveTheReadout) {
     }
 }
 
-TEST_F(CalculatriceTest, StaysInFrontWithoutCloseBoxAndClearGoesBackToItsPlace) {
+// In front of everything, with no box to close, minimise or maximise it; it moves by
+// its title strip and stays where the learner puts it, "C" included.
+TEST_F(CalculatriceTest, FloatsInFrontWithoutBoxesAndKeepsThePlaceTheLearnerGivesIt) {
     Calculatrice& calc = plat::Default<Calculatrice>();
     calc.Show();
     EXPECT_EQ(calc.Caption(), " Calculatrice");
+    EXPECT_EQ(calc.Titre->Caption(), " Calculatrice");
     EXPECT_TRUE(calc.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_FALSE(calc.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(calc.windowFlags() & Qt::FramelessWindowHint);
+    // The keys' area under the strip.
     EXPECT_EQ(calc.ScaleWidth(), 2865);
-    EXPECT_EQ(calc.ScaleHeight(), 2610);
-    // Placed at 760 x 320 pixels of the screen (the window system's frame aside).
-    const int left = calc.Left(), top = calc.Top();
-    EXPECT_NEAR(left, 760 * 15, 3 * 15);
-    EXPECT_NEAR(top, 320 * 15, 3 * 15);
-    calc.close();  // the window system's close box
+    EXPECT_EQ(calc.ScaleHeight() - calc.Titre->Height(), 2610);
+    EXPECT_NEAR(calc.Readout->Top() - calc.Titre->Height(), 100, 15);
+    // Placed at 760 x 320 pixels of the screen.
+    EXPECT_EQ(calc.Left(), 760 * 15);
+    EXPECT_EQ(calc.Top(), 320 * 15);
+    calc.close();  // Alt+F4
     EXPECT_TRUE(calc.IsLoaded());
     EXPECT_TRUE(calc.isVisible());
-    calc.Move(100 * 15, 100 * 15);
-    taper(calc, "4 2");
+    // Dragged by its strip, 30 pixels right and 200 up.
+    calc.Titre->userMouse(0, 600, 150);
+    calc.Titre->userMouse(1, 600 + 30 * 15, 150 - 200 * 15, 1);
+    calc.Titre->userMouse(2, 600 + 30 * 15, 150 - 200 * 15);
+    EXPECT_EQ(calc.Left(), 790 * 15);
+    EXPECT_EQ(calc.Top(), 120 * 15);
+    calc.Titre->userMouse(1, 0, 0, 0);  // released: the pointer passes over it
+    EXPECT_EQ(calc.Left(), 790 * 15);
+    taper(calc, "4 2 + 1");
     calc.Show();  // shown again while open: nothing starts again
-    EXPECT_EQ(calc.texte(), "42,");
-    EXPECT_NEAR(calc.Left(), 100 * 15, 3 * 15);
-    taper(calc, "C");
-    EXPECT_EQ(calc.Left(), left);
-    EXPECT_EQ(calc.Top(), top);
+    EXPECT_EQ(calc.texte(), "1,");
+    EXPECT_EQ(taper(calc, "C"), "0,");
+    EXPECT_EQ(taper(calc, "2 + 3 ="), "5");  // a fresh calculation: nothing of 42 + is left
+    EXPECT_EQ(calc.Left(), 790 * 15);
+    EXPECT_EQ(calc.Top(), 120 * 15);
+    // Minimised by the window manager, it comes back at once.
+    calc.QWidget::setWindowState(Qt::WindowMinimized);
+    advance(50);
+    EXPECT_FALSE(calc.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(calc.isVisible());
     grab(calc, "Calculatrice.png");
 }
 

@@ -1,3 +1,5 @@
+#include <QStyle>
+
 #include "CoursFixture.h"
 
 namespace {
@@ -7,6 +9,19 @@ using courses::Cour1p;
 
 class Cour1pTest : public CoursTest {
 protected:
+    // The box around every pixel that differs from the background.
+    static QRect encreDe(const QImage& img, QColor fond) {
+        QRect r;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                const int ecart =
+                    std::abs(p.red() - fond.red()) + std::abs(p.green() - fond.green()) + std::abs(p.blue() - fond.blue());
+                if (ecart > 60)
+                    r |= QRect(x, y, 1, 1);
+            }
+        return r;
+    }
     // From the title slide to the first question.
     Cour1p& jusquAuQuestionnaire() {
         Cour1p& c = ouvrir<Cour1p>();
@@ -173,6 +188,80 @@ TEST_F(Cour1pTest, AnswersStandInOneOfTheFourRotations) {
         EXPECT_EQ(c.B_Valider->Left(), bas->Left() + c.B_Valider->Width());
         for (const plat::OptionButton* o : c.Option1) EXPECT_FALSE(o->Value());
     }
+}
+
+// Every answer of every question shows whole, in each of the four orders, on a 1024 by
+// 768 screen and on a 1920 by 1080 one, and where the text takes more room than here (a
+// wider font on another machine, drawn as a narrower slide): a long answer wraps within
+// its option, the four options keep one font and one height, nothing leaves the slide.
+TEST_F(Cour1pTest, EveryAnswerShowsWholeInEachOrderAtBothScreenSizes) {
+    Cour1p& c = jusquAuQuestionnaire();
+    const QStyle* st = c.Option1[0]->style();
+    const int marque = st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, c.Option1[0]) +
+                       st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, c.Option1[0]);
+    const struct {
+        QSize ecran;
+        int largeurDiapo;  // pixels; 0: as shown
+    } cas[] = {{{1024, 768}, 0}, {{1920, 1080}, 0}, {{1024, 768}, 600}};
+    for (const auto& k : cas) {
+        c.Move(0, 0, k.ecran.width() * 15, k.ecran.height() * 15);
+        c.MisEnPage();
+        if (k.largeurDiapo) c.Picture1->setWidth(k.largeurDiapo * 15);
+        int deuxLignes = 0;
+        for (int q = 1; q <= 20; ++q) {
+            for (const double r : {0.0, 0.3, 0.6, 0.99}) {
+                SCOPED_TRACE(testing::Message() << k.ecran.width() << "/" << k.largeurDiapo << " q" << q << " r" << r);
+                c.NumQuestion = static_cast<int16_t>(q);
+                fixRandom({r});
+                c.AfficherPage();
+                const QRect zone(0, 0, c.Picture1->Width(), c.Picture1->Height());
+                EXPECT_TRUE(QRect(0, 0, c.Width(), c.Height()).contains(rect(c.Picture1)));
+                EXPECT_TRUE(zone.contains(rect(c.Label3)));
+                for (courses::OptionReponse* o : c.Option1) {
+                    EXPECT_EQ(o->font(), c.Option1[0]->font());
+                    EXPECT_EQ(o->height(), c.Option1[0]->height());
+                    EXPECT_TRUE(zone.contains(rect(o)));
+                    EXPECT_FALSE(rect(o).intersects(rect(c.Label3)));
+                    // The text, wrapped beside the round box, fits the option.
+                    const int largeur = o->width() - marque;
+                    const QRect texte = o->fontMetrics().boundingRect(QRect(0, 0, largeur, 10000),
+                                                                      Qt::TextWordWrap | Qt::AlignLeft, o->Caption());
+                    EXPECT_LE(texte.width(), largeur) << o->Caption().toStdString();
+                    EXPECT_LE(texte.height(), o->height()) << o->Caption().toStdString();
+                    if (o->lignes().size() > 1) ++deuxLignes;
+                    // And so it draws: no ink on the option's right or bottom edge.
+                    if (r == 0.0) {
+                        const QRect encre = encreDe(o->grab().toImage(), o->palette().color(QPalette::Window));
+                        EXPECT_LT(encre.right(), o->width() - 2) << o->Caption().toStdString();
+                        EXPECT_LT(encre.bottom(), o->height() - 1) << o->Caption().toStdString();
+                    }
+                    for (const courses::OptionReponse* autre : c.Option1)
+                        if (autre != o) EXPECT_FALSE(rect(o).intersects(rect(autre)));
+                }
+                EXPECT_TRUE(zone.contains(rect(c.B_Valider)));
+            }
+        }
+        // Here the answers keep to one line; on the narrow slide the long ones wrap.
+        EXPECT_EQ(deuxLignes > 0, k.largeurDiapo > 0);
+    }
+}
+
+// A click on the second line of a wrapped answer chooses it, as on its first line.
+TEST_F(Cour1pTest, TheSecondLineOfAWrappedAnswerChoosesIt) {
+    Cour1p& c = jusquAuQuestionnaire();
+    c.Picture1->setWidth(600 * 15);
+    c.NumQuestion = 17;
+    fixRandom({0.0});
+    c.AfficherPage();
+    const courses::OptionReponse* o = c.Option1[0];
+    ASSERT_GE(o->lignes().size(), 2);
+    // Near the foot of the second line's first words (the lines stand centred).
+    const int y = o->height() / 2 + o->fontMetrics().lineSpacing() - 3;
+    clickAt("Option1(0)", 40 * 15.0f, y * 15.0f);
+    EXPECT_TRUE(o->Value());
+    EXPECT_TRUE(c.B_Valider->isEnabled());
+    EXPECT_TRUE(c.ReponseJuste);
+    grab(c, "Cour1p_19_q17_etroit.png");
 }
 
 TEST_F(Cour1pTest, ClicksDuringThePauseScoreNothingMore) {

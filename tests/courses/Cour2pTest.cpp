@@ -1,3 +1,5 @@
+#include <QXmlStreamReader>
+
 #include "CoursFixture.h"
 
 namespace {
@@ -37,20 +39,10 @@ TEST_F(Cour2pTest, RunsForwardThroughEveryPageToTwentyPointFifteen) {
             EXPECT_FALSE(c.B_Pag_S->isEnabled()) << page;
             EXPECT_TRUE(plat::IsLoaded<Calculatrice>()) << page;
             EXPECT_EQ(c.B_Aide->isVisible(), courses::PageAvecAide(page)) << page;
-            // The calculator, the slots and their revealed values do not cover each other
-            // (the page of two exercises keeps the calculator where it opened).
-            if (page != 6) {
-                const Calculatrice& calc = plat::Default<Calculatrice>();
-                const QRect rc(calc.Left() - c.Picture1->Left(), calc.Top() - c.Picture1->Top(), calc.Width(),
-                               calc.Height());
-                for (int s = 0; s < 8; ++s)
-                    if (c.Text[s]->isVisible())
-                        EXPECT_FALSE(rc.intersects(QRect(c.Text[s]->Left(), c.Text[s]->Top(),
-                                                         c.Valider[s]->Left() + c.Valider[s]->Width() + 100 * 15 -
-                                                             c.Text[s]->Left(),
-                                                         c.Text[s]->Height())))
-                            << page << "/" << s + 1;
-            }
+            // The slots look alike.
+            for (int s = 0; s < 8; ++s)
+                if (c.Valider[s]->isVisible())
+                    EXPECT_EQ(c.Valider[s]->font(), c.Valider[7]->font()) << page << "/" << s + 1;
             grab(c, QStringLiteral("Cour2p_%1.png").arg(page));
             for (const courses::Exercice& e : courses::kExercices)
                 if (e.page == page) {
@@ -76,8 +68,9 @@ TEST_F(Cour2pTest, RunsForwardThroughEveryPageToTwentyPointFifteen) {
     EXPECT_EQ(legende(c.Label9), "Performance : 20,15/20");
     EXPECT_TRUE(c.Picture1->picture().isNull());
     EXPECT_EQ(legende(c.Label2), QString::fromUtf8(courses::kTexteFinal));
-    EXPECT_TRUE(c.Label6->isVisible());
-    EXPECT_EQ(c.Label6->Top(), c.Label2->Top() + c.Label2->Height() + 40 * 15);
+    // The closing text alone: no line under it.
+    for (const plat::Label* l : {c.Label3, c.Label4, c.Label5, c.Label6, c.Label7, c.Label8, c.Label10})
+        EXPECT_FALSE(l->isVisible()) << l->Name().toStdString();
     EXPECT_TRUE(boxes.empty());
     grab(c, "Cour2p_22.png");
 
@@ -90,6 +83,76 @@ TEST_F(Cour2pTest, RunsForwardThroughEveryPageToTwentyPointFifteen) {
     click("B_Pag_S");
     EXPECT_EQ(c.NumPage, 20);
     EXPECT_EQ(legende(c.Label9), "Performance : 20,15/20");
+}
+
+// On each exercise page, at 1024 by 768 and at 1920 by 1080, the calculator opens where
+// it covers no answer slot: box, arrows, Valider, nor the value a validation reveals.
+TEST_F(Cour2pTest, TheCalculatorOpensClearOfEverySlotAtBothScreenSizes) {
+    for (const QSize ecran : {QSize(1024, 768), QSize(1920, 1080)}) {
+        for (const int page : courses::kPagesExercices) {
+            SCOPED_TRACE(testing::Message() << ecran.width() << " page " << page);
+            Cour2p& c = ouvrir<Cour2p>();
+            c.Move(0, 0, ecran.width() * 15, ecran.height() * 15);
+            c.MisEnPage();
+            for (const courses::Exercice& e : courses::kExercices)
+                if (e.page < page) c.ExerciceFait[e.drapeau] = true;
+            c.NumPage = page;
+            c.AfficherPage();
+            ASSERT_TRUE(plat::IsLoaded<Calculatrice>());
+            const Calculatrice& calc = plat::Default<Calculatrice>();
+            // With a few pixels to spare (twips, on the screen = in the course window).
+            const QRect fenetre =
+                QRect(calc.Left(), calc.Top(), calc.Width(), calc.Height()).adjusted(-4 * 15, -4 * 15, 4 * 15, 4 * 15);
+            EXPECT_TRUE(QRect(0, 0, c.Width(), c.Height()).contains(fenetre));
+            const auto surEcran = [&](const plat::Control* w) {
+                return rect(w).translated(c.Picture1->Left(), c.Picture1->Top());
+            };
+            int cases = 0;
+            for (const courses::Exercice& e : courses::kExercices) {
+                if (e.page != page) continue;
+                const int i = e.slot - 1;
+                ++cases;
+                const plat::Control* controles[] = {c.Text[i], c.VScroll[i], c.Valider[i]};
+                for (const plat::Control* w : controles) {
+                    EXPECT_TRUE(w->widget()->isVisible()) << w->Name().toStdString();
+                    EXPECT_FALSE(fenetre.intersects(surEcran(w))) << w->Name().toStdString();
+                }
+                repondre(c, e.slot, e.valeurBarre);
+                EXPECT_FALSE(fenetre.intersects(surEcran(c.Revelation[i]))) << e.slot;
+            }
+            EXPECT_GT(cases, 0);
+            if (ecran.width() == 1024) grab(c, QStringLiteral("Cour2p_%1_calculatrice.png").arg(page));
+            c.Unload();
+        }
+    }
+}
+
+// No slide up to an exercise page writes the value that exercise expects: a worked
+// example on a lesson slide must not give the answer away.
+TEST(Cour2pSlides, NoSlideGivesAnExerciseItsAnswer) {
+    const auto texteDe = [](int diapo) {
+        QFile f(QStringLiteral(B2_SOURCE_DIR "/assets/courses/seance2/diapo%1.svg").arg(diapo, 2, 10, QLatin1Char('0')));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        QXmlStreamReader x(&f);
+        QString texte;
+        int dansTexte = 0;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("text")) ++dansTexte;
+            if (x.isEndElement() && x.name() == QLatin1String("text")) --dansTexte, texte += QLatin1Char('\n');
+            if (x.isCharacters() && dansTexte > 0) texte += x.text();
+        }
+        return texte;
+    };
+    int verifies = 0;
+    for (const courses::Exercice& e : courses::kExercices) {
+        const QString valeur = QString::fromUtf8(e.revelation).section(QLatin1Char(' '), 0, 0);
+        if (!valeur.contains(QLatin1Char(','))) continue;  // a bare "20" is in every "220 V"
+        ++verifies;
+        for (int diapo = 1; diapo <= e.page; ++diapo)
+            EXPECT_FALSE(texteDe(diapo).contains(valeur)) << "slide " << diapo << " writes " << valeur.toStdString();
+    }
+    EXPECT_GT(verifies, 10);
 }
 
 TEST_F(Cour2pTest, EachSlotIsJudgedOnItsOwnBar) {
@@ -226,16 +289,21 @@ TEST_F(Cour2pTest, ClosingTheCourseClosesTheCalculatorAndEndsItsPage) {
     for (bool f : d.ExerciceFait) EXPECT_FALSE(f);
 }
 
-TEST_F(Cour2pTest, Page19MovesTheCalculatorBesideTheSlideAndShowsTheWorkedSolution) {
+TEST_F(Cour2pTest, Page19OpensTheCalculatorBesideTheSlideAndShowsTheWorkedSolution) {
     Cour2p& c = surLaPage(19);
     Calculatrice& calc = plat::Default<Calculatrice>();
-    EXPECT_NEAR(calc.Left(), c.Picture1->Left() + 441 * 15, 3 * 15);
-    EXPECT_NEAR(calc.Top(), c.Picture1->Top() + 520 * 15, 3 * 15);
+    const QRect calculatrice(calc.Left(), calc.Top(), calc.Width(), calc.Height());
+    EXPECT_EQ(calc.Left(), c.Picture1->Left() + 441 * 15);
+    EXPECT_EQ(calc.Top(), c.Picture1->Top() + 520 * 15);
     repondre(c, 1, 2197);
     EXPECT_EQ(legende(c.Label2), "219,7 V");
     EXPECT_TRUE(c.Picture7->isVisible());
+    // Under the drawing, left of the calculator, above the slide's footer line (712 pixels
+    // down the slide).
     EXPECT_EQ(c.Picture7->Left(), c.Picture1->Left() + 101 * 15);
-    EXPECT_EQ(c.Picture7->Top(), c.Picture1->Top() + 569 * 15);
+    EXPECT_EQ(c.Picture7->Top(), c.Picture1->Top() + 460 * 15);
+    EXPECT_LE(c.Picture7->Top() + c.Picture7->Height(), c.Picture1->Top() + 712 * 15);
+    EXPECT_FALSE(rect(c.Picture7).intersects(calculatrice.adjusted(-4 * 15, -4 * 15, 4 * 15, 4 * 15)));
     EXPECT_LE(c.Picture7->Width(), 335 * 15);
     EXPECT_EQ(legende(c.Label9), "Performance : 1,25/20");
     grab(c, "Cour2p_19_fait.png");
