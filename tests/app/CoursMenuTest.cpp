@@ -69,8 +69,8 @@ TEST_F(CoursMenuTest, EachEntryOpensItsCourseOnItsFirstPage) {
 
 // Every window shown belongs to the main menu; the calculator belongs to the course, so
 // that a click on the full-screen course never puts it behind, even after it is shown
-// again. It opens, and goes back on "C", at the same place of the slide whatever the
-// screen (beside the statements of the first exercise page).
+// again. It opens at the same place of the slide whatever the screen (beside the
+// statements of the first exercise page), and "C" leaves it where it is.
 TEST_F(CoursMenuTest, TheCalculatorBelongsToTheCourseAndOpensBesideTheStatements) {
     menu();
     chooseMenu(QStringLiteral("menuCour_CircElec"));
