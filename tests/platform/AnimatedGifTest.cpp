@@ -165,7 +165,7 @@ TEST_F(AnimatedGifTest, StopsWhenItsWindowUnloadsAndNothingTicksAfterward) {
     g->setVisible(true);
     advance(150);
     w.Unload();
-    if (g) EXPECT_FALSE(g->Playing());
+    if (g) { EXPECT_FALSE(g->Playing()); }
     plat::Form::flushReleased();
     EXPECT_TRUE(g.isNull());
     advance(2000);  // no timer of the released window may fire

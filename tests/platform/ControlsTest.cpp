@@ -239,9 +239,9 @@ TEST_F(ControlsTest, AChangeOfStateByAnyMeansIsOneClick) {
     auto* b = new OptionButton(f1, "Option2");
     auto* k = w->addControl<CheckBox>("Check1");
     std::vector<std::string> seen;
-    a->Click = [&] { seen.push_back("a" + std::to_string(a->Value())); };
-    b->Click = [&] { seen.push_back("b" + std::to_string(b->Value())); };
-    k->Click = [&] { seen.push_back("k" + std::to_string(k->Value())); };
+    a->Click = [&] { seen.push_back('a' + std::to_string(a->Value())); };
+    b->Click = [&] { seen.push_back('b' + std::to_string(b->Value())); };
+    k->Click = [&] { seen.push_back('k' + std::to_string(k->Value())); };
     show();
     const auto action = [](QWidget* x, const QString& nom) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(x);

@@ -24,7 +24,7 @@ std::vector<std::string> g_log;
 // A window that writes every event it gets into g_log, prefixed with its tag.
 template <int Tag>
 struct LogForm : Form {
-    std::string tag = "W" + std::to_string(Tag);
+    std::string tag = 'W' + std::to_string(Tag);
     int cancelUnload = 0;
     int field = 0;
     std::function<void()> onActivate;
@@ -60,7 +60,7 @@ template <int Tag>
 struct Child : LogForm<Tag> {
     Child() {
         this->setMdiChild(true);
-        this->tag = "C" + std::to_string(Tag);
+        this->tag = 'C' + std::to_string(Tag);
     }
 };
 
@@ -370,7 +370,7 @@ TEST_F(FormTest, PropertiesAreInTwips) {
 TEST_F(FormTest, FormMouseEventsInTwipsAndClick) {
     struct M : Form {
         std::vector<std::string> ev;
-        void Form_MouseDown(int b, int, float x, float y) override { ev.push_back("D" + std::to_string(b) + ":" + std::to_string(int(x)) + "," + std::to_string(int(y))); }
+        void Form_MouseDown(int b, int, float x, float y) override { ev.push_back('D' + std::to_string(b) + ":" + std::to_string(int(x)) + "," + std::to_string(int(y))); }
         void Form_MouseUp(int, int, float, float) override { ev.push_back("U"); }
         void Form_Click() override { ev.push_back("C"); }
     };

@@ -67,8 +67,9 @@ TEST_F(HarnessTest, EachTestHasItsOwnProgramFolderAsCurrentDirectory) {
     EXPECT_NE(QDir(appDir()).canonicalPath(), QDir(B2_APP_DIR).canonicalPath());
     EXPECT_FALSE(QFile::exists("branchor2"));
     // What the built folder holds is there (when the assets are built).
-    for (const QString& f : QDir(B2_APP_DIR).entryList(QDir::Files))
-        if (f != "branchor2") EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+    for (const QString& f : QDir(B2_APP_DIR).entryList(QDir::Files)) {
+        if (f != "branchor2") { EXPECT_TRUE(QFile::exists(f)) << f.toStdString(); }
+    }
 }
 
 TEST_F(HarnessTest, ScheduledActionsRunInVirtualTime) {

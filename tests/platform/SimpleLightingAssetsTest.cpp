@@ -101,7 +101,7 @@ TEST_F(SimpleLightingAssets, EveryFileTheWindowsLoadIsThereAtItsSize) {
     for (const Fichier& f : pictures) {
         const Picture p = Pic(f.name);
         ASSERT_FALSE(p.isNull()) << f.name;
-        if (f.w) EXPECT_EQ(p.size(), QSize(f.w, f.h)) << f.name;
+        if (f.w) { EXPECT_EQ(p.size(), QSize(f.w, f.h)) << f.name; }
     }
     for (const char* page : {"CX_Inf1.rtf", "CX_Inf3.rtf", "CX_Inf4.rtf", "CX_Inf5.rtf"}) {
         QTextDocument doc;

@@ -284,7 +284,7 @@ TEST_F(EditeurTest, PicturePickerWarnsAboutNamesAndSizes) {
         EXPECT_EQ(boxes.size(), avant);
         EXPECT_EQ(e.Text6->Text(), c.nom);
         EXPECT_EQ(e.Label3->Visible(), !c.note.isEmpty()) << c.nom.toStdString();
-        if (!c.note.isEmpty()) EXPECT_EQ(e.Label3->Caption(), c.note);
+        if (!c.note.isEmpty()) { EXPECT_EQ(e.Label3->Caption(), c.note); }
         EXPECT_EQ(e.Picture2->Width(), c.w * 15);
     }
     // The picker does not touch the stored question.

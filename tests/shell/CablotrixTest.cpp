@@ -73,11 +73,11 @@ TEST_F(CablotrixTest, StatusPanelsAtLoad) {
         const Attendu& a = attendus[i];
         plat::Panel* p = c.StatusBar1->Panels(i + 1);
         SCOPED_TRACE(i + 1);
-        if (i >= 2) EXPECT_EQ(p->Text(), a.texte);
+        if (i >= 2) { EXPECT_EQ(p->Text(), a.texte); }
         EXPECT_EQ(p->Key, a.cle);
         EXPECT_EQ(p->ToolTipText(), a.bulle);
         EXPECT_EQ(p->Bevel(), a.biseau);
-        if (a.largeur) EXPECT_NEAR(p->Width(), a.largeur, 8);
+        if (a.largeur) { EXPECT_NEAR(p->Width(), a.largeur, 8); }
     }
     // The date and the time follow the clock.
     EXPECT_EQ(c.StatusBar1->Panels(1)->Text(), clock.now().date().toString("dd/MM/yyyy"));

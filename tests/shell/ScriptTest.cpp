@@ -205,7 +205,7 @@ TEST_F(ScriptTest, AStopOutsideAScriptEndsTheHandlerNotTheEventDispatch) {
         EXPECT_EQ(f.apres, 0);
         EXPECT_NO_THROW(advance(100));
         EXPECT_TRUE(f.IsLoaded());
-        if (f.ticks) EXPECT_EQ(f.ticks, 2);
+        if (f.ticks) { EXPECT_EQ(f.ticks, 2); }
         f.Unload();
         Vrok().Arret = false;
     }

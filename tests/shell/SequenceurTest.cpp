@@ -71,12 +71,12 @@ TEST_F(SequenceurTest, EachEndRecordsAndHandsOverToTheNextRow) {
 
         EXPECT_EQ(fait(c.rang), c.fait);
         EXPECT_EQ(v.Utilisateur.EtapeParcours, c.etape);
-        if (c.derniere) EXPECT_EQ(v.Utilisateur.*c.derniere, c.derniereAttendue);
+        if (c.derniere) { EXPECT_EQ(v.Utilisateur.*c.derniere, c.derniereAttendue); }
         EXPECT_EQ(v.QuestionEnCours, c.questionApres);
         EXPECT_EQ(boitesDeSauvegarde() - boites, c.fait ? 1 : 0);  // saved once when done
-        if (c.menu) EXPECT_FALSE(menu.actif(c.menu));
+        if (c.menu) { EXPECT_FALSE(menu.actif(c.menu)); }
         for (const char* n : {"M_Ex1_EtuSimAll", "M_Ex3_EtuVaEtVient", "M_Ex6_CabTelerupteur", "M_Ex9_chauffage"})
-            if (!c.menu || qstrcmp(n, c.menu) != 0) EXPECT_TRUE(menu.actif(n)) << n;
+            if (!c.menu || qstrcmp(n, c.menu) != 0) { EXPECT_TRUE(menu.actif(n)) << n; }
         // Its request is cleared and the next one set; the next window is open, alone.
         EXPECT_FALSE(v.*demande(c.rang));
         EXPECT_TRUE(v.*demande(c.suivante));

@@ -109,7 +109,7 @@ TEST_F(LoginResTest, OldClearPasswordIsAcceptedThenReplacedByItsHash) {
     ASSERT_EQ(apres.size(), 60);
     EXPECT_FALSE(apres.contains("SECRET"));
     for (int i = 0; i < 60; ++i)
-        if (!(i >= 23 && i < 38) && !(i >= 42 && i < 54)) EXPECT_EQ(apres[i], avant[i]) << "byte " << i;
+        if (!(i >= 23 && i < 38) && !(i >= 42 && i < 54)) { EXPECT_EQ(apres[i], avant[i]) << "byte " << i; }
     EXPECT_EQ(EtatDuMotDePasse(piloteSurDisque()), EtatMotDePasse::Chiffre);
     EXPECT_EQ(EtatDuMotDePasse(Vrok().Pilote), EtatMotDePasse::Chiffre);
 

@@ -188,7 +188,7 @@ TEST_F(ResGrpTest, PrintedPageAndNothingWrittenOrChanged) {
     const QByteArray fichierPilote = octets("pilote.kvx");
     const QByteArray groupe = octets("Groupes/GROUPE1.TZ2");
 
-    ResGrp& f = ouvrir();
+    ouvrir();
     chooseMenu("Menu_Imprimer");
     ASSERT_EQ(imprimante.jobs.size(), 1u);
     ASSERT_EQ(imprimante.jobs[0].pages.size(), 1u);
@@ -332,7 +332,7 @@ TEST_F(ResGrpTest, PrintedTableFillsThePageWidthWithEverythingInsideItsFrame) {
             SCOPED_TRACE(testing::Message() << c.dpi << " dpi, margins " << c.margeMm << " mm, group " << groupe + 1);
             plat::CapturePrintService imprimante(c.dpi, c.margeMm);
             plat::setPrintService(&imprimante);
-            ResGrp& f = ouvrir();
+            ouvrir();
             chooseItem("File1", groupe);
             chooseMenu("Menu_Imprimer");
             chooseMenu("Menu_Fermer");

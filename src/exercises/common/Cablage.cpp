@@ -133,6 +133,7 @@ void CablageBornes::ClicBorne(int T) {
             lacher();
             DejaFait();
             break;
+        case Issue::Erreur: Erreur(); break;
     }
 }
 

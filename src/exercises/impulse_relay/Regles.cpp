@@ -46,8 +46,8 @@ struct RegleFil {
     std::vector<Condition> refus;  // refused when any holds (besides the fixed steps)
     Test enT = Test::Valeur, enPartenaire = Test::Valeur;  // feeds only
     bool marque = false;           // between buttons: a refusal above marks a contradiction
-    std::vector<std::pair<int, int>> chaine;  // between buttons: the chain, in order
-    std::vector<std::pair<int, int>> listeRouge;
+    std::vector<std::pair<int, int>> chaine{};  // between buttons: the chain, in order
+    std::vector<std::pair<int, int>> listeRouge{};
 };
 
 const std::array<RegleFil, kNbFils>& regles() {

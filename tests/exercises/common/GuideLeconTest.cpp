@@ -90,7 +90,7 @@ TEST_F(GuideLeconTest, BlinkShowsOpenClosedOpenAndOnlyStopsOnItsOwnTerms) {
         EXPECT_EQ(auDebut, visages::Ouvert) << c.nom;
         // The blink always ends on open eyes, even cut short.
         EXPECT_EQ(face(), visages::Ouvert) << c.nom;
-        if (c.fermeVu) EXPECT_EQ(auMilieu, c.fermeVu) << c.nom;
+        if (c.fermeVu) { EXPECT_EQ(auMilieu, c.fermeVu) << c.nom; }
         advance(5000);  // the actions scheduled past a shortened blink
     }
 }

@@ -153,7 +153,7 @@ TEST(ImpulseRules, TablesAndBoardCaseByCase) {
         const Verdict t = jouer(c, Arbitre::Tables), p = jouer(c, Arbitre::Installation);
         EXPECT_EQ(t.accepte, c.tables);
         EXPECT_EQ(p.accepte, c.plateau);
-        if (p.accepte) EXPECT_EQ(p.teinte, c.teinte);
+        if (p.accepte) { EXPECT_EQ(p.teinte, c.teinte); }
         if (c.liste && t.accepte != p.accepte) changes << QString::fromUtf8(c.nom);
     }
     // Among the listed edge cases, the installation rule changes these verdicts:
@@ -250,7 +250,7 @@ void explorer(const std::vector<int>& fils, int fin, int& etats) {
             if (vus.insert(s.poses()).second) file.push_back(s);
         }
         // A state with nothing acceptable is the end of that part, never a dead end.
-        if (!suite) ASSERT_EQ(r.nbPoses(), fin) << "stuck at " << r.poses();
+        if (!suite) { ASSERT_EQ(r.nbPoses(), fin) << "stuck at " << r.poses(); }
     }
 }
 
@@ -283,7 +283,7 @@ TEST(ImpulseRules, RandomPlaysEndOnlyOnAWorkingInstallation) {
         for (int essai = 0; essai < 400 && !r.termine(); ++essai) {
             r.juger(d(g));
             // From every state of the first plays, the wiring can still be finished.
-            if (graine < 1000) ASSERT_TRUE(r.achevable()) << "play " << graine << " try " << essai;
+            if (graine < 1000) { ASSERT_TRUE(r.achevable()) << "play " << graine << " try " << essai; }
         }
         if (r.termine()) {
             ++finies;

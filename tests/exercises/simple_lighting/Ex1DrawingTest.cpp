@@ -55,7 +55,7 @@ TEST(Ex1Zones, WhatThePointerNames) {
         const ZoneBulle* z = ZoneSousPointeur(kFinal, rx + c.x, ry + c.y);
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " from reference " << int(c.repere));
         ASSERT_EQ(z ? z->texte : 0, c.texte);
-        if (z) EXPECT_EQ(z->main.contient(c.x, c.y), c.main);
+        if (z) { EXPECT_EQ(z->main.contient(c.x, c.y), c.main); }
     }
 }
 
