@@ -236,7 +236,9 @@ TEST_F(Cour1pTest, EveryAnswerShowsWholeInEachOrderAtBothScreenSizes) {
                         EXPECT_LT(encre.bottom(), o->height() - 1) << o->Caption().toStdString();
                     }
                     for (const courses::OptionReponse* autre : c.Option1)
-                        if (autre != o) EXPECT_FALSE(rect(o).intersects(rect(autre)));
+                        if (autre != o) {
+                            EXPECT_FALSE(rect(o).intersects(rect(autre)));
+                        }
                 }
                 EXPECT_TRUE(zone.contains(rect(c.B_Valider)));
             }
@@ -301,7 +303,7 @@ TEST_F(Cour1pTest, ClosingDuringATimedPageOrThePauseEndsCleanly) {
         EXPECT_FALSE(plat::IsLoaded<Cour1p>());
     }
     {
-        Cour1p& c = jusquAuQuestionnaire();
+        jusquAuQuestionnaire();
         click("Option1(0)");
         click("B_Valider");
         click("B_Fermer");

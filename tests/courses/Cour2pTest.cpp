@@ -41,8 +41,9 @@ TEST_F(Cour2pTest, RunsForwardThroughEveryPageToTwentyPointFifteen) {
             EXPECT_EQ(c.B_Aide->isVisible(), courses::PageAvecAide(page)) << page;
             // The slots look alike.
             for (int s = 0; s < 8; ++s)
-                if (c.Valider[s]->isVisible())
+                if (c.Valider[s]->isVisible()) {
                     EXPECT_EQ(c.Valider[s]->font(), c.Valider[7]->font()) << page << "/" << s + 1;
+                }
             grab(c, QStringLiteral("Cour2p_%1.png").arg(page));
             for (const courses::Exercice& e : courses::kExercices)
                 if (e.page == page) {

@@ -48,7 +48,9 @@ TEST_F(Ex9LeconTest, LessonAndStudy) {
             EXPECT_EQ(label(n).Caption(), LoadResString(ids[n - 1]));
             // Places are whole pixels: within 15 twips.
             EXPECT_NEAR(label(n).Left(), label(1).Left() + (n >= 6 ? 100 : 0), 15);
-            if (n > 1) EXPECT_NEAR(label(n).Top(), label(n - 1).Top() + label(n - 1).Height() + (n == 5 ? 390 : 130), 15);
+            if (n > 1) {
+                EXPECT_NEAR(label(n).Top(), label(n - 1).Top() + label(n - 1).Height() + (n == 5 ? 390 : 130), 15);
+            }
         }
         EXPECT_FALSE(label(12).Visible());
         EXPECT_TRUE(f.Picture2->Visible());

@@ -475,7 +475,9 @@ TEST_F(LeconsTest, AStalePressAndASecondActivationChangeNothing) {
         ASSERT_GE(attentes.size(), 2u);
         EXPECT_EQ(attentes[1].colonne, rang == 7 ? Textes({302, 304, 305, 312})
                                                  : Textes({377, 364, 365, 366, 367, 368, 369, 370, 371}));
-        if (rang == 7) EXPECT_EQ(attentes7.size(), 8u);
+        if (rang == 7) {
+            EXPECT_EQ(attentes7.size(), 8u);
+        }
         EXPECT_TRUE(plat::IsLoaded<TemoinEx9>());
         answerNextBox(plat::vbYes);
         click("FERMER");

@@ -64,7 +64,9 @@ TEST(Regle, WhateverIsAcceptedCanBeFinishedAndOnlyACorrectInstallationCompletes)
         }
         // A dead end is a whole correct installation, nothing else.
         EXPECT_EQ(!suite, Complete(p)) << p;
-        if (Complete(p)) EXPECT_NE(std::find(std::begin(kCorrectes), std::end(kCorrectes), p), std::end(kCorrectes)) << p;
+        if (Complete(p)) {
+            EXPECT_NE(std::find(std::begin(kCorrectes), std::end(kCorrectes), p), std::end(kCorrectes)) << p;
+        }
     }
     int completes = 0;
     for (Poses p : vus) completes += Complete(p) ? 1 : 0;
