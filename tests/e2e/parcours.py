@@ -169,6 +169,7 @@ def questionnaire(s):
     s.cliquer_nom(nom="C", role="push button", racine=q)
     q = s.fenetre("Q 2")
     # Closed through the window manager, as a user leaves a questionnaire half done.
+    s.active(q)
     s.touches("alt+F4")
     s.sans_fenetre("QCM")
     s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
