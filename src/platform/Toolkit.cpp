@@ -79,6 +79,7 @@ namespace {
 // Follows the window system's activation and the user's clicks into child windows.
 class ActivationFilter : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::WindowActivate) {
             auto* f = qobject_cast<Form*>(o);
@@ -164,7 +165,7 @@ void ensureSetup() {
     });
     if (qApp) {
         QApplication::setStyle(new StyleProgramme);
-        qApp->installEventFilter(new ActivationFilter);
+        qApp->installEventFilter(new ActivationFilter(qApp));  // goes with the application
     }
 }
 }  // namespace interne
