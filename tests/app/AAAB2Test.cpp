@@ -9,6 +9,7 @@
 
 #include "app/Fenetres.h"
 #include "support/Harness.h"
+#include "support/Inscription.h"
 #include "app/AAAB2.h"
 #include "shell/CX_DanElec.h"
 #include "shell/CX_Depart.h"
@@ -64,12 +65,8 @@ protected:
     void preparerDisque(bool evaluation) {
         FichePilote p;
         p.EfficaciteMini = 0.7f;
-        p.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
         p.ModeEvaluation = evaluation;
         p.MotDePasse = QStringLiteral("SECRET");
-        p.NumUtilisateur = 4;
-        Vrok().DossierGroupes = appPath("Groupes/");
-        ASSERT_TRUE(EcrirePilote(p).ok);
         FicheUtilisateur u;
         u.Code = QStringLiteral("ABC");
         u.Nom = QStringLiteral("DUPONT");
@@ -77,7 +74,7 @@ protected:
         u.MaxSimpAll = 50;
         u.Ex1Fait = true;
         u.Ex3Fait = true;
-        ASSERT_TRUE(EcrireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 4, u).ok);
+        test::EcrireInscription(*this, 4, p, u);
     }
 
     AAAB2& ouvrirMenu() {

@@ -14,6 +14,7 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
+#include "support/Inscription.h"
 
 using impulse_relay::Ex5_TelRup;
 
@@ -88,12 +89,8 @@ protected:
 
 TEST_F(Ex5Test, TheWholeLessonWithTheRelayAndItsEnd) {
     FichePilote p;
-    p.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
     p.ModeEvaluation = true;
-    p.NumUtilisateur = 2;
-    Vrok().DossierGroupes = appPath("Groupes/");
-    ASSERT_TRUE(EcrirePilote(p).ok);
-    Vrok().Pilote = p;
+    Vrok().Pilote = test::EcrireInscription(*this, 2, p);  // the sample group's trainee 2
     // Nothing scored since the record was read (a restart): the end is saved all the same.
     Vrok().PointsExercice = Vrok().PointsAuChargement = 0;
     jusquAuTelerupteur();
@@ -146,8 +143,7 @@ TEST_F(Ex5Test, TheWholeLessonWithTheRelayAndItsEnd) {
     ouvrir();
     ASSERT_EQ(prochain, gestes.size());
     EXPECT_FALSE(plat::IsLoaded<Ex5_TelRup>());
-    FicheUtilisateur disque;
-    ASSERT_TRUE(LireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 2, disque).ok);
+    const FicheUtilisateur disque = test::FicheDuGroupe(2);
     EXPECT_TRUE(disque.Ex5Fait);
     EXPECT_EQ(disque.EtapeParcours, 6);
     EXPECT_EQ(disque.DerniereQuestionTel, 23);

@@ -16,6 +16,7 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
+#include "support/Inscription.h"
 
 using impulse_relay::Ex6_TelRup2;
 
@@ -31,17 +32,12 @@ protected:
     }
     void preparerEvaluation() {
         FichePilote p;
-        p.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
         p.ModeEvaluation = true;
-        p.NumUtilisateur = 3;
-        Vrok().DossierGroupes = appPath("Groupes/");
-        ASSERT_TRUE(EcrirePilote(p).ok);
         FicheUtilisateur f;
         f.Code = QStringLiteral("XYZ");
         f.Nom = QStringLiteral("MARTIN");
         f.EtapeParcours = 6;
-        ASSERT_TRUE(EcrireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 3, f).ok);
-        Vrok().Pilote = p;
+        Vrok().Pilote = test::EcrireInscription(*this, 3, p, f);
         Vrok().Utilisateur = f;
     }
 
@@ -120,8 +116,7 @@ TEST_F(Ex6Test, ATraineeWiresTestsAndFinishes) {
     EXPECT_EQ(u().MaxTel, 140 + 20);  // the page and the refusal
     EXPECT_TRUE(u().Ex6Fait);
     EXPECT_EQ(u().DerniereQuestionTel, 37);
-    FicheUtilisateur disque;
-    ASSERT_TRUE(LireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 3, disque).ok);
+    const FicheUtilisateur disque = test::FicheDuGroupe(3);
     EXPECT_TRUE(disque.Ex6Fait);
     EXPECT_EQ(disque.PointsTel, 140);
     EXPECT_EQ(disque.EtapeParcours, 7);

@@ -14,6 +14,7 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
+#include "support/Inscription.h"
 #include "support/ProgrammeTest.h"
 
 using namespace shell;
@@ -51,21 +52,12 @@ protected:
     }
 
     // Trainee 4 of GROUPE1.TZ2 is signed in, in evaluation mode.
-    void inscrire(const FicheUtilisateur& fiche = {}) {
-        M_Vrok2& v = Vrok();
-        v.DossierGroupes = appPath("Groupes") + "/";
-        v.Pilote.ModeEvaluation = true;
-        v.Pilote.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
-        v.Pilote.NumUtilisateur = 4;
-        v.Utilisateur = fiche;
-        v.Utilisateur.Nom = QStringLiteral("DUPONT");
-        v.Utilisateur.Code = QStringLiteral("DUP");
+    void inscrire(FicheUtilisateur fiche = {}) {
+        fiche.Nom = QStringLiteral("DUPONT");
+        fiche.Code = QStringLiteral("DUP");
+        test::Inscrire(*this, 4, fiche);
     }
-    FicheUtilisateur ficheEnregistree() {
-        FicheUtilisateur f;
-        EXPECT_TRUE(LireUtilisateur(CheminGroupe("GROUPE1.TZ2"), 4, f).ok);
-        return f;
-    }
+    FicheUtilisateur ficheEnregistree() { return test::FicheDuGroupe(4); }
 
     void ouvrir() {
         DemanderExercice(1);

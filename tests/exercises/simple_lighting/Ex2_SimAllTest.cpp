@@ -4,6 +4,7 @@
 #include <functional>
 #include <QImage>
 
+#include "support/Inscription.h"
 #include "support/ProgrammeTest.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "platform/Pictures.h"
@@ -138,17 +139,12 @@ protected:
     }
     void preparerEvaluation() {
         FichePilote p;
-        p.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
         p.ModeEvaluation = true;
-        p.NumUtilisateur = 4;
-        Vrok().DossierGroupes = appPath("Groupes/");
-        ASSERT_TRUE(EcrirePilote(p).ok);
         FicheUtilisateur f;
         f.Code = QStringLiteral("ABC");
         f.Nom = QStringLiteral("DUPONT");
         f.Ex1Fait = true;
-        ASSERT_TRUE(EcrireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 4, f).ok);
-        Vrok().Pilote = p;
+        Vrok().Pilote = test::EcrireInscription(*this, 4, p, f);
     }
 };
 
@@ -564,8 +560,7 @@ TEST_F(Ex2Test, TheWholeExerciseIsRecordedInTheGroupFile) {
     click(QStringLiteral("SUITE"));
     ASSERT_TRUE(runUntil([] { return !plat::IsLoaded<Ex2_SimAll>(); }, 3000));
 
-    FicheUtilisateur f;
-    ASSERT_TRUE(LireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 4, f).ok);
+    const FicheUtilisateur f = test::FicheDuGroupe(4);
     EXPECT_EQ(f.Nom.trimmed(), QStringLiteral("DUPONT"));
     EXPECT_TRUE(f.Ex2Fait);
     EXPECT_EQ(f.DerniereQuestionSimpAll, 14);
