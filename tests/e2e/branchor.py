@@ -272,17 +272,11 @@ class Session:
         return self.attendre(lambda: next((f for n, f in self.fenetres().items() if contient in n), None), delai,
                              f"a window whose caption holds {contient!r}")
 
-    def active(self, f, delai=20):
-        """Waits until the window manager has given f the focus, as a user sees it before
-        pressing a key meant for it; a click on its caption gives it the focus if it has not."""
-        est_active = lambda: f.get_state_set().contains(self.Atspi.StateType.ACTIVE)
-        try:
-            self.attendre(est_active, 5, f"{self.nom(f)!r} active")
-        except Echec:
-            x, y, w, _ = self.rect(f)
-            self.trace.append(f"click on the caption of {self.nom(f)!r}")
-            self.clic(x + w / 2, y - 10)
-            self.attendre(est_active, delai, f"{self.nom(f)!r} active")
+    def fermer_par_le_gestionnaire(self, f):
+        """Clicks the close box the window manager draws at the right end of f's title bar."""
+        x, y, w, _ = self.rect(f)
+        self.trace.append(f"click on the close box of {self.nom(f)!r}")
+        self.clic(x + w - 9, y - 10)
 
     def sans_fenetre(self, contient, delai=20):
         self.attendre(lambda: not any(contient in n for n in self.fenetres()), delai,

@@ -168,9 +168,8 @@ def questionnaire(s):
     q = s.fenetre("Q 1")
     s.cliquer_nom(nom="C", role="push button", racine=q)
     q = s.fenetre("Q 2")
-    # Closed through the window manager, as a user leaves a questionnaire half done.
-    s.active(q)
-    s.touches("alt+F4")
+    # Closed through the window manager's close box, as a user leaves a questionnaire half done.
+    s.fermer_par_le_gestionnaire(q)
     s.sans_fenetre("QCM")
     s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
 
