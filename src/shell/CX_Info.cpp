@@ -21,6 +21,7 @@
 #include "platform/Rtf.h"
 #include "platform/Twips.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 
@@ -31,7 +32,7 @@ namespace {
 QPointer<plat::Timer> g_minuterieEtude;
 
 void tenirEtude(bool tenue) {
-    if (Vrok().Ex1Charge && g_minuterieEtude) g_minuterieEtude->setEnabled(!tenue);
+    if (Charge(1) && g_minuterieEtude) g_minuterieEtude->setEnabled(!tenue);
 }
 
 QSize ecranPixels() {

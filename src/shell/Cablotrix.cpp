@@ -156,7 +156,6 @@ void Cablotrix::Form_Unload(int&) {
     v.DebutPause = 0;
     // A terminal left pending must not complete a wire in the next opening.
     v.BorneEnAttente = 0;
-    v.NomBorneEnAttente.clear();
     OublierDemandes();
     LibererFenetresExercice();
     VerrouMenu(this, false);

@@ -1,17 +1,30 @@
 #include "shell/Chaine.h"
 
+#include <QtGlobal>
+
 #include <cstring>
 
 namespace shell {
 
 namespace {
 
+struct EtatExercice {
+    bool demande = false;
+    bool charge = false;
+};
+std::array<EtatExercice, NombreExercices> g_etats;
+
+EtatExercice& etat(int rang) {
+    if (!ExerciceDuRang(rang)) qFatal("No row %d in the chain of exercises", rang);
+    return g_etats[static_cast<size_t>(rang - 1)];
+}
+
 constexpr bool rangsDansLOrdre() {
     for (size_t i = 0; i < chaine_detail::kChaine.size(); ++i) {
         const Exercice& e = chaine_detail::kChaine[i];
         if (e.rang != static_cast<int>(i) + 1) return false;
         if (e.suivante < 0 || e.suivante > NombreExercices || e.remplace < 0 || e.remplace >= e.rang) return false;
-        if (!e.fenetre || !e.demande || !e.fait || !e.entreeMenu) return false;
+        if (!e.fenetre || !e.fait || !e.entreeMenu) return false;
     }
     return true;
 }
@@ -27,10 +40,13 @@ const Exercice* ExerciceDeFenetre(const char* fenetre) {
 }
 
 bool NotationDeChaqueAppel() {
-    const M_Vrok2& v = Vrok();
     for (const Exercice& e : Chaine)
-        if (e.noteChaqueAppel && e.charge && v.*(e.charge)) return true;
+        if (e.noteChaqueAppel && Charge(e.rang)) return true;
     return false;
 }
+
+bool& Demande(int rang) { return etat(rang).demande; }
+bool& Charge(int rang) { return etat(rang).charge; }
+void ReinitialiserEtatsExercices() { g_etats = {}; }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/M_Vrok2.h"
 
 #include "resources/StringTable.h"
+#include "shell/Chaine.h"
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
@@ -14,6 +15,7 @@ M_Vrok2& Vrok() {
 
 void ReinitialiserEtatPartage() {
     Vrok().Reinitialiser();
+    ReinitialiserEtatsExercices();
     ReinitialiserVerrous();
     ReinitialiserNotation();
     OublierFenetresExercice();

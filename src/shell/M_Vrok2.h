@@ -48,13 +48,8 @@ struct M_Vrok2 {
     int16_t NumFichier = 0;           // number of the last file access (a plain counter)
     QString NomFichierQCM;            // questionnaire file in use
 
-    // ------------------------------------------------------------ exercise chain
-    bool DemandeEx1 = false, DemandeEx2 = false, DemandeEx3 = false, DemandeEx4 = false,
-         DemandeEx5 = false, DemandeEx6 = false, DemandeEx7 = false, DemandeEx8 = false,
-         DemandeEx9 = false, DemandeEx9Cablage = false;
-    bool Ex1Charge = false;           // Ex1_SimAll loaded
-    bool Ex2Charge = false;           // Ex2_SimAll loaded
-    bool Ex6Charge = false;           // Ex6_TelRup2 loaded
+    // ------------------------------------------------------------ exercise frame
+    // (each exercise's requested and loaded state is the chain's: shell/Chaine.h)
     bool MdiCharge = false;           // the exercise frame loaded
 
     // ------------------------------------------------------------ script control
@@ -78,7 +73,6 @@ struct M_Vrok2 {
 
     // ------------------------------------------------------------ wiring
     int16_t BorneEnAttente = 0;       // first terminal clicked, waiting for its partner; 0 = none
-    QString NomBorneEnAttente;        // the same by name (two-way wiring); empty = none
 
     // ------------------------------------------------------------ pages and sounds
     QString FichierInfo;              // rich-text page to show, relative to the program folder
@@ -101,7 +95,6 @@ struct M_Vrok2 {
     QColor CouleurEnonce{0, 0, 0};
     QColor CouleurConsigne{0, 0, 0};
     QColor CouleurBravo{0, 0, 0};
-    int16_t TaillePolice = 0;         // font size of the simple-lighting script texts
     int HauteurEcran = 0;             // screen size in twips, taken by the main menu
     int LargeurEcran = 0;
     std::array<plat::Picture, images::Nombre> TabImages{};  // the shared picture table, slots 0 to 26 (see images::)
@@ -122,7 +115,8 @@ struct M_Vrok2 {
 M_Vrok2& Vrok();
 
 // Puts the shell's whole shared state back as it is at the start of a run: M_Vrok2,
-// the main menu's lock, what the scoring remembers, the registered exercise windows.
+// the main menu's lock, what the scoring remembers, the chain's requested and loaded
+// rows, the registered exercise windows.
 void ReinitialiserEtatPartage();
 
 // The 16-colour palette is the platform's.

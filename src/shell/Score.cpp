@@ -51,22 +51,21 @@ void retablirVisageNormal() {
 
 }  // namespace
 
-void CompterPoints(Famille famille) {
-    M_Vrok2& v = Vrok();
+void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes) {
     const Paire& p = kFamilles[static_cast<int>(famille)];
-    FicheUtilisateur& u = v.Utilisateur;
-    u.*(p.enJeu) = plat::AddInt16Saturated(u.*(p.enJeu), v.PointsEnJeu);
-    u.*(p.gagnes) = plat::AddInt16Saturated(u.*(p.gagnes), v.PointsGagnes);
-    NoterQuestion();
+    FicheUtilisateur& u = Vrok().Utilisateur;
+    u.*(p.enJeu) = plat::AddInt16Saturated(u.*(p.enJeu), enJeu);
+    u.*(p.gagnes) = plat::AddInt16Saturated(u.*(p.gagnes), gagnes);
+    NoterQuestion(enJeu, gagnes);
 }
 
-void NoterQuestion() {
+void NoterQuestion(int16_t enJeu, int16_t gagnes) {
     M_Vrok2& v = Vrok();
     if (!NotationDeChaqueAppel() && v.QuestionEnCours == g_derniereQuestion) return;
     g_derniereQuestion = v.QuestionEnCours;
 
     for (const Humeur& h : kHumeurs) {
-        if (!h.quand(v.PointsGagnes, v.PointsEnJeu)) continue;
+        if (!h.quand(gagnes, enJeu)) continue;
         VisageHumeur(QString::fromLatin1(h.visage));
         if (h.son) {
             v.FichierSon = QString::fromLatin1(h.son);
@@ -75,7 +74,7 @@ void NoterQuestion() {
         break;
     }
     // A sum that leaves the 16-bit range leaves its total as it was.
-    if (auto s = plat::AddInt16Checked(v.PointsExercice, v.PointsGagnes)) v.PointsExercice = *s;
+    if (auto s = plat::AddInt16Checked(v.PointsExercice, gagnes)) v.PointsExercice = *s;
     FicheUtilisateur& u = v.Utilisateur;
     if (auto t = plat::SumInt16Checked({u.MaxChauf, u.MaxSimpAll, u.MaxTel, u.MaxVV})) u.TotalPossible = *t;
     AfficherScore();

@@ -5,6 +5,8 @@
 // the efficiency.
 #include <QString>
 
+#include <cstdint>
+
 namespace shell {
 
 // The four families of exercises and their pairs in the record: simple lighting
@@ -12,17 +14,17 @@ namespace shell {
 // PointsTel), heating (MaxChauf, PointsChauf).
 enum class Famille { SimpleAllumage, VaEtVient, Telerupteur, Chauffage };
 
-// One scored action: the family's stake += PointsEnJeu and its winnings +=
-// PointsGagnes (held at the 16-bit limits), then NoterQuestion.
-void CompterPoints(Famille famille);
+// One scored action, `enJeu` points at stake and `gagnes` won: the family's stake +=
+// enJeu and its winnings += gagnes (held at the 16-bit limits), then NoterQuestion.
+void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes);
 
-// Records one scored answer under QuestionEnCours: each question number is scored
+// Records one scored answer, `enJeu` points at stake and `gagnes` won, under QuestionEnCours: each question number is scored
 // once (the first call; a number met again after another one was scored counts
 // again), except while the window of a row that scores every call is loaded (the
 // impulse-relay wiring), when every call counts. Shows the face (laughing and "SonMM.wav" for full marks, sad and
 // "SonMCM.wav" for nothing, smiling otherwise) for a short moment, adds the points
 // won to PointsExercice, recomputes TotalPossible and calls AfficherScore.
-void NoterQuestion();
+void NoterQuestion(int16_t enJeu, int16_t gagnes);
 
 // TotalObtenu from the four families; EfficaciteBarre = TotalObtenu / TotalPossible
 // (when something was at stake), at most 1; status panel 6 shows the points and

@@ -30,9 +30,9 @@ void desactiverEntreeMenu(const char* nom) {
 
 // The first row requested and not done whose window is known; 0 when none.
 int premiereLigneDemandee() {
-    const M_Vrok2& v = Vrok();
+    const FicheUtilisateur& u = Vrok().Utilisateur;
     for (const Exercice& l : Chaine)
-        if (v.*(l.demande) && !(v.Utilisateur.*(l.fait)) && enregistree(l.rang)) return l.rang;
+        if (Demande(l.rang) && !(u.*(l.fait)) && enregistree(l.rang)) return l.rang;
     return 0;
 }
 
@@ -71,7 +71,7 @@ void LibererFenetresExercice() {
 }
 
 void OublierDemandes() {
-    for (const Exercice& l : Chaine) Vrok().*(l.demande) = false;
+    for (const Exercice& l : Chaine) Demande(l.rang) = false;
 }
 
 void FermerExercicesAvantLeCadre() {
@@ -134,7 +134,7 @@ void DemanderExercice(int rang) {
     }
     if (l->entreeRelanceScripts) v.Arret = false;
     v.Utilisateur.EtapeParcours = l->etapeMenu;
-    v.*(l->demande) = true;
+    Demande(rang) = true;
     if (l->entreeSiCadreFerme && v.MdiCharge) return;
     plat::Default<Cablotrix>().Show();
 }
@@ -147,7 +147,7 @@ void FinExercice(int rang) {
 
     if (l.fin == Fin::FinDuParcours) {
         // The path is complete: the trainee closes the frame, which saves.
-        v.*(l.demande) = false;
+        Demande(rang) = false;
         u.*(l.fait) = true;
         if (Cablotrix* cadre = CadreOuvert()) cadre->MarquerFinParcours();
         for (const char* cle : {"SUITE", "AIDE", "VALIDER"}) ActiverCommande(QString::fromLatin1(cle), false);
@@ -179,8 +179,8 @@ void FinExercice(int rang) {
     // A lesson cut short by FERMER hands over to nothing.
     if (l.test == TestFin::PasArret && !reussi) return;
 
-    v.*(l.demande) = false;
-    if (l.suivante) v.*(ligne(l.suivante).demande) = true;
+    Demande(rang) = false;
+    if (l.suivante) Demande(l.suivante) = true;
     // The window closes before the next one opens: the next lesson runs inside this
     // call, and the finished window must not stay loaded under it (its timers, its
     // loaded flag, such as the impulse-relay wiring's, would go on meanwhile).

@@ -303,7 +303,7 @@ TEST_F(AAAB2Test, ExerciseEntryOpensTheFrameWhichHoldsTheMenu) {
     AAAB2& m = ouvrirMenu();
     chooseMenu("M_Ex3_EtuVaEtVient");
     EXPECT_EQ(Vrok().Utilisateur.EtapeParcours, 3);
-    EXPECT_TRUE(Vrok().DemandeEx3);
+    EXPECT_TRUE(Demande(3));
     EXPECT_TRUE(plat::IsLoaded<Cablotrix>());
     EXPECT_TRUE(plat::IsLoaded<ExerciceFactice>());
     EXPECT_FALSE(m.Enabled());

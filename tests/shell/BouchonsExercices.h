@@ -155,7 +155,7 @@ protected:
     }
     // Opens the frame on row r, as the main menu's entry would.
     Cablotrix& ouvrirSur(int r) {
-        Vrok().*(ExerciceDuRang(r)->demande) = true;
+        Demande(r) = true;
         Cablotrix& c = plat::Default<Cablotrix>();
         c.Show();
         return c;

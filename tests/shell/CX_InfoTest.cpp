@@ -120,7 +120,7 @@ TEST_F(CX_InfoTest, ALaterPageReplacesTheOneShownAndCountsAgain) {
 
 TEST_F(CX_InfoTest, TheSimpleLightingStudyStandsStillWhileAPageIsOpen) {
     Bouchon& etude = *fenetre(1);
-    Vrok().Ex1Charge = true;
+    Charge(1) = true;
     DefinirMinuterieEtude(etude.Timer1);
     advance(500);
     const int avant = etude.ticks;

@@ -251,9 +251,8 @@ TEST_F(CablotrixTest, CloseAnsweredYesDuringAWaitStopsSavesOnceAndGivesTheMenuBa
         // An Ex1 open beside it, for the order of closing.
         plat::Default<Ex<1>>().setMdiChild(true);
         plat::Default<Ex<1>>().Show();
-        v.DemandeEx3 = true;
+        Demande(3) = true;
         v.BorneEnAttente = 5;  // a terminal clicked, its partner not yet
-        v.NomBorneEnAttente = QStringLiteral("G_Commun");
         answerNextBox(plat::vbYes);
         click("FERMER");
         EXPECT_TRUE(v.Arret);
@@ -269,10 +268,7 @@ TEST_F(CablotrixTest, CloseAnsweredYesDuringAWaitStopsSavesOnceAndGivesTheMenuBa
     EXPECT_EQ(v.Utilisateur.EtapeParcours, 1);
     EXPECT_EQ(v.DebutPause, 0u);
     EXPECT_EQ(v.BorneEnAttente, 0);
-    EXPECT_TRUE(v.NomBorneEnAttente.isEmpty());
-    for (bool d : {v.DemandeEx1, v.DemandeEx2, v.DemandeEx3, v.DemandeEx4, v.DemandeEx5, v.DemandeEx6, v.DemandeEx7,
-                   v.DemandeEx8, v.DemandeEx9, v.DemandeEx9Cablage})
-        EXPECT_FALSE(d);
+    for (const Exercice& e : Chaine) EXPECT_FALSE(Demande(e.rang)) << e.rang;
     EXPECT_FALSE(MenuVerrouille());
     EXPECT_FALSE(v.MdiCharge);
     advance(1000);
@@ -309,10 +305,8 @@ TEST_F(CablotrixTest, ScreenshotWithAStandInLesson) {
         w.setBackColor(QColor(90, 0, 165));
         w.Label1->setForeColor(Vrok().CouleurEnonce);
         EmpilerTexte(*w.Label1, 227);
-        Vrok().PointsEnJeu = 10;
-        Vrok().PointsGagnes = 7;
         Vrok().QuestionEnCours = 14;
-        CompterPoints(Famille::VaEtVient);
+        CompterPoints(Famille::VaEtVient, 10, 7);
         EcrirePanneau(13, "14");
         AttendreSuite(*w.Label1, *w.B_OK);
     };

@@ -8,6 +8,7 @@
 
 #include "platform/Services.h"
 #include "resources/StringTable.h"
+#include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 
@@ -23,7 +24,7 @@ struct EtatPartage : ::testing::Test {
 TEST_F(EtatPartage, OneStateForTheRunAndReinitialiserRestoresTheStartValues) {
     EXPECT_EQ(&Vrok(), &Vrok());
     M_Vrok2& v = Vrok();
-    v.Arret = v.Suite = v.DemandeEx9Cablage = v.ForcerSauvegarde = true;
+    v.Arret = v.Suite = v.ForcerSauvegarde = true;
     v.PointsExercice = 150;
     v.DebutPause = 123456;
     v.FichierSon = "SonMM.wav";
@@ -32,7 +33,7 @@ TEST_F(EtatPartage, OneStateForTheRunAndReinitialiserRestoresTheStartValues) {
     v.TabImages[11] = plat::Picture::FromImage(QImage(4, 4, QImage::Format_RGB32));
     ChargerCouleurs();
     v.Reinitialiser();
-    EXPECT_FALSE(v.Arret || v.Suite || v.DemandeEx9Cablage || v.ForcerSauvegarde);
+    EXPECT_FALSE(v.Arret || v.Suite || v.ForcerSauvegarde);
     EXPECT_EQ(v.PointsExercice, 0);
     EXPECT_EQ(v.DebutPause, 0u);
     EXPECT_TRUE(v.FichierSon.isEmpty());
@@ -40,6 +41,19 @@ TEST_F(EtatPartage, OneStateForTheRunAndReinitialiserRestoresTheStartValues) {
     EXPECT_TRUE(v.Utilisateur.Nom.jamaisAssigne());
     EXPECT_TRUE(v.TabImages[11].isNull());
     EXPECT_EQ(v.CouleurErreur, QColor(0, 0, 0));
+}
+
+// Each row's request and loaded state is the chain's, and a new run starts with none.
+TEST_F(EtatPartage, TheChainsRequestsAndLoadedRowsStartAgainWithTheSharedState) {
+    for (const Exercice& e : Chaine) Demande(e.rang) = Charge(e.rang) = true;
+    Demande(4) = false;
+    EXPECT_FALSE(Demande(4));
+    EXPECT_TRUE(Demande(3) && Demande(5) && Charge(4));
+    ReinitialiserEtatPartage();
+    for (const Exercice& e : Chaine) {
+        EXPECT_FALSE(Demande(e.rang)) << e.rang;
+        EXPECT_FALSE(Charge(e.rang)) << e.rang;
+    }
 }
 
 // The guide writes five kinds of text on the exercise windows' gradient: a trainee

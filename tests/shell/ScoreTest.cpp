@@ -15,9 +15,7 @@ protected:
     plat::Picture image(const char* cle) { return cadre().ImageList1->ListImages(QString::fromLatin1(cle)); }
     void noter(int16_t question, int16_t enJeu, int16_t gagnes, Famille f = Famille::VaEtVient) {
         Vrok().QuestionEnCours = question;
-        Vrok().PointsEnJeu = enJeu;
-        Vrok().PointsGagnes = gagnes;
-        CompterPoints(f);
+        CompterPoints(f, enJeu, gagnes);
     }
 };
 
@@ -110,7 +108,7 @@ TEST_F(ScoreTest, AQuestionIsScoredOnceExceptDuringTheImpulseRelayWiring) {
     noter(8, 10, 10);
     EXPECT_EQ(sounds, (QStringList{"SonMCM.wav", "SonMM.wav"}));
 
-    Vrok().Ex6Charge = true;
+    Charge(6) = true;
     sounds.clear();
     for (int essai = 0; essai < 3; ++essai) noter(30, 10, 0, Famille::Telerupteur);
     EXPECT_EQ(sounds, (QStringList{"SonMCM.wav", "SonMCM.wav", "SonMCM.wav"}));

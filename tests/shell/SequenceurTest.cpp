@@ -9,7 +9,6 @@ using namespace bouchons;
 
 class SequenceurTest : public FixtureCadre {
 protected:
-    bool M_Vrok2::*demande(int r) { return ExerciceDuRang(r)->demande; }
     bool& fait(int r) { return Vrok().Utilisateur.*(ExerciceDuRang(r)->fait); }
     // The rows whose windows are loaded.
     std::vector<int> ouvertes() {
@@ -78,8 +77,8 @@ TEST_F(SequenceurTest, EachEndRecordsAndHandsOverToTheNextRow) {
         for (const char* n : {"M_Ex1_EtuSimAll", "M_Ex3_EtuVaEtVient", "M_Ex6_CabTelerupteur", "M_Ex9_chauffage"})
             if (!c.menu || qstrcmp(n, c.menu) != 0) { EXPECT_TRUE(menu.actif(n)) << n; }
         // Its request is cleared and the next one set; the next window is open, alone.
-        EXPECT_FALSE(v.*demande(c.rang));
-        EXPECT_TRUE(v.*demande(c.suivante));
+        EXPECT_FALSE(Demande(c.rang));
+        EXPECT_TRUE(Demande(c.suivante));
         EXPECT_EQ(ouvertes(), std::vector<int>{c.suivante});
         EXPECT_EQ(compteurs[c.suivante].crees, 1);
         EXPECT_EQ(compteurs[c.rang].decharges, 1);
@@ -95,8 +94,8 @@ TEST_F(SequenceurTest, ContactorStoppedByCloseHandsOverToNothing) {
     };
     ouvrirSur(8);
     EXPECT_FALSE(Vrok().Utilisateur.Ex8Fait);
-    EXPECT_TRUE(Vrok().DemandeEx8);
-    EXPECT_FALSE(Vrok().DemandeEx9);
+    EXPECT_TRUE(Demande(8));
+    EXPECT_FALSE(Demande(9));
     EXPECT_EQ(ouvertes(), std::vector<int>{8});
 }
 
@@ -112,7 +111,7 @@ TEST_F(SequenceurTest, HeatingWiringCompleteWaitsForClose) {
     };
     ouvrirSur(10);
     EXPECT_TRUE(Vrok().Utilisateur.Ex9Fait);
-    EXPECT_FALSE(Vrok().DemandeEx9Cablage);
+    EXPECT_FALSE(Demande(10));
     EXPECT_FALSE(menu.actif("M_Ex9_chauffage"));
     for (const char* cle : {"SUITE", "AIDE", "VALIDER"}) EXPECT_FALSE(bouton(cle)->isEnabled()) << cle;
     EXPECT_EQ(boitesDeSauvegarde(), 0);
@@ -126,7 +125,7 @@ TEST_F(SequenceurTest, HeatingWiringCompleteWaitsForClose) {
 TEST_F(SequenceurTest, FirstRequestedRowNotDoneOpens) {
     // Done rows are passed over; a done row alone closes the frame at once.
     fait(3) = true;
-    Vrok().DemandeEx4 = true;
+    Demande(4) = true;
     ouvrirSur(3);
     EXPECT_EQ(ouvertes(), std::vector<int>{4});
     plat::Form::DiscardAll();
@@ -134,12 +133,12 @@ TEST_F(SequenceurTest, FirstRequestedRowNotDoneOpens) {
     propre();
     enregistrer();
     fait(9) = true;  // the heating project done: neither of its windows opens
-    Vrok().DemandeEx9Cablage = true;
+    Demande(10) = true;
     ouvrirSur(9);
     EXPECT_TRUE(ouvertes().empty());
     EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
     EXPECT_FALSE(MenuVerrouille());
-    EXPECT_FALSE(Vrok().DemandeEx9);
+    EXPECT_FALSE(Demande(9));
 }
 
 TEST_F(SequenceurTest, ActivatedAgainWhileAnExerciseRunsLeavesItAlone) {
@@ -169,7 +168,7 @@ TEST_F(SequenceurTest, ActivatedAgainWhileAnExerciseRunsLeavesItAlone) {
     EXPECT_EQ(ouvertes(), std::vector<int>{4});
     // Once the exercise has closed, an activation runs the sequencer again: nothing
     // is left and the frame closes.
-    Vrok().DemandeEx4 = false;
+    Demande(4) = false;
     FermerExercice(4);
     plat::Default<Danger>().Show();
     plat::Default<Danger>().Unload();
@@ -181,8 +180,8 @@ TEST_F(SequenceurTest, NothingOpensWhileTheFrameCloses) {
     // sequencer: during the frame's close that must open nothing.
     aDecharge[9] = [] {
         if (Vrok().Arret) return;
-        Vrok().DemandeEx9 = false;
-        Vrok().DemandeEx9Cablage = true;
+        Demande(9) = false;
+        Demande(10) = true;
         LancerExercice();
     };
     ouvrirSur(9);
@@ -196,8 +195,8 @@ TEST_F(SequenceurTest, NothingOpensWhileTheFrameCloses) {
     enregistrer();
     aDecharge[9] = [] {
         if (Vrok().Arret) return;
-        Vrok().DemandeEx9 = false;
-        Vrok().DemandeEx9Cablage = true;
+        Demande(9) = false;
+        Demande(10) = true;
         LancerExercice();
     };
     answerNextBox(plat::vbYes);  // "Souhaitez-vous fermer ?"
@@ -212,12 +211,12 @@ TEST_F(SequenceurTest, TwoWayWiringTakesThePlaceOfTheStudyOnce) {
     // it; the sequencer that closed the study must not open a second one.
     aDecharge[3] = [] {
         if (Vrok().Arret) return;
-        Vrok().DemandeEx4 = true;
+        Demande(4) = true;
         LancerExercice();
     };
     lecons[3] = [] {
-        Vrok().DemandeEx3 = false;
-        Vrok().DemandeEx4 = true;
+        Demande(3) = false;
+        Demande(4) = true;
         LancerExercice();  // as the study's end would, with the study still open
     };
     ouvrirSur(3);
@@ -236,7 +235,7 @@ TEST_F(SequenceurTest, EveryOpeningIsFreshButTheImpulseRelayStudys) {
         ouvrirSur(5);
         EXPECT_FALSE(Vrok().Arret);
         EXPECT_EQ(fenetre(5)->valeur, fois);  // kept from one opening to the next
-        Vrok().DemandeEx2 = true;
+        Demande(2) = true;
         FermerExercice(5);
         LancerExercice();
         EXPECT_EQ(fenetre(2)->valeur, 1);  // fresh each time
@@ -292,7 +291,7 @@ TEST_F(SequenceurTest, MenuEntryRequestsItsExercise) {
     EXPECT_EQ(ouvertes(), std::vector<int>{1});
     v.Arret = true;
     DemanderExercice(1);  // the frame is open: the flag only
-    EXPECT_TRUE(v.DemandeEx1);
+    EXPECT_TRUE(Demande(1));
     EXPECT_TRUE(v.Arret);
     EXPECT_EQ(compteurs[1].crees, 1);
 }

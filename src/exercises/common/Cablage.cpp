@@ -27,6 +27,9 @@ namespace {
 // The live-terminal danger lasts this long, measured on the tick count.
 constexpr uint32_t kDureeDanger = 5000;
 
+// The terminal waiting for its partner on a board that names its terminals; empty = none.
+QString g_nomBorneEnAttente;
+
 }  // namespace
 
 CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
@@ -59,7 +62,7 @@ int CablageBornes::enAttente() const {
     const M_Vrok2& v = Vrok();
     if (parNom) {
         for (const Borne& b : bornes_)
-            if (v.NomBorneEnAttente == QLatin1String(b.nom)) return b.numero;
+            if (g_nomBorneEnAttente == QLatin1String(b.nom)) return b.numero;
         return 0;
     }
     return borne(v.BorneEnAttente) ? v.BorneEnAttente : 0;
@@ -75,7 +78,7 @@ Issue CablageBornes::issue(int P, int T) const {
 void CablageBornes::selectionner(int T) {
     M_Vrok2& v = Vrok();
     if (parNom)
-        v.NomBorneEnAttente = QString::fromLatin1(borne(T)->nom);
+        g_nomBorneEnAttente = QString::fromLatin1(borne(T)->nom);
     else
         v.BorneEnAttente = static_cast<int16_t>(T);
     tenue_ = 0;
@@ -85,7 +88,7 @@ void CablageBornes::selectionner(int T) {
 void CablageBornes::lacher() {
     M_Vrok2& v = Vrok();
     if (parNom)
-        v.NomBorneEnAttente.clear();
+        g_nomBorneEnAttente.clear();
     else
         v.BorneEnAttente = 0;
     tenue_ = 0;
@@ -106,7 +109,7 @@ void CablageBornes::ClicBorne(int T) {
             // Held, not selected: no anchor, no pointer; the danger watch answers it.
             M_Vrok2& v = Vrok();
             if (parNom)
-                v.NomBorneEnAttente = QString::fromLatin1(b->nom);
+                g_nomBorneEnAttente = QString::fromLatin1(b->nom);
             else
                 v.BorneEnAttente = static_cast<int16_t>(T);
             tenue_ = T;
@@ -166,7 +169,7 @@ void CablageBornes::poser(int k) {
     TracerFil(k);
     Son("Bravo.wav");
     v.PointsGagnes = v.PointsEnJeu;
-    CompterPoints(f_.famille);
+    CompterPoints(f_.famille, Vrok().PointsEnJeu, Vrok().PointsGagnes);
     // After the scoring: the conductor counts under the question it was placed at.
     v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
     if (style.bandeaux) suivreScore();
@@ -273,7 +276,7 @@ void CablageBornes::manque() {
 
 void CablageBornes::compterManque() {
     if (style.sansEnjeuMuet && Vrok().PointsEnJeu == 0) return;
-    CompterPoints(f_.famille);
+    CompterPoints(f_.famille, Vrok().PointsEnJeu, Vrok().PointsGagnes);
 }
 
 bool CablageBornes::pause(int ms) { return PauseLecon(ms); }
@@ -435,10 +438,12 @@ QCursor PointeurBorne() {
     return QCursor(QPixmap::fromImage(img), 0, 0);
 }
 
+const QString& NomBorneEnAttente() { return g_nomBorneEnAttente; }
+
 void OublierBorneEnAttente() {
     M_Vrok2& v = Vrok();
     v.BorneEnAttente = 0;
-    v.NomBorneEnAttente.clear();
+    g_nomBorneEnAttente.clear();
 }
 
 }  // namespace exercises

@@ -234,5 +234,7 @@ QCursor PointeurBorne();
 
 // Forgets the terminal waiting for its partner, by number and by name.
 void OublierBorneEnAttente();
+// The terminal waiting for its partner on a board that holds it by name; empty = none.
+const QString& NomBorneEnAttente();
 
 }  // namespace exercises

@@ -5,7 +5,6 @@
 #include "exercises/common/Disposition.h"
 #include "exercises/heating/Disposition.h"
 #include "platform/Pictures.h"
-#include "resources/StringTable.h"
 #include "shell/Cablotrix.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
@@ -142,7 +141,7 @@ void Ex9_ChauCab::Form_Activate() {
             } else {
                 l.Move(dessus->Left(), dessus->Top() + dessus->Height() + 130, dessus->Width(), l.Height());
             }
-            l.setCaption(res::LoadResString(c.id));
+            l.setCaption(TexteLangue(c.id));
             l.setVisible(true);
             dessus = &l;
         }
@@ -164,7 +163,7 @@ void Ex9_ChauCab::Timer1_Timer() {
     if (!Complet()) return;
     Timer1->setEnabled(false);
     for (plat::Label* l : {Label1, Label2, Label3, Label4, Label5}) l->setVisible(false);
-    Label1->setCaption(res::LoadResString(354));
+    Label1->setCaption(TexteLangue(354));
     Label1->setVisible(true);
     // The text stays: a click still in its pause hides nothing once the wiring is over.
     cablage_->Terminer();

@@ -8,8 +8,8 @@
 #include "platform/Clock.h"
 #include "platform/Pictures.h"
 #include "platform/Pump.h"
-#include "resources/StringTable.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
@@ -201,8 +201,8 @@ void Ex9_Chauffage::Form_Activate() {
     scriptLance_ = true;
     if (!ExecuterScript([this] { Script(); })) return;
     // The hand-over: the wiring opens, then this window goes.
-    v.DemandeEx9 = false;
-    v.DemandeEx9Cablage = true;
+    Demande(9) = false;
+    Demande(10) = true;
     LancerExercice();
     Unload();
 }
@@ -211,8 +211,8 @@ void Ex9_Chauffage::Form_Unload(int&) {
     installation_->Arreter();
     M_Vrok2& v = Vrok();
     if (v.Arret) return;  // the frame is closing
-    v.DemandeEx9 = false;
-    v.DemandeEx9Cablage = true;
+    Demande(9) = false;
+    Demande(10) = true;
     LancerExercice();
 }
 
@@ -225,7 +225,7 @@ void Ex9_Chauffage::Texte(int n, int id, int ecart, bool retrait) {
         const plat::Label& P = *Labels[static_cast<size_t>(n - 2)];
         L.Move(L1.Left() + (retrait ? 100 : 0), P.Top() + P.Height() + ecart, L1.Width(), L.Height());
     }
-    L.setCaption(res::LoadResString(id));
+    L.setCaption(TexteLangue(id));
     L.setVisible(true);
 }
 

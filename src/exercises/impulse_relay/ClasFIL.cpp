@@ -111,7 +111,7 @@ void ClasFIL::Fil(int k) {
     SonDirect(QStringLiteral("Bravo.wav"));
     v.PointsGagnes = v.PointsEnJeu;
     v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
-    CompterPoints(Famille::Telerupteur);
+    CompterPoints(Famille::Telerupteur, Vrok().PointsEnJeu, Vrok().PointsGagnes);
 }
 
 void ClasFIL::FilRefuse() {
@@ -125,7 +125,7 @@ void ClasFIL::FilRefuse() {
     SonDirect(QStringLiteral("Reflechir.wav"));
     w_->Visage(exercises::visages::Attente2);
     v.PointsGagnes = 0;
-    CompterPoints(Famille::Telerupteur);
+    CompterPoints(Famille::Telerupteur, Vrok().PointsEnJeu, Vrok().PointsGagnes);
     if (!Attendre(3800)) return;
     w_->Label1->setVisible(false);
     w_->TimerAnimation->setEnabled(true);
@@ -174,7 +174,7 @@ void ClasINFO::InfoErreur(int n) {
     SonDirect(QStringLiteral("Notify.wav"));
     M_Vrok2& v = Vrok();
     v.PointsGagnes = 0;
-    CompterPoints(Famille::Telerupteur);
+    CompterPoints(Famille::Telerupteur, Vrok().PointsEnJeu, Vrok().PointsGagnes);
 }
 
 }  // namespace impulse_relay

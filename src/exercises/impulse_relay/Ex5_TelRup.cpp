@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "resources/Bitmaps.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
@@ -138,7 +139,7 @@ void Ex5_TelRup::ReinitialiserAppareils() {
 
 void Ex5_TelRup::Form_Load() {
     M_Vrok2& v = Vrok();
-    if (!v.DemandeEx5 || v.Arret) return;
+    if (!Demande(5) || v.Arret) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6},
                                 kDisposition);
     v.QuestionEnCours = 23;
@@ -152,7 +153,7 @@ void Ex5_TelRup::Form_Load() {
 void Ex5_TelRup::Form_Activate() {
     // A page or a message box closing over the window activates it again: one run of the
     // script per opening.
-    if (scriptEnCours_ || !Vrok().DemandeEx5) return;
+    if (scriptEnCours_ || !Demande(5)) return;
     scriptEnCours_ = true;
     if (!ExecuterScript([this] { Script(); })) return;
     FinExercice(5);
@@ -161,7 +162,7 @@ void Ex5_TelRup::Form_Activate() {
 void Ex5_TelRup::Form_Unload(int& Cancel) {
     (void)Cancel;
     TimerAnimation->setEnabled(false);
-    Vrok().DemandeEx5 = false;
+    Demande(5) = false;
     scriptEnCours_ = false;
 }
 
@@ -169,14 +170,14 @@ void Ex5_TelRup::Form_Unload(int& Cancel) {
 
 void Ex5_TelRup::Pause(int ms) {
     Temporiser(ms);
-    if (!Vrok().DemandeEx5) throw ArretScript{};
+    if (!Demande(5)) throw ArretScript{};
 }
 
 void Ex5_TelRup::Attendre(const std::function<bool()>& fait) {
     M_Vrok2& v = Vrok();
     v.AnimationActive = true;
     while (!fait() && !v.Arret) plat::DoEvents();
-    if (v.Arret || !v.DemandeEx5) throw ArretScript{};
+    if (v.Arret || !Demande(5)) throw ArretScript{};
     v.AnimationActive = false;
 }
 
@@ -187,7 +188,7 @@ void Ex5_TelRup::SuiteLecon(const plat::Label& dernier) {
     B_OK->setVisible(true);
     v.AnimationActive = true;
     while (!v.Suite && !v.Arret) plat::DoEvents();
-    if (v.Arret || !v.DemandeEx5) throw ArretScript{};
+    if (v.Arret || !Demande(5)) throw ArretScript{};
     ActiverCommande(QStringLiteral("SUITE"), false);
     v.AnimationActive = false;
     v.Suite = false;

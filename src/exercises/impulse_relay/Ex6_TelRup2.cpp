@@ -13,6 +13,7 @@
 #include "resources/Bitmaps.h"
 #include "shell/CX_Danger.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
@@ -134,7 +135,7 @@ ClasINFO& Ex6_TelRup2::Infos() {
 
 void Ex6_TelRup2::Form_Load() {
     M_Vrok2& v = Vrok();
-    if (v.Arret || !v.DemandeEx6) return;
+    if (v.Arret || !Demande(6)) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7},
                      kDisposition);
     DelaiMessage = 111;
@@ -146,7 +147,7 @@ void Ex6_TelRup2::Form_Load() {
     exercises::OublierBorneEnAttente();
     setMousePointer(0);
     OublierCommandes();
-    v.Ex6Charge = true;
+    Charge(6) = true;
 }
 
 void Ex6_TelRup2::Form_Activate() {
@@ -154,7 +155,7 @@ void Ex6_TelRup2::Form_Activate() {
     // of the script per opening.
     if (scriptEnCours_) return;
     const M_Vrok2& v = Vrok();
-    if (v.Arret || !v.DemandeEx6) return;
+    if (v.Arret || !Demande(6)) return;
     scriptEnCours_ = true;
     const bool fini = ExecuterScript([this] { Script(); });
     if (!fini) return;
@@ -164,10 +165,9 @@ void Ex6_TelRup2::Form_Activate() {
 
 void Ex6_TelRup2::Form_Unload(int& Cancel) {
     (void)Cancel;
-    M_Vrok2& v = Vrok();
-    v.DemandeEx6 = false;
+    Demande(6) = false;
     TimerAnimation->setEnabled(false);
-    v.Ex6Charge = false;
+    Charge(6) = false;
     plat::UnloadIfLoaded<CX_Danger>();
 }
 
@@ -372,7 +372,7 @@ void Ex6_TelRup2::CourtCircuit() {
     if (!pauseIncident(*this, 100)) return;
     SonDirect(QStringLiteral("Explosion.wav"));
     v.PointsGagnes = 0;
-    NoterQuestion();
+    NoterQuestion(Vrok().PointsEnJeu, Vrok().PointsGagnes);
     Label1->setCaption(TexteLangue(161));
     DelaiMessage = 4;
     setMousePointer(0);

@@ -160,7 +160,7 @@ void Ex1_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
         DerniereQuestionCliquee = v.QuestionEnCours;
         if (const ZoneReponse* z = ZoneDeQuestion(v.QuestionEnCours)) {
             v.PointsGagnes = z->zone.contient(X - OrigineX, Y - OrigineY) ? v.PointsEnJeu : int16_t(0);
-            CompterPoints(Famille::SimpleAllumage);
+            CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
             v.Suite = true;
         }
     }

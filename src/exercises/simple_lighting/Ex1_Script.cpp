@@ -251,7 +251,7 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
                     Texte(126);
                     s.Aller(27);
                 }
-                CompterPoints(Famille::SimpleAllumage);
+                CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
             } else {
                 s.AttendreStagiaire();
             }
@@ -275,7 +275,7 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
 
         // -- question 4: the breaker
         case 30:
-            Label1->setFontSize(v.TaillePolice);
+            Label1->setFontSize(TaillePolice);
             Couleur(v.CouleurQuestion);
             Centrer();
             Texte(129);
@@ -349,7 +349,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             s.Suivante();
             break;
         case 436:
-            Label2->setFontSize(v.TaillePolice);
+            Label2->setFontSize(TaillePolice);
             Label2->setFontBold(false);
             Label2->Move(Label1->Left(), Label1->Top() + Label1->Height() + 100, Label1->Width(), Label2->Height());
             Label2->setCaption(TexteLangue(137));
@@ -580,7 +580,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                     v.FichierInfo = QStringLiteral("CX_Inf1.rtf");
                     AfficherInfo();
                 }
-                CompterPoints(Famille::SimpleAllumage);
+                CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
                 s.Suivante();
             }
             break;
@@ -695,7 +695,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
                     Couleur(v.CouleurErreur);
                     Texte(157);
                 }
-                CompterPoints(Famille::SimpleAllumage);
+                CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
                 s.Suivante();
             }
             break;

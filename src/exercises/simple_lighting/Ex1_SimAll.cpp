@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "shell/CX_Info.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
@@ -153,8 +154,7 @@ void Ex1_SimAll::Form_Load() {
     const plat::Picture main = plat::Picture::Load("CX_Main.png");
     Picture1->setMouseIcon(main.isNull() ? plat::HandCursor() : QCursor(QPixmap::fromImage(main.image()), 12, 1));
 
-    v.TaillePolice = 12;
-    Label1->setFontSize(v.TaillePolice);
+    Label1->setFontSize(TaillePolice);
 
     for (const auto& i : kImages) v.TabImages[i.slot] = plat::Picture::Load(QString::fromLatin1(i.fichier));
 
@@ -167,8 +167,8 @@ void Ex1_SimAll::Form_Load() {
     // The study is the start of the path: a question number left by an earlier opening
     // would make a click during the introduction answer (and score) that old question.
     v.QuestionEnCours = 0;
-    v.DemandeEx1 = false;
-    v.Ex1Charge = true;
+    Demande(1) = false;
+    Charge(1) = true;
     // A press of SUITE or VALIDER left over from an earlier exercise must not skip a wait.
     OublierCommandes();
     // The page window holds the study still while a page is open.
@@ -202,7 +202,7 @@ void Ex1_SimAll::Form_Unload(int& Cancel) {
     script_->Reinitialiser();
     Timer1->setEnabled(false);
     DefinirMinuterieEtude(nullptr);
-    Vrok().Ex1Charge = false;
+    Charge(1) = false;
 }
 
 // ---------------------------------------------------------------- the face and the info picture

@@ -34,7 +34,7 @@ void Ex2_SimAll::Etape() {
     CablageBornes& c = *cablage_;
     // A text of the introduction: the script's size and colour, under the label before.
     auto intro = [&](plat::Label& L, int id, const plat::Label* sous) {
-        L.setFontSize(v.TaillePolice);
+        L.setFontSize(TaillePolice);
         L.setForeColor(v.CouleurEnonce);
         EmpilerTexte(L, id, sous);
         s.Suivante();
@@ -120,7 +120,7 @@ void Ex2_SimAll::Etape() {
                 EmpilerTexte(*Label4, 174, Label3);
                 Son("Bravo.wav");
                 v.PointsGagnes = v.PointsEnJeu;
-                CompterPoints(Famille::SimpleAllumage);
+                CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
                 v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
                 s.Aller(15);
             }
@@ -260,7 +260,7 @@ void Ex2_SimAll::Etape() {
                 const bool juste = v.PointsGagnes >= v.PointsEnJeu;
                 Label3->setForeColor(juste ? v.CouleurBravo : v.CouleurErreur);
                 EmpilerTexte(*Label3, juste ? 127 : 126, nullptr);
-                CompterPoints(Famille::SimpleAllumage);
+                CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
                 v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
                 // The page of the fault explains what the readings told.
                 AfficherInfo();

@@ -5,6 +5,7 @@
 #include "exercises/common/Lecon.h"
 #include "platform/Pictures.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
@@ -143,14 +144,13 @@ void Ex2_SimAll::Timer1_Timer() { script_->Tic(); }
 void Ex2_SimAll::Form_Load() {
     M_Vrok2& v = Vrok();
     // Opened by the chain only while requested, and not while the frame is closing.
-    if (v.Arret || !v.DemandeEx2) {
+    if (v.Arret || !Demande(2)) {
         Unload();
         return;
     }
     DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7}, kDisposition);
     cases_->Aligner(Picture1->Width() + 40);
-    v.TaillePolice = 12;
-    Label1->setFontSize(v.TaillePolice);
+    Label1->setFontSize(TaillePolice);
     for (plat::Label* l : {Label2, Label4, Label5, Label6}) l->setVisible(false);
     for (const auto& i : kImages) v.TabImages[static_cast<size_t>(i.slot)] = plat::Picture::Load(QString::fromLatin1(i.fichier));
 
@@ -176,7 +176,7 @@ void Ex2_SimAll::Form_Load() {
     cablage_->Reinitialiser();
     // A press of SUITE or VALIDER left over from an earlier exercise skips no wait.
     OublierCommandes();
-    v.Ex2Charge = true;
+    Charge(2) = true;
 }
 
 void Ex2_SimAll::Form_Activate() {
@@ -194,14 +194,14 @@ void Ex2_SimAll::Form_Activate() {
         if (v.Pilote.ModeEvaluation) ChargerPilote();
     }
     AfficherScore();
-    v.DemandeEx2 = false;
+    Demande(2) = false;
 }
 
 void Ex2_SimAll::Form_Unload(int& Cancel) {
     (void)Cancel;
     script_->Reinitialiser();
     Timer1->setEnabled(false);
-    Vrok().Ex2Charge = false;
+    Charge(2) = false;
 }
 
 // ---------------------------------------------------------------- helpers

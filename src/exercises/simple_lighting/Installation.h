@@ -8,6 +8,9 @@
 
 namespace simple_lighting {
 
+// The size of the lessons' script texts, in points.
+inline constexpr int16_t TaillePolice = 12;
+
 // The study's diagram: general breaker, divisional breaker and switch in series with the lamp.
 struct AppareilsEtude {
     bool DisjGeneralFerme = false;

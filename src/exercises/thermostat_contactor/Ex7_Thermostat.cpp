@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Pump.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Script.h"
@@ -76,7 +77,7 @@ void Ex7_Thermostat::Form_Activate() {
     DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
 }
 
-void Ex7_Thermostat::Form_Unload(int&) { Vrok().DemandeEx7 = false; }
+void Ex7_Thermostat::Form_Unload(int&) { Demande(7) = false; }
 
 void Ex7_Thermostat::Faire(const Etape& e) {
     switch (e.op) {

@@ -3,6 +3,7 @@
 #include "exercises/common/Lecon.h"
 #include "platform/Numeric.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Script.h"
@@ -78,7 +79,7 @@ void Ex8_Contacteur::Form_Activate() {
     DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
 }
 
-void Ex8_Contacteur::Form_Unload(int&) { Vrok().DemandeEx8 = false; }
+void Ex8_Contacteur::Form_Unload(int&) { Demande(8) = false; }
 
 void Ex8_Contacteur::EffacerMessages() { Masquer(kMessages); }
 

@@ -7,6 +7,7 @@
 #include "exercises/two_way/Colonne.h"
 #include "platform/Pictures.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Script.h"
@@ -108,7 +109,7 @@ Ex3_EtuVV::~Ex3_EtuVV() = default;
 
 void Ex3_EtuVV::Form_Load() {
     M_Vrok2& v = Vrok();
-    if (!v.DemandeEx3 || v.Arret) {
+    if (!Demande(3) || v.Arret) {
         Unload();
         return;
     }
@@ -130,14 +131,14 @@ void Ex3_EtuVV::Form_Load() {
     exercises::PeindreVisage(*Picture2, exercises::visages::Ouvert);
     ActiverCommande(QStringLiteral("SUITE"), false);
     OublierCommandes();
-    v.DemandeEx3 = false;
+    Demande(3) = false;
 }
 
 void Ex3_EtuVV::Form_Unload(int& Cancel) {
     (void)Cancel;
     TimerAnimation->setEnabled(false);
     // The hand-over to the wiring is made once, by the lesson's end.
-    if (!Vrok().Arret) Vrok().DemandeEx3 = false;
+    if (!Vrok().Arret) Demande(3) = false;
 }
 
 // ---------------------------------------------------------------- helpers
@@ -240,7 +241,7 @@ void Ex3_EtuVV::Repondre(plat::CommandButton& b, const char* lettre) {
     M_Vrok2& v = Vrok();
     b.setEnabled(false);
     v.PointsGagnes = Commun == QLatin1String(lettre) ? v.PointsEnJeu : int16_t{0};
-    CompterPoints(Famille::VaEtVient);
+    CompterPoints(Famille::VaEtVient, Vrok().PointsEnJeu, Vrok().PointsGagnes);
     EtatTest = QStringLiteral("Continuer");
     // One answer: the test is over.
     TestArme = false;

@@ -16,6 +16,7 @@
 #include "shell/CX_Danger.h"
 #include "shell/CX_Info.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Script.h"
 #include "shell/Son.h"
@@ -232,7 +233,7 @@ void Ex4_CabDepVV::Form_Load() {
 
 void Ex4_CabDepVV::Form_Unload(int& Cancel) {
     (void)Cancel;
-    Vrok().DemandeEx4 = false;
+    Demande(4) = false;
     TimerAnimation->setEnabled(false);
     TimerTacheRapide->setEnabled(false);
     cablage_->Reinitialiser();
@@ -296,7 +297,7 @@ void Ex4_CabDepVV::EffacerBoutons() {
 
 // The blink stops after its first wait once the exercise is no longer requested.
 void Ex4_CabDepVV::Clignement() {
-    exercises::Clignement(*Picture2, 5000, 200, [] { return Vrok().DemandeEx4; });
+    exercises::Clignement(*Picture2, 5000, 200, [] { return Demande(4); });
 }
 
 // One second on the tick count, which never goes back (midnight changes nothing).

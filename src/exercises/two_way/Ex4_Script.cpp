@@ -6,6 +6,7 @@
 #include "platform/Pump.h"
 #include "platform/Services.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
@@ -27,7 +28,7 @@ void Ex4_CabDepVV::Form_Activate() {
     }
     if (v.Utilisateur.Ex3Fait) v.PointsExercice = v.Utilisateur.PointsVV;
     AfficherScore();
-    if (!v.DemandeEx4) return;
+    if (!Demande(4)) return;
     scriptLance_ = true;
     ExecuterScript([this] { Script(); });
 }
@@ -162,7 +163,7 @@ void Ex4_CabDepVV::Depannage() {
     AttendreValider();
     for (plat::OptionButton* o : {Option10p, Option20p, Option30p}) o->setEnabled(false);
     v.PointsGagnes = DiagnosticChoisi == DiagnosticJuste(Panne) ? v.PointsEnJeu : int16_t{0};
-    CompterPoints(Famille::VaEtVient);
+    CompterPoints(Famille::VaEtVient, Vrok().PointsEnJeu, Vrok().PointsGagnes);
 }
 
 // The answer, then the closing words.

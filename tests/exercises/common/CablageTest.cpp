@@ -95,7 +95,7 @@ protected:
         const QImage face = Vrok().TabImages[static_cast<size_t>(slot)].image().convertToFormat(QImage::Format_RGB32);
         return !face.isNull() && p->Picture2->Composite().copy(face.rect()).convertToFormat(QImage::Format_RGB32) == face;
     }
-    const QString& enAttente() { return Vrok().NomBorneEnAttente; }
+    const QString& enAttente() { return exercises::NomBorneEnAttente(); }
     Planche* p = nullptr;
 };
 

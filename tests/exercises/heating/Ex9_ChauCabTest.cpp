@@ -7,6 +7,7 @@
 
 #include "HeatingFixture.h"
 #include "Legendes.h"
+#include "shell/Chaine.h"
 #include "shell/Fiches.h"
 
 using namespace shell;
@@ -96,7 +97,7 @@ TEST_F(Ex9CablageTest, EveryConductorInEitherOrder) {
         EXPECT_TRUE(f.Label1->Visible());
         for (plat::Label* l : {f.Label2, f.Label3, f.Label4, f.Label5}) EXPECT_FALSE(l->Visible());
         EXPECT_TRUE(v.Utilisateur.Ex9Fait);
-        EXPECT_FALSE(v.DemandeEx9Cablage);
+        EXPECT_FALSE(Demande(10));
         for (const char* cle : {"SUITE", "AIDE", "VALIDER"})
             EXPECT_FALSE(plat::Default<Cablotrix>().Toolbar1->Buttons(QString::fromLatin1(cle))->isEnabled()) << cle;
         // Nothing happens until FERMER; its closing shows the end of the path.

@@ -5,6 +5,7 @@
 
 #include "HeatingFixture.h"
 #include "resources/StringTable.h"
+#include "shell/Chaine.h"
 #include "shell/Fiches.h"
 
 using namespace shell;
@@ -98,8 +99,8 @@ TEST_F(Ex9LeconTest, LessonAndStudy) {
     EXPECT_TRUE(etude);
     ASSERT_TRUE(runUntil([&] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 30000));
     EXPECT_TRUE(plat::IsLoaded<Ex9_ChauCab>());
-    EXPECT_TRUE(v.DemandeEx9Cablage);
-    EXPECT_FALSE(v.DemandeEx9);
+    EXPECT_TRUE(Demande(10));
+    EXPECT_FALSE(Demande(9));
     EXPECT_FALSE(v.Utilisateur.Ex9Fait);
     EXPECT_EQ(v.Utilisateur.MaxChauf, 0);
     int ouvertes = 0;
@@ -201,7 +202,7 @@ TEST_F(Ex9LeconTest, FermerDuringTheStatement) {
     runUntil([] { return !plat::IsLoaded<Cablotrix>(); }, 5000);
     EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
     EXPECT_FALSE(plat::IsLoaded<Ex9_ChauCab>());
-    EXPECT_FALSE(Vrok().DemandeEx9Cablage);
+    EXPECT_FALSE(Demande(10));
     EXPECT_FALSE(plat::IsLoaded<CX_Fin>());
 }
 

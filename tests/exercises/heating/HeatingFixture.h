@@ -7,6 +7,7 @@
 #include "shell/CX_Danger.h"
 #include "shell/CX_Fin.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
@@ -26,7 +27,7 @@ protected:
 
     // The wiring, opened by the chain as the project lesson leaves it.
     Ex9_ChauCab& cablage() {
-        Vrok().DemandeEx9Cablage = true;
+        Demande(10) = true;
         plat::Default<Cablotrix>().Show();
         return *plat::Existing<Ex9_ChauCab>();
     }

@@ -9,6 +9,7 @@
 #include "exercises/impulse_relay/Ex5_TelRup.h"
 #include "Lecon.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
@@ -44,7 +45,7 @@ protected:
 
 
     void ouvrir() {
-        Vrok().DemandeEx5 = true;
+        Demande(5) = true;
         Vrok().Utilisateur.EtapeParcours = 5;
         veiller();
         plat::Default<Cablotrix>().Show();

@@ -11,6 +11,7 @@
 #include "shell/CX_Danger.h"
 #include "shell/CX_Info.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
@@ -43,7 +44,7 @@ protected:
 
 
     void ouvrir() {
-        Vrok().DemandeEx6 = true;
+        Demande(6) = true;
         Vrok().Utilisateur.EtapeParcours = 6;
         veiller();
         plat::Default<Cablotrix>().Show();
@@ -160,7 +161,7 @@ TEST_F(Ex6Test, ClosingDuringARefusalLeavesTheScoreAndTheDangerPictureAlone) {
     ouvrir();
     ASSERT_EQ(prochain, gestes.size());
     EXPECT_FALSE(plat::IsLoaded<Ex6_TelRup2>());
-    EXPECT_FALSE(Vrok().Ex6Charge);
+    EXPECT_FALSE(Charge(6));
 }
 
 TEST_F(Ex6Test, ClosingDuringTheDangerTakesThePictureAway) {

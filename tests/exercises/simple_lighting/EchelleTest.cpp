@@ -6,6 +6,7 @@
 #include "support/Harness.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
@@ -42,7 +43,7 @@ protected:
         Cablotrix& cadre = plat::Default<Cablotrix>();
         cadre.setWindowState(0);
         cadre.Move(0, 0, 1600 * 15, 1250 * 15);
-        Vrok().DemandeEx2 = true;
+        Demande(2) = true;
         cadre.Show();
         return *plat::Existing<Ex2_SimAll>();
     }

@@ -9,6 +9,7 @@
 #include "app/AAAB2.h"
 #include "shell/CX_Info.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
@@ -273,9 +274,8 @@ TEST_F(Ex1StudyTest, AllRightAnswersScoreEveryQuestionAndHandOverToTheWiring) {
 
     ASSERT_TRUE(runUntil([] { return plat::IsLoaded<TemoinEx2>(); }, 1000));
     EXPECT_FALSE(plat::IsLoaded<Ex1_SimAll>());
-    const M_Vrok2& v = Vrok();
-    EXPECT_FALSE(v.DemandeEx1);
-    EXPECT_TRUE(v.DemandeEx2);
+    EXPECT_FALSE(Demande(1));
+    EXPECT_TRUE(Demande(2));
     EXPECT_EQ(compte("SonMM.wav"), 7);
     EXPECT_EQ(compte("SonMCM.wav"), 0);
     EXPECT_EQ(TextePanneau(6), "70");
@@ -396,7 +396,7 @@ TEST_F(Ex1StudyTest, FermerDuringAPauseStopsTheStudyAndRecordsNothingDone) {
     click("FERMER");
     EXPECT_EQ(boxes.back().text, "Souhaitez-vous fermer ?");
     EXPECT_FALSE(plat::IsLoaded<Ex1_SimAll>());
-    EXPECT_FALSE(Vrok().Ex1Charge);
+    EXPECT_FALSE(Charge(1));
     EXPECT_EQ(CadreOuvert(), nullptr);
     EXPECT_FALSE(MenuVerrouille());
     const int sons = int(sounds.size());

@@ -11,6 +11,7 @@
 #include "shell/CX_Danger.h"
 #include "shell/CX_Info.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
@@ -58,7 +59,7 @@ protected:
     }
 
     Ex2_SimAll& ouvrir() {
-        Vrok().DemandeEx2 = true;
+        Demande(2) = true;
         plat::Default<Cablotrix>().Show();
         return fenetre();
     }

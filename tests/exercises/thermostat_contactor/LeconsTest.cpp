@@ -20,6 +20,7 @@
 #include "resources/StringTable.h"
 #include "app/AAAB2.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
@@ -285,8 +286,8 @@ TEST_F(LeconsTest, ThermostatLessonRunsToItsEndAndHandsOverToTheContactor) {
     EXPECT_TRUE(f.Ex7Fait);
     EXPECT_EQ(f.EtapeParcours, 8);
     EXPECT_FALSE(entreeMenu("M_Ex7_thermostat"));
-    EXPECT_FALSE(Vrok().DemandeEx7);
-    EXPECT_TRUE(Vrok().DemandeEx8);
+    EXPECT_FALSE(Demande(7));
+    EXPECT_TRUE(Demande(8));
     EXPECT_FALSE(plat::IsLoaded<Ex7_Thermostat>());
     EXPECT_TRUE(plat::IsLoaded<TemoinLecon>());
     EXPECT_FALSE(CommandeActive("SUITE"));
@@ -315,7 +316,7 @@ TEST_F(LeconsTest, ThermostatLessonWaitsUnderItsLastPage) {
             EXPECT_TRUE(CommandeActive("SUITE"));
             EXPECT_FALSE(plat::IsLoaded<TemoinLecon>());
             EXPECT_FALSE(Vrok().Utilisateur.Ex7Fait);
-            EXPECT_FALSE(Vrok().DemandeEx8);
+            EXPECT_FALSE(Demande(8));
             click("SUITE");
         });
     };
@@ -360,8 +361,8 @@ TEST_F(LeconsTest, ContactorLessonRunsThroughTheCourseToItsEnd) {
     EXPECT_TRUE(f.Ex8Fait);
     EXPECT_EQ(f.EtapeParcours, 9);
     EXPECT_FALSE(entreeMenu("M_Ex8_contacteur"));
-    EXPECT_FALSE(Vrok().DemandeEx8);
-    EXPECT_TRUE(Vrok().DemandeEx9);
+    EXPECT_FALSE(Demande(8));
+    EXPECT_TRUE(Demande(9));
     EXPECT_TRUE(plat::IsLoaded<TemoinEx9>());
 }
 
@@ -423,7 +424,7 @@ TEST_F(LeconsTest, FermerInAPauseOrAWaitStopsTheLessonWithoutEndingIt) {
         EXPECT_FALSE(ficheEnregistree().Ex7Fait || ficheEnregistree().Ex8Fait);
         chooseMenu("MenuExercices");
         EXPECT_TRUE(entreeMenu(c.rang == 7 ? "M_Ex7_thermostat" : "M_Ex8_contacteur"));
-        EXPECT_FALSE(Vrok().DemandeEx7 || Vrok().DemandeEx8 || Vrok().DemandeEx9);
+        EXPECT_FALSE(Demande(7) || Demande(8) || Demande(9));
         EXPECT_FALSE(plat::IsLoaded<TemoinEx9>());
     }
 }

@@ -3,6 +3,7 @@
 #include "Eleve.h"
 #include "exercises/two_way/Ex3_EtuVV.h"
 #include "platform/Pictures.h"
+#include "shell/Chaine.h"
 
 using namespace two_way;
 
@@ -155,7 +156,7 @@ TEST_F(Ex3Test, ClosingTheFrameDuringAPauseEndsTheLessonThere) {
     EXPECT_FALSE(ouvert());
     EXPECT_FALSE(plat::IsLoaded<Temoin4>());
     EXPECT_FALSE(Vrok().Utilisateur.Ex3Fait);
-    EXPECT_FALSE(Vrok().DemandeEx4);
+    EXPECT_FALSE(Demande(4));
 }
 
 }  // namespace
