@@ -55,6 +55,10 @@ constexpr Position kBobine{5100, 3690, 300, 480};
 constexpr Position kContactRelais{5550, 3660, 1020, 600};
 constexpr Position kLampeRelais{6450, 4380, 600, 615};
 
+// The pictures of the program's resources laid over the drawings.
+constexpr int kPhotoBoutonEnfonce = 102, kPhotoDisjoncteurFerme = 103, kPhotoPlaqueAttiree = 104,
+              kPhotoContactFerme = 105;
+
 const QString kTrois = QStringLiteral("cx_tr.gif");
 const QString kTroisAllume = QStringLiteral("cx_tr2.gif");
 const QString kBoutonRelaisEnfonce = QStringLiteral("CX_TrBouton.bmp");
@@ -117,10 +121,7 @@ Ex5_TelRup::Ex5_TelRup() {
 // ---------------------------------------------------------------- load, activation, unload
 
 void Ex5_TelRup::ReinitialiserAppareils() {
-    ModeTelerupteur = PlaqueAttiree = BoutonEnfonce = DisjoncteurFerme = false;
-    ElectroaimantInactif = ContactFerme = BobineExcitee = false;
-    BoutonsTenus = 0;
-    LampeAllumee = 0;
+    etude = {};
     BoutonPresse = PlaqueVue = false;
     Impulsions = 0;
     Picture1->setPicture(plat::Picture());
@@ -301,11 +302,7 @@ void Ex5_TelRup::Script() {
 }
 
 void Ex5_TelRup::PasserEnModeTelerupteur() {
-    ElectroaimantInactif = true;
-    ModeTelerupteur = true;
-    ContactFerme = false;
-    PlaqueAttiree = false;
-    BoutonsTenus = 0;
+    etude.PasserEnModeTelerupteur();
     EffacerImages();
     Picture1->setPicture(plat::Picture::Load(QStringLiteral("cx_tr4.gif")));
     plat::Image* boutons[] = {Image[4], Image[6], Image[8]};
@@ -315,7 +312,7 @@ void Ex5_TelRup::PasserEnModeTelerupteur() {
         boutons[i]->setEnabled(true);
     }
     Image[5]->Move(kPlaces[5].gauche, kPlaces[5].haut, kPlaces[5].largeur, kPlaces[5].hauteur);
-    if (DisjoncteurFerme) Image[5]->setPicture(LoadResPicture(103));
+    if (etude.DisjoncteurFerme) Image[5]->setPicture(LoadResPicture(kPhotoDisjoncteurFerme));
     Image[5]->setVisible(true);
     Image[5]->setEnabled(true);
     // The coil, the contact and the lamp show their other state over the drawing, each
@@ -323,105 +320,84 @@ void Ex5_TelRup::PasserEnModeTelerupteur() {
     // impulse has closed it, the lamp while the contact and the breaker are closed.
     Image[7]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrBobine.bmp")));
     Placer(*Image[7], kBobine);
-    Image[10]->setPicture(LoadResPicture(105));
+    Image[10]->setPicture(LoadResPicture(kPhotoContactFerme));
     Placer(*Image[10], kContactRelais);
     Image[11]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrLampe.bmp")));
     Placer(*Image[11], kLampeRelais);
-    MontrerBobine();
+    MontrerRelais();
 }
 
 // ---------------------------------------------------------------- devices
 
 void Ex5_TelRup::Interrupteur_Click() {
-    // Each switch changes the lamp over, as in lighting controlled from three places.
-    LampeAllumee = LampeAllumee == 1 ? 0 : 1;
-    Picture1->setPicture(plat::Picture::Load(LampeAllumee == 1 ? kTroisAllume : kTrois));
+    etude.BasculerInterrupteur();
+    Picture1->setPicture(plat::Picture::Load(etude.LampeEscalier ? kTroisAllume : kTrois));
 }
 
-void Ex5_TelRup::Impulsion() {
-    if (!ModeTelerupteur || !DisjoncteurFerme) return;
-    ContactFerme = !ContactFerme;
-    Image[10]->setVisible(ContactFerme);
-    Image[11]->setVisible(ContactFerme);
-    ++Impulsions;
-    exercises::Son("Declenche.wav");
+void Ex5_TelRup::MontrerRelais() {
+    Image[7]->setVisible(etude.BobineExcitee());
+    Image[10]->setVisible(etude.relais.ContactFerme());
+    Image[11]->setVisible(etude.LampeAllumee());
 }
 
-void Ex5_TelRup::MontrerBobine() {
-    // Current flows in the coil only while a push button is held with the breaker closed;
-    // the contact it has changed over stays where it is when the button is let go.
-    BobineExcitee = ModeTelerupteur && DisjoncteurFerme && BoutonsTenus != 0;
-    Image[7]->setVisible(BobineExcitee);
+void Ex5_TelRup::MontrerPlaque() {
+    if (etude.ModeTelerupteur) return;
+    if (!etude.PlaqueAttiree()) {
+        Image[6]->setPicture(plat::Picture());
+        return;
+    }
+    Image[6]->setPicture(LoadResPicture(kPhotoPlaqueAttiree));
+    PlaqueVue = true;
+    exercises::Son("Type.wav");
 }
 
 void Ex5_TelRup::Image4_MouseDown() {
-    BoutonEnfonce = true;
+    etude.BoutonEnfonce = true;
     BoutonPresse = true;
-    if (ModeTelerupteur) {
+    if (etude.ModeTelerupteur) {
         Impulsion_MouseDown(4);
         return;
     }
-    Image[4]->setPicture(LoadResPicture(102));
-    if (!ElectroaimantInactif && DisjoncteurFerme) {
-        Image[6]->setPicture(LoadResPicture(104));
-        PlaqueAttiree = true;
-        PlaqueVue = true;
-        exercises::Son("Type.wav");
-    }
+    Image[4]->setPicture(LoadResPicture(kPhotoBoutonEnfonce));
+    MontrerPlaque();
 }
 
 void Ex5_TelRup::Image4_MouseUp() {
-    BoutonEnfonce = false;
-    if (ModeTelerupteur) {
+    etude.BoutonEnfonce = false;
+    if (etude.ModeTelerupteur) {
         Impulsion_MouseUp(4);
         return;
     }
     Image[4]->setPicture(plat::Picture());
-    Image[6]->setPicture(plat::Picture());
-    PlaqueAttiree = false;
+    MontrerPlaque();
     Image[4]->setWidth(645);
 }
 
 void Ex5_TelRup::Image5_Click() {
-    if (DisjoncteurFerme) {
-        Image[5]->setPicture(plat::Picture());
-        DisjoncteurFerme = false;
-        Image[11]->setVisible(false);
-    } else {
-        Image[5]->setPicture(LoadResPicture(103));
-        DisjoncteurFerme = true;
-        if (ContactFerme) Image[11]->setVisible(true);
-    }
+    etude.BasculerDisjoncteur();
+    Image[5]->setPicture(etude.DisjoncteurFerme ? LoadResPicture(kPhotoDisjoncteurFerme) : plat::Picture());
     exercises::Son("Declenche.wav");
-    if (ModeTelerupteur) MontrerBobine();
-    if (!ElectroaimantInactif) {
-        if (DisjoncteurFerme && BoutonEnfonce) {
-            Image[6]->setPicture(LoadResPicture(104));
-            PlaqueAttiree = true;
-            PlaqueVue = true;
-            exercises::Son("Type.wav");
-        } else {
-            Image[6]->setPicture(plat::Picture());
-            PlaqueAttiree = false;
-        }
-    }
+    MontrerRelais();
+    MontrerPlaque();
 }
 
 void Ex5_TelRup::Impulsion_MouseDown(int n) {
-    if (!ModeTelerupteur) return;
+    if (!etude.ModeTelerupteur) return;
     Image[static_cast<size_t>(n)]->setPicture(plat::Picture::Load(kBoutonRelaisEnfonce));
-    BoutonsTenus |= 1 << BoutonRelais(n);
-    MontrerBobine();
-    Impulsion();
+    const bool impulsion = etude.AppuyerBoutonRelais(BoutonRelais(n));
+    MontrerRelais();
+    if (!impulsion) return;
+    ++Impulsions;
+    exercises::Son("Declenche.wav");
 }
 
 void Ex5_TelRup::Impulsion_MouseUp(int n) {
-    if (!ModeTelerupteur) return;
+    if (!etude.ModeTelerupteur) return;
     plat::Image& im = *Image[static_cast<size_t>(n)];
     im.setPicture(plat::Picture());
     Placer(im, kBoutonsRelais[BoutonRelais(n)]);
-    BoutonsTenus &= ~(1 << BoutonRelais(n));
-    MontrerBobine();
+    etude.RelacherBoutonRelais(BoutonRelais(n));
+    MontrerRelais();
 }
 
 // ---------------------------------------------------------------- timer and routines
