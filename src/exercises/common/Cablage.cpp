@@ -175,7 +175,7 @@ void CablageBornes::poser(int k) {
     switch (a.genre) {
         case Accord::Pose: break;
         case Accord::Rien: return;
-        case Accord::Refus: FilRefuse(); return;
+        case Accord::Refus: FilRefuse(false); return;
         case Accord::DejaFait: DejaFait(); return;
         case Accord::Info: InfoErreur(pages_[static_cast<size_t>(a.page)]); return;
     }
@@ -315,7 +315,7 @@ void CablageBornes::son(const char* fichier) {
         Son(fichier);
 }
 
-void CablageBornes::FilRefuse() {
+void CablageBornes::FilRefuse(bool lacherApres) {
     M_Vrok2& v = Vrok();
     if (f_.minuterie) f_.minuterie->setEnabled(false);
     if (style.refusDelaiVisage) DelaiVisage = *style.refusDelaiVisage;
@@ -339,7 +339,7 @@ void CablageBornes::FilRefuse() {
         f_.message->setVisible(false);
         f_.minuterie->setEnabled(true);
     }
-    lacher();
+    if (lacherApres) lacher();
 }
 
 void CablageBornes::CourtCircuit() {

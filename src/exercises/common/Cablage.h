@@ -242,7 +242,10 @@ public:
     void RetracerFils();
 
     // ---- feedback routines
-    void FilRefuse();
+    // A refusal. The pending terminal stays pending during its pause and is let go after
+    // it; with `lacherApres` false (a conductor the judge refused: both terminals were let
+    // go when the pair was made), a terminal clicked during the pause stays pending.
+    void FilRefuse(bool lacherApres = true);
     void CourtCircuit();
     void AlerteTerreNeutre();
     void VisageInquiet();

@@ -250,12 +250,17 @@ TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) 
         CablageBornes::Fenetre{p, p->Picture1, p->Picture2, p->Label1, p->Image9, Famille::VaEtVient}, kBornes,
         std::move(juge), kPages);
     p->cablage->parNom = true;
+    p->cablage->style.refusPauseMs = 1000;
     const QColor fond = p->Picture1->Point(1000, 375);
 
+    // The pair let both terminals go: one clicked during the refusal stays pending after it.
+    at(500, [&] { clic("ImgD"); });
     clic("ImgA");
     clic("ImgB");
     EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
     EXPECT_EQ(p->Picture1->Point(1000, 375), fond);
+    EXPECT_EQ(enAttente(), QStringLiteral("ImgD"));
+    p->cablage->Annuler();
     clic("ImgA");
     clic("ImgC");
     EXPECT_EQ(Vrok().FichierInfo, QStringLiteral("CX_Inf7.rtf"));
