@@ -25,6 +25,13 @@ struct Place {
     int gauche, haut, largeur, hauteur;
     bool actif, visible;
 };
+// The devices' pictures by their slot (Image4 ...), as the study uses them: the montage's
+// push button, breaker and electromagnet, then the relay's coil, contact and lamp over
+// its schematic, where Image4, Image6 and Image8 are its three push buttons.
+enum ImageEtude : int {
+    ImgPoussoir = 4, ImgDisjoncteur, ImgElectroaimant, ImgBobine, ImgPoussoir3, ImgContactRelais = 10, ImgLampeRelais
+};
+
 // The devices as designed (twips on the drawing): the three switches of the stairwell,
 // then the push button, breaker and electromagnet of the montage, then the relay's.
 constexpr Place kPlaces[13] = {
@@ -106,9 +113,9 @@ Ex5_TelRup::Ex5_TelRup() {
         }
     }
     for (int n : {1, 2, 3}) Image[static_cast<size_t>(n)]->Click = [this] { Interrupteur_Click(); };
-    Image[4]->MouseDown = [this](int, int, float, float) { Image4_MouseDown(); };
-    Image[4]->MouseUp = [this](int, int, float, float) { Image4_MouseUp(); };
-    Image[5]->Click = [this] { Image5_Click(); };
+    Image[ImgPoussoir]->MouseDown = [this](int, int, float, float) { Image4_MouseDown(); };
+    Image[ImgPoussoir]->MouseUp = [this](int, int, float, float) { Image4_MouseUp(); };
+    Image[ImgDisjoncteur]->Click = [this] { Image5_Click(); };
     for (int n : {6, 8}) {
         Image[static_cast<size_t>(n)]->MouseDown = [this, n](int, int, float, float) { Impulsion_MouseDown(n); };
         Image[static_cast<size_t>(n)]->MouseUp = [this, n](int, int, float, float) { Impulsion_MouseUp(n); };
@@ -305,25 +312,26 @@ void Ex5_TelRup::PasserEnModeTelerupteur() {
     etude.PasserEnModeTelerupteur();
     EffacerImages();
     Picture1->setPicture(plat::Picture::Load(QStringLiteral("cx_tr4.gif")));
-    plat::Image* boutons[] = {Image[4], Image[6], Image[8]};
+    plat::Image* boutons[] = {Image[ImgPoussoir], Image[ImgElectroaimant], Image[ImgPoussoir3]};
     for (int i = 0; i < 3; ++i) {
         Placer(*boutons[i], kBoutonsRelais[i]);
         boutons[i]->setVisible(true);
         boutons[i]->setEnabled(true);
     }
-    Image[5]->Move(kPlaces[5].gauche, kPlaces[5].haut, kPlaces[5].largeur, kPlaces[5].hauteur);
-    if (etude.DisjoncteurFerme) Image[5]->setPicture(LoadResPicture(kPhotoDisjoncteurFerme));
-    Image[5]->setVisible(true);
-    Image[5]->setEnabled(true);
+    const Place& disjoncteur = kPlaces[ImgDisjoncteur];
+    Image[ImgDisjoncteur]->Move(disjoncteur.gauche, disjoncteur.haut, disjoncteur.largeur, disjoncteur.hauteur);
+    if (etude.DisjoncteurFerme) Image[ImgDisjoncteur]->setPicture(LoadResPicture(kPhotoDisjoncteurFerme));
+    Image[ImgDisjoncteur]->setVisible(true);
+    Image[ImgDisjoncteur]->setEnabled(true);
     // The coil, the contact and the lamp show their other state over the drawing, each
     // only while it holds: the coil while a push button is held, the contact once an
     // impulse has closed it, the lamp while the contact and the breaker are closed.
-    Image[7]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrBobine.bmp")));
-    Placer(*Image[7], kBobine);
-    Image[10]->setPicture(LoadResPicture(kPhotoContactFerme));
-    Placer(*Image[10], kContactRelais);
-    Image[11]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrLampe.bmp")));
-    Placer(*Image[11], kLampeRelais);
+    Image[ImgBobine]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrBobine.bmp")));
+    Placer(*Image[ImgBobine], kBobine);
+    Image[ImgContactRelais]->setPicture(LoadResPicture(kPhotoContactFerme));
+    Placer(*Image[ImgContactRelais], kContactRelais);
+    Image[ImgLampeRelais]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrLampe.bmp")));
+    Placer(*Image[ImgLampeRelais], kLampeRelais);
     MontrerRelais();
 }
 
@@ -335,18 +343,18 @@ void Ex5_TelRup::Interrupteur_Click() {
 }
 
 void Ex5_TelRup::MontrerRelais() {
-    Image[7]->setVisible(etude.BobineExcitee());
-    Image[10]->setVisible(etude.relais.ContactFerme());
-    Image[11]->setVisible(etude.LampeAllumee());
+    Image[ImgBobine]->setVisible(etude.BobineExcitee());
+    Image[ImgContactRelais]->setVisible(etude.relais.ContactFerme());
+    Image[ImgLampeRelais]->setVisible(etude.LampeAllumee());
 }
 
 void Ex5_TelRup::MontrerPlaque() {
     if (etude.ModeTelerupteur) return;
     if (!etude.PlaqueAttiree()) {
-        Image[6]->setPicture(plat::Picture());
+        Image[ImgElectroaimant]->setPicture(plat::Picture());
         return;
     }
-    Image[6]->setPicture(LoadResPicture(kPhotoPlaqueAttiree));
+    Image[ImgElectroaimant]->setPicture(LoadResPicture(kPhotoPlaqueAttiree));
     PlaqueVue = true;
     exercises::Son("Type.wav");
 }
@@ -358,7 +366,7 @@ void Ex5_TelRup::Image4_MouseDown() {
         Impulsion_MouseDown(4);
         return;
     }
-    Image[4]->setPicture(LoadResPicture(kPhotoBoutonEnfonce));
+    Image[ImgPoussoir]->setPicture(LoadResPicture(kPhotoBoutonEnfonce));
     MontrerPlaque();
 }
 
@@ -368,14 +376,14 @@ void Ex5_TelRup::Image4_MouseUp() {
         Impulsion_MouseUp(4);
         return;
     }
-    Image[4]->setPicture(plat::Picture());
+    Image[ImgPoussoir]->setPicture(plat::Picture());
     MontrerPlaque();
-    Image[4]->setWidth(645);
+    Image[ImgPoussoir]->setWidth(645);
 }
 
 void Ex5_TelRup::Image5_Click() {
     etude.BasculerDisjoncteur();
-    Image[5]->setPicture(etude.DisjoncteurFerme ? LoadResPicture(kPhotoDisjoncteurFerme) : plat::Picture());
+    Image[ImgDisjoncteur]->setPicture(etude.DisjoncteurFerme ? LoadResPicture(kPhotoDisjoncteurFerme) : plat::Picture());
     exercises::Son("Declenche.wav");
     MontrerRelais();
     MontrerPlaque();
