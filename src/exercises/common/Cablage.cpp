@@ -35,13 +35,35 @@ QString g_nomBorneEnAttente;
 CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
                              std::span<const Issue> paires, std::vector<bool*> poses,
                              std::vector<const QColor*> couleurs, std::span<const PageErreur> pages)
-    : f_(f),
-      bornes_(bornes),
-      conducteurs_(conducteurs),
-      paires_(paires),
-      poses_(std::move(poses)),
-      couleurs_(std::move(couleurs)),
-      pages_(pages) {
+    : CablageBornes(f, bornes, Juge{}, pages) {
+    const size_t n = bornes.size();
+    juge_.issue = [n, paires, poses](int P, int T) {
+        Issue i = paires[static_cast<size_t>(P - 1) * n + static_cast<size_t>(T - 1)];
+        if (i.siPose >= 0 && !*poses[static_cast<size_t>(i.siPose)]) i.genre = i.sinon;
+        return i;
+    };
+    juge_.poser = [conducteurs, poses](int k) {
+        const Conducteur& c = conducteurs[static_cast<size_t>(k)];
+        for (size_t j = 0; j < poses.size(); ++j) {
+            if (!(c.bloquants & (1u << j)) || !*poses[j]) continue;
+            switch (c.siBloque) {
+                case SiBloque::Refus: return Accord{Accord::Refus};
+                case SiBloque::DejaFait: return Accord{Accord::DejaFait};
+                case SiBloque::Rien: return Accord{Accord::Rien};
+            }
+        }
+        for (size_t j = 0; j < poses.size(); ++j)
+            if (c.marques & (1u << j)) *poses[j] = true;
+        return Accord{Accord::Pose};
+    };
+    juge_.dessin = [conducteurs, couleurs = std::move(couleurs)](int k) {
+        const Conducteur& c = conducteurs[static_cast<size_t>(k)];
+        return Dessin{c.depart, c.arrivee, c.route, *couleurs[c.couleur], c.decalageDepart, c.decalageArrivee};
+    };
+}
+
+CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages)
+    : f_(f), bornes_(bornes), juge_(std::move(juge)), pages_(pages) {
     // The zones lie where the table places them; the anchors are read from them.
     for (const Borne& b : bornes_) {
         plat::Control* z = plat::FindControl(f_.form, QString::fromLatin1(b.nom));
@@ -66,13 +88,6 @@ int CablageBornes::enAttente() const {
         return 0;
     }
     return borne(v.BorneEnAttente) ? v.BorneEnAttente : 0;
-}
-
-Issue CablageBornes::issue(int P, int T) const {
-    const size_t n = bornes_.size();
-    Issue i = paires_[static_cast<size_t>(P - 1) * n + static_cast<size_t>(T - 1)];
-    if (i.siPose >= 0 && !pose(i.siPose)) i.genre = i.sinon;
-    return i;
 }
 
 void CablageBornes::selectionner(int T) {
@@ -104,7 +119,10 @@ void CablageBornes::ClicBorne(int T) {
     }
     if (sousTension && sousTension(T)) {
         if (dangerImmediat) {
-            BorneSousTension();
+            if (style.dangerPhoto)
+                DangerSousTension();
+            else
+                BorneSousTension();
         } else {
             // Held, not selected: no anchor, no pointer; the danger watch answers it.
             M_Vrok2& v = Vrok();
@@ -155,23 +173,29 @@ void CablageBornes::Terminer() {
 
 void CablageBornes::poser(int k) {
     M_Vrok2& v = Vrok();
-    const Conducteur& c = conducteurs_[static_cast<size_t>(k)];
     lacher();
-    for (size_t j = 0; j < poses_.size(); ++j) {
-        if (!(c.bloquants & (1u << j)) || !*poses_[j]) continue;
-        if (c.siBloque == SiBloque::Refus) FilRefuse();
-        if (c.siBloque == SiBloque::DejaFait) DejaFait();
-        return;
+    const Accord a = juge_.poser(k);
+    switch (a.genre) {
+        case Accord::Pose: break;
+        case Accord::Rien: return;
+        case Accord::Refus: FilRefuse(false); return;
+        case Accord::DejaFait: DejaFait(); return;
+        case Accord::Info: InfoErreur(pages_[static_cast<size_t>(a.page)]); return;
     }
-    for (size_t j = 0; j < poses_.size(); ++j)
-        if (c.marques & (1u << j)) *poses_[j] = true;
-    traces_ |= 1u << k;
-    TracerFil(k);
-    Son("Bravo.wav");
+    traces_ |= uint64_t{1} << k;
+    if (a.redessiner) {
+        f_.dessin->Cls();
+        RetracerFils();
+    } else {
+        TracerFil(k);
+    }
+    if (style.filSonApresMs > 0 && !pause(style.filSonApresMs)) return;
+    son("Bravo.wav");
     v.PointsGagnes = v.PointsEnJeu;
+    // Otherwise after the scoring: the conductor counts under the question it was placed at.
+    if (style.questionAvantScore) v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
     CompterPoints(f_.famille, Vrok().PointsEnJeu, Vrok().PointsGagnes);
-    // After the scoring: the conductor counts under the question it was placed at.
-    v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
+    if (!style.questionAvantScore) v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
     if (style.bandeaux) suivreScore();
 }
 
@@ -222,38 +246,41 @@ void CablageBornes::suivreScore() {
 
 // ---------------------------------------------------------------- the drawing
 
-void CablageBornes::tracer(int k, QPointF depart, QPointF arrivee) {
-    const Conducteur& c = conducteurs_[static_cast<size_t>(k)];
-    depart += QPointF(c.decalageDepart.dx, c.decalageDepart.dy);
-    arrivee += QPointF(c.decalageArrivee.dx, c.decalageArrivee.dy);
+std::vector<QPointF> Polyligne(QPointF depart, std::span<const Pas> route, QPointF arrivee) {
     std::vector<QPointF> points{depart};
     QPointF p = depart;
-    for (const Pas& s : c.route) {
+    for (const Pas& s : route) {
         p += QPointF(s.dx, s.dy);
         points.push_back(p);
     }
-    // The last segment closes on the far terminal whatever the steps add up to.
     points.push_back(arrivee);
+    return points;
+}
+
+void CablageBornes::tracer(const Dessin& d, QPointF depart, QPointF arrivee) {
+    const std::vector<QPointF> points =
+        Polyligne(depart + QPointF(d.decalageDepart.dx, d.decalageDepart.dy), d.route,
+                  arrivee + QPointF(d.decalageArrivee.dx, d.decalageArrivee.dy));
     // A conductor is at least 2 pixels wide (more on a window scaled up), so that
     // conductors running side by side stay apart and readable.
     const int epaisseur = f_.dessin->DrawWidth();
     f_.dessin->setDrawWidth(std::max(epaisseur, 2));
-    f_.dessin->Polyline(points, *couleurs_[c.couleur]);
+    f_.dessin->Polyline(points, d.couleur);
     f_.dessin->setDrawWidth(epaisseur);
 }
 
 void CablageBornes::TracerFil(int k) {
-    const Conducteur& c = conducteurs_[static_cast<size_t>(k)];
-    tracer(k, ancre(borne(c.depart)->ancre), ancre(borne(c.arrivee)->ancre));
+    const Dessin d = juge_.dessin(k);
+    tracer(d, ancre(borne(d.depart)->ancre), ancre(borne(d.arrivee)->ancre));
 }
 
 QPointF CablageBornes::ancreDessinee(const Borne& b) const { return QPointF(b.gauche + b.dx, b.haut + b.dy); }
 
 void CablageBornes::RetracerFils() {
-    for (size_t k = 0; k < conducteurs_.size(); ++k) {
-        if (!(traces_ & (1u << k))) continue;
-        const Conducteur& c = conducteurs_[k];
-        tracer(static_cast<int>(k), ancreDessinee(*borne(c.depart)), ancreDessinee(*borne(c.arrivee)));
+    for (int k = 0; k < 64; ++k) {
+        if (!((traces_ >> k) & 1u)) continue;
+        const Dessin d = juge_.dessin(k);
+        tracer(d, ancreDessinee(*borne(d.depart)), ancreDessinee(*borne(d.arrivee)));
     }
 }
 
@@ -279,35 +306,65 @@ void CablageBornes::compterManque() {
     CompterPoints(f_.famille, Vrok().PointsEnJeu, Vrok().PointsGagnes);
 }
 
-bool CablageBornes::pause(int ms) { return PauseLecon(ms); }
+bool CablageBornes::pause(int ms) {
+    if (!style.pausesPropres) return PauseLecon(ms);
+    return Patienter(ms) && f_.form->IsLoaded();
+}
 
-void CablageBornes::FilRefuse() {
+void CablageBornes::son(const char* fichier) {
+    if (style.sonDirect)
+        SonDirect(QString::fromLatin1(fichier));
+    else
+        Son(fichier);
+}
+
+void CablageBornes::FilRefuse(bool lacherApres) {
     M_Vrok2& v = Vrok();
-    DelaiVisage = style.refusDelaiVisage;
+    if (f_.minuterie) f_.minuterie->setEnabled(false);
+    if (style.refusDelaiVisage) DelaiVisage = *style.refusDelaiVisage;
     Visage(visages::Pensif);
     message(163, v.CouleurErreur);
-    DelaiMessage = style.refusDelaiMessage;
+    if (style.refusDelaiMessage) DelaiMessage = *style.refusDelaiMessage;
+    // A pause cut short: the window is closing, nothing more on it.
+    if (style.refusSonApresMs > 0 && !pause(style.refusSonApresMs)) {
+        OublierBorneEnAttente();
+        return;
+    }
     v.PointsGagnes = 0;
-    Son("Reflechir.wav");
+    son("Reflechir.wav");
     compterManque();
     if (style.refusVisageApres >= 0) Visage(style.refusVisageApres);
     if (style.refusPauseMs > 0 && !pause(style.refusPauseMs)) {
-        OublierBorneEnAttente();  // the window is closing: nothing more on it
+        OublierBorneEnAttente();
         return;
     }
-    lacher();
+    if (f_.minuterie) {
+        f_.message->setVisible(false);
+        f_.minuterie->setEnabled(true);
+    }
+    if (lacherApres) lacher();
 }
 
 void CablageBornes::CourtCircuit() {
     M_Vrok2& v = Vrok();
+    if (avantCourtCircuit) avantCourtCircuit();
     Visage(visages::Effraye);
-    Son("Explosion.wav");
+    if (style.courtSonApresMs <= 0) son("Explosion.wav");
     DelaiVisage = style.courtDelaiVisage;
     f_.bandeau->setVisible(true);
     DelaiBandeau = style.courtDelaiBandeau;
     message(160, v.CouleurErreur);
+    if (style.courtSonApresMs > 0) {
+        if (!pause(style.courtSonApresMs)) return;
+        son("Explosion.wav");
+    }
     DelaiMessage = style.courtDelaiMessage;
-    manque();
+    if (style.courtSansEnjeu) {
+        v.PointsGagnes = 0;
+        NoterQuestion(Vrok().PointsEnJeu, Vrok().PointsGagnes);
+    } else {
+        manque();
+    }
     f_.message->setCaption(TexteLangue(161));
     lacher();
 }
@@ -356,7 +413,15 @@ void CablageBornes::BorneSousTension() {
 }
 
 void CablageBornes::InfoErreur(const PageErreur& page) {
-    if (page.son) Son(page.son);
+    if (page.pauseSonMs > 0) {
+        lacher();
+        OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
+        if (!pause(page.pauseSonMs)) return;
+        if (page.son) son(page.son);
+        manque();
+        return;
+    }
+    if (page.son) son(page.son);
     OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
     lacher();
     manque();
@@ -388,6 +453,8 @@ void CablageBornes::DejaFait() {
 void CablageBornes::Erreur() {
     lacher();
     // In the colour and alignment the message line has now.
+    // The board of banners reads its own two messages (348, 346) under their bare ids, as its
+    // window reads its texts; only its danger message takes the language offset.
     f_.message->setCaption(res::LoadResString(348));
     f_.message->setVisible(true);
     f_.bandeau->setVisible(true);
@@ -396,7 +463,7 @@ void CablageBornes::Erreur() {
 }
 
 void CablageBornes::BorneDejaCablee() {
-    f_.message->setCaption(res::LoadResString(346));
+    f_.message->setCaption(res::LoadResString(346));  // bare id: see Erreur
     f_.message->setVisible(true);
 }
 
@@ -407,15 +474,18 @@ void CablageBornes::DangerSousTension() {
     struct Retrait {
         ~Retrait() { plat::UnloadIfLoaded<CX_Danger>(); }
     } retrait;
-    auto attendre = [&v](uint32_t ms) {
+    auto attendre = [this, &v](uint32_t ms) {
+        if (style.pausesPropres) return Patienter(static_cast<int>(ms)) && f_.form->IsLoaded();
         const uint32_t debut = plat::GetTickCount();
         while (!v.Arret && plat::TicksSince(debut) < ms) plat::DoEvents();
         return !v.Arret;
     };
     if (!attendre(100)) return;
     SonDirect(QStringLiteral("Cri.wav"));  // heard even when the frame is closing
+    if (avantDanger) avantDanger();
     if (!attendre(1000)) return;
-    message(347, v.CouleurErreur);
+    message(style.dangerMessage, v.CouleurErreur);
+    if (style.dangerPhoto) DelaiMessage = style.dangerDelaiMessage;
     lacher();  // the conductor in hand is dropped
     attendre(kDureeDanger);
 }

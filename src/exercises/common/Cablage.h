@@ -9,8 +9,11 @@
 //
 // Each exercise describes its board as data: its terminals (zone and anchor), its
 // conductors (terminals, colour, route, what blocks them), its pair table, its pages.
-// The feedback routines are the board's; their delays and pauses are the window's
-// (StyleRetours), and the window's timer counts the delays down.
+// What the board's rules say at a second click (the pair's answer, whether a conductor
+// may be laid over those laid, how it is drawn) is the board's judge (Juge): a board
+// described by its tables alone gets the judge that reads them; a board with rules of its
+// own gives its own judge. The feedback routines are the engine's; their delays and
+// pauses are the window's (StyleRetours), and the window's timer counts the delays down.
 //
 //   CablageBornes c({this, Picture1, Picture2, Label1, Image9, Famille::SimpleAllumage},
 //                   kBornes, kConducteurs, kPaires, {&Fil1_6, ...}, {&CouleurTerre, ...});
@@ -23,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +39,7 @@ class Form;
 class Image;
 class Label;
 class PictureBox;
+class Timer;
 }  // namespace plat
 
 namespace exercises {
@@ -76,6 +81,19 @@ struct Conducteur {
     Pas decalageDepart{0, 0}, decalageArrivee{0, 0};
 };
 
+// What a conductor is drawn as: from the anchor of terminal `depart` (moved by
+// decalageDepart) through the steps of `route`, then to the anchor of `arrivee`.
+struct Dessin {
+    int16_t depart, arrivee;
+    std::span<const Pas> route;
+    QColor couleur;
+    Pas decalageDepart{0, 0}, decalageArrivee{0, 0};
+};
+
+// The polyline of a route between two anchors: the last segment closes on `arrivee`
+// whatever the steps add up to.
+std::vector<QPointF> Polyligne(QPointF depart, std::span<const Pas> route, QPointF arrivee);
+
 // The outcome of a second click. A conditional outcome holds once conductor `siPose`
 // is placed, and `sinon` before.
 struct Issue {
@@ -87,18 +105,39 @@ struct Issue {
 };
 
 // An explanation page of a wrong pair: the file, the page window's size factors and the
-// sound played before it opens.
+// sound played before it opens, or, with `pauseSonMs`, that long after it opened.
 struct PageErreur {
     const char* fichier;
     float largeur, hauteur;
     const char* son;
+    int16_t pauseSonMs = 0;
+};
+
+// What the board's rules say of the conductor the pair table named, over those laid: it
+// is laid, or nothing happens, or it is refused, already done, or explained by a page.
+struct Accord {
+    enum Genre : uint8_t { Pose, Rien, Refus, DejaFait, Info };
+    Genre genre = Pose;
+    int8_t page = 0;          // Info: the page
+    bool redessiner = false;  // Pose: conductors laid earlier are drawn otherwise now
+};
+
+// The board's rules, asked at each second click.
+struct Juge {
+    // The answer to terminal T clicked with P pending (P != 0).
+    std::function<Issue(int P, int T)> issue;
+    // Conductor k, named by the pair: laid over those laid (the judge keeps it laid) or not.
+    std::function<Accord(int k)> poser;
+    // How conductor k is drawn now.
+    std::function<Dessin(int k)> dessin;
 };
 
 // The delays (in ticks of the window's countdown), faces and pauses of the feedback
 // routines. The defaults are the simple-lighting wiring's; DejaFait's are the two-way
 // wiring's.
 struct StyleRetours {
-    int16_t refusDelaiVisage = 3, refusDelaiMessage = 4;
+    // A countdown left empty is not set by the refusal.
+    std::optional<int16_t> refusDelaiVisage = 3, refusDelaiMessage = 4;
     int16_t refusVisageApres = -1;  // face painted once the miss is recorded (-1: none)
     int refusPauseMs = 0;           // the first terminal stays pending meanwhile
     int16_t courtDelaiVisage = 1, courtDelaiBandeau = 3, courtDelaiMessage = 4;
@@ -113,6 +152,19 @@ struct StyleRetours {
     // A miss with nothing at stake records nothing (no mood face, no sound), so that the
     // question it falls under can still be scored when something is staked on it.
     bool sansEnjeuMuet = false;
+    // A board whose answers take a moment: the sound of a laid conductor, a refusal or a
+    // short circuit comes that long after it shows (0: at once); the question is counted
+    // on before the conductor is scored; a short circuit is noted with nothing staked on
+    // it; the live-terminal answer is the danger picture's (DangerSousTension) with
+    // `dangerMessage`; the sounds play even while the frame closes; the pauses are the
+    // engine's own (not the lesson's) and end when the window goes.
+    int filSonApresMs = 0, refusSonApresMs = 0, courtSonApresMs = 0;
+    bool questionAvantScore = false;
+    bool courtSansEnjeu = false;
+    bool dangerPhoto = false;
+    int16_t dangerMessage = 347;
+    bool sonDirect = false;
+    bool pausesPropres = false;
     // A board answered by banners, with no guide (the heating board): a wrong pair shows
     // "ERREUR" and the error banner (`bandeau`), a conductor laid again the done banner;
     // a live terminal says "Borne déjà câblée" with nothing in hand and is a danger with a
@@ -136,13 +188,21 @@ public:
         plat::Image* bandeau;        // the short-circuit picture (the error banner on a board of banners)
         shell::Famille famille;      // whose pair of points the misses and wires go to
         plat::Image* bandeauDejaFait = nullptr;  // on a board of banners
+        // The window's countdown timer, on a window whose countdowns would cut a refusal
+        // short: it stops while the refusal shows, and the refusal hides its message itself.
+        plat::Timer* minuterie = nullptr;
     };
 
     // The tables are kept by reference (static data of the window); `poses` are the
-    // window's placed flags and `couleurs` its conductor colours, by index.
+    // window's placed flags and `couleurs` its conductor colours, by index. The judge
+    // reads them: the pair table, conditions resolved; a conductor blocked by one placed
+    // answers as its `siBloque` says, otherwise it marks its `marques` placed; it is drawn
+    // along its route in its colour.
     CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
                   std::span<const Issue> paires, std::vector<bool*> poses, std::vector<const QColor*> couleurs,
                   std::span<const PageErreur> pages = {});
+    // A board with rules of its own.
+    CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages = {});
 
     // ---- the protocol
     // The terminal handler: terminal T clicked. A terminal that `sousTension` says is
@@ -162,26 +222,30 @@ public:
     bool dangerImmediat = false;
     bool actif = true;
     bool parNom = false;  // the pending terminal is held by name (NomBorneEnAttente)
-    // Run by the live-terminal answer before it waits (the window hides its texts).
-    std::function<void()> avantDanger;
+    // Run by the live-terminal answer before it waits (the window hides its texts), and
+    // by the short circuit first of all.
+    std::function<void()> avantDanger, avantCourtCircuit;
     StyleRetours style;
 
     // The pending terminal of this board: 1 to n, or 0 (a value left that is no terminal
     // of this board counts as none).
     int enAttente() const;
     QPointF ancre(int slot) const { return ancres_[static_cast<size_t>(slot)]; }
-    bool pose(int conducteur) const { return *poses_[static_cast<size_t>(conducteur)]; }
-    // The outcome of terminal T clicked with P pending, conditions resolved.
-    Issue issue(int P, int T) const;
+    // The outcome of terminal T clicked with P pending, as the judge gives it.
+    Issue issue(int P, int T) const { return juge_.issue(P, T); }
 
     // ---- the drawing
     // Conductor k along its route, from the anchors the last clicks stored.
     void TracerFil(int k);
-    // Every placed conductor again, from its terminals' places (the drawing was repainted).
+    // Every conductor drawn so far again, from its terminals' places, as the judge draws
+    // it now (the drawing was repainted).
     void RetracerFils();
 
     // ---- feedback routines
-    void FilRefuse();
+    // A refusal. The pending terminal stays pending during its pause and is let go after
+    // it; with `lacherApres` false (a conductor the judge refused: both terminals were let
+    // go when the pair was made), a terminal clicked during the pause stays pending.
+    void FilRefuse(bool lacherApres = true);
     void CourtCircuit();
     void AlerteTerreNeutre();
     void VisageInquiet();
@@ -205,7 +269,8 @@ public:
 private:
     const Borne* borne(int numero) const;
     QPointF ancreDessinee(const Borne& b) const;
-    void tracer(int k, QPointF depart, QPointF arrivee);
+    void tracer(const Dessin& d, QPointF depart, QPointF arrivee);
+    void son(const char* fichier);
     void selectionner(int T);
     void lacher();  // nothing pending, default pointer
     void poser(int k);
@@ -218,14 +283,11 @@ private:
 
     Fenetre f_;
     std::span<const Borne> bornes_;
-    std::span<const Conducteur> conducteurs_;
-    std::span<const Issue> paires_;
-    std::vector<bool*> poses_;
-    std::vector<const QColor*> couleurs_;
+    Juge juge_;
     std::span<const PageErreur> pages_;
     std::vector<plat::Control*> zones_;
     std::array<QPointF, 4> ancres_{};
-    uint32_t traces_ = 0;  // conductors drawn (an alternative marked placed is not)
+    uint64_t traces_ = 0;  // conductors drawn (an alternative marked placed is not)
     int tenue_ = 0;        // the terminal held while live, for the danger watch (0: none)
 };
 

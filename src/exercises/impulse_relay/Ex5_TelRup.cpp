@@ -26,6 +26,13 @@ struct Place {
     int gauche, haut, largeur, hauteur;
     bool actif, visible;
 };
+// The devices' pictures by their slot (Image4 ...), as the study uses them: the montage's
+// push button, breaker and electromagnet, then the relay's coil, contact and lamp over
+// its schematic, where Image4, Image6 and Image8 are its three push buttons.
+enum ImageEtude : int {
+    ImgPoussoir = 4, ImgDisjoncteur, ImgElectroaimant, ImgBobine, ImgPoussoir3, ImgContactRelais = 10, ImgLampeRelais
+};
+
 // The devices as designed (twips on the drawing): the three switches of the stairwell,
 // then the push button, breaker and electromagnet of the montage, then the relay's.
 constexpr Place kPlaces[13] = {
@@ -55,6 +62,10 @@ constexpr Position kBoutonsRelais[3] = {{1920, 2160, 600, 600}, {2895, 2160, 600
 constexpr Position kBobine{5100, 3690, 300, 480};
 constexpr Position kContactRelais{5550, 3660, 1020, 600};
 constexpr Position kLampeRelais{6450, 4380, 600, 615};
+
+// The pictures of the program's resources laid over the drawings.
+constexpr int kPhotoBoutonEnfonce = 102, kPhotoDisjoncteurFerme = 103, kPhotoPlaqueAttiree = 104,
+              kPhotoContactFerme = 105;
 
 const QString kTrois = QStringLiteral("cx_tr.gif");
 const QString kTroisAllume = QStringLiteral("cx_tr2.gif");
@@ -103,9 +114,9 @@ Ex5_TelRup::Ex5_TelRup() {
         }
     }
     for (int n : {1, 2, 3}) Image[static_cast<size_t>(n)]->Click = [this] { Interrupteur_Click(); };
-    Image[4]->MouseDown = [this](int, int, float, float) { Image4_MouseDown(); };
-    Image[4]->MouseUp = [this](int, int, float, float) { Image4_MouseUp(); };
-    Image[5]->Click = [this] { Image5_Click(); };
+    Image[ImgPoussoir]->MouseDown = [this](int, int, float, float) { Image4_MouseDown(); };
+    Image[ImgPoussoir]->MouseUp = [this](int, int, float, float) { Image4_MouseUp(); };
+    Image[ImgDisjoncteur]->Click = [this] { Image5_Click(); };
     for (int n : {6, 8}) {
         Image[static_cast<size_t>(n)]->MouseDown = [this, n](int, int, float, float) { Impulsion_MouseDown(n); };
         Image[static_cast<size_t>(n)]->MouseUp = [this, n](int, int, float, float) { Impulsion_MouseUp(n); };
@@ -118,10 +129,7 @@ Ex5_TelRup::Ex5_TelRup() {
 // ---------------------------------------------------------------- load, activation, unload
 
 void Ex5_TelRup::ReinitialiserAppareils() {
-    ModeTelerupteur = PlaqueAttiree = BoutonEnfonce = DisjoncteurFerme = false;
-    ElectroaimantInactif = ContactFerme = BobineExcitee = false;
-    BoutonsTenus = 0;
-    LampeAllumee = 0;
+    etude = {};
     BoutonPresse = PlaqueVue = false;
     Impulsions = 0;
     Picture1->setPicture(plat::Picture());
@@ -302,127 +310,103 @@ void Ex5_TelRup::Script() {
 }
 
 void Ex5_TelRup::PasserEnModeTelerupteur() {
-    ElectroaimantInactif = true;
-    ModeTelerupteur = true;
-    ContactFerme = false;
-    PlaqueAttiree = false;
-    BoutonsTenus = 0;
+    etude.PasserEnModeTelerupteur();
     EffacerImages();
     Picture1->setPicture(plat::Picture::Load(QStringLiteral("cx_tr4.gif")));
-    plat::Image* boutons[] = {Image[4], Image[6], Image[8]};
+    plat::Image* boutons[] = {Image[ImgPoussoir], Image[ImgElectroaimant], Image[ImgPoussoir3]};
     for (int i = 0; i < 3; ++i) {
         Placer(*boutons[i], kBoutonsRelais[i]);
         boutons[i]->setVisible(true);
         boutons[i]->setEnabled(true);
     }
-    Image[5]->Move(kPlaces[5].gauche, kPlaces[5].haut, kPlaces[5].largeur, kPlaces[5].hauteur);
-    if (DisjoncteurFerme) Image[5]->setPicture(LoadResPicture(103));
-    Image[5]->setVisible(true);
-    Image[5]->setEnabled(true);
+    const Place& disjoncteur = kPlaces[ImgDisjoncteur];
+    Image[ImgDisjoncteur]->Move(disjoncteur.gauche, disjoncteur.haut, disjoncteur.largeur, disjoncteur.hauteur);
+    if (etude.DisjoncteurFerme) Image[ImgDisjoncteur]->setPicture(LoadResPicture(kPhotoDisjoncteurFerme));
+    Image[ImgDisjoncteur]->setVisible(true);
+    Image[ImgDisjoncteur]->setEnabled(true);
     // The coil, the contact and the lamp show their other state over the drawing, each
     // only while it holds: the coil while a push button is held, the contact once an
     // impulse has closed it, the lamp while the contact and the breaker are closed.
-    Image[7]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrBobine.bmp")));
-    Placer(*Image[7], kBobine);
-    Image[10]->setPicture(LoadResPicture(105));
-    Placer(*Image[10], kContactRelais);
-    Image[11]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrLampe.bmp")));
-    Placer(*Image[11], kLampeRelais);
-    MontrerBobine();
+    Image[ImgBobine]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrBobine.bmp")));
+    Placer(*Image[ImgBobine], kBobine);
+    Image[ImgContactRelais]->setPicture(LoadResPicture(kPhotoContactFerme));
+    Placer(*Image[ImgContactRelais], kContactRelais);
+    Image[ImgLampeRelais]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrLampe.bmp")));
+    Placer(*Image[ImgLampeRelais], kLampeRelais);
+    MontrerRelais();
 }
 
 // ---------------------------------------------------------------- devices
 
 void Ex5_TelRup::Interrupteur_Click() {
-    // Each switch changes the lamp over, as in lighting controlled from three places.
-    LampeAllumee = LampeAllumee == 1 ? 0 : 1;
-    Picture1->setPicture(plat::Picture::Load(LampeAllumee == 1 ? kTroisAllume : kTrois));
+    etude.BasculerInterrupteur();
+    Picture1->setPicture(plat::Picture::Load(etude.LampeEscalier ? kTroisAllume : kTrois));
 }
 
-void Ex5_TelRup::Impulsion() {
-    if (!ModeTelerupteur || !DisjoncteurFerme) return;
-    ContactFerme = !ContactFerme;
-    Image[10]->setVisible(ContactFerme);
-    Image[11]->setVisible(ContactFerme);
+void Ex5_TelRup::MontrerRelais() {
+    Image[ImgBobine]->setVisible(etude.BobineExcitee());
+    Image[ImgContactRelais]->setVisible(etude.relais.ContactFerme());
+    Image[ImgLampeRelais]->setVisible(etude.LampeAllumee());
+}
+
+void Ex5_TelRup::MontrerPlaque() {
+    if (etude.ModeTelerupteur) return;
+    if (!etude.PlaqueAttiree()) {
+        Image[ImgElectroaimant]->setPicture(plat::Picture());
+        return;
+    }
+    Image[ImgElectroaimant]->setPicture(LoadResPicture(kPhotoPlaqueAttiree));
+    PlaqueVue = true;
+    exercises::Son("Type.wav");
+}
+
+void Ex5_TelRup::Image4_MouseDown() {
+    etude.BoutonEnfonce = true;
+    BoutonPresse = true;
+    if (etude.ModeTelerupteur) {
+        Impulsion_MouseDown(4);
+        return;
+    }
+    Image[ImgPoussoir]->setPicture(LoadResPicture(kPhotoBoutonEnfonce));
+    MontrerPlaque();
+}
+
+void Ex5_TelRup::Image4_MouseUp() {
+    etude.BoutonEnfonce = false;
+    if (etude.ModeTelerupteur) {
+        Impulsion_MouseUp(4);
+        return;
+    }
+    Image[ImgPoussoir]->setPicture(plat::Picture());
+    MontrerPlaque();
+    Image[ImgPoussoir]->setWidth(645);
+}
+
+void Ex5_TelRup::Image5_Click() {
+    etude.BasculerDisjoncteur();
+    Image[ImgDisjoncteur]->setPicture(etude.DisjoncteurFerme ? LoadResPicture(kPhotoDisjoncteurFerme) : plat::Picture());
+    exercises::Son("Declenche.wav");
+    MontrerRelais();
+    MontrerPlaque();
+}
+
+void Ex5_TelRup::Impulsion_MouseDown(int n) {
+    if (!etude.ModeTelerupteur) return;
+    Image[static_cast<size_t>(n)]->setPicture(plat::Picture::Load(kBoutonRelaisEnfonce));
+    const bool impulsion = etude.AppuyerBoutonRelais(BoutonRelais(n));
+    MontrerRelais();
+    if (!impulsion) return;
     ++Impulsions;
     exercises::Son("Declenche.wav");
 }
 
-void Ex5_TelRup::MontrerBobine() {
-    // Current flows in the coil only while a push button is held with the breaker closed;
-    // the contact it has changed over stays where it is when the button is let go.
-    BobineExcitee = ModeTelerupteur && DisjoncteurFerme && BoutonsTenus != 0;
-    Image[7]->setVisible(BobineExcitee);
-}
-
-void Ex5_TelRup::Image4_MouseDown() {
-    BoutonEnfonce = true;
-    BoutonPresse = true;
-    if (ModeTelerupteur) {
-        Impulsion_MouseDown(4);
-        return;
-    }
-    Image[4]->setPicture(LoadResPicture(102));
-    if (!ElectroaimantInactif && DisjoncteurFerme) {
-        Image[6]->setPicture(LoadResPicture(104));
-        PlaqueAttiree = true;
-        PlaqueVue = true;
-        exercises::Son("Type.wav");
-    }
-}
-
-void Ex5_TelRup::Image4_MouseUp() {
-    BoutonEnfonce = false;
-    if (ModeTelerupteur) {
-        Impulsion_MouseUp(4);
-        return;
-    }
-    Image[4]->setPicture(plat::Picture());
-    Image[6]->setPicture(plat::Picture());
-    PlaqueAttiree = false;
-    Image[4]->setWidth(645);
-}
-
-void Ex5_TelRup::Image5_Click() {
-    if (DisjoncteurFerme) {
-        Image[5]->setPicture(plat::Picture());
-        DisjoncteurFerme = false;
-        Image[11]->setVisible(false);
-    } else {
-        Image[5]->setPicture(LoadResPicture(103));
-        DisjoncteurFerme = true;
-        if (ContactFerme) Image[11]->setVisible(true);
-    }
-    exercises::Son("Declenche.wav");
-    if (ModeTelerupteur) MontrerBobine();
-    if (!ElectroaimantInactif) {
-        if (DisjoncteurFerme && BoutonEnfonce) {
-            Image[6]->setPicture(LoadResPicture(104));
-            PlaqueAttiree = true;
-            PlaqueVue = true;
-            exercises::Son("Type.wav");
-        } else {
-            Image[6]->setPicture(plat::Picture());
-            PlaqueAttiree = false;
-        }
-    }
-}
-
-void Ex5_TelRup::Impulsion_MouseDown(int n) {
-    if (!ModeTelerupteur) return;
-    Image[static_cast<size_t>(n)]->setPicture(plat::Picture::Load(kBoutonRelaisEnfonce));
-    BoutonsTenus |= 1 << BoutonRelais(n);
-    MontrerBobine();
-    Impulsion();
-}
-
 void Ex5_TelRup::Impulsion_MouseUp(int n) {
-    if (!ModeTelerupteur) return;
+    if (!etude.ModeTelerupteur) return;
     plat::Image& im = *Image[static_cast<size_t>(n)];
     im.setPicture(plat::Picture());
     Placer(im, kBoutonsRelais[BoutonRelais(n)]);
-    BoutonsTenus &= ~(1 << BoutonRelais(n));
-    MontrerBobine();
+    etude.RelacherBoutonRelais(BoutonRelais(n));
+    MontrerRelais();
 }
 
 // ---------------------------------------------------------------- timer and routines

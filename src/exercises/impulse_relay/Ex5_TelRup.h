@@ -8,6 +8,7 @@
 // is scored.
 #include <array>
 
+#include "exercises/impulse_relay/Installation.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Pump.h"
@@ -31,14 +32,9 @@ public:
     std::array<plat::Image*, 13> Image{};  // Image[1] to Image[12]
     plat::Timer* TimerAnimation;
 
-    // -- devices (all false at each load)
-    bool ModeTelerupteur = false, PlaqueAttiree = false, BoutonEnfonce = false, DisjoncteurFerme = false;
-    bool ElectroaimantInactif = false, ContactFerme = false;
-    // Relay mode: the push buttons held (one bit each) and whether current flows in the
-    // coil, drawn by Image7 over the schematic.
-    int BoutonsTenus = 0;
-    bool BobineExcitee = false;
-    int16_t LampeAllumee = 0, CompteurRepos = 0, NombreClignements = 0;
+    // -- devices (as drawn at each load); the coil is drawn by Image7 over the schematic
+    Etude etude;
+    int16_t CompteurRepos = 0, NombreClignements = 0;
     // What the waits of the lesson look for, kept from the moment each wait begins.
     bool BoutonPresse = false;  // the push button went down
     bool PlaqueVue = false;     // the electromagnet attracted its plate
@@ -63,8 +59,9 @@ private:
     void SuiteLecon(const plat::Label& dernier);  // the continue wait
     void Pause(int ms);
     void Attendre(const std::function<bool()>& fait);
-    void Impulsion();
-    void MontrerBobine();
+    // The relay's coil, contact and lamp, and the electromagnet's plate, as the study has them.
+    void MontrerRelais();
+    void MontrerPlaque();
     void ReinitialiserAppareils();
     void PasserEnModeTelerupteur();
 

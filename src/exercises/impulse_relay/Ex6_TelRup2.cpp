@@ -19,7 +19,6 @@
 #include "shell/Score.h"
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
-#include "shell/Son.h"
 
 namespace impulse_relay {
 
@@ -27,26 +26,11 @@ using namespace shell;
 
 namespace {
 
-struct Place {
-    int gauche, haut, largeur, hauteur;
-};
-// The devices over the drawing (twips).
-constexpr Place kDevices[] = {
-    {30, 610, 735, 525},     // 20 subscriber breaker
-    {20, 1830, 1365, 1560},  // 21 distribution-board breaker
-    {3600, 2420, 675, 555},  // 22 lamp 1
-    {6340, 2415, 675, 555},  // 23 lamp 2
-    {1700, 1310, 225, 225},  // 24 relay contact
-    {2415, 5775, 3600, 630}, // 25 short-circuit banner
-    {1550, 5080, 660, 480},  // 26 push button 1
-    {4630, 5080, 660, 480},  // 27 push button 2
-    {7270, 5080, 660, 480},  // 28 push button 3
-};
+// The pictures of the program's resources laid over the drawing.
+constexpr int kPhotoBoutonEnfonce = 107, kPhotoLampeAllumee = 108, kPhotoContactFerme = 109;
 
 const QString kDessin = QStringLiteral("cx_télérupteur.gif");
 
-// A pause of the incident routines: its start tick is its own; Arret cuts it short.
-bool pauseIncident(const plat::Form& f, int ms) { return Patienter(ms) && f.IsLoaded(); }
 
 QCursor main() {
     const plat::Picture p = plat::Picture::Load(QStringLiteral("CX_Main.png"));
@@ -85,51 +69,69 @@ Ex6_TelRup2::Ex6_TelRup2() {
     B_OK = exercises::CreerBoutonSuite(*this, true);
     B_OK->setWidth(2600);
 
-    // Terminals first, the devices over them.
-    for (int t = 1; t <= kNbBornes; ++t) {
-        auto* z = new plat::Image(Picture1, QStringLiteral("Image%1").arg(t));
-        const Borne& b = kBornes[static_cast<size_t>(t)];
-        z->Move(b.gauche, b.haut, kTailleBorne, kTailleBorne);
+    // Terminals first (the wiring engine places them), the devices over them.
+    for (const exercises::Borne& b : kBornes) {
+        auto* z = new plat::Image(Picture1, QString::fromLatin1(b.nom));
+        const int t = b.numero;
         z->Click = [this, t] { ImageBorne_Click(t); };
         Image[static_cast<size_t>(t)] = z;
     }
     const QCursor doigt = main();
-    for (int n = 20; n <= 28; ++n) {
+    for (int n = ImgDisjAbonne; n <= ImgBouton3; ++n) {
         auto* im = new plat::Image(Picture1, QStringLiteral("Image%1").arg(n));
-        const Place& p = kDevices[n - 20];
+        const PlaceAppareil& p = kAppareils[static_cast<size_t>(n - ImgDisjAbonne)];
         im->Move(p.gauche, p.haut, p.largeur, p.hauteur);
         Image[static_cast<size_t>(n)] = im;
     }
-    Image[20]->Click = [this] { Image20_Click(); };
-    Image[21]->Click = [this] { Image21_Click(); };
-    for (int n : {20, 21, 26, 27, 28}) {
+    Image[ImgDisjAbonne]->Click = [this] { Image20_Click(); };
+    Image[ImgDisjTableau]->Click = [this] { Image21_Click(); };
+    for (int n : {ImgDisjAbonne, ImgDisjTableau, ImgBouton1, ImgBouton2, ImgBouton3}) {
         Image[static_cast<size_t>(n)]->setMouseIcon(doigt);
         Image[static_cast<size_t>(n)]->setMousePointer(99);
     }
-    for (int n : {26, 27, 28}) {
+    for (int n : {ImgBouton1, ImgBouton2, ImgBouton3}) {
         Image[static_cast<size_t>(n)]->MouseDown = [this, n](int, int, float, float) { Bouton_MouseDown(n); };
         Image[static_cast<size_t>(n)]->MouseUp = [this, n](int, int, float, float) { Bouton_MouseUp(n); };
         Image[static_cast<size_t>(n)]->setEnabled(false);
     }
-    Image[25]->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex6_TelRup2_Image25.bmp")));
-    Image[25]->setVisible(false);
+    Image[ImgBandeau]->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex6_TelRup2_Image25.bmp")));
+    Image[ImgBandeau]->setVisible(false);
 
     TimerAnimation = addTimer("TimerAnimation", 1000, true);
     TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
-    setMouseIcon(exercises::PointeurBorne());
+
+    cablage_ = std::make_unique<exercises::CablageBornes>(
+        exercises::CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
+                                          .bandeau = Image[ImgBandeau], .famille = Famille::Telerupteur,
+                                          .minuterie = TimerAnimation},
+        kBornes, JugePlanche(installation.regles), kPages);
+    exercises::CablageBornes& c = *cablage_;
+    // The junction box's terminals are live while both breakers are closed: touching one
+    // is answered at once, whatever is pending.
+    c.sousTension = [this](int T) { return installation.BorneSousTension(T); };
+    c.dangerImmediat = true;
+    c.avantDanger = [this] { EffacerMessages(); };
+    c.avantCourtCircuit = [this] {
+        Vrok().AnimationActive = false;
+        EffacerMessages();
+    };
+    exercises::StyleRetours& s = c.style;
+    s.filSonApresMs = 70;
+    s.refusSonApresMs = 50;
+    s.courtSonApresMs = 100;
+    s.refusDelaiVisage = s.refusDelaiMessage = std::nullopt;
+    s.refusVisageApres = exercises::visages::Attente2;
+    s.refusPauseMs = 3800;
+    s.questionAvantScore = true;
+    s.courtSansEnjeu = true;
+    s.dangerPhoto = true;
+    s.dangerMessage = 170;
+    s.dangerDelaiMessage = 5;
+    s.sonDirect = true;
+    s.pausesPropres = true;
 }
 
 Ex6_TelRup2::~Ex6_TelRup2() = default;
-
-ClasFIL& Ex6_TelRup2::Fils() {
-    if (!fils_) fils_ = std::make_unique<ClasFIL>(*this);
-    return *fils_;
-}
-
-ClasINFO& Ex6_TelRup2::Infos() {
-    if (!infos_) infos_ = std::make_unique<ClasINFO>(*this);
-    return *infos_;
-}
 
 // ---------------------------------------------------------------- load, activation, unload
 
@@ -138,14 +140,13 @@ void Ex6_TelRup2::Form_Load() {
     if (v.Arret || !Demande(6)) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7},
                      kDisposition);
-    DelaiMessage = 111;
+    cablage_->DelaiMessage = 111;
     v.QuestionEnCours = 23;
-    DisjoncteurTableauFerme = true;
-    DisjoncteurAbonneFerme = true;
+    installation.DisjoncteurTableauFerme = true;
+    installation.DisjoncteurAbonneFerme = true;
     v.PointsEnJeu = 10;
     // A terminal left pending by an earlier wiring completes no pair here.
-    exercises::OublierBorneEnAttente();
-    setMousePointer(0);
+    cablage_->Reinitialiser();
     OublierCommandes();
     Charge(6) = true;
 }
@@ -189,7 +190,7 @@ void Ex6_TelRup2::Script() {
     Temporiser(1000);
     dessin_ = plat::Picture::Load(kDessin);
     Picture1->setPicture(dessin_);
-    Image[20]->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
+    Image[ImgDisjAbonne]->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
     Temporiser(2000);
     Texte(*Label2, 291, Label1);
     Temporiser(3000);
@@ -216,17 +217,17 @@ void Ex6_TelRup2::Script() {
         if (v.QuestionEnCours > 36) break;
         Texte(*Label1, 294, nullptr);
         exercises::Son("Chimes.wav");
-        DelaiMessage = 6;
+        cablage_->DelaiMessage = 6;
     }
 
     Texte(*Label1, 295, nullptr);
     exercises::Son("Chimes.wav");
-    DelaiMessage = 111;
+    cablage_->DelaiMessage = 111;
     Temporiser(3000);
     Texte(*Label2, 296, Label1);
     Temporiser(3000);
     Texte(*Label3, 297, Label2);
-    for (int n : {26, 27, 28}) Image[static_cast<size_t>(n)]->setEnabled(true);
+    for (int n : {ImgBouton1, ImgBouton2, ImgBouton3}) Image[static_cast<size_t>(n)]->setEnabled(true);
 
     ActiverCommande(QStringLiteral("SUITE"), true);
     B_OK->setTop(Label3->Top() + Label3->Height() + 200);
@@ -242,90 +243,45 @@ void Ex6_TelRup2::Script() {
 
 // ---------------------------------------------------------------- the board
 
-void Ex6_TelRup2::ImageBorne_Click(int t) {
-    M_Vrok2& v = Vrok();
-    if (t <= 3 && DisjoncteurTableauFerme && DisjoncteurAbonneFerme) {
-        BorneSousTension();
-        return;
-    }
-    Fils().ecrireAncre(kBornes[static_cast<size_t>(t)].ancre, Centre(t));
-    const int p = v.BorneEnAttente;
-    if (p == t) {
-        setMousePointer(0);
-        v.BorneEnAttente = 0;
-    } else if (p >= 1 && p <= kNbBornes && p <= 3 && t <= 3) {
-        CourtCircuit();
-    } else if (p >= 1 && p <= kNbBornes) {
-        v.BorneEnAttente = 0;
-        setMousePointer(0);
-        const Issue i = IssuePaire(p, t);
-        if (i.genre == Issue::Fil)
-            (Fils().*ClasFIL::kMethodes[static_cast<size_t>(i.n)])();
-        else if (ClasINFO::Methode m = ClasINFO::MethodePage(i.n))
-            (Infos().*m)();
-    } else {
-        v.BorneEnAttente = static_cast<int16_t>(t);
-        setMousePointer(99);
-    }
-}
+void Ex6_TelRup2::ImageBorne_Click(int t) { cablage_->ClicBorne(t); }
 
-void Ex6_TelRup2::Picture1_Click() {
-    Vrok().BorneEnAttente = 0;
-    setMousePointer(0);
-}
-
-void Ex6_TelRup2::RedessinerFils() {
-    Picture1->Cls();
-    Fils().RetracerFils();
-}
+void Ex6_TelRup2::Picture1_Click() { cablage_->Annuler(); }
 
 // ---------------------------------------------------------------- test: breakers, buttons, relay
 
-void Ex6_TelRup2::AllumerLampes(bool allumees) {
-    const plat::Picture p = allumees ? LoadResPicture(108) : plat::Picture();
-    Image[22]->setPicture(p);
-    Image[23]->setPicture(p);
+void Ex6_TelRup2::MontrerLampes() {
+    const plat::Picture p = installation.LampesAllumees() ? LoadResPicture(kPhotoLampeAllumee) : plat::Picture();
+    Image[ImgLampe1]->setPicture(p);
+    Image[ImgLampe2]->setPicture(p);
 }
 
 void Ex6_TelRup2::Image20_Click() {
-    if (!DisjoncteurAbonneFerme) {
-        Image[20]->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
-        DisjoncteurAbonneFerme = true;
-        if (DisjoncteurTableauFerme && ContactFerme) AllumerLampes(true);
-    } else {
-        Image[20]->setPicture(plat::Picture());
-        DisjoncteurAbonneFerme = false;
-        AllumerLampes(false);
-    }
+    bool& ferme = installation.DisjoncteurAbonneFerme;
+    ferme = !ferme;
+    Image[ImgDisjAbonne]->setPicture(ferme ? plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")) : plat::Picture());
+    MontrerLampes();
     exercises::Son("Declenche.wav");
 }
 
 void Ex6_TelRup2::Image21_Click() {
-    if (!DisjoncteurTableauFerme) {
-        Image[21]->setPicture(plat::Picture());
-        DisjoncteurTableauFerme = true;
-        if (DisjoncteurAbonneFerme && ContactFerme) AllumerLampes(true);
-    } else {
-        Image[21]->setPicture(plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")));
-        DisjoncteurTableauFerme = false;
-        AllumerLampes(false);
-    }
+    bool& ferme = installation.DisjoncteurTableauFerme;
+    ferme = !ferme;
+    Image[ImgDisjTableau]->setPicture(ferme ? plat::Picture() : plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")));
+    MontrerLampes();
     exercises::Son("Declenche.wav");
 }
 
 void Ex6_TelRup2::Bouton_MouseDown(int n) {
-    Image[static_cast<size_t>(n)]->setPicture(LoadResPicture(107));
-    Impulsion();
+    Image[static_cast<size_t>(n)]->setPicture(LoadResPicture(kPhotoBoutonEnfonce));
+    if (!installation.Appuyer(n - ImgBouton1)) return;
+    MontrerLampes();
+    Image[ImgContact]->setPicture(installation.relais.ContactFerme() ? LoadResPicture(kPhotoContactFerme) : plat::Picture());
+    exercises::Son("Declenche.wav");
 }
 
-void Ex6_TelRup2::Bouton_MouseUp(int n) { Image[static_cast<size_t>(n)]->setPicture(plat::Picture()); }
-
-void Ex6_TelRup2::Impulsion() {
-    if (!DisjoncteurAbonneFerme || !DisjoncteurTableauFerme) return;
-    ContactFerme = !ContactFerme;
-    AllumerLampes(ContactFerme);
-    Image[24]->setPicture(ContactFerme ? LoadResPicture(109) : plat::Picture());
-    exercises::Son("Declenche.wav");
+void Ex6_TelRup2::Bouton_MouseUp(int n) {
+    Image[static_cast<size_t>(n)]->setPicture(plat::Picture());
+    installation.Relacher(n - ImgBouton1);
 }
 
 // ---------------------------------------------------------------- incidents, timer, faces
@@ -336,49 +292,6 @@ void Ex6_TelRup2::EffacerMessages() {
     exercises::EffacerMessages({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
 }
 
-void Ex6_TelRup2::BorneSousTension() {
-    M_Vrok2& v = Vrok();
-    // The danger picture goes on every way out, a stop included.
-    struct Fermeture {
-        ~Fermeture() { plat::UnloadIfLoaded<CX_Danger>(); }
-    } fermeture;
-    plat::Default<CX_Danger>().Show();
-    if (!pauseIncident(*this, 100)) return;
-    SonDirect(QStringLiteral("Cri.wav"));
-    EffacerMessages();
-    if (!pauseIncident(*this, 1000)) return;
-    Label1->setAlignment(2);
-    Label1->setForeColor(v.CouleurErreur);
-    Label1->setCaption(TexteLangue(170));
-    Label1->setVisible(true);
-    DelaiMessage = 5;
-    setMousePointer(0);
-    v.BorneEnAttente = 0;
-    pauseIncident(*this, 5000);
-}
-
-void Ex6_TelRup2::CourtCircuit() {
-    M_Vrok2& v = Vrok();
-    v.AnimationActive = false;
-    EffacerMessages();
-    Visage(exercises::visages::Effraye);
-    DelaiVisage = 1;
-    Image[25]->setVisible(true);
-    DelaiBandeau = 3;
-    Label1->setForeColor(v.CouleurErreur);
-    Label1->setAlignment(2);
-    Label1->setCaption(TexteLangue(160));
-    Label1->setVisible(true);
-    if (!pauseIncident(*this, 100)) return;
-    SonDirect(QStringLiteral("Explosion.wav"));
-    v.PointsGagnes = 0;
-    NoterQuestion(Vrok().PointsEnJeu, Vrok().PointsGagnes);
-    Label1->setCaption(TexteLangue(161));
-    DelaiMessage = 4;
-    setMousePointer(0);
-    v.BorneEnAttente = 0;
-}
-
 void Ex6_TelRup2::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
     if (v.Arret || v.Utilisateur.EtapeParcours != 6) return;
@@ -387,22 +300,23 @@ void Ex6_TelRup2::TimerAnimation_Timer() {
         Clignement();
         if (!IsLoaded()) return;
     }
-    if (DelaiMessage != 111) {
-        if (DelaiMessage > 0)
-            --DelaiMessage;
+    exercises::CablageBornes& c = *cablage_;
+    if (c.DelaiMessage != 111) {
+        if (c.DelaiMessage > 0)
+            --c.DelaiMessage;
         else
             Label1->setVisible(false);
     }
-    if (DelaiVisage > 0) {
-        --DelaiVisage;
+    if (c.DelaiVisage > 0) {
+        --c.DelaiVisage;
     } else {
         Visage(exercises::visages::Neutre);
         v.AnimationActive = true;
     }
-    if (DelaiBandeau > 0)
-        --DelaiBandeau;
+    if (c.DelaiBandeau > 0)
+        --c.DelaiBandeau;
     else
-        Image[25]->setVisible(false);
+        Image[ImgBandeau]->setVisible(false);
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // Ex6_TelRup2: the trainee wires an impulse-relay installation (junction box, impulse
 // relay, two lamps, three push buttons) terminal by terminal on its drawing, then tests
-// it with its two breakers and its push buttons. The conductors are judged by ClasFIL,
-// the wrong pairs explained by ClasINFO; the board's answer to each pair is Tableau.h.
+// it with its two breakers and its push buttons. The kit's wiring engine runs the board;
+// its judge is the board's (Routes.h: the pair table of Tableau.h, the wire rules of
+// Regles.h over the conductors laid).
 #include <memory>
 
-#include "exercises/impulse_relay/ClasFIL.h"
+#include "exercises/common/Cablage.h"
+#include "exercises/impulse_relay/Installation.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Pump.h"
@@ -31,12 +33,12 @@ public:
     plat::Timer* TimerAnimation;
 
     // -- state
-    int16_t DelaiVisage = 0, DelaiMessage = 0, DelaiBandeau = 0, CompteurRepos = 0;
-    bool DisjoncteurAbonneFerme = false, DisjoncteurTableauFerme = false, ContactFerme = false;
+    int16_t CompteurRepos = 0;
+    // The installation: its breakers, relay and push buttons, lamps, and the conductors laid.
+    Installation installation;
 
-    // The conductors and the explanation pages, made at their first use.
-    ClasFIL& Fils();
-    ClasINFO& Infos();
+    // The wiring engine; its countdowns are the message's, the face's and the banner's.
+    exercises::CablageBornes& cablage() { return *cablage_; }
     bool ScriptEnCours() const { return scriptEnCours_; }
 
     // -- handlers
@@ -49,22 +51,16 @@ public:
     void TimerAnimation_Timer();
 
     // -- routines
-    void BorneSousTension();
-    void CourtCircuit();
     void EffacerMessages();
     void Clignement();
-    void Impulsion();
     void Visage(int slot);
-    // The drawing again: the installation, then every laid conductor.
-    void RedessinerFils();
 
 private:
     void Script();
     void Texte(plat::Label& L, int id, const plat::Label* sous);
-    void AllumerLampes(bool allumees);
+    void MontrerLampes();
 
-    std::unique_ptr<ClasFIL> fils_;
-    std::unique_ptr<ClasINFO> infos_;
+    std::unique_ptr<exercises::CablageBornes> cablage_;
     plat::Picture dessin_;
     bool scriptEnCours_ = false;
 };

@@ -70,20 +70,32 @@ const Route& RouteDe(int k, Teinte t) {
     return kRoutes[static_cast<size_t>(k)];
 }
 
-std::vector<QPointF> Trace(const Route& r, QPointF depart, QPointF arrivee) {
-    std::vector<QPointF> points{depart};
-    QPointF p = depart;
-    for (const Pas& s : r.pas) {
-        p += QPointF(s.dx, s.dy);
-        points.push_back(p);
+QColor CouleurDe(Teinte t) {
+    switch (t) {
+        case Teinte::Vert: return QColor(16, 188, 16);
+        case Teinte::Rouge: return QColor(255, 0, 0);
+        case Teinte::Marron: return QColor(200, 100, 30);
+        case Teinte::Bleu: return QColor(0, 0, 255);
     }
-    points.push_back(arrivee);
-    return points;
+    return {};
 }
 
-QPointF Centre(int t) {
-    const Borne& b = kBornes[static_cast<size_t>(t)];
-    return QPointF(b.gauche + kTailleBorne / 2, b.haut + kTailleBorne / 2);
+exercises::Juge JugePlanche(Regles& regles) {
+    using exercises::Accord;
+    return {
+        .issue = [](int P, int T) { return IssuePaire(P, T); },
+        .poser =
+            [&regles](int k) {
+                if (!regles.juger(k).accepte) return Accord{Accord::Refus};
+                return Accord{.genre = Accord::Pose, .redessiner = !regles.recolores.empty()};
+            },
+        .dessin =
+            [&regles](int k) {
+                const Teinte t = regles.teinte(k);
+                const Route& r = RouteDe(k, t);
+                return exercises::Dessin{r.depart, r.arrivee, r.pas, CouleurDe(t)};
+            },
+    };
 }
 
 }  // namespace impulse_relay

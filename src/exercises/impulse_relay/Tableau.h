@@ -1,59 +1,115 @@
 #pragma once
 // The impulse-relay wiring board as data: its 19 terminals on the drawing, the 37
-// conductors the installation allows, and the answer to each of the 171 pairs of two
-// different terminals (a conductor, a short circuit of the supply, or an explanation
-// page).
+// conductors the installation allows, the answer to every pair of terminals (a conductor,
+// a short circuit of the supply, an explanation page, or the pending terminal let go),
+// its explanation pages, and the devices' pictures over the drawing.
 //
 // Terminals: junction box 1 earth, 2 phase, 3 neutral; relay 4 coil command, 5 contact
 // in, 6 coil neutral, 7 contact out; lamp 1: 8 earth, 9 switched phase, 10 neutral;
 // lamp 2: 11, 12, 13; push buttons 3 (14, 15), 2 (16, 17) and 1 (18, 19).
+#include <QPointF>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "exercises/common/Cablage.h"
 
 namespace impulse_relay {
 
-constexpr int kNbBornes = 19;
-constexpr int kNbFils = 37;
-constexpr int kTailleBorne = 150;  // twips, square
+using exercises::Issue;
 
-// A terminal's click zone (twips on the drawing) and its anchor slot (0 A, 1 B, 2 C, 3 D).
-struct Borne {
-    int16_t gauche, haut;
-    int8_t ancre;
-};
-extern const std::array<Borne, kNbBornes + 1> kBornes;  // index 1 to 19
+inline constexpr int kNbBornes = 19;
+inline constexpr int kNbFils = 37;
+inline constexpr int kTailleBorne = 150;  // twips, square; the anchor is its centre
 
-// The 37 conductors in the order of their methods (Fil1_8 ... Fil17_19); a < b.
+// Each terminal's click zone (Image1 ... Image19, twips on the drawing) and its anchor
+// slot (0 A, 1 B, 2 C, 3 D), in terminal order.
+inline constexpr std::array<exercises::Borne, kNbBornes> kBornes = {{
+    {1, "Image1", 1800, 610, kTailleBorne, kTailleBorne, 0, 75, 75},    // earth, junction box
+    {2, "Image2", 1800, 800, kTailleBorne, kTailleBorne, 1, 75, 75},    // phase
+    {3, "Image3", 1790, 960, kTailleBorne, kTailleBorne, 0, 75, 75},    // neutral
+    {4, "Image4", 1740, 1200, kTailleBorne, kTailleBorne, 1, 75, 75},   // coil, command
+    {5, "Image5", 2030, 1200, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, phase in
+    {6, "Image6", 1740, 1575, kTailleBorne, kTailleBorne, 2, 75, 75},   // coil, neutral
+    {7, "Image7", 2010, 1575, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, switched phase out
+    {8, "Image8", 3255, 1860, kTailleBorne, kTailleBorne, 2, 75, 75},   // lamp 1 earth
+    {9, "Image9", 3180, 1980, kTailleBorne, kTailleBorne, 1, 75, 75},   // lamp 1 switched phase
+    {10, "Image10", 3080, 2100, kTailleBorne, kTailleBorne, 1, 75, 75}, // lamp 1 neutral
+    {11, "Image11", 6000, 1840, kTailleBorne, kTailleBorne, 1, 75, 75}, // lamp 2 earth
+    {12, "Image12", 5920, 1960, kTailleBorne, kTailleBorne, 2, 75, 75}, // lamp 2 switched phase
+    {13, "Image13", 5820, 2100, kTailleBorne, kTailleBorne, 3, 75, 75}, // lamp 2 neutral
+    {14, "Image14", 7665, 4920, kTailleBorne, kTailleBorne, 0, 75, 75}, // push button 3
+    {15, "Image15", 7380, 4900, kTailleBorne, kTailleBorne, 0, 75, 75},
+    {16, "Image16", 5040, 4910, kTailleBorne, kTailleBorne, 2, 75, 75}, // push button 2
+    {17, "Image17", 4740, 4910, kTailleBorne, kTailleBorne, 2, 75, 75},
+    {18, "Image18", 1930, 4910, kTailleBorne, kTailleBorne, 3, 75, 75}, // push button 1
+    {19, "Image19", 1660, 4910, kTailleBorne, kTailleBorne, 3, 75, 75},
+}};
+constexpr const exercises::Borne& BorneNumero(int t) { return kBornes[static_cast<size_t>(t - 1)]; }
+// The centre of terminal t on the drawing (twips), where its conductors attach.
+constexpr QPointF Centre(int t) {
+    const exercises::Borne& b = BorneNumero(t);
+    return QPointF(b.gauche + b.dx, b.haut + b.dy);
+}
+
+// The 37 conductors, a < b; the 12 between push buttons come last.
 struct Extremites {
     int8_t a, b;
 };
-extern const std::array<Extremites, kNbFils> kFils;
+inline constexpr std::array<Extremites, kNbFils> kFils = {{
+    {1, 8},   {1, 11},  {2, 5},   {2, 14},  {2, 15},  {2, 16},  {2, 17},  {2, 18},  {2, 19},  {3, 6},
+    {3, 10},  {3, 13},  {4, 14},  {4, 15},  {4, 16},  {4, 17},  {4, 18},  {4, 19},  {6, 10},  {6, 13},
+    {7, 9},   {7, 12},  {8, 11},  {9, 12},  {10, 13}, {14, 16}, {14, 17}, {14, 18}, {14, 19}, {15, 16},
+    {15, 17}, {15, 18}, {15, 19}, {16, 18}, {16, 19}, {17, 18}, {17, 19},
+}};
+inline constexpr int kPremierFilBoutons = 25;
 // The conductor joining a and b (either order), or -1.
 int FilEntre(int a, int b);
 // The other terminal of the same push button (14-15, 16-17, 18-19), 0 for the rest.
 constexpr int Partenaire(int t) { return t >= 14 && t <= 19 ? (t % 2 == 0 ? t + 1 : t - 1) : 0; }
-// The first of the 12 conductors between push buttons (they come last).
-constexpr int kPremierFilBoutons = 25;
 
-// What a pair of two different terminals leads to.
-struct Issue {
-    enum Genre : uint8_t { Fil, CourtCircuit, Info };
-    Genre genre;
-    int8_t n;  // Fil: the conductor; Info: the page number (6 ... 20)
-};
-// The answer to terminals a and b (a != b, both 1 to 19), whichever came first.
-Issue IssuePaire(int a, int b);
+// The explanation pages of the wrong pairs, by their index in kPages: the file, the page
+// window's size factors, and the notification heard a moment after it opens.
+enum Page : int8_t { P6, P7, P8, P10, P11, P12, P13, P17, P18, P19, P20 };
+inline constexpr std::array<exercises::PageErreur, 11> kPages = {{
+    {"CX_Inf6.rtf", 0.95f, 0.583f, "Notify.wav", 100},
+    {"CX_Inf7.rtf", 0.59f, 0.32f, "Notify.wav", 100},
+    {"CX_Inf8.rtf", 0.567f, 0.27f, "Notify.wav", 100},
+    {"CX_Inf10.rtf", 0.795f, 0.33f, "Notify.wav", 100},
+    {"CX_Inf11.rtf", 0.82f, 0.8f, "Notify.wav", 100},
+    {"CX_Inf12.rtf", 0.594f, 0.47f, "Notify.wav", 100},
+    {"CX_Inf13.rtf", 0.43f, 0.59f, "Notify.wav", 90},
+    {"CX_Inf17.rtf", 0.46f, 0.55f, "Notify.wav", 100},
+    {"CX_Inf18.rtf", 0.37f, 0.7f, "Notify.wav", 100},
+    {"CX_Inf19.rtf", 0.535f, 0.48f, "Notify.wav", 100},
+    {"CX_Inf20.rtf", 0.77f, 0.73f, "Notify.wav", 100},
+}};
 
-// An explanation page: its file, the page window's size factors and the pause before
-// the notification sound.
-struct Page {
-    int8_t numero;
-    const char* fichier;
-    float largeur, hauteur;
-    int16_t pauseMs;
+// Row: the terminal pending; column: the terminal clicked second.
+std::span<const exercises::Issue> Paires();
+// The answer to terminal b clicked with a pending (both 1 to 19), whichever came first.
+const exercises::Issue& IssuePaire(int a, int b);
+
+// The devices' pictures over the drawing, by their slot (Image20 ... Image28), and their
+// places (twips on the drawing), in slot order.
+enum ImageAppareil : int {
+    ImgDisjAbonne = 20, ImgDisjTableau, ImgLampe1, ImgLampe2, ImgContact, ImgBandeau, ImgBouton1, ImgBouton2, ImgBouton3
 };
-extern const std::array<Page, 11> kPages;
-const Page* PageNumero(int numero);
+struct PlaceAppareil {
+    int16_t gauche, haut, largeur, hauteur;
+};
+inline constexpr std::array<PlaceAppareil, 9> kAppareils = {{
+    {30, 610, 735, 525},      // subscriber breaker
+    {20, 1830, 1365, 1560},   // distribution-board breaker
+    {3600, 2420, 675, 555},   // lamp 1
+    {6340, 2415, 675, 555},   // lamp 2
+    {1700, 1310, 225, 225},   // relay contact
+    {2415, 5775, 3600, 630},  // short-circuit banner
+    {1550, 5080, 660, 480},   // push button 1
+    {4630, 5080, 660, 480},   // push button 2
+    {7270, 5080, 660, 480},   // push button 3
+}};
 
 }  // namespace impulse_relay

@@ -231,4 +231,54 @@ TEST_F(CablageTest, ANumberLeftThatIsNoTerminalHereIsNothingPending) {
     EXPECT_EQ(Vrok().BorneEnAttente, 0);
 }
 
+TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) {
+    // The judge refuses the first conductor tried, explains the second by the page, then
+    // lays them both; the second turns the first blue, so the drawing is made again.
+    const Accord reponses[] = {{Accord::Refus}, {Accord::Info, 0}, {Accord::Pose}, {Accord::Pose, 0, true}};
+    size_t n = 0;
+    QColor couleur0 = p->rouge;
+    Juge juge{
+        .issue = [](int P, int T) { return kPaires[static_cast<size_t>((P - 1) * 4 + (T - 1))]; },
+        .poser = [&](int) { return reponses[n++]; },
+        .dessin =
+            [&](int k) {
+                const Conducteur& c = kConducteurs[k];
+                return Dessin{c.depart, c.arrivee, c.route, k == 0 ? couleur0 : p->bleu};
+            },
+    };
+    p->cablage = std::make_unique<CablageBornes>(
+        CablageBornes::Fenetre{p, p->Picture1, p->Picture2, p->Label1, p->Image9, Famille::VaEtVient}, kBornes,
+        std::move(juge), kPages);
+    p->cablage->parNom = true;
+    p->cablage->style.refusPauseMs = 1000;
+    const QColor fond = p->Picture1->Point(1000, 375);
+
+    // The pair let both terminals go: one clicked during the refusal stays pending after it.
+    at(500, [&] { clic("ImgD"); });
+    clic("ImgA");
+    clic("ImgB");
+    EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
+    EXPECT_EQ(p->Picture1->Point(1000, 375), fond);
+    EXPECT_EQ(enAttente(), QStringLiteral("ImgD"));
+    p->cablage->Annuler();
+    clic("ImgA");
+    clic("ImgC");
+    EXPECT_EQ(Vrok().FichierInfo, QStringLiteral("CX_Inf7.rtf"));
+    EXPECT_EQ(p->Picture1->Point(375, 1500), fond);
+    EXPECT_EQ(Vrok().Utilisateur.MaxVV, 20);
+    EXPECT_EQ(Vrok().Utilisateur.PointsVV, 0);
+
+    clic("ImgB");
+    clic("ImgA");
+    EXPECT_EQ(p->Picture1->Point(1000, 375), p->rouge);
+    couleur0 = p->bleu;
+    clic("ImgC");
+    clic("ImgA");
+    EXPECT_EQ(p->Picture1->Point(1000, 375), p->bleu);
+    EXPECT_EQ(p->Picture1->Point(375, 1500), p->bleu);
+    EXPECT_EQ(Vrok().Utilisateur.PointsVV, 20);
+    EXPECT_EQ(Vrok().QuestionEnCours, 2);
+    EXPECT_EQ(enAttente(), QString());
+}
+
 }  // namespace

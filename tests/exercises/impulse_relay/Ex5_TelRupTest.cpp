@@ -62,7 +62,7 @@ protected:
         puis([&] { return montre(w()->Label4, 263); }, [&] {
             // Three switches: every click changes the lamp over.
             for (int n : {1, 3, 2}) click(QStringLiteral("Image%1").arg(n));
-            EXPECT_EQ(w()->LampeAllumee, 1);
+            EXPECT_TRUE(w()->etude.LampeEscalier);
             EXPECT_FALSE(canClick(QStringLiteral("Image4")));
         });
         puis([&] { return attend(); }, [&] { click(QStringLiteral("B_OK")); });
@@ -78,10 +78,10 @@ protected:
             EXPECT_FALSE(w()->PlaqueVue);
             click(QStringLiteral("Image5"));
             mouseDown(QStringLiteral("Image4"), 5, 5);
-            EXPECT_TRUE(w()->PlaqueAttiree);
+            EXPECT_TRUE(w()->etude.PlaqueAttiree());
             EXPECT_TRUE(sounds.contains("Type.wav"));
             mouseUp(QStringLiteral("Image4"), 5, 5);
-            EXPECT_FALSE(w()->PlaqueAttiree);
+            EXPECT_FALSE(w()->etude.PlaqueAttiree());
         });
         puis([&] { return attend() && montre(w()->Label5, 276); }, [&] { click(QStringLiteral("B_OK")); });
         puis([&] { return attend() && montre(w()->Label4, 279); }, [&] { click(QStringLiteral("B_OK")); });
@@ -96,7 +96,7 @@ TEST_F(Ex5Test, TheWholeLessonWithTheRelayAndItsEnd) {
     Vrok().PointsExercice = Vrok().PointsAuChargement = 0;
     jusquAuTelerupteur();
     puis([&] { return montre(w()->Label2, 282); }, [&] {
-        EXPECT_TRUE(w()->ModeTelerupteur);
+        EXPECT_TRUE(w()->etude.ModeTelerupteur);
         // Impulses on any of the three push buttons, the breaker closed: the coil carries
         // current only while the button is held, and the contact it changed over stays as
         // it is when the button is let go, the lamp with it. With the breaker open, an
@@ -109,18 +109,18 @@ TEST_F(Ex5Test, TheWholeLessonWithTheRelayAndItsEnd) {
         for (const auto& i : impulsions) {
             SCOPED_TRACE(testing::Message() << "Image" << i.bouton << (i.disjoncteur ? " after the breaker" : ""));
             if (i.disjoncteur) click(QStringLiteral("Image5"));
-            const bool courant = w()->DisjoncteurFerme;
+            const bool courant = w()->etude.DisjoncteurFerme;
             const QString bouton = QStringLiteral("Image%1").arg(i.bouton);
             mouseDown(bouton, 5, 5);
             EXPECT_EQ(w()->Image[7]->isVisible(), courant);  // the coil energised, as long as it is held
-            EXPECT_EQ(w()->ContactFerme, i.contact);
+            EXPECT_EQ(w()->etude.relais.ContactFerme(), i.contact);
             mouseUp(bouton, 5, 5);
             EXPECT_FALSE(w()->Image[7]->isVisible());
-            EXPECT_EQ(w()->ContactFerme, i.contact);
+            EXPECT_EQ(w()->etude.relais.ContactFerme(), i.contact);
             EXPECT_EQ(w()->Image[10]->isVisible(), i.contact);
             EXPECT_EQ(w()->Image[11]->isVisible(), i.contact && courant);
         }
-        EXPECT_FALSE(w()->PlaqueAttiree);  // the electromagnet no longer reacts
+        EXPECT_FALSE(w()->etude.PlaqueAttiree());  // the electromagnet no longer reacts
         // Each picture of the relay's devices lies on the schematic exactly where the
         // device is drawn: its edges carry on the drawing beneath it.
         const struct {
@@ -165,7 +165,7 @@ TEST_F(Ex5Test, ClosedMidLessonItIsOfferedAgainWithItsDevicesAsDrawn) {
     gestes.clear();
     prochain = 0;
     puis([&] { return montre(w()->Label1, 260); }, [&] {
-        EXPECT_FALSE(w()->BoutonEnfonce);
+        EXPECT_FALSE(w()->etude.BoutonEnfonce);
         EXPECT_TRUE(w()->Image[4]->picture().isNull());
         EXPECT_FALSE(w()->Picture1->isEnabled());
         answerNextBox(plat::vbYes);

@@ -74,7 +74,7 @@ TEST_F(Ex6Test, ATraineeWiresTestsAndFinishes) {
         EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
         EXPECT_EQ(w()->Label1->Caption(), TexteLangue(170));
         click(QStringLiteral("Image21"));  // the board breaker opened
-        EXPECT_FALSE(w()->DisjoncteurTableauFerme);
+        EXPECT_FALSE(w()->installation.DisjoncteurTableauFerme);
         // A short circuit: a miss shown, nothing at stake added.
         maxAvant = u().MaxTel;
         paire(1, 3);

@@ -39,9 +39,11 @@ void poser(Regles& r, std::initializer_list<Paire> paires) {
 // ---------------------------------------------------------------- the dispatch
 
 TEST(ImpulseBoard, EveryPairHasOneAnswerWhateverTheOrder) {
+    using exercises::Issue;
     std::map<int, int> parPage;
     int fils = 0, courts = 0;
     for (int a = 1; a <= kNbBornes; ++a) {
+        EXPECT_EQ(IssuePaire(a, a).genre, Issue::Deselection) << a;
         for (int b = 1; b <= kNbBornes; ++b) {
             if (a == b) continue;
             const Issue i = IssuePaire(a, b), j = IssuePaire(b, a);
@@ -55,26 +57,27 @@ TEST(ImpulseBoard, EveryPairHasOneAnswerWhateverTheOrder) {
                     // different anchors, so both centres are there when it is drawn.
                     EXPECT_EQ(kFils[static_cast<size_t>(i.n)].a, a);
                     EXPECT_EQ(kFils[static_cast<size_t>(i.n)].b, b);
-                    EXPECT_NE(kBornes[static_cast<size_t>(a)].ancre, kBornes[static_cast<size_t>(b)].ancre);
+                    EXPECT_NE(BorneNumero(a).ancre, BorneNumero(b).ancre);
                     break;
                 case Issue::CourtCircuit:
                     ++courts;
                     EXPECT_TRUE(a <= 3 && b <= 3);
                     break;
                 case Issue::Info:
-                    ASSERT_NE(PageNumero(i.n), nullptr) << a << "-" << b << " has no answer";
+                    ASSERT_LT(static_cast<size_t>(i.n), kPages.size()) << a << "-" << b;
                     ++parPage[i.n];
                     break;
+                default: ADD_FAILURE() << a << "-" << b << " has no answer";
             }
         }
     }
     EXPECT_EQ(fils, kNbFils);
     EXPECT_EQ(courts, 3);
-    const std::map<int, int> attendu{{6, 8},   {7, 5},   {8, 10},  {10, 16}, {11, 4}, {12, 3},
-                                     {13, 2},  {17, 20}, {18, 2},  {19, 55}, {20, 6}};
+    const std::map<int, int> attendu{{P6, 8},   {P7, 5},  {P8, 10},  {P10, 16}, {P11, 4}, {P12, 3},
+                                     {P13, 2},  {P17, 20}, {P18, 2}, {P19, 55}, {P20, 6}};
     EXPECT_EQ(parPage, attendu);
     // The two terminals of one push button are explained by the two-circuits page.
-    for (int t : {14, 16, 18}) EXPECT_EQ(IssuePaire(t, t + 1).n, 19);
+    for (int t : {14, 16, 18}) EXPECT_EQ(IssuePaire(t, t + 1).n, P19);
 }
 
 // ---------------------------------------------------------------- the rules, case by case
