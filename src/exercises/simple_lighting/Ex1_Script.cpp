@@ -41,23 +41,10 @@ constexpr AnimationEtape kAnimations[] = {
 
 // The steps that only pause, count, show a text or wait for the answer to a click
 // question; the others are code (EtapeIntroduction, EtapeEtudeAppareils).
-using G = GenreEtape;
 using C = CouleurTexte;
+using namespace lignes;
 constexpr int8_t kCentre = 2, kSans = -1;
-constexpr LigneEtape Pause(int16_t e, int16_t n) { return {e, G::Pause, n}; }
-constexpr LigneEtape Compte(int16_t e, int16_t l, int16_t suivante = -1) { return {e, G::Compte, l, suivante}; }
-constexpr LigneEtape Reponse(int16_t e, int16_t juste, int16_t faux) {
-    LigneEtape l{e, G::Reponse, 0, juste};
-    l.siFaux = faux;
-    return l;
-}
-constexpr LigneEtape Texte(int16_t e, int16_t suivante, int16_t id, C c, int8_t alignement = kSans, int8_t visage = kSans) {
-    return {e, G::Texte, 0, suivante, id, c, alignement, visage};
-}
-constexpr LigneEtape Question(int16_t e, int16_t suivante, int16_t id, int8_t alignement, int8_t q, bool remise) {
-    return {e, G::Question, 0, suivante, id, C::Question, alignement, kSans, nullptr, q, remise};
-}
-constexpr LigneEtape kEtapes[] = {
+constexpr Etape kEtapes[] = {
     // -- the drawing slides in
     Pause(0, 20), Pause(2, 20), Pause(4, 20),
     // -- question 1: the neutral terminal
@@ -116,7 +103,7 @@ const QColor kCouleurCordonNoir(20, 20, 20);
 void Ex1_SimAll::Etape() {
     ScriptEtapes& s = *script_;
     const int16_t n = s.EtapeScript;
-    if (!s.JouerLigne(kEtapes, {Label1, Picture2, PosVisageX, PosVisageY})) {
+    if (!s.JouerLigne(kEtapes, *this)) {
         if (n < 40 || n == 120 || n == 121 || n == 170 || n == 171)
             EtapeIntroduction(n);
         else
@@ -211,7 +198,7 @@ void Ex1_SimAll::EtapeIntroduction(int16_t n) {
             s.Aller(19);
             break;
         case 20:
-            PoserCases(122, 123, 124, 125);
+            PoserCases({122, 123, 124, 125});
             s.Suivante();
             break;
         case 22:
@@ -548,7 +535,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
             s.Suivante();
             break;
         case 78:
-            PoserCases(148, 149, 150, 151);
+            PoserCases({148, 149, 150, 151});
             s.Suivante();
             break;
         case 80:
@@ -558,7 +545,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
         case 81:
             if (v.Valider) {
                 v.Valider = false;
-                if (cases_->AucuneCochee()) {
+                if (AucuneCochee()) {
                     Texte(223);
                     s.Aller(80);
                     s.TerminerTic();
@@ -665,7 +652,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
         // its display. Then the trainee may operate the switch and light the lamp.
         case 96:
             v.PointsGagnes = 0;
-            PoserCases(150, 148, 156, 151);
+            PoserCases({150, 148, 156, 151});
             s.Suivante();
             break;
         case 98:
@@ -675,7 +662,7 @@ void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
         case 99:
             if (v.Valider) {
                 v.Valider = false;
-                if (cases_->AucuneCochee()) {
+                if (AucuneCochee()) {
                     Texte(223);
                     s.Aller(98);
                     s.TerminerTic();
