@@ -122,8 +122,64 @@ private:
     void Rattraper(int n);
     // The face animation the current step runs at each tick, if any.
     exercises::AnimVisage* AnimationEnCours();
-    void EtapeIntroduction(int16_t n);
-    void EtapeEtudeAppareils(int16_t n);
+
+public:
+    // Bits of the rows' masks: what a row hides (the answer boxes unticked first).
+    static constexpr uint32_t kLabel1 = 1u << 1, kLabel2 = 1u << 2, kImage1 = 1u << 3, kImage2 = 1u << 4,
+                              kCases = 1u << 5;
+    void Masquer(uint32_t masque) override;
+    void ApresVerdict(const exercises::Etape& e, bool juste) override;
+
+private:
+    // The steps no row can say (Ex1_Script.cpp), in the order the script meets them.
+    void ArriveeGuide();
+    void PremierTexte();
+    void GlisserSchema();
+    void PoserQuestion1();
+    void PoserQuestion3();
+    void MontrerCochez();
+    void MontrerValidezBarre();
+    void DonnerReponse3();
+    void PoserQuestion4();
+    void FeliciterInterrupteur();
+    void PresenterSchema();
+    void InviterCliquer();
+    void EffacerCliquez();
+    void MontrerDisjGeneral();
+    void ExpliquerDisjGeneral();
+    void ExpliquerManoeuvre();
+    void MontrerAppui();
+    void AmenerDisjoncteur();
+    void GlisserDisjoncteur();
+    void MontrerDisjoncteurFerme();
+    void RepeindreDisjoncteur();
+    void DemanderDisjoncteur();
+    void AttendreDisjoncteur();
+    void DonnerIndiceDisjoncteur();
+    void MontrerInterrupteur();
+    void LaisserLire();
+    void AttendreInterrupteur();
+    void PresenterEtudeLibre();
+    void InviterSuiteBulle();
+    void AttendreSuiteBulle();
+    void AttendreSuiteSansBulle();
+    void MontrerTension();
+    void PreparerMesure();
+    void OuvrirDisjoncteurEtude();
+    void OuvrirInterrupteurEtude();
+    void PoserQuestion6();
+    void DecalerTension();
+    void InviterValider();
+    void DemanderMesure();
+    void AttendreMesure();
+    void InviterSuite();
+    void GommerTension();
+    void MontrerSondes();
+    void PoserQuestion7();
+    void DemanderAllumer();
+    void AttendreAllumage();
+    void InviterFin();
+    void AttendreFin();
     void Fin();
 
     // Small helpers of the script.
