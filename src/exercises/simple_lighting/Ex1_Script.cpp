@@ -459,16 +459,13 @@ void Ex1_SimAll::PresenterEtudeLibre() {
     script_->Suivante();
 }
 
+// The bubble "click SUITE" placed beside the face, then the invitation.
 void Ex1_SimAll::InviterSuiteBulle() {
-    ActiverCommande("SUITE");
-    Visage(visages::Suite);
-    Vrok().Suite = false;
     Image3->setVisible(false);
     Image3->setPicture(plat::Picture::Load("CX_ClikSS.gif"));
     Image3->setTop(Picture2->Top());
     Image3->setLeft(Picture2->Left() - Image3->Width() - 20);
-    Image3->setVisible(true);
-    script_->Suivante();
+    InviterSuite();
 }
 
 // SUITE during the bubble goes on at once; the count made so far carries over to step 67.
@@ -515,11 +512,7 @@ void Ex1_SimAll::OuvrirDisjoncteurEtude() {
 }
 
 void Ex1_SimAll::OuvrirInterrupteurEtude() {
-    PosSymboleInterX = OrigineX + 1450;
-    PosSymboleInterY = OrigineY + 2270;
-    Peindre(emplacements::SymboleInterOuvert, PosSymboleInterX, PosSymboleInterY);
-    Peindre(emplacements::InterOuvert, PosInterrupteurX, PosInterrupteurY);
-    appareils.InterrupteurFerme = false;
+    OuvrirInterrupteur();
     script_->Suivante();
 }
 
