@@ -1,10 +1,17 @@
 #include "exercises/common/ScriptEtapes.h"
 
+#include <optional>
+#include <vector>
+
+#include "exercises/common/FenetreExercice.h"
 #include "exercises/common/Guide.h"
 #include "platform/Controls.h"
 #include "platform/Pump.h"
 #include "shell/Son.h"
+#include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
+#include "shell/Score.h"
+#include "shell/Script.h"
 
 using namespace shell;
 
@@ -65,32 +72,18 @@ void ScriptEtapes::Attendre() {
     }
 }
 
-namespace {
-QColor CouleurDe(CouleurTexte c) {
-    const M_Vrok2& v = Vrok();
-    switch (c) {
-        case CouleurTexte::Enonce: return v.CouleurEnonce;
-        case CouleurTexte::Question: return v.CouleurQuestion;
-        case CouleurTexte::Bravo: return v.CouleurBravo;
-        case CouleurTexte::Erreur: return v.CouleurErreur;
-        case CouleurTexte::Consigne: return v.CouleurConsigne;
-        case CouleurTexte::Inchangee: break;
-    }
-    return {};
-}
-}  // namespace
-
-bool ScriptEtapes::JouerLigne(std::span<const LigneEtape> table, const SceneEtapes& scene) {
-    const LigneEtape* l = nullptr;
-    for (const LigneEtape& x : table)
-        if (x.etape == EtapeScript) l = &x;
+bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) {
+    const Etape* l = nullptr;
+    for (const Etape& x : table)
+        if (x.numero == EtapeScript) l = &x;
     if (!l) return false;
     M_Vrok2& v = Vrok();
     const int16_t suivante = l->suivante >= 0 ? l->suivante : static_cast<int16_t>(EtapeScript + 1);
-    switch (l->genre) {
-        case GenreEtape::Pause: Pause(l->duree); break;
-        case GenreEtape::Compte: Compter(l->duree, suivante); break;
-        case GenreEtape::Reponse:
+    switch (l->op) {
+        case Op::Pause: Pause(static_cast<int16_t>(l->duree)); break;
+        case Op::Compte: Compter(static_cast<int16_t>(l->duree), suivante); break;
+        case Op::Saut: Aller(suivante); break;
+        case Op::Reponse:
             if (v.Suite) {
                 v.Suite = false;
                 Aller(v.PointsGagnes != v.PointsEnJeu ? l->siFaux : suivante);
@@ -98,22 +91,107 @@ bool ScriptEtapes::JouerLigne(std::span<const LigneEtape> table, const SceneEtap
                 AttendreStagiaire();
             }
             break;
-        case GenreEtape::Question:
-        case GenreEtape::Texte:
-            if (l->visage >= 0) PeindreVisage(*scene.visage, l->visage, scene.visageX, scene.visageY);
-            if (l->genre == GenreEtape::Question && l->remiseAZero) v.PointsGagnes = 0;
-            if (l->alignement >= 0) scene.texte->setAlignment(l->alignement);
-            if (l->couleur != CouleurTexte::Inchangee) scene.texte->setForeColor(CouleurDe(l->couleur));
-            if (l->texte) scene.texte->setCaption(TexteLangue(l->texte));
-            if (l->genre == GenreEtape::Question) v.QuestionEnCours = l->question;
-            if (l->son) {
-                v.FichierSon = QString::fromLatin1(l->son);
-                JouerSon();
+        case Op::Question:
+        case Op::Texte:
+            JouerTexte(*l, w);
+            if (l->duree > 0)
+                Compter(static_cast<int16_t>(l->duree), suivante);
+            else
+                Aller(suivante);
+            break;
+        case Op::Attente:
+            if (v.Suite) {
+                v.Suite = false;
+                Aller(suivante);
+            } else {
+                AttendreStagiaire();
             }
+            break;
+        case Op::Masquer:
+            w.Masquer(l->masque);
+            // A count to the next number is a pause: a later Attendre() counts as long.
+            if (l->duree > 0 && l->suivante < 0)
+                Pause(static_cast<int16_t>(l->duree));
+            else if (l->duree > 0)
+                Compter(static_cast<int16_t>(l->duree), suivante);
+            else
+                Aller(suivante);
+            break;
+        case Op::Cases:
+            if (l->remiseAZero) v.PointsGagnes = 0;
+            w.PoserCases({l->reponses[0], l->reponses[1], l->reponses[2], l->reponses[3]});
             Aller(suivante);
             break;
+        case Op::Verdict: JouerVerdict(*l, w, suivante); break;
+        case Op::Image:
+        case Op::Animation:
+        case Op::Montrer:
+        case Op::Fin: return false;
     }
     return true;
+}
+
+// A text row: in the message line (cible 0), or stacked in label `cible` of the column (under
+// the label before it when placed in the column, `ecart` twips under it when given).
+void ScriptEtapes::JouerTexte(const Etape& l, FenetreExercice& w) {
+    M_Vrok2& v = Vrok();
+    if (l.visage >= 0) w.PeindreFace(l.visage);
+    if (l.op == Op::Question && l.remiseAZero) v.PointsGagnes = 0;
+    if (l.cible > 0) {
+        const std::vector<plat::Label*>& colonne = w.Colonne();
+        plat::Label& L = *colonne[static_cast<size_t>(l.cible - 1)];
+        const plat::Label* sous =
+            l.place == Place::Colonne && l.cible > 1 ? colonne[static_cast<size_t>(l.cible - 2)] : nullptr;
+        std::optional<QColor> couleur;
+        if (l.couleur != CouleurTexte::Inchangee) couleur = CouleurDe(l.couleur);
+        std::optional<int> alignement;
+        if (l.alignement >= 0) alignement = l.alignement;
+        EmpilerTexte(L, l.texte, sous, couleur, alignement);
+        if (sous && l.ecart > 0) L.setTop(sous->Top() + sous->Height() + l.ecart);
+    } else {
+        plat::Label& texte = w.LigneMessage();
+        if (l.alignement >= 0) texte.setAlignment(l.alignement);
+        if (l.couleur != CouleurTexte::Inchangee) texte.setForeColor(CouleurDe(l.couleur));
+        if (l.texte) texte.setCaption(TexteLangue(l.texte));
+        texte.setVisible(true);
+    }
+    if (l.op == Op::Question) v.QuestionEnCours = l.question;
+    if (l.son) {
+        v.FichierSon = QString::fromLatin1(l.son);
+        JouerSon();
+    }
+}
+
+// VALIDER answers the boxes: none ticked asks again (when the row says where), otherwise
+// the verdict in the message line with its face, scored; a wrong answer may offer a page.
+void ScriptEtapes::JouerVerdict(const Etape& l, FenetreExercice& w, int16_t suivante) {
+    M_Vrok2& v = Vrok();
+    if (!v.Valider) {
+        AttendreStagiaire();
+        return;
+    }
+    v.Valider = false;
+    if (l.siVide >= 0 && w.AucuneCochee()) {
+        w.Texte(223);
+        Aller(l.siVide);
+        TerminerTic();
+        return;
+    }
+    w.Masquer(l.masque);
+    const bool juste = v.PointsGagnes >= v.PointsEnJeu;
+    if (l.toutOuRien) v.PointsGagnes = juste ? v.PointsEnJeu : int16_t(0);
+    plat::Label& texte = w.LigneMessage();
+    w.PeindreFace(juste ? visages::Neutre : visages::Decu);
+    texte.setAlignment(2);
+    texte.setForeColor(juste ? v.CouleurBravo : v.CouleurErreur);
+    texte.setCaption(TexteLangue(juste ? l.texte : l.texteFaux));
+    if (!juste && l.fichier) {
+        ActiverCommande(QStringLiteral("AIDE"));
+        v.FichierInfo = QString::fromLatin1(l.fichier);
+    }
+    CompterPoints(w.famille(), Vrok().PointsEnJeu, Vrok().PointsGagnes);
+    w.ApresVerdict(l, juste);
+    Aller(juste || l.siFaux < 0 ? suivante : l.siFaux);
 }
 
 bool ScriptEtapes::Compter(int16_t l, int16_t suivante) {

@@ -14,6 +14,9 @@
 // A step number without a step runs nothing: the script idles there, the tail still
 // runs. A step that sets EtapeScript itself leaves Compteur as it is.
 //
+// The steps that repeat are rows of the kit's lesson format (Etapes.h), numbered: JouerLigne
+// runs the row of the current step; the window's code runs the others.
+//
 // Resting: a wait for the trainee's answer that finds none says so (AttendreStagiaire,
 // and every answer row). If the window has said how its own counts go on (DefinirRepos),
 // the timer then passes over the ticks that would change nothing, up to the next one at
@@ -23,46 +26,15 @@
 #include <functional>
 #include <span>
 
+#include "exercises/common/Etapes.h"
+
 namespace plat {
-class Label;
-class PictureBox;
 class Timer;
 }  // namespace plat
 
 namespace exercises {
 
-// The step kinds that repeat, as rows of a window's step table; code only for the others.
-enum class GenreEtape : uint8_t {
-    Pause,     // Pause(duree), then the next number
-    Compte,    // Compter(duree, suivante)
-    Texte,     // face, alignment, colour, text, sound as given; then suivante (one tick)
-    Question,  // the same, and QuestionEnCours = question (points to 0 when remiseAZero)
-    Reponse,   // waits for Suite; then suivante when the points make the stake, else siFaux
-};
-// The colours of the shared state a text takes.
-enum class CouleurTexte : uint8_t { Inchangee, Enonce, Question, Bravo, Erreur, Consigne };
-
-struct LigneEtape {
-    int16_t etape;
-    GenreEtape genre;
-    int16_t duree = 0;
-    int16_t suivante = -1;  // -1: the next number
-    int16_t texte = 0;      // string id, 0: the text stays
-    CouleurTexte couleur = CouleurTexte::Inchangee;
-    int8_t alignement = -1;  // 0 left, 2 centred, -1 unchanged
-    int8_t visage = -1;      // face slot painted first, -1 none
-    const char* son = nullptr;
-    int8_t question = 0;
-    bool remiseAZero = false;
-    int16_t siFaux = -1;
-};
-
-// What the rows act on: the text label and the face box of the window.
-struct SceneEtapes {
-    plat::Label* texte;
-    plat::PictureBox* visage;
-    double visageX = 0, visageY = 0;
-};
+class FenetreExercice;
 
 class ScriptEtapes {
 public:
@@ -107,9 +79,10 @@ public:
     bool Compter(int16_t l, int16_t suivante);
     bool Compter(int16_t l) { return Compter(l, static_cast<int16_t>(EtapeScript + 1)); }
 
-    // Runs the row of `table` for EtapeScript, if there is one: false when the step is not
-    // in the table (the window's code runs it).
-    bool JouerLigne(std::span<const LigneEtape> table, const SceneEtapes& scene);
+    // Runs the row of `table` numbered EtapeScript, if there is one, on `fenetre` (its message
+    // line, its face, its answer boxes): false when the step has no row (the window's code
+    // runs it). Rows of the linear kinds (pictures, placed texts, masks) are the window's too.
+    bool JouerLigne(std::span<const Etape> table, FenetreExercice& fenetre);
 
     void Suivante() { ++EtapeScript; }
     void Aller(int16_t etape) { EtapeScript = etape; }
@@ -126,6 +99,9 @@ public:
     bool enTic() const { return enTic_; }
 
 private:
+    void JouerTexte(const Etape& l, FenetreExercice& w);
+    void JouerVerdict(const Etape& l, FenetreExercice& w, int16_t suivante);
+
     plat::Timer& timer_;
     Reglage reglage_;
     std::function<void()> etape_;

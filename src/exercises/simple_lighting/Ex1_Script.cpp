@@ -1,4 +1,6 @@
-// The script of the simple-lighting study: one step per tick of Timer1, then the tail.
+// The script of the simple-lighting study: one step per tick of Timer1, then the tail. The
+// steps are rows of the kit's lesson format (kEtapes); what no row can say is a named
+// function of a few lines, listed by step number in kCode.
 #include <QApplication>
 
 #include <algorithm>
@@ -39,29 +41,22 @@ constexpr AnimationEtape kAnimations[] = {
     {95, 1},  {97, 2},  {99, 2},  {100, 1}, {102, 1}, {103, 1},
 };
 
-// The steps that only pause, count, show a text or wait for the answer to a click
-// question; the others are code (EtapeIntroduction, EtapeEtudeAppareils).
-using G = GenreEtape;
 using C = CouleurTexte;
+using namespace lignes;
 constexpr int8_t kCentre = 2, kSans = -1;
-constexpr LigneEtape Pause(int16_t e, int16_t n) { return {e, G::Pause, n}; }
-constexpr LigneEtape Compte(int16_t e, int16_t l, int16_t suivante = -1) { return {e, G::Compte, l, suivante}; }
-constexpr LigneEtape Reponse(int16_t e, int16_t juste, int16_t faux) {
-    LigneEtape l{e, G::Reponse, 0, juste};
-    l.siFaux = faux;
-    return l;
-}
-constexpr LigneEtape Texte(int16_t e, int16_t suivante, int16_t id, C c, int8_t alignement = kSans, int8_t visage = kSans) {
-    return {e, G::Texte, 0, suivante, id, c, alignement, visage};
-}
-constexpr LigneEtape Question(int16_t e, int16_t suivante, int16_t id, int8_t alignement, int8_t q, bool remise) {
-    return {e, G::Question, 0, suivante, id, C::Question, alignement, kSans, nullptr, q, remise};
-}
-constexpr LigneEtape kEtapes[] = {
+using M = Ex1_SimAll;
+
+// The steps the rows say: pauses, counts, texts, the click questions and their answers,
+// the answer boxes and their verdicts, the waits for SUITE, controls hidden.
+constexpr Etape kEtapes[] = {
     // -- the drawing slides in
     Pause(0, 20), Pause(2, 20), Pause(4, 20),
+    Masquer(6, M::kLabel1, 40),
     // -- question 1: the neutral terminal
     Reponse(8, 9, 10),
+    Texte(9, 11, 130, C::Bravo, kCentre, visages::Sourire),
+    {.numero = 10, .op = Op::Texte, .duree = 9, .suivante = 11, .texte = 120, .couleur = C::Erreur,
+     .visage = visages::Inquiet},
     Pause(11, 20),
     Texte(12, 120, 0, C::Inchangee, kSans, visages::Neutre),
     Pause(120, 20),
@@ -74,7 +69,12 @@ constexpr LigneEtape kEtapes[] = {
     Texte(17, 170, 0, C::Inchangee, kSans, visages::Ouvert),
     Pause(170, 40),
     // -- question 3: what a lamp is
-    Pause(19, 20), Pause(21, 40), Pause(23, 40),
+    Pause(19, 20), Cases(20, 122, 123, 124, 125), Pause(21, 40), Pause(23, 40),
+    Masquer(24, M::kImage1, 10, 25),
+    {.numero = 26, .op = Op::Verdict, .suivante = 29, .siFaux = 27, .texte = 127, .texteFaux = 126,
+     .masque = M::kImage1},
+    Masquer(27, M::kCases, 39, 28),
+    Masquer(29, M::kCases, 60),
     // -- question 4: the breaker
     Reponse(31, 32, 33),
     Texte(32, 34, 130, C::Bravo),
@@ -85,18 +85,33 @@ constexpr LigneEtape kEtapes[] = {
     Reponse(36, 37, 38),
     Texte(38, 39, 134, C::Erreur),
     Pause(39, 60),
-    // -- the devices
-    Pause(41, 120), Compte(431, 20), Pause(433, 20), Pause(435, 50),
-    Pause(437, 80), Pause(439, 60), Pause(441, 60), Pause(443, 60),
+    // -- the general breaker
+    Pause(41, 120), AttenteSuite(43, 430),
+    Compte(431, 20), Pause(433, 20), Pause(435, 50), Pause(437, 80), Pause(439, 60),
+    Masquer(440, M::kLabel1 | M::kLabel2), Pause(441, 60), Masquer(442, M::kImage1), Pause(443, 60),
+    // -- the divisional breaker
     Pause(45, 40), Pause(47, 20), Pause(49, 40), Pause(51, 20),
     Compte(54, 60, 55),
     Texte(55, -1, 142, C::Enonce),
-    Compte(56, 40), Compte(61, 60), Compte(63, 180), Compte(67, 40),
-    Compte(69, 80), Compte(71, 60), Compte(73, 60), Compte(75, 40),
-    Compte(77, 20), Pause(79, 60), Pause(82, 40), Pause(85, 60),
-    Pause(87, 60), Pause(91, 20), Pause(93, 20),
+    Compte(56, 40),
+    // -- the switch
+    Texte(59, -1, 143, C::Consigne),
+    Compte(61, 60), Compte(63, 180),
+    // -- question 6: the voltage between phase and earth
+    Compte(67, 40), Compte(69, 80), Compte(71, 60), Compte(73, 60), Compte(75, 40), Compte(77, 20),
+    Cases(78, 148, 149, 150, 151), Pause(79, 60),
+    {.numero = 81, .op = Op::Verdict, .suivante = 82, .siVide = 80, .texte = 153, .texteFaux = 152,
+     .fichier = "CX_Inf1.rtf", .masque = M::kImage2},
+    // -- the measurement
+    Pause(82, 40), Pause(85, 60),
+    Masquer(86, M::kCases | M::kLabel1),
+    Pause(87, 60), AttenteSuite(89), Pause(91, 20), Pause(93, 20),
     // -- question 7
-    Pause(95, 40), Pause(97, 60), Pause(100, 40), Pause(103, 60),
+    Pause(95, 40), Cases(96, 150, 148, 156, 151, true), Pause(97, 60),
+    // All or nothing: the right box alone wins the stake.
+    {.numero = 99, .op = Op::Verdict, .suivante = 100, .siVide = 98, .texte = 153, .texteFaux = 157,
+     .masque = M::kImage2, .toutOuRien = true},
+    Pause(100, 40), Pause(103, 60),
 };
 
 int AnimationDe(int16_t etape) {
@@ -114,13 +129,33 @@ const QColor kCouleurCordonNoir(20, 20, 20);
 }  // namespace
 
 void Ex1_SimAll::Etape() {
+    // The steps no row can say.
+    static constexpr struct {
+        int16_t etape;
+        void (Ex1_SimAll::*faire)();
+    } kCode[] = {
+        {1, &M::ArriveeGuide}, {3, &M::PremierTexte}, {5, &M::GlisserSchema}, {7, &M::PoserQuestion1},
+        {171, &M::PoserQuestion3}, {22, &M::MontrerCochez}, {25, &M::MontrerValidezBarre},
+        {28, &M::DonnerReponse3}, {30, &M::PoserQuestion4}, {37, &M::FeliciterInterrupteur},
+        {40, &M::PresenterSchema}, {42, &M::InviterCliquer}, {430, &M::EffacerCliquez},
+        {432, &M::MontrerDisjGeneral}, {434, &M::ExpliquerDisjGeneral}, {436, &M::ExpliquerManoeuvre},
+        {438, &M::MontrerAppui}, {444, &M::AmenerDisjoncteur}, {46, &M::GlisserDisjoncteur},
+        {48, &M::MontrerDisjoncteurFerme}, {50, &M::RepeindreDisjoncteur}, {52, &M::DemanderDisjoncteur},
+        {53, &M::AttendreDisjoncteur}, {530, &M::DonnerIndiceDisjoncteur}, {57, &M::MontrerInterrupteur},
+        {58, &M::LaisserLire}, {60, &M::AttendreInterrupteur}, {62, &M::PresenterEtudeLibre},
+        {64, &M::InviterSuiteBulle}, {65, &M::AttendreSuiteBulle}, {66, &M::AttendreSuiteSansBulle},
+        {660, &M::MontrerTension}, {68, &M::PreparerMesure}, {70, &M::OuvrirDisjoncteurEtude},
+        {72, &M::OuvrirInterrupteurEtude}, {74, &M::PoserQuestion6}, {76, &M::DecalerTension},
+        {80, &M::InviterValider}, {83, &M::DemanderMesure}, {84, &M::AttendreMesure},
+        {88, &M::InviterSuite}, {90, &M::GommerTension}, {92, &M::MontrerSondes},
+        {94, &M::PoserQuestion7}, {98, &M::InviterValider}, {101, &M::DemanderAllumer},
+        {102, &M::AttendreAllumage}, {104, &M::InviterFin}, {105, &M::AttendreFin}, {108, &M::Fin},
+    };
     ScriptEtapes& s = *script_;
     const int16_t n = s.EtapeScript;
-    if (!s.JouerLigne(kEtapes, {Label1, Picture2, PosVisageX, PosVisageY})) {
-        if (n < 40 || n == 120 || n == 121 || n == 170 || n == 171)
-            EtapeIntroduction(n);
-        else
-            EtapeEtudeAppareils(n);
+    if (!s.JouerLigne(kEtapes, *this)) {
+        for (const auto& c : kCode)
+            if (c.etape == n) (this->*c.faire)();
     }
     if (s.ticTermine()) return;
     switch (AnimationDe(n)) {
@@ -130,615 +165,485 @@ void Ex1_SimAll::Etape() {
     }
 }
 
+void Ex1_SimAll::Masquer(uint32_t masque) {
+    if (masque & kCases) CacherReponses();
+    plat::Control* const controles[] = {Label1, Label2, Image1, Image2};
+    const uint32_t bits[] = {kLabel1, kLabel2, kImage1, kImage2};
+    for (size_t i = 0; i < 4; ++i)
+        if (masque & bits[i]) controles[i]->widget()->setVisible(false);
+}
+
+void Ex1_SimAll::ApresVerdict(const exercises::Etape& e, bool juste) {
+    // A wrong answer to question 6 offers its page: the info icon, the thoughtful look anew.
+    if (juste || !e.fichier) return;
+    CompteurVisage.compteur = 0;
+    AfficherInfo();
+}
+
 // ---------------------------------------------------------------- introduction, questions 1 to 5
 
-void Ex1_SimAll::EtapeIntroduction(int16_t n) {
-    ScriptEtapes& s = *script_;
+void Ex1_SimAll::ArriveeGuide() {
+    Son("Chimes.wav");
+    Visage(visages::Neutre);
+    Picture2->setVisible(true);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::PremierTexte() {
+    Label1->setWidth(Width() - Picture1->Width() - 300);
+    Couleur(Vrok().CouleurEnonce);
+    Texte(115);
+    Label1->setLeft(Picture1->Width() + DemiEntier(Width() - (Picture1->Width() + Label1->Width())));
+    Label1->setTop(1800);
+    Label1->setVisible(true);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::GlisserSchema() {
     M_Vrok2& v = Vrok();
-    switch (n) {
-        // -- the drawing slides in
-        case 1:
-            Son("Chimes.wav");
-            Visage(visages::Neutre);
-            Picture2->setVisible(true);
-            s.Suivante();
-            break;
-        case 3:
-            Label1->setWidth(Width() - Picture1->Width() - 300);
-            Couleur(v.CouleurEnonce);
-            Texte(115);
-            Label1->setLeft(Picture1->Width() + DemiEntier(Width() - (Picture1->Width() + Label1->Width())));
-            Label1->setTop(1800);
-            Label1->setVisible(true);
-            s.Suivante();
-            break;
-        case 5:
-            if (OrigineX < 1611) {
-                // The diagram slides on: its last place is wiped first, so that no edge
-                // of it stays behind (its drawing seen larger reaches its border rows).
-                const plat::Picture& schema = v.TabImages[emplacements::Schema];
-                Picture1->FillBox(OrigineX, OrigineY, OrigineX + schema.widthTwips(), OrigineY + schema.heightTwips(),
-                                  QColor(255, 255, 255));  // the drawing's ground
-                OrigineX += 28;
-                OrigineY += 29;
-            } else {
-                s.Aller(6);
-            }
-            Peindre(emplacements::Schema, OrigineX, OrigineY);
-            break;
-        case 6:
-            Label1->setVisible(false);
-            s.Pause(40);
-            break;
+    if (OrigineX < 1611) {
+        // The diagram slides on: its last place is wiped first, so that no edge of it stays
+        // behind (its drawing seen larger reaches its border rows).
+        const plat::Picture& schema = v.TabImages[emplacements::Schema];
+        Picture1->FillBox(OrigineX, OrigineY, OrigineX + schema.widthTwips(), OrigineY + schema.heightTwips(),
+                          QColor(255, 255, 255));  // the drawing's ground
+        OrigineX += 28;
+        OrigineY += 29;
+    } else {
+        script_->Aller(6);
+    }
+    Peindre(emplacements::Schema, OrigineX, OrigineY);
+}
 
-        // -- question 1: the neutral terminal
-        case 7:
-            Visage(visages::Ouvert);
-            v.PointsGagnes = 0;
-            Label1->setHeight(Label1->Height() + 2000);
-            Couleur(v.CouleurQuestion);
-            Texte(116);
-            Label1->setVisible(true);
-            v.QuestionEnCours = 1;
-            v.Suite = false;
-            s.Suivante();
-            break;
-        case 9:
-            Visage(visages::Sourire);
-            Centrer();
-            Couleur(v.CouleurBravo);
-            Texte(130);
+void Ex1_SimAll::PoserQuestion1() {
+    M_Vrok2& v = Vrok();
+    Visage(visages::Ouvert);
+    v.PointsGagnes = 0;
+    Label1->setHeight(Label1->Height() + 2000);
+    Couleur(v.CouleurQuestion);
+    Texte(116);
+    Label1->setVisible(true);
+    v.QuestionEnCours = 1;
+    v.Suite = false;
+    script_->Suivante();
+}
+
+void Ex1_SimAll::PoserQuestion3() {
+    M_Vrok2& v = Vrok();
+    v.PointsGagnes = 0;
+    Label1->setHeight(800);
+    AlignerAGauche();
+    Couleur(v.CouleurQuestion);
+    Texte(121);
+    v.QuestionEnCours = 3;
+    script_->Aller(19);
+}
+
+void Ex1_SimAll::MontrerCochez() {
+    Image1->setPicture(plat::Picture::Load("CX_cochez.gif"));
+    Image1->setTop(Label1->Top() + Label1->Height() + 140);
+    Image1->setLeft(Shape1->Left() - Image1->Width());
+    Image1->setVisible(true);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::MontrerValidezBarre() {
+    Image1->setPicture(plat::Picture::Load("CX_validez.gif"));
+    Image1->setTop(100);
+    // 1860 twips from the left edge of the frame's client area.
+    Image1->setLeft(1860 - Left());
+    Image1->setVisible(true);
+    ActiverCommande("VALIDER");
+    script_->Suivante();
+}
+
+void Ex1_SimAll::DonnerReponse3() {
+    Label1->setFontSize(18);
+    Couleur(Vrok().CouleurEnonce);
+    Label1->setHeight(Label1->Height() + 100);
+    Visage(visages::Neutre);
+    Texte(128);
+    script_->Aller(29);
+}
+
+void Ex1_SimAll::PoserQuestion4() {
+    M_Vrok2& v = Vrok();
+    Label1->setFontSize(TaillePolice);
+    Couleur(v.CouleurQuestion);
+    Centrer();
+    Texte(129);
+    v.QuestionEnCours = 4;
+    script_->Aller(31);
+}
+
+void Ex1_SimAll::FeliciterInterrupteur() {
+    Couleur(Vrok().CouleurBravo);
+    Texte(133);
+    Sourire();
+    // FERMER during the smile: the window is closing, the script stops here.
+    if (Vrok().Arret) {
+        script_->TerminerTic();
+        return;
+    }
+    script_->Aller(39);
+}
+
+// ---------------------------------------------------------------- the devices
+
+// Free study of the diagram, with the hover help.
+void Ex1_SimAll::PresenterSchema() {
+    M_Vrok2& v = Vrok();
+    v.QuestionEnCours = 6;
+    Label1->setHeight(Label1->Height() + 700);
+    AlignerAGauche();
+    Couleur(v.CouleurEnonce);
+    Texte(135);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::InviterCliquer() {
+    ActiverCommande("SUITE");
+    Vrok().Suite = false;
+    PosCliquezX = 40;
+    PosCliquezY = 100;
+    Peindre(emplacements::Cliquez, PosCliquezX, PosCliquezY);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::EffacerCliquez() {
+    Peindre(emplacements::Gomme, PosCliquezX, PosCliquezY);
+    script_->Suivante();
+}
+
+// The general breaker.
+void Ex1_SimAll::MontrerDisjGeneral() {
+    PosDisjGeneralX = OrigineX + 670;
+    PosDisjGeneralY = OrigineY - 1730;
+    Peindre(emplacements::DisjGeneralOuvert, PosDisjGeneralX, PosDisjGeneralY);
+    DisjGeneralActif = true;
+    Label1->setVisible(false);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::ExpliquerDisjGeneral() {
+    Label1->setHeight(1100);
+    Texte(136);
+    Label1->setVisible(true);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::ExpliquerManoeuvre() {
+    Label2->setFontSize(TaillePolice);
+    Label2->setFontBold(false);
+    Label2->Move(Label1->Left(), Label1->Top() + Label1->Height() + 100, Label1->Width(), Label2->Height());
+    Label2->setCaption(TexteLangue(137));
+    Label2->setVisible(true);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::MontrerAppui() {
+    Image1->setLeft(3121);
+    Image1->setTop(511);
+    Image1->setPicture(plat::Picture::Load("CX_AppSurBouton.gif"));
+    Image1->setVisible(true);
+    script_->Suivante();
+}
+
+// The divisional breaker.
+void Ex1_SimAll::AmenerDisjoncteur() {
+    PosDisjoncteurX = OrigineX - 1520;
+    PosDisjoncteurY = OrigineY + 200;
+    Couleur(Vrok().CouleurConsigne);
+    Centrer();
+    Texte(138);
+    Label1->setVisible(true);
+    script_->Aller(45);
+}
+
+void Ex1_SimAll::GlisserDisjoncteur() {
+    if (PosDisjoncteurX < 700)
+        PosDisjoncteurX += 13;
+    else
+        script_->Aller(47);
+    Peindre(emplacements::Disjoncteur, PosDisjoncteurX, PosDisjoncteurY);
+}
+
+// The breaker shown closed for a moment; its state does not change.
+void Ex1_SimAll::MontrerDisjoncteurFerme() {
+    Peindre(emplacements::DisjoncteurFerme, PosDisjoncteurX, PosDisjoncteurY);
+    PosSymboleDisjX = OrigineX + 420;
+    PosSymboleDisjY = OrigineY + 950;
+    Peindre(emplacements::SymboleDisjFerme, PosSymboleDisjX, PosSymboleDisjY);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::RepeindreDisjoncteur() {
+    Peindre(emplacements::Disjoncteur, PosDisjoncteurX, PosDisjoncteurY);
+    Peindre(emplacements::Schema, OrigineX, OrigineY);
+    Peindre(appareils.DisjGeneralFerme ? emplacements::DisjGeneralFerme : emplacements::DisjGeneralOuvert,
+            PosDisjGeneralX, PosDisjGeneralY);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::DemanderDisjoncteur() {
+    Son("Chimes.wav");
+    Couleur(Vrok().CouleurConsigne);
+    Texte(139);
+    DisjoncteurActif = true;
+    script_->Suivante();
+}
+
+// About 4 s to close the breaker; then a hint, and as long again.
+void Ex1_SimAll::AttendreDisjoncteur() {
+    ScriptEtapes& s = *script_;
+    if (s.Compteur >= 80) {
+        s.Compteur = 0;
+        s.Aller(IndiceDonne ? 54 : 530);
+    } else {
+        ++s.Compteur;
+        if (DisjoncteurManoeuvre) {
+            Son("Sifler.wav");
+            Couleur(Vrok().CouleurBravo);
+            Texte(140);
             s.Compteur = 0;
-            s.Aller(11);
-            break;
-        case 10:
-            Visage(visages::Inquiet);
-            Couleur(v.CouleurErreur);
-            Texte(120);
-            s.Compter(9, 11);
-            break;
-
-        // -- question 2: the lamp
-
-        // -- question 3: what a lamp is
-        case 171:
-            v.PointsGagnes = 0;
-            Label1->setHeight(800);
-            AlignerAGauche();
-            Couleur(v.CouleurQuestion);
-            Texte(121);
-            v.QuestionEnCours = 3;
-            s.Aller(19);
-            break;
-        case 20:
-            PoserCases(122, 123, 124, 125);
-            s.Suivante();
-            break;
-        case 22:
-            Image1->setPicture(plat::Picture::Load("CX_cochez.gif"));
-            Image1->setTop(Label1->Top() + Label1->Height() + 140);
-            Image1->setLeft(Shape1->Left() - Image1->Width());
-            Image1->setVisible(true);
-            s.Suivante();
-            break;
-        case 24:
-            Image1->setVisible(false);
-            s.Compter(10, 25);
-            break;
-        case 25:
-            Image1->setPicture(plat::Picture::Load("CX_validez.gif"));
-            Image1->setTop(100);
-            // 1860 twips from the left edge of the frame's client area.
-            Image1->setLeft(1860 - Left());
-            Image1->setVisible(true);
-            ActiverCommande("VALIDER");
-            s.Suivante();
-            break;
-        case 26:
-            if (v.Valider) {
-                v.Valider = false;
-                Image1->setVisible(false);
-                if (v.PointsGagnes >= v.PointsEnJeu) {
-                    Visage(visages::Neutre);
-                    Centrer();
-                    Couleur(v.CouleurBravo);
-                    Texte(127);
-                    s.Aller(29);
-                } else {
-                    Visage(visages::Decu);
-                    Centrer();
-                    Couleur(v.CouleurErreur);
-                    Texte(126);
-                    s.Aller(27);
-                }
-                CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
-            } else {
-                s.AttendreStagiaire();
-            }
-            break;
-        case 27:
-            CacherReponses();
-            s.Compter(39, 28);
-            break;
-        case 28:
-            Label1->setFontSize(18);
-            Couleur(v.CouleurEnonce);
-            Label1->setHeight(Label1->Height() + 100);
-            Visage(visages::Neutre);
-            Texte(128);
-            s.Aller(29);
-            break;
-        case 29:
-            CacherReponses();
-            s.Pause(60);
-            break;
-
-        // -- question 4: the breaker
-        case 30:
-            Label1->setFontSize(TaillePolice);
-            Couleur(v.CouleurQuestion);
-            Centrer();
-            Texte(129);
-            v.QuestionEnCours = 4;
-            s.Aller(31);
-            break;
-
-        // -- question 5: the switch
-        case 37:
-            Couleur(v.CouleurBravo);
-            Texte(133);
-            Sourire();
-            // FERMER during the smile: the window is closing, the script stops here.
-            if (v.Arret) {
-                s.TerminerTic();
-                return;
-            }
-            s.Aller(39);
-            break;
-        default: break;
+            s.Aller(54);
+        }
     }
 }
 
-// ---------------------------------------------------------------- the devices, questions 6 and 7
+void Ex1_SimAll::DonnerIndiceDisjoncteur() {
+    Son("Notify.wav");
+    Couleur(Vrok().CouleurEnonce);
+    Texte(141);
+    IndiceDonne = true;
+    script_->Aller(52);
+}
 
-void Ex1_SimAll::EtapeEtudeAppareils(int16_t n) {
+// The switch.
+void Ex1_SimAll::MontrerInterrupteur() {
+    PosInterrupteurX = OrigineX + 700;
+    PosInterrupteurY = OrigineY + 2200;
+    Peindre(emplacements::InterOuvert, PosInterrupteurX, PosInterrupteurY);
+    InterrupteurActif = true;
+    script_->Suivante();
+}
+
+// The text stays for the count, then goes.
+void Ex1_SimAll::LaisserLire() {
+    if (script_->Compter(60)) Label1->setVisible(false);
+}
+
+// About 6 s to close the switch.
+void Ex1_SimAll::AttendreInterrupteur() {
     ScriptEtapes& s = *script_;
-    M_Vrok2& v = Vrok();
-    switch (n) {
-        // -- free study of the diagram, with the hover help
-        case 40:
-            v.QuestionEnCours = 6;
-            Label1->setHeight(Label1->Height() + 700);
-            AlignerAGauche();
-            Couleur(v.CouleurEnonce);
-            Texte(135);
-            s.Suivante();
-            break;
-        case 42:
-            ActiverCommande("SUITE");
-            v.Suite = false;
-            PosCliquezX = 40;
-            PosCliquezY = 100;
-            Peindre(emplacements::Cliquez, PosCliquezX, PosCliquezY);
-            s.Suivante();
-            break;
-        case 43:
-            if (v.Suite)
-                s.Aller(430);
-            else
-                s.AttendreStagiaire();
-            break;
-
-        // -- the general breaker
-        case 430:
-            Peindre(emplacements::Gomme, PosCliquezX, PosCliquezY);
-            s.Suivante();
-            break;
-        case 432:
-            PosDisjGeneralX = OrigineX + 670;
-            PosDisjGeneralY = OrigineY - 1730;
-            Peindre(emplacements::DisjGeneralOuvert, PosDisjGeneralX, PosDisjGeneralY);
-            DisjGeneralActif = true;
-            Label1->setVisible(false);
-            s.Suivante();
-            break;
-        case 434:
-            Label1->setHeight(1100);
-            Texte(136);
-            Label1->setVisible(true);
-            s.Suivante();
-            break;
-        case 436:
-            Label2->setFontSize(TaillePolice);
-            Label2->setFontBold(false);
-            Label2->Move(Label1->Left(), Label1->Top() + Label1->Height() + 100, Label1->Width(), Label2->Height());
-            Label2->setCaption(TexteLangue(137));
-            Label2->setVisible(true);
-            s.Suivante();
-            break;
-        case 438:
-            Image1->setLeft(3121);
-            Image1->setTop(511);
-            Image1->setPicture(plat::Picture::Load("CX_AppSurBouton.gif"));
-            Image1->setVisible(true);
-            s.Suivante();
-            break;
-        case 440:
-            Label1->setVisible(false);
-            Label2->setVisible(false);
-            s.Suivante();
-            break;
-        case 442:
-            Image1->setVisible(false);
-            s.Suivante();
-            break;
-
-        // -- the divisional breaker
-        case 444:
-            PosDisjoncteurX = OrigineX - 1520;
-            PosDisjoncteurY = OrigineY + 200;
-            Couleur(v.CouleurConsigne);
-            Centrer();
-            Texte(138);
-            Label1->setVisible(true);
-            s.Aller(45);
-            break;
-        case 46:
-            if (PosDisjoncteurX < 700)
-                PosDisjoncteurX += 13;
-            else
-                s.Aller(47);
-            Peindre(emplacements::Disjoncteur, PosDisjoncteurX, PosDisjoncteurY);
-            break;
-        case 48:
-            // The breaker shown closed for a moment; its state does not change.
-            Peindre(emplacements::DisjoncteurFerme, PosDisjoncteurX, PosDisjoncteurY);
-            PosSymboleDisjX = OrigineX + 420;
-            PosSymboleDisjY = OrigineY + 950;
-            Peindre(emplacements::SymboleDisjFerme, PosSymboleDisjX, PosSymboleDisjY);
-            s.Suivante();
-            break;
-        case 50:
-            Peindre(emplacements::Disjoncteur, PosDisjoncteurX, PosDisjoncteurY);
-            Peindre(emplacements::Schema, OrigineX, OrigineY);
-            Peindre(appareils.DisjGeneralFerme ? emplacements::DisjGeneralFerme : emplacements::DisjGeneralOuvert, PosDisjGeneralX, PosDisjGeneralY);
-            s.Suivante();
-            break;
-        case 52:
-            Son("Chimes.wav");
-            Couleur(v.CouleurConsigne);
-            Texte(139);
-            DisjoncteurActif = true;
-            s.Suivante();
-            break;
-        case 53:
-            // About 4 s to close the breaker; then a hint, and as long again.
-            if (s.Compteur >= 80) {
-                s.Compteur = 0;
-                s.Aller(IndiceDonne ? 54 : 530);
-            } else {
-                ++s.Compteur;
-                if (DisjoncteurManoeuvre) {
-                    Son("Sifler.wav");
-                    Couleur(v.CouleurBravo);
-                    Texte(140);
-                    s.Compteur = 0;
-                    s.Aller(54);
-                }
-            }
-            break;
-        case 530:
-            Son("Notify.wav");
-            Couleur(v.CouleurEnonce);
-            Texte(141);
-            IndiceDonne = true;
-            s.Aller(52);
-            break;
-
-        // -- the switch
-        case 57:
-            PosInterrupteurX = OrigineX + 700;
-            PosInterrupteurY = OrigineY + 2200;
-            Peindre(emplacements::InterOuvert, PosInterrupteurX, PosInterrupteurY);
-            InterrupteurActif = true;
-            s.Suivante();
-            break;
-        case 58:
-            if (s.Compter(60)) Label1->setVisible(false);
-            break;
-        case 59:
-            Couleur(v.CouleurConsigne);
-            Texte(143);
-            Label1->setVisible(true);
-            s.Suivante();
-            break;
-        case 60:
-            if (s.Compteur >= 120) {
-                s.Compteur = 0;
-                s.Aller(61);
-            } else {
-                ++s.Compteur;
-                if (appareils.InterrupteurFerme) {
-                    Couleur(v.CouleurBravo);
-                    Texte(144);
-                    s.Compteur = 0;
-                    s.Aller(61);
-                }
-            }
-            break;
-
-        // -- free study of the installation
-        case 62:
-            Label1->setHeight(Label1->Height() + 400);
-            Couleur(v.CouleurEnonce);
-            AlignerAGauche();
-            Texte(145);
-            s.Suivante();
-            break;
-        case 64:
-            ActiverCommande("SUITE");
-            Visage(visages::Suite);
-            v.Suite = false;
-            Image3->setVisible(false);
-            Image3->setPicture(plat::Picture::Load("CX_ClikSS.gif"));
-            Image3->setTop(Picture2->Top());
-            Image3->setLeft(Picture2->Left() - Image3->Width() - 20);
-            Image3->setVisible(true);
-            s.Suivante();
-            break;
-        case 65:
-            // SUITE during the bubble goes on at once; the count made so far carries
-            // over to step 67.
-            if (v.Suite)
-                s.Aller(660);
-            else
-                s.Pause(118);
-            break;
-        case 66:
-            Image3->setVisible(false);
-            if (v.Suite)
-                s.Aller(660);
-            else
-                s.AttendreStagiaire();
-            break;
-
-        // -- question 6: the voltage between phase and earth
-        case 660:
-            Image3->setVisible(false);
-            PosTensionX = OrigineX + 1360;
-            PosTensionY = OrigineY - 1200;
-            Peindre(emplacements::Tension, PosTensionX, PosTensionY);
-            Label1->setVisible(false);
-            Bip();
-            s.Aller(67);
-            break;
-        case 68:
-            Couleur(v.CouleurConsigne);
-            Texte(146);
-            Label1->setVisible(true);
-            DisjGeneralActif = false;
-            if (!appareils.DisjGeneralFerme) FermerDisjGeneral();
-            s.Suivante();
-            break;
-        case 70:
-            DisjoncteurActif = false;
-            OuvrirDisjoncteur();
-            s.Suivante();
-            break;
-        case 72:
-            PosSymboleInterX = OrigineX + 1450;
-            PosSymboleInterY = OrigineY + 2270;
-            Peindre(emplacements::SymboleInterOuvert, PosSymboleInterX, PosSymboleInterY);
-            Peindre(emplacements::InterOuvert, PosInterrupteurX, PosInterrupteurY);
-            appareils.InterrupteurFerme = false;
-            s.Suivante();
-            break;
-        case 74:
-            if (appareils.DisjGeneralFerme) OuvrirDisjGeneral();
-            Bip();
-            Couleur(v.CouleurQuestion);
-            Texte(147);
-            v.TabImages[emplacements::Tension] = plat::Picture::Load("CX_220v2.gif");
-            v.PointsGagnes = 0;
-            s.Suivante();
-            break;
-        case 76:
-            PosTensionX += 50;
-            Peindre(emplacements::Tension, PosTensionX, PosTensionY);
-            s.Suivante();
-            break;
-        case 78:
-            PoserCases(148, 149, 150, 151);
-            s.Suivante();
-            break;
-        case 80:
-            AfficherValidez();
-            s.Suivante();
-            break;
-        case 81:
-            if (v.Valider) {
-                v.Valider = false;
-                if (cases_->AucuneCochee()) {
-                    Texte(223);
-                    s.Aller(80);
-                    s.TerminerTic();
-                    return;
-                }
-                Image2->setVisible(false);
-                if (v.PointsGagnes >= v.PointsEnJeu) {
-                    Visage(visages::Neutre);
-                    Centrer();
-                    Couleur(v.CouleurBravo);
-                    Texte(153);
-                } else {
-                    Visage(visages::Decu);
-                    Centrer();
-                    Couleur(v.CouleurErreur);
-                    Texte(152);
-                    CompteurVisage.compteur = 0;
-                    ActiverCommande("AIDE");
-                    v.FichierInfo = QStringLiteral("CX_Inf1.rtf");
-                    AfficherInfo();
-                }
-                CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
-                s.Suivante();
-            }
-            break;
-
-        // -- the measurement
-        case 83:
-            AlignerAGauche();
-            Label1->setHeight(1000);
-            Texte(154);
-            DisjGeneralActif = true;
-            s.Suivante();
-            break;
-        case 84:
-            if (appareils.DisjGeneralFerme) {
-                Peindre(emplacements::Lecture220V, PointMesure1X, PointMesure1Y);
-                Bip();
-                DisjGeneralActif = false;
-                s.Suivante();
-            }
-            break;
-        case 86:
-            CacherReponses();
-            Label1->setVisible(false);
-            s.Suivante();
-            break;
-        case 88:
-            ActiverCommande("SUITE");
-            Visage(visages::Suite);
-            v.Suite = false;
-            Image3->setVisible(true);
-            s.Suivante();
-            break;
-        case 89:
-            if (v.Suite) {
-                v.Suite = false;
-                s.Suivante();
-            } else {
-                s.AttendreStagiaire();
-            }
-            break;
-        case 90:
-            // The voltage pictures are rubbed out, 600 twips at a time from the top.
-            PosTensionX += 10;
-            Peindre(emplacements::Gomme, PosTensionX, PosTensionY);
-            for (int i = 0; i < 3; ++i) {
-                PosTensionY += 600;
-                Peindre(emplacements::Gomme, PosTensionX, PosTensionY);
-            }
-            // The last two patches fall on the diagram (the mains supply): it is drawn
-            // again, with the devices as they stand, so question 7 has it whole.
-            RepeindreSchema();
-            Image2->setVisible(false);
-            Image3->setVisible(false);
-            // The face box takes a picture of its own, in place of the faces painted on it.
-            Picture2->Cls();
-            Picture2->setPicture(plat::Picture::Load("CX_Visage.bmp"));
-            s.Suivante();
-            break;
-        case 92:
-            Peindre(emplacements::Lecture0V, PointMesure3X, PointMesure3Y);
-            AfficherSondes();
-            // Both breakers drawn closed again, whatever they showed.
-            Peindre(emplacements::DisjGeneralOuvert, PosDisjGeneralX, PosDisjGeneralY);
-            appareils.DisjGeneralFerme = false;
-            BasculerDisjGeneral();
-            appareils.DisjoncteurFerme = false;
-            BasculerDisjoncteur();
-            s.Suivante();
-            break;
-        case 94:
-            v.QuestionEnCours = 7;
-            Couleur(v.CouleurQuestion);
-            Texte(155);
-            Label1->setVisible(true);
-            InterrupteurActif = false;
-            DisjGeneralActif = false;
-            if (!appareils.DisjGeneralFerme) FermerDisjGeneral();
-            s.Suivante();
-            break;
-
-        // -- question 7: the voltage the meter shows between the two points, read on
-        // its display. Then the trainee may operate the switch and light the lamp.
-        case 96:
-            v.PointsGagnes = 0;
-            PoserCases(150, 148, 156, 151);
-            s.Suivante();
-            break;
-        case 98:
-            AfficherValidez();
-            s.Suivante();
-            break;
-        case 99:
-            if (v.Valider) {
-                v.Valider = false;
-                if (cases_->AucuneCochee()) {
-                    Texte(223);
-                    s.Aller(98);
-                    s.TerminerTic();
-                    return;
-                }
-                Image2->setVisible(false);
-                // All or nothing: the right box alone wins the stake.
-                const bool juste = v.PointsGagnes >= v.PointsEnJeu;
-                v.PointsGagnes = juste ? v.PointsEnJeu : int16_t(0);
-                Centrer();
-                if (juste) {
-                    Visage(visages::Neutre);
-                    Couleur(v.CouleurBravo);
-                    Texte(153);
-                } else {
-                    Visage(visages::Decu);
-                    Couleur(v.CouleurErreur);
-                    Texte(157);
-                }
-                CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
-                s.Suivante();
-            }
-            break;
-        case 101:
-            CacherReponses();
-            InterrupteurActif = true;
-            Couleur(v.CouleurConsigne);
-            Texte(158);
-            s.Suivante();
-            break;
-        case 102:
-            // About 6 s to close the switch, as when it was introduced.
-            if (s.Compteur >= 120 || appareils.InterrupteurFerme) {
-                s.Compteur = 0;
-                s.Suivante();
-            } else {
-                ++s.Compteur;
-            }
-            break;
-        case 104:
-            Couleur(v.CouleurEnonce);
-            Texte(159);
-            ActiverCommande("SUITE");
-            Visage(visages::Suite);
-            v.Suite = false;
-            Image3->setVisible(true);
-            s.Suivante();
-            break;
-        case 105:
-            if (v.Suite) {
-                v.Suite = false;
-                Image3->setVisible(false);
-                InterrupteurActif = false;
-                s.Aller(108);
-            }
-            break;
-
-        case 108:
-            Fin();
-            s.TerminerTic();
-            return;
-        default: break;
+    if (s.Compteur >= 120) {
+        s.Compteur = 0;
+        s.Aller(61);
+    } else {
+        ++s.Compteur;
+        if (appareils.InterrupteurFerme) {
+            Couleur(Vrok().CouleurBravo);
+            Texte(144);
+            s.Compteur = 0;
+            s.Aller(61);
+        }
     }
+}
+
+// Free study of the installation.
+void Ex1_SimAll::PresenterEtudeLibre() {
+    Label1->setHeight(Label1->Height() + 400);
+    Couleur(Vrok().CouleurEnonce);
+    AlignerAGauche();
+    Texte(145);
+    script_->Suivante();
+}
+
+// The bubble "click SUITE" placed beside the face, then the invitation.
+void Ex1_SimAll::InviterSuiteBulle() {
+    Image3->setVisible(false);
+    Image3->setPicture(plat::Picture::Load("CX_ClikSS.gif"));
+    Image3->setTop(Picture2->Top());
+    Image3->setLeft(Picture2->Left() - Image3->Width() - 20);
+    InviterSuite();
+}
+
+// SUITE during the bubble goes on at once; the count made so far carries over to step 67.
+void Ex1_SimAll::AttendreSuiteBulle() {
+    if (Vrok().Suite)
+        script_->Aller(660);
+    else
+        script_->Pause(118);
+}
+
+void Ex1_SimAll::AttendreSuiteSansBulle() {
+    Image3->setVisible(false);
+    if (Vrok().Suite)
+        script_->Aller(660);
+    else
+        script_->AttendreStagiaire();
+}
+
+// ---------------------------------------------------------------- question 6: the voltage between phase and earth
+
+void Ex1_SimAll::MontrerTension() {
+    Image3->setVisible(false);
+    PosTensionX = OrigineX + 1360;
+    PosTensionY = OrigineY - 1200;
+    Peindre(emplacements::Tension, PosTensionX, PosTensionY);
+    Label1->setVisible(false);
+    Bip();
+    script_->Aller(67);
+}
+
+void Ex1_SimAll::PreparerMesure() {
+    Couleur(Vrok().CouleurConsigne);
+    Texte(146);
+    Label1->setVisible(true);
+    DisjGeneralActif = false;
+    if (!appareils.DisjGeneralFerme) FermerDisjGeneral();
+    script_->Suivante();
+}
+
+void Ex1_SimAll::OuvrirDisjoncteurEtude() {
+    DisjoncteurActif = false;
+    OuvrirDisjoncteur();
+    script_->Suivante();
+}
+
+void Ex1_SimAll::OuvrirInterrupteurEtude() {
+    OuvrirInterrupteur();
+    script_->Suivante();
+}
+
+void Ex1_SimAll::PoserQuestion6() {
+    M_Vrok2& v = Vrok();
+    if (appareils.DisjGeneralFerme) OuvrirDisjGeneral();
+    Bip();
+    Couleur(v.CouleurQuestion);
+    Texte(147);
+    v.TabImages[emplacements::Tension] = plat::Picture::Load("CX_220v2.gif");
+    v.PointsGagnes = 0;
+    script_->Suivante();
+}
+
+void Ex1_SimAll::DecalerTension() {
+    PosTensionX += 50;
+    Peindre(emplacements::Tension, PosTensionX, PosTensionY);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::InviterValider() {
+    AfficherValidez();
+    script_->Suivante();
+}
+
+// ---------------------------------------------------------------- the measurement
+
+void Ex1_SimAll::DemanderMesure() {
+    AlignerAGauche();
+    Label1->setHeight(1000);
+    Texte(154);
+    DisjGeneralActif = true;
+    script_->Suivante();
+}
+
+void Ex1_SimAll::AttendreMesure() {
+    if (!appareils.DisjGeneralFerme) return;
+    Peindre(emplacements::Lecture220V, PointMesure1X, PointMesure1Y);
+    Bip();
+    DisjGeneralActif = false;
+    script_->Suivante();
+}
+
+// SUITE enabled, the guide pointing at it and its bubble shown again.
+void Ex1_SimAll::InviterSuite() {
+    ActiverCommande("SUITE");
+    Visage(visages::Suite);
+    Vrok().Suite = false;
+    Image3->setVisible(true);
+    script_->Suivante();
+}
+
+void Ex1_SimAll::GommerTension() {
+    // The voltage pictures are rubbed out, 600 twips at a time from the top.
+    PosTensionX += 10;
+    Peindre(emplacements::Gomme, PosTensionX, PosTensionY);
+    for (int i = 0; i < 3; ++i) {
+        PosTensionY += 600;
+        Peindre(emplacements::Gomme, PosTensionX, PosTensionY);
+    }
+    // The last two patches fall on the diagram (the mains supply): it is drawn again, with
+    // the devices as they stand, so question 7 has it whole.
+    RepeindreSchema();
+    Image2->setVisible(false);
+    Image3->setVisible(false);
+    // The face box takes a picture of its own, in place of the faces painted on it.
+    Picture2->Cls();
+    Picture2->setPicture(plat::Picture::Load("CX_Visage.bmp"));
+    script_->Suivante();
+}
+
+void Ex1_SimAll::MontrerSondes() {
+    Peindre(emplacements::Lecture0V, PointMesure3X, PointMesure3Y);
+    AfficherSondes();
+    // Both breakers drawn closed again, whatever they showed.
+    Peindre(emplacements::DisjGeneralOuvert, PosDisjGeneralX, PosDisjGeneralY);
+    appareils.DisjGeneralFerme = false;
+    BasculerDisjGeneral();
+    appareils.DisjoncteurFerme = false;
+    BasculerDisjoncteur();
+    script_->Suivante();
+}
+
+// ---------------------------------------------------------------- question 7: the voltage the meter
+// shows between the two points, read on its display. Then the trainee may operate the
+// switch and light the lamp.
+
+void Ex1_SimAll::PoserQuestion7() {
+    M_Vrok2& v = Vrok();
+    v.QuestionEnCours = 7;
+    Couleur(v.CouleurQuestion);
+    Texte(155);
+    Label1->setVisible(true);
+    InterrupteurActif = false;
+    DisjGeneralActif = false;
+    if (!appareils.DisjGeneralFerme) FermerDisjGeneral();
+    script_->Suivante();
+}
+
+void Ex1_SimAll::DemanderAllumer() {
+    CacherReponses();
+    InterrupteurActif = true;
+    Couleur(Vrok().CouleurConsigne);
+    Texte(158);
+    script_->Suivante();
+}
+
+// About 6 s to close the switch, as when it was introduced.
+void Ex1_SimAll::AttendreAllumage() {
+    ScriptEtapes& s = *script_;
+    if (s.Compteur >= 120 || appareils.InterrupteurFerme) {
+        s.Compteur = 0;
+        s.Suivante();
+    } else {
+        ++s.Compteur;
+    }
+}
+
+void Ex1_SimAll::InviterFin() {
+    Couleur(Vrok().CouleurEnonce);
+    Texte(159);
+    InviterSuite();
+}
+
+void Ex1_SimAll::AttendreFin() {
+    M_Vrok2& v = Vrok();
+    if (!v.Suite) return;
+    v.Suite = false;
+    Image3->setVisible(false);
+    InterrupteurActif = false;
+    script_->Aller(108);
 }
 
 // The meter's leads from its display to the two points of question 7, each ending in a
@@ -765,7 +670,10 @@ void Ex1_SimAll::AfficherSondes() {
 
 // The end: the exercise is recorded when question 7 was reached, the wiring exercise
 // is requested and the sequencer opens it; this window closes.
-void Ex1_SimAll::Fin() { FinExercice(1); }
+void Ex1_SimAll::Fin() {
+    FinExercice(1);
+    script_->TerminerTic();
+}
 
 // ---------------------------------------------------------------- the tail
 

@@ -71,9 +71,7 @@ Ex1_SimAll::Ex1_SimAll() {
     Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
     Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
 
-    Picture2 = addControl<plat::PictureBox>("Picture2");
-    Picture2->setBorderStyle(0);
-    Picture2->Move(0, 120, 1305, 1590);
+    Picture2 = CreerFaceGuide();
     Picture2->setVisible(false);
     Picture2->Click = [this] { Picture2_Click(); };
 
@@ -96,28 +94,15 @@ Ex1_SimAll::Ex1_SimAll() {
     Image3 = addControl<plat::Image>("Image3");
     Image3->setVisible(false);
 
+    // The script sizes Label1 as it goes; the others keep their height, room for three
+    // lines at 12 points in the narrowest column.
+    const std::vector<plat::Label*> colonne = CreerColonne(6, {.taille = 12, .alignement = 2}, 900);
     plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
-    for (int i = 0; i < 6; ++i) {
-        plat::Label* l = addControl<plat::Label>(QStringLiteral("Label%1").arg(i + 1));
-        l->SetFont("MS Sans Serif", 12, true);
-        l->setBackStyle(0);
-        l->setWordWrap(true);
-        l->setAlignment(2);
-        l->setForeColor(QColor(255, 255, 255));
-        // The script sizes Label1 as it goes; the others keep this height, room for
-        // three lines at 12 points in the narrowest column.
-        l->Move(0, 1800 + 600 * i, 4000, i == 0 ? 500 : 900);
-        l->setVisible(false);
-        *labels[i] = l;
-    }
+    for (size_t i = 0; i < 6; ++i) *labels[i] = colonne[i];
+    Label1->setHeight(500);
 
     // Three rotations (never Check4 first), under Label1.
-    cases_ = std::make_unique<CasesReponse>(*this, 12, kCouleurCases, ReglageCases{510, 3, 100});
-    Check1 = (*cases_)[0], Check2 = (*cases_)[1], Check3 = (*cases_)[2], Check4 = (*cases_)[3];
-    Check1->Click = [this] { Check1_Click(); };
-    Check2->Click = [this] { Check2_Click(); };
-    Check3->Click = [this] { Check3_Click(); };
-    Check4->Click = [this] { Check4_Click(); };
+    CreerCases(12, kCouleurCases, ReglageCases{510, 3, 100}, *Picture1, *Label1);
 
     Timer1 = addTimer("Timer1", 50, true);
     script_ = std::make_unique<ScriptEtapes>(*Timer1, ScriptEtapes::Reglage{50, true}, [this] { Etape(); },
@@ -148,7 +133,7 @@ void Ex1_SimAll::Form_Load() {
                      (d.largeur - Picture1->Width() - Shape1->Width() - Shape2->Width()) / 2,
                  Shape2->Top(), Shape2->Width(), Shape2->Height());
     Shape2->setVisible(true);
-    cases_->Aligner(Shape1->Left() + Shape1->Width() + 40);
+    cases().Aligner(Shape1->Left() + Shape1->Width() + 40);
 
     // The hand with a raised index finger, its hot spot at the fingertip.
     const plat::Picture main = plat::Picture::Load("CX_Main.png");
@@ -221,28 +206,13 @@ void Ex1_SimAll::Image2_Click() {
     Image2->setVisible(false);
 }
 
-// ---------------------------------------------------------------- answer boxes
-
-void Ex1_SimAll::Check1_Click() { CocherCaseJuste(*Check1); }
-void Ex1_SimAll::Check2_Click() { CocherCaseFausse(*Check2); }
-void Ex1_SimAll::Check3_Click() { CocherCaseFausse(*Check3); }
-void Ex1_SimAll::Check4_Click() { CocherCaseFausse(*Check4); }
-
-void Ex1_SimAll::PoserCases(int id1, int id2, int id3, int id4) {
-    cases_->Poser({id1, id2, id3, id4}, Width(), Picture1->Width(), *Label1);
-}
-
-void Ex1_SimAll::MelangerReponses() { cases_->MelangerReponses(Width(), Picture1->Width(), *Label1); }
-
-void Ex1_SimAll::CacherReponses() { cases_->CacherReponses(); }
-
 // ---------------------------------------------------------------- the guide
 
-void Ex1_SimAll::Visage(int slot) { PeindreVisage(*Picture2, slot, PosVisageX, PosVisageY); }
+void Ex1_SimAll::Visage(int slot) { PeindreFace(slot); }
 
-void Ex1_SimAll::AnimVisage() { CompteurVisage.Tic(*Picture2, PosVisageX, PosVisageY); }
+void Ex1_SimAll::AnimVisage() { CompteurVisage.Tic(*Picture2); }
 
-void Ex1_SimAll::AnimVisage2() { CompteurVisage2.Tic(*Picture2, PosVisageX, PosVisageY); }
+void Ex1_SimAll::AnimVisage2() { CompteurVisage2.Tic(*Picture2); }
 
 // FERMER cuts the smile short.
 void Ex1_SimAll::Sourire() { exercises::Sourire(*Picture2); }
@@ -271,7 +241,6 @@ void Ex1_SimAll::AfficherValidez() {
 // ---------------------------------------------------------------- helpers of the script
 
 void Ex1_SimAll::Peindre(int slot, double x, double y) { Picture1->PaintPicture(Vrok().TabImages[slot], x, y); }
-void Ex1_SimAll::Texte(int id) { Label1->setCaption(TexteLangue(id)); }
 void Ex1_SimAll::Couleur(const QColor& c) { Label1->setForeColor(c); }
 void Ex1_SimAll::Centrer() { Label1->setAlignment(2); }
 void Ex1_SimAll::AlignerAGauche() { Label1->setAlignment(0); }

@@ -8,7 +8,7 @@
 // step machine, one step per 50 ms tick (Ex1_Script.cpp).
 #include <memory>
 
-#include "exercises/common/CasesReponse.h"
+#include "exercises/common/FenetreExercice.h"
 #include "exercises/common/Guide.h"
 #include "exercises/common/ScriptEtapes.h"
 #include "exercises/simple_lighting/Installation.h"
@@ -32,7 +32,7 @@ inline constexpr int DisjGeneralOuvert = 22, DisjGeneralFerme = 23;
 inline constexpr int Lecture220V = 24, Lecture0V = 25;  // the meter's display
 }  // namespace emplacements
 
-class Ex1_SimAll : public plat::Form {
+class Ex1_SimAll : public exercises::FenetreExercice {
     Q_OBJECT
 public:
     Ex1_SimAll();
@@ -56,10 +56,6 @@ public:
     plat::Label* Label4;
     plat::Label* Label5;
     plat::Label* Label6;
-    plat::CheckBox* Check1;  // the right answer, always
-    plat::CheckBox* Check2;
-    plat::CheckBox* Check3;
-    plat::CheckBox* Check4;
     plat::Timer* Timer1;  // the step machine's clock
 
     // -- the step machine
@@ -82,7 +78,6 @@ public:
     double PosInterrupteurX = 0, PosInterrupteurY = 0;
     double PosSymboleInterX = 0, PosSymboleInterY = 0;
     double PosLampeX = 0, PosLampeY = 0;
-    double PosVisageX = 0, PosVisageY = 0;
     double PointMesure1X = 0, PointMesure1Y = 0;
     double PointMesure2X = 0, PointMesure2Y = 0;
     double PointMesure3X = 0, PointMesure3Y = 0;
@@ -105,19 +100,11 @@ public:
     void Picture1_MouseMove(int Button, int Shift, float X, float Y);
     void Picture2_Click();
     void Image2_Click();
-    void Check1_Click();
-    void Check2_Click();
-    void Check3_Click();
-    void Check4_Click();
     void Timer1_Timer();
 
     // -- routines the script calls
     void BasculerDisjGeneral();
     void BasculerDisjoncteur();
-    void MelangerReponses();
-    // The four boxes rotated, labelled with these texts (Check1 the right answer) and shown.
-    void PoserCases(int id1, int id2, int id3, int id4);
-    void CacherReponses();
     void AnimVisage();
     void AnimVisage2();
     void Sourire();
@@ -135,14 +122,69 @@ private:
     void Rattraper(int n);
     // The face animation the current step runs at each tick, if any.
     exercises::AnimVisage* AnimationEnCours();
-    void EtapeIntroduction(int16_t n);
-    void EtapeEtudeAppareils(int16_t n);
+
+public:
+    // Bits of the rows' masks: what a row hides (the answer boxes unticked first).
+    static constexpr uint32_t kLabel1 = 1u << 1, kLabel2 = 1u << 2, kImage1 = 1u << 3, kImage2 = 1u << 4,
+                              kCases = 1u << 5;
+    void Masquer(uint32_t masque) override;
+    void ApresVerdict(const exercises::Etape& e, bool juste) override;
+
+private:
+    // The steps no row can say (Ex1_Script.cpp), in the order the script meets them.
+    void ArriveeGuide();
+    void PremierTexte();
+    void GlisserSchema();
+    void PoserQuestion1();
+    void PoserQuestion3();
+    void MontrerCochez();
+    void MontrerValidezBarre();
+    void DonnerReponse3();
+    void PoserQuestion4();
+    void FeliciterInterrupteur();
+    void PresenterSchema();
+    void InviterCliquer();
+    void EffacerCliquez();
+    void MontrerDisjGeneral();
+    void ExpliquerDisjGeneral();
+    void ExpliquerManoeuvre();
+    void MontrerAppui();
+    void AmenerDisjoncteur();
+    void GlisserDisjoncteur();
+    void MontrerDisjoncteurFerme();
+    void RepeindreDisjoncteur();
+    void DemanderDisjoncteur();
+    void AttendreDisjoncteur();
+    void DonnerIndiceDisjoncteur();
+    void MontrerInterrupteur();
+    void LaisserLire();
+    void AttendreInterrupteur();
+    void PresenterEtudeLibre();
+    void InviterSuiteBulle();
+    void AttendreSuiteBulle();
+    void AttendreSuiteSansBulle();
+    void MontrerTension();
+    void PreparerMesure();
+    void OuvrirDisjoncteurEtude();
+    void OuvrirInterrupteurEtude();
+    void PoserQuestion6();
+    void DecalerTension();
+    void InviterValider();
+    void DemanderMesure();
+    void AttendreMesure();
+    void InviterSuite();
+    void GommerTension();
+    void MontrerSondes();
+    void PoserQuestion7();
+    void DemanderAllumer();
+    void AttendreAllumage();
+    void InviterFin();
+    void AttendreFin();
     void Fin();
 
     // Small helpers of the script.
     void Visage(int slot);
     void Peindre(int slot, double x, double y);
-    void Texte(int id);
     void Couleur(const QColor& c);
     void Centrer();
     void AlignerAGauche();
@@ -157,7 +199,6 @@ private:
     void Lampe();
     void RepeindreSchema();
 
-    std::unique_ptr<exercises::CasesReponse> cases_;
     std::unique_ptr<exercises::ScriptEtapes> script_;
     bool dejaActivee_ = false;  // the first activation of this opening has passed
 };

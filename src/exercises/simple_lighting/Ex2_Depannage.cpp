@@ -151,13 +151,6 @@ void Ex2_SimAll::PoserQuestionDiagnostic() {
     }
 }
 
-void Ex2_SimAll::MelangerReponses() { cases_->MelangerReponses(Width(), Picture1->Width(), *Label2); }
-
-void Ex2_SimAll::Check1_Click() { CocherCaseJuste(*Check1); }
-void Ex2_SimAll::Check2_Click() { CocherCaseFausse(*Check2); }
-void Ex2_SimAll::Check3_Click() { CocherCaseFausse(*Check3); }
-void Ex2_SimAll::Check4_Click() { CocherCaseFausse(*Check4); }
-
 void Ex2_SimAll::AfficherInfo() {
     Image15->setPicture(plat::Picture::Load(QStringLiteral("cx_info.wmf")));
     // Centred across the strip right of the drawing; its Top stays.

@@ -1,6 +1,8 @@
 // The script of the wiring exercise: one step per one-second tick of Timer1, then the
 // tail. Introduction (1 to 6), wiring (7 and 8, with the live-terminal danger), test of
-// the spot (9 to 17), troubleshooting (18 to 29), diagnosis (30 to 36), end (37).
+// the spot (9 to 17), troubleshooting (18 to 29), diagnosis (30 to 36), end (37). The
+// steps are rows of the kit's lesson format (kEtapes); what no row can say is a named
+// function of a few lines, listed by step number in kCode.
 #include <algorithm>
 #include <iterator>
 
@@ -26,263 +28,288 @@ constexpr int kVisageNeutre = visages::Neutre;
 constexpr int kVisageSuite = visages::Suite;  // the guide points at the tool bar
 constexpr int16_t kAttenteSuite = 140;  // ticks a wait for SUITE lasts at most
 
+using C = CouleurTexte;
+using namespace lignes;
+
+// A text stacked in label `n` of the column, under label n - 1 (`ecart` twips when given).
+constexpr Etape T(int16_t etape, int n, int id, C c, const char* son = nullptr, int ecart = 0) {
+    return {.numero = etape, .op = Op::Texte, .cible = n, .texte = id, .son = son, .place = Place::Colonne,
+            .ecart = ecart, .couleur = c};
+}
+
+constexpr Etape kEtapes[] = {
+    // -- introduction
+    Saut(0, 1),
+    T(2, 2, 165, C::Enonce), T(3, 3, 166, C::Enonce), T(4, 4, 167, C::Enonce), T(5, 5, 168, C::Enonce),
+    // -- test of the installation
+    Pause(9, 2),
+    Masquer(10, Ex2_SimAll::kColonne, 1),
+    // -- troubleshooting
+    T(20, 2, 176, C::Inchangee),
+    T(21, 3, 177, C::Inchangee, "Chimes.wav"),
+    Pause(25, 3),
+    // This text stands 200 twips under the one before.
+    T(26, 5, 179, C::Question, nullptr, 200),
+    Pause(27, 3),
+};
+
+// The guide's thought (AnimVisage), counted at each tick of these steps: before the step's
+// own work, or after it.
+struct AnimationEtape {
+    int16_t etape;
+    bool avant;
+};
+constexpr AnimationEtape kAnimations[] = {
+    {7, false},  {8, false},  {9, false},  {10, false}, {13, true},  {14, true},  {17, false},
+    {18, false}, {25, false}, {27, false}, {29, false}, {31, true},  {36, false},
+};
+
+const AnimationEtape* AnimationDe(int16_t etape) {
+    for (const auto& a : kAnimations)
+        if (a.etape == etape) return &a;
+    return nullptr;
+}
+
 }  // namespace
 
 void Ex2_SimAll::Etape() {
-    ScriptEtapes& s = *script_;
-    M_Vrok2& v = Vrok();
-    CablageBornes& c = *cablage_;
-    // A text of the introduction: the script's size and colour, under the label before.
-    auto intro = [&](plat::Label& L, int id, const plat::Label* sous) {
-        L.setFontSize(TaillePolice);
-        L.setForeColor(v.CouleurEnonce);
-        EmpilerTexte(L, id, sous);
-        s.Suivante();
+    using M = Ex2_SimAll;
+    // The steps no row can say.
+    static constexpr struct {
+        int16_t etape;
+        void (Ex2_SimAll::*faire)();
+    } kCode[] = {
+        {1, &M::Accueillir},           {6, &M::FinirIntroduction},    {7, &M::CablerSousTension},
+        {8, &M::CablerHorsTension},    {11, &M::PresenterEssai},      {12, &M::DemanderInterrupteur},
+        {13, &M::AttendreEssai},       {14, &M::AttendreSpot},        {15, &M::FeliciterSpot},
+        {16, &M::InviterSuiteEssai},   {17, &M::PatienterSuite},      {18, &M::PreparerDepannage},
+        {19, &M::AnnoncerPanne},       {22, &M::AttendrePanneVue},    {23, &M::AttendreRemiseEnMarche},
+        {24, &M::TirerPanne},          {28, &M::MontrerBoutonsMesure}, {29, &M::AfficherMesures},
+        {30, &M::PoserDiagnostic},     {31, &M::JugerDiagnostic},     {32, &M::InviterSuiteDiagnostic},
+        {36, &M::PatienterSuite},      {37, &M::Fin},
     };
-    switch (s.EtapeScript) {
-        // -- introduction
-        case 0: s.Suivante(); break;
-        case 1:
-            intro(*Label1, 164, nullptr);
-            c.DelaiMessage = 180;
-            Son("Chimes.wav");
-            break;
-        case 2: intro(*Label2, 165, Label1); break;
-        case 3: intro(*Label3, 166, Label2); break;
-        case 4: intro(*Label4, 167, Label3); break;
-        case 5: intro(*Label5, 168, Label4); break;
-        case 6:
-            intro(*Label6, 169, Label5);
-            Image10->setEnabled(true);
-            break;
-
-        // -- wiring: 7 while the power is on, 8 while it is off
-        case 7:
-            // A junction-box terminal held while live (or still pending when the power
-            // came back): the danger, whatever the power now.
-            if (v.BorneEnAttente >= 1 && v.BorneEnAttente <= 3) c.BorneSousTension();
-            s.Aller(modele.SousTension() ? 7 : 8);
-            AnimVisage();
-            break;
-        case 8:
-            if (modele.SousTension()) {
-                s.Aller(7);
-            } else if (modele.InstallationComplete()) {
-                // The terminal images are the device's now: no click on them is a wire.
-                c.Terminer();
-                s.Aller(9);
-            }
-            AnimVisage();
-            break;
-
-        // -- test of the installation
-        case 9:
-            s.Pause(2);
-            AnimVisage();
-            break;
-        case 10:
-            EffacerMessages();
-            AnimVisage();
-            s.Pause(1);
-            break;
-        case 11:
-            Label1->setAlignment(0);
-            Label1->setForeColor(v.CouleurEnonce);
-            EmpilerTexte(*Label1, 171, nullptr);
-            c.DelaiMessage = 111;
-            s.Attendre();
-            break;
-        case 12:
-            EmpilerTexte(*Label2, 172, Label1);
-            c.DelaiMessage = 111;
-            s.Attendre();
-            Image12->setEnabled(true);
-            break;
-        case 13: {
-            AnimVisage();
-            const int16_t somme = modele.SommeAppareils();
-            if (somme != EtatAppareils) {
-                EtatAppareils = somme;
-                CompteurEssai = 0;
-            } else if (CompteurEssai >= 20) {
-                EmpilerTexte(*Label3, 173, Label2);
-                Son("Chimes.wav");
-                s.Aller(14);
-            } else {
-                ++CompteurEssai;
-            }
-            break;
-        }
-        case 14:
-            AnimVisage();
-            if (SpotAllume == 1) {
-                Label4->setForeColor(v.CouleurBravo);
-                EmpilerTexte(*Label4, 174, Label3);
-                Son("Bravo.wav");
-                v.PointsGagnes = v.PointsEnJeu;
-                CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
-                v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
-                s.Aller(15);
-            }
-            break;
-        case 15:
-            Sourire();
-            ActiverCommande(QStringLiteral("VALIDER"), false);
-            ActiverCommande(QStringLiteral("AIDE"), false);
-            s.Aller(16);
-            break;
-        case 16:
-            InviterSuite();
-            s.Aller(17);
-            break;
-        case 17:
-            // The press goes on at once; it does not also count as the pause's last tick.
-            if (v.Suite)
-                s.Aller(18);
-            else
-                s.Pause(kAttenteSuite);
-            AnimVisage();
-            break;
-
-        // -- troubleshooting
-        case 18:
-            v.PointsEnJeu = 40;
-            EffacerMessages();
-            s.Pause(3);
-            Image14->setVisible(false);
-            AnimVisage();
-            break;
-        case 19:
-            ActiverCommande(QStringLiteral("SUITE"), false);
-            Image14->setPicture(plat::Picture());
-            EmpilerTexte(*Label1, 175, nullptr);
-            AnimVisage();
-            Son("Chimes.wav");
-            modele.PanneInstallee = 1;
-            s.Aller(20);
-            break;
-        case 20:
-            EmpilerTexte(*Label2, 176, Label1);
-            s.Aller(21);
-            break;
-        case 21:
-            EmpilerTexte(*Label3, 177, Label2);
-            Son("Chimes.wav");
-            s.Aller(22);
-            break;
-        case 22:
-            if (modele.ToutEnMarche()) {
-                AnimVisage();
-                s.Pause(20);
-            } else {
-                s.Aller(23);
-            }
-            break;
-        case 23:
-            if (modele.ToutEnMarche()) {
-                s.Aller(24);
-            } else {
-                s.Pause(20);
-                AnimVisage();
-            }
-            break;
-        case 24:
-            Label4->setForeColor(v.CouleurConsigne);
-            EmpilerTexte(*Label4, 178, Label3);
-            // This text stands 200 twips under the one before.
-            Label4->setTop(Label4->Top() + 100);
-            plat::Randomize();
-            modele.Panne = static_cast<int16_t>(3 * plat::Rnd() + 1);
-            s.Aller(25);
-            break;
-        case 25:
-            s.Pause(3);
-            AnimVisage();
-            break;
-        case 26:
-            Label5->setForeColor(v.CouleurQuestion);
-            EmpilerTexte(*Label5, 179, Label4);
-            // This text stands 200 twips under the one before.
-            Label5->setTop(Label5->Top() + 100);
-            s.Aller(27);
-            break;
-        case 27:
-            s.Pause(3);
-            AnimVisage();
-            break;
-        case 28: {
-            const int ids[] = {180, 181, 182, 183};
-            plat::CommandButton* const boutons[] = {Command1, Command2, Command3, Command4};
-            int haut = Label5->Top() + Label5->Height() + 210;
-            for (int i = 0; i < 4; ++i) {
-                boutons[i]->setCaption(TexteLangue(ids[i]));
-                boutons[i]->setTop(haut);
-                boutons[i]->setLeft(Label1->Left());
-                boutons[i]->setVisible(true);
-                haut = boutons[i]->Top() + boutons[i]->Height() + 100;
-            }
-            s.Aller(29);
-            break;
-        }
-        case 29:
-            // "Donner mon diagnostic" moves the script on to 30.
-            AfficherMesures();
-            AnimVisage();
-            break;
-
-        // -- the diagnosis, scored against the stake the measurements left
-        case 30:
-            PoserQuestionDiagnostic();
-            v.Valider = false;
-            ActiverCommande(QStringLiteral("VALIDER"));
-            Visage(kVisageSuite);
-            c.DelaiVisage = 5;
-            s.Aller(31);
-            break;
-        case 31:
-            AnimVisage();
-            if (v.Valider) {
-                v.Valider = false;
-                plat::CheckBox* const cases[] = {Check1, Check2, Check3, Check4};
-                // The verdict goes under the lowest box, whatever their order.
-                int bas = 0;
-                for (plat::CheckBox* b : cases) bas = std::max(bas, b->Top() + b->Height());
-                Label3->setAlignment(2);
-                Label3->setTop(bas + 200);
-                if (std::none_of(std::begin(cases), std::end(cases), [](plat::CheckBox* b) { return b->Value() == 1; })) {
-                    // VALIDER pressed with nothing ticked: asked again, not scored as no answer.
-                    Label3->setForeColor(v.CouleurErreur);
-                    EmpilerTexte(*Label3, 223, nullptr);
-                    ActiverCommande(QStringLiteral("VALIDER"));
-                    break;
-                }
-                for (plat::CheckBox* b : cases) b->setEnabled(false);
-                const bool juste = v.PointsGagnes >= v.PointsEnJeu;
-                Label3->setForeColor(juste ? v.CouleurBravo : v.CouleurErreur);
-                EmpilerTexte(*Label3, juste ? 127 : 126, nullptr);
-                CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
-                v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
-                // The page of the fault explains what the readings told.
-                AfficherInfo();
-                s.Aller(32);
-            }
-            break;
-        case 32:
-            InviterSuite();
-            s.Aller(36);
-            break;
-        case 36:
-            if (v.Suite)
-                s.Aller(37);
-            else
-                s.Pause(kAttenteSuite);
-            AnimVisage();
-            break;
-        case 37:
-            Fin();
-            return;
-        default: break;  // no step: the tail alone
+    ScriptEtapes& s = *script_;
+    const int16_t n = s.EtapeScript;
+    const AnimationEtape* anim = AnimationDe(n);
+    if (anim && anim->avant) AnimVisage();
+    if (!s.JouerLigne(kEtapes, *this)) {
+        for (const auto& c : kCode)
+            if (c.etape == n) (this->*c.faire)();
     }
+    if (s.ticTermine()) return;
+    if (anim && !anim->avant) AnimVisage();
+}
+
+void Ex2_SimAll::Masquer(uint32_t masque) {
+    if (masque & kColonne) EffacerMessages();
+}
+
+// ---------------------------------------------------------------- introduction
+
+void Ex2_SimAll::Accueillir() {
+    Label1->setForeColor(Vrok().CouleurEnonce);
+    EmpilerTexte(*Label1, 164, nullptr);
+    script_->Suivante();
+    cablage_->DelaiMessage = 180;
+    Son("Chimes.wav");
+}
+
+void Ex2_SimAll::FinirIntroduction() {
+    Label6->setForeColor(Vrok().CouleurEnonce);
+    EmpilerTexte(*Label6, 169, Label5);
+    script_->Suivante();
+    Image10->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- wiring: 7 while the power is on, 8 while it is off
+
+void Ex2_SimAll::CablerSousTension() {
+    // A junction-box terminal held while live (or still pending when the power came back):
+    // the danger, whatever the power now.
+    if (Vrok().BorneEnAttente >= 1 && Vrok().BorneEnAttente <= 3) cablage_->BorneSousTension();
+    script_->Aller(modele.SousTension() ? 7 : 8);
+}
+
+void Ex2_SimAll::CablerHorsTension() {
+    if (modele.SousTension()) {
+        script_->Aller(7);
+    } else if (modele.InstallationComplete()) {
+        // The terminal images are the device's now: no click on them is a wire.
+        cablage_->Terminer();
+        script_->Aller(9);
+    }
+}
+
+// ---------------------------------------------------------------- test of the installation
+
+// The texts of the test; each stays as long as the pause before it (Attendre).
+void Ex2_SimAll::PresenterEssai() {
+    Label1->setAlignment(0);
+    Label1->setForeColor(Vrok().CouleurEnonce);
+    EmpilerTexte(*Label1, 171, nullptr);
+    cablage_->DelaiMessage = 111;
+    script_->Attendre();
+}
+
+void Ex2_SimAll::DemanderInterrupteur() {
+    EmpilerTexte(*Label2, 172, Label1);
+    cablage_->DelaiMessage = 111;
+    script_->Attendre();
+    Image12->setEnabled(true);
+}
+
+// Twenty ticks with the devices as they stand, and the trainee is told what to look for.
+void Ex2_SimAll::AttendreEssai() {
+    const int16_t somme = modele.SommeAppareils();
+    if (somme != EtatAppareils) {
+        EtatAppareils = somme;
+        CompteurEssai = 0;
+    } else if (CompteurEssai >= 20) {
+        EmpilerTexte(*Label3, 173, Label2);
+        Son("Chimes.wav");
+        script_->Aller(14);
+    } else {
+        ++CompteurEssai;
+    }
+}
+
+void Ex2_SimAll::AttendreSpot() {
+    if (SpotAllume != 1) return;
+    M_Vrok2& v = Vrok();
+    Label4->setForeColor(v.CouleurBravo);
+    EmpilerTexte(*Label4, 174, Label3);
+    Son("Bravo.wav");
+    v.PointsGagnes = v.PointsEnJeu;
+    CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
+    v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
+    script_->Aller(15);
+}
+
+void Ex2_SimAll::FeliciterSpot() {
+    Sourire();
+    ActiverCommande(QStringLiteral("VALIDER"), false);
+    ActiverCommande(QStringLiteral("AIDE"), false);
+    script_->Aller(16);
+}
+
+void Ex2_SimAll::InviterSuiteEssai() {
+    InviterSuite();
+    script_->Aller(17);
+}
+
+// The press goes on at once; it does not also count as the pause's last tick.
+void Ex2_SimAll::PatienterSuite() {
+    if (Vrok().Suite)
+        script_->Suivante();
+    else
+        script_->Pause(kAttenteSuite);
+}
+
+// ---------------------------------------------------------------- troubleshooting
+
+void Ex2_SimAll::PreparerDepannage() {
+    Vrok().PointsEnJeu = 40;
+    EffacerMessages();
+    script_->Pause(3);
+    Image14->setVisible(false);
+}
+
+void Ex2_SimAll::AnnoncerPanne() {
+    ActiverCommande(QStringLiteral("SUITE"), false);
+    Image14->setPicture(plat::Picture());
+    EmpilerTexte(*Label1, 175, nullptr);
+    AnimVisage();
+    Son("Chimes.wav");
+    modele.PanneInstallee = 1;
+    script_->Aller(20);
+}
+
+// The trainee tries the installation: the script goes on once it no longer works.
+void Ex2_SimAll::AttendrePanneVue() {
+    if (modele.ToutEnMarche()) {
+        AnimVisage();
+        script_->Pause(20);
+    } else {
+        script_->Aller(23);
+    }
+}
+
+void Ex2_SimAll::AttendreRemiseEnMarche() {
+    if (modele.ToutEnMarche()) {
+        script_->Aller(24);
+    } else {
+        script_->Pause(20);
+        AnimVisage();
+    }
+}
+
+void Ex2_SimAll::TirerPanne() {
+    Label4->setForeColor(Vrok().CouleurConsigne);
+    EmpilerTexte(*Label4, 178, Label3);
+    // This text stands 200 twips under the one before.
+    Label4->setTop(Label4->Top() + 100);
+    plat::Randomize();
+    modele.Panne = static_cast<int16_t>(3 * plat::Rnd() + 1);
+    script_->Aller(25);
+}
+
+void Ex2_SimAll::MontrerBoutonsMesure() {
+    const int ids[] = {180, 181, 182, 183};
+    plat::CommandButton* const boutons[] = {Command1, Command2, Command3, Command4};
+    int haut = Label5->Top() + Label5->Height() + 210;
+    for (int i = 0; i < 4; ++i) {
+        boutons[i]->setCaption(TexteLangue(ids[i]));
+        boutons[i]->setTop(haut);
+        boutons[i]->setLeft(Label1->Left());
+        boutons[i]->setVisible(true);
+        haut = boutons[i]->Top() + boutons[i]->Height() + 100;
+    }
+    // Step 29 shows the readings until "Donner mon diagnostic" moves the script on to 30.
+    script_->Aller(29);
+}
+
+// ---------------------------------------------------------------- the diagnosis, scored against the stake the measurements left
+
+void Ex2_SimAll::PoserDiagnostic() {
+    PoserQuestionDiagnostic();
+    Vrok().Valider = false;
+    ActiverCommande(QStringLiteral("VALIDER"));
+    Visage(kVisageSuite);
+    cablage_->DelaiVisage = 5;
+    script_->Aller(31);
+}
+
+void Ex2_SimAll::JugerDiagnostic() {
+    M_Vrok2& v = Vrok();
+    if (!v.Valider) return;
+    v.Valider = false;
+    plat::CheckBox* const cases[] = {Check1, Check2, Check3, Check4};
+    // The verdict goes under the lowest box, whatever their order.
+    int bas = 0;
+    for (plat::CheckBox* b : cases) bas = std::max(bas, b->Top() + b->Height());
+    Label3->setAlignment(2);
+    Label3->setTop(bas + 200);
+    if (AucuneCochee()) {
+        // VALIDER pressed with nothing ticked: asked again, not scored as no answer.
+        Label3->setForeColor(v.CouleurErreur);
+        EmpilerTexte(*Label3, 223, nullptr);
+        ActiverCommande(QStringLiteral("VALIDER"));
+        return;
+    }
+    for (plat::CheckBox* b : cases) b->setEnabled(false);
+    const bool juste = v.PointsGagnes >= v.PointsEnJeu;
+    Label3->setForeColor(juste ? v.CouleurBravo : v.CouleurErreur);
+    EmpilerTexte(*Label3, juste ? 127 : 126, nullptr);
+    CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
+    v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
+    // The page of the fault explains what the readings told.
+    AfficherInfo();
+    script_->Aller(32);
+}
+
+void Ex2_SimAll::InviterSuiteDiagnostic() {
+    InviterSuite();
+    script_->Aller(36);
 }
 
 // The wait for SUITE: the button enabled, the guide pointing at it, the hint beside him.

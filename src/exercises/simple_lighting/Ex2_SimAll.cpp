@@ -58,22 +58,11 @@ Ex2_SimAll::Ex2_SimAll() {
     Picture1->setBackColor(kFondDessin);
     Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
 
-    Picture2 = addControl<plat::PictureBox>("Picture2");
-    Picture2->setBorderStyle(0);
-    Picture2->Move(0, 120, 1305, 1590);
+    Picture2 = CreerFaceGuide();
 
+    const std::vector<plat::Label*> colonne = CreerColonne(7, {.taille = 12, .autoSize = true});
     plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
-    for (int i = 0; i < 7; ++i) {
-        plat::Label* l = addControl<plat::Label>(QStringLiteral("Label%1").arg(i + 1));
-        l->SetFont("MS Sans Serif", 12, true);
-        l->setBackStyle(0);
-        l->setWordWrap(true);
-        l->setAutoSize(true);
-        l->setForeColor(QColor(255, 255, 255));
-        l->Move(0, 1800 + 600 * i, 4000, 300);
-        l->setVisible(false);
-        *labels[i] = l;
-    }
+    for (size_t i = 0; i < 7; ++i) *labels[i] = colonne[i];
 
     // On the drawing: the terminal zones first, the devices over them (the switch's lever
     // stays operable over the probe picture that later covers it), the short-circuit
@@ -109,12 +98,7 @@ Ex2_SimAll::Ex2_SimAll() {
     Image15->Click = [this] { Image15_Click(); };
 
     // Four rotations (the right answer may stand anywhere), 200 twips under Label2.
-    cases_ = std::make_unique<CasesReponse>(*this, 10, QColor(255, 255, 255), ReglageCases{520, 4, 200});
-    Check1 = (*cases_)[0], Check2 = (*cases_)[1], Check3 = (*cases_)[2], Check4 = (*cases_)[3];
-    Check1->Click = [this] { Check1_Click(); };
-    Check2->Click = [this] { Check2_Click(); };
-    Check3->Click = [this] { Check3_Click(); };
-    Check4->Click = [this] { Check4_Click(); };
+    CreerCases(10, QColor(255, 255, 255), ReglageCases{520, 4, 200}, *Picture1, *Label2);
 
     plat::CommandButton** boutons[] = {&Command1, &Command2, &Command3, &Command4};
     for (int i = 0; i < 4; ++i) {
@@ -149,7 +133,7 @@ void Ex2_SimAll::Form_Load() {
         return;
     }
     DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7}, kDisposition);
-    cases_->Aligner(Picture1->Width() + 40);
+    cases().Aligner(Picture1->Width() + 40);
     Label1->setFontSize(TaillePolice);
     for (plat::Label* l : {Label2, Label4, Label5, Label6}) l->setVisible(false);
     for (const auto& i : kImages) v.TabImages[static_cast<size_t>(i.slot)] = plat::Picture::Load(QString::fromLatin1(i.fichier));

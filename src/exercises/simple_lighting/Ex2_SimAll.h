@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "exercises/common/Cablage.h"
-#include "exercises/common/CasesReponse.h"
+#include "exercises/common/FenetreExercice.h"
 #include "exercises/common/ScriptEtapes.h"
 #include "exercises/simple_lighting/Installation.h"
 #include "platform/Controls.h"
@@ -16,7 +16,7 @@
 
 namespace simple_lighting {
 
-class Ex2_SimAll : public plat::Form {
+class Ex2_SimAll : public exercises::FenetreExercice {
     Q_OBJECT
 public:
     Ex2_SimAll();
@@ -51,10 +51,6 @@ public:
     plat::Image* Image13;  // the spot (picture while lit)
     plat::Image* Image14;  // the hint "Cliquez sur SUITE"
     plat::Image* Image15;  // the info icon of the diagnosis
-    plat::CheckBox* Check1;  // the right diagnosis, always
-    plat::CheckBox* Check2;
-    plat::CheckBox* Check3;
-    plat::CheckBox* Check4;
     plat::CommandButton* Command1;  // measure at the switch
     plat::CommandButton* Command2;  // measure in the junction box
     plat::CommandButton* Command3;  // measure at the spot
@@ -86,25 +82,47 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Image15_Click();
-    void Check1_Click();
-    void Check2_Click();
-    void Check3_Click();
-    void Check4_Click();
     void Timer1_Timer();
 
     // -- routines
     void AfficherMesures();
-    void MelangerReponses();
     void EffacerBoutons();
     void AfficherInfo();
     void EffacerMessages();
     void AnimVisage();
     void Sourire();
 
+    // The guide's face goes through the board, which times its return to the neutral face.
+    void PeindreFace(int slot) override { Visage(slot); }
+    // Bits of the rows' masks.
+    static constexpr uint32_t kColonne = 1u << 1;  // the whole text column
+    void Masquer(uint32_t masque) override;
+
 private:
     void creerCablage();  // the wiring board of this drawing (Ex2_Cablage.cpp)
     void Etape();
     void Queue();
+    // The steps no row can say (Ex2_Script.cpp), in the order the script meets them.
+    void Accueillir();
+    void FinirIntroduction();
+    void CablerSousTension();
+    void CablerHorsTension();
+    void PresenterEssai();
+    void DemanderInterrupteur();
+    void AttendreEssai();
+    void AttendreSpot();
+    void FeliciterSpot();
+    void InviterSuiteEssai();
+    void PatienterSuite();
+    void PreparerDepannage();
+    void AnnoncerPanne();
+    void AttendrePanneVue();
+    void AttendreRemiseEnMarche();
+    void TirerPanne();
+    void MontrerBoutonsMesure();
+    void PoserDiagnostic();
+    void JugerDiagnostic();
+    void InviterSuiteDiagnostic();
     void Fin();
     void Mesurer(int bouton);
     void InviterSuite();
@@ -112,7 +130,6 @@ private:
     void Visage(int slot);
     plat::Image* Porteur(int n) const;  // Image1 to Image6, the holders of the pictures
 
-    std::unique_ptr<exercises::CasesReponse> cases_;
     std::unique_ptr<exercises::ScriptEtapes> script_;
     std::unique_ptr<exercises::CablageBornes> cablage_;
     plat::Picture spot_;

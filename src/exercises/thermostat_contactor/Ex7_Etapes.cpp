@@ -9,7 +9,7 @@ namespace {
 
 using E = Ex7_Thermostat;
 
-constexpr Etape P{};
+constexpr Etape P = kPause;
 // A text in label n, 130 twips under label n - 1 unless placed otherwise.
 constexpr Etape T(int n, int id, Place p = Place::Colonne, int ecart = 130, bool gras = false) {
     return {.op = Op::Texte, .cible = n, .texte = id, .place = p, .ecart = ecart, .gras = gras};

@@ -4,7 +4,6 @@
 
 #include "exercises/common/Lecon.h"
 #include "platform/Clock.h"
-#include "platform/Pump.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
@@ -42,20 +41,17 @@ Ex7_Thermostat::Ex7_Thermostat() {
     Gif89a1->setVisible(false);
 
     Label[0] = nullptr;
+    const std::vector<plat::Label*> colonne =
+        CreerColonne(10, {.taille = 12, .gras = false, .couleur = kBlanc, .autoSize = true, .visible = true});
     for (int i = 1; i <= 10; ++i) {
-        plat::Label* l = addControl<plat::Label>(QStringLiteral("Label%1").arg(i));
-        l->SetFont("MS Sans Serif", i == 1 ? 13.5 : 12.0);
-        l->setForeColor(kBlanc);
-        l->setBackStyle(0);
-        l->setWordWrap(true);
-        l->setAutoSize(true);
-        l->Move(0, 0, kLargeurs[i], 0);
-        Label[i] = l;
+        Label[i] = colonne[static_cast<size_t>(i - 1)];
+        Label[i]->Move(0, 0, kLargeurs[i], 0);
     }
+    Label[1]->setFontSize(13.5);
     Label[1]->setAlignment(2);
     Label[1]->setVisible(false);
 
-    B_OK = exercises::CreerBoutonSuite(*this);  // its click sets Suite
+    B_OK = CreerBoutonSuite();  // its click sets Suite
 }
 
 void Ex7_Thermostat::Form_Load() {
@@ -74,7 +70,7 @@ void Ex7_Thermostat::Form_Activate() {
     AfficherScore();
     if (scriptLance_) return;  // the lesson is already running (or over) in this opening
     scriptLance_ = true;
-    DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
+    exercises::DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
 }
 
 void Ex7_Thermostat::Form_Unload(int&) { Demande(7) = false; }
@@ -93,8 +89,7 @@ void Ex7_Thermostat::Faire(const Etape& e) {
             if (e.masque & kGif) Gif89a1->setVisible(false);
             break;
         case Op::Fin: FinExercice(kRang); break;  // the window closes there: nothing after
-        case Op::Pause:
-        case Op::Montrer: break;
+        default: break;  // the rows of the step machines
     }
 }
 
@@ -160,8 +155,7 @@ void Ex7_Thermostat::AttendreSuiteLecon(int label) {
     ActiverCommande(QStringLiteral("SUITE"), true);
     // A first second, which a press of SUITE already ends.
     v.DebutPause = plat::GetTickCount();
-    while (!v.Arret && !v.Suite && plat::TicksSince(v.DebutPause) < kPauseLecon) plat::DoEvents();
-    if (v.Arret) throw ArretScript{};
+    exercises::AttendreDansScript([&v] { return v.Suite || plat::TicksSince(v.DebutPause) >= kPauseLecon; });
     if (!boutonPlace_) {
         B_OK->setLeft(Width() - B_OK->Width() - kMargeBouton);
         boutonPlace_ = true;

@@ -6,14 +6,15 @@
 // goes on from there it is marked done, saved and hands over to the contactor lesson. The steps are the table of Ex7_Etapes.cpp.
 #include <span>
 
-#include "exercises/thermostat_contactor/Lecon.h"
+#include "exercises/common/FenetreExercice.h"
+#include "exercises/thermostat_contactor/Presentation.h"
 #include "platform/AnimatedGif.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
 namespace thermostat_contactor {
 
-class Ex7_Thermostat : public plat::Form {
+class Ex7_Thermostat : public exercises::FenetreExercice {
     Q_OBJECT
 public:
     Ex7_Thermostat();

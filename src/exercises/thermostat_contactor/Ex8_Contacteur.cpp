@@ -42,22 +42,26 @@ Ex8_Contacteur::Ex8_Contacteur() {
     Gif89a2->setVisible(false);
 
     Label[0] = nullptr;
-    for (int i = 1; i <= 19; ++i) {
-        const bool panneau = i >= 13;
-        plat::Label* l = panneau ? new plat::Label(Picture1, QStringLiteral("Label%1").arg(i))
-                                 : addControl<plat::Label>(QStringLiteral("Label%1").arg(i));
-        l->SetFont("MS Sans Serif", i == 1 || i == 13 ? 13.5 : 12.0, i == 13);
-        l->setForeColor(panneau ? (i == 13 ? kRouge : kNoir) : kCouleurColonne);
+    // Label1 to Label12: the column; Label13 to Label19 lie in the panel.
+    const std::vector<plat::Label*> colonne = CreerColonne(
+        12, {.taille = 12, .gras = false, .couleur = kCouleurColonne, .autoSize = true, .visible = true, .placer = false});
+    for (int i = 1; i <= 12; ++i) Label[i] = colonne[static_cast<size_t>(i - 1)];
+    Label[1]->setFontSize(13.5);
+    Label[11]->setVisible(false);
+    for (int i = 13; i <= 19; ++i) {
+        plat::Label* l = new plat::Label(Picture1, QStringLiteral("Label%1").arg(i));
+        l->SetFont("MS Sans Serif", i == 13 ? 13.5 : 12.0, i == 13);
+        l->setForeColor(i == 13 ? kRouge : kNoir);
         l->setBackStyle(i == 19 ? 1 : 0);
         if (i == 19) l->setBackColor(kBlanc);
         l->setWordWrap(i != 13 && i != 14);
         l->setAutoSize(true);
-        l->setVisible(!panneau && i != 11);
+        l->setVisible(false);
         Label[i] = l;
     }
     Label[1]->setAlignment(2);
 
-    B_Continuer = exercises::CreerBoutonSuite(*this);  // its click sets Suite
+    B_Continuer = CreerBoutonSuite();  // its click sets Suite
     B_Continuer->widget()->setObjectName(QStringLiteral("B_Continuer"));
 }
 
@@ -76,7 +80,7 @@ void Ex8_Contacteur::Form_Activate() {
     if (scriptLance_) return;  // the lesson is already running (or over) in this opening
     scriptLance_ = true;
     LargeurColonne = static_cast<int16_t>(plat::RoundHalfEven(Width() - Picture1->Width() - 140.0));
-    DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
+    exercises::DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
 }
 
 void Ex8_Contacteur::Form_Unload(int&) { Demande(8) = false; }
@@ -103,7 +107,7 @@ void Ex8_Contacteur::Faire(const Etape& e) {
         case Op::Masquer: Masquer(e.masque); break;
         case Op::Montrer: Label[e.cible]->setVisible(true); break;
         case Op::Fin: FinExercice(kRang); break;  // the window closes there: nothing after
-        case Op::Pause: break;
+        default: break;  // the rows of the step machines
     }
 }
 

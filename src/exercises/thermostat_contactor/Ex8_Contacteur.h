@@ -11,14 +11,15 @@
 // are the table of Ex8_Etapes.cpp.
 #include <span>
 
-#include "exercises/thermostat_contactor/Lecon.h"
+#include "exercises/common/FenetreExercice.h"
+#include "exercises/thermostat_contactor/Presentation.h"
 #include "platform/AnimatedGif.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
 namespace thermostat_contactor {
 
-class Ex8_Contacteur : public plat::Form {
+class Ex8_Contacteur : public exercises::FenetreExercice {
     Q_OBJECT
 public:
     Ex8_Contacteur();
@@ -56,7 +57,7 @@ public:
 
 private:
     void Faire(const Etape& e);
-    void Masquer(uint32_t masque);
+    void Masquer(uint32_t masque) override;
     void PlacerTexte(const Etape& e);
     void MontrerImage(const Etape& e);
     void MontrerAnimation(const Etape& e);

@@ -9,7 +9,7 @@ namespace {
 
 using E = Ex8_Contacteur;
 
-constexpr Etape P{};
+constexpr Etape P = kPause;
 // A text of the column in label n, `ecart` twips under label n - 1.
 constexpr Etape T(int n, int id, int ecart = 100, bool gras = false) {
     return {.op = Op::Texte, .cible = n, .texte = id, .place = Place::Colonne, .ecart = ecart, .gras = gras};

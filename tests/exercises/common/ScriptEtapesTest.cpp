@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "exercises/common/FenetreExercice.h"
 #include "exercises/common/Guide.h"
 #include "exercises/common/ScriptEtapes.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Pump.h"
 #include "shell/M_Vrok2.h"
+#include "shell/Script.h"
 #include "support/Harness.h"
 
 using namespace shell;
@@ -20,6 +22,14 @@ using namespace shell;
 using namespace exercises;
 
 namespace {
+
+// A window with what the rows act on: the face box and the message line.
+struct FenetreRangees : FenetreExercice {
+    FenetreRangees() {
+        CreerFaceGuide();
+        CreerColonne(1, {});
+    }
+};
 
 class ScriptEtapesTest : public test::AppTest {
 protected:
@@ -168,23 +178,22 @@ TEST_F(ScriptEtapesTest, TicksFollowTheTimerAndNeverNest) {
 // A script written as rows: a question, the wait for its click answer, the verdicts, a
 // pause; the steps of no row are left to the window's code.
 TEST_F(ScriptEtapesTest, RowsOfTheStepTableRunTheRepeatedKinds) {
-    plat::Form f;
-    auto* texte = f.addControl<plat::Label>("Label1");
-    auto* visage = f.addControl<plat::PictureBox>("Picture2");
+    FenetreRangees f;
+    plat::Label* texte = &f.LigneMessage();
     M_Vrok2& v = Vrok();
     v.CouleurQuestion = QColor(0, 255, 255);
     v.CouleurBravo = QColor(0, 255, 0);
     v.CouleurErreur = QColor(255, 0, 0);
-    const LigneEtape table[] = {
-        {1, GenreEtape::Question, 0, 2, 116, CouleurTexte::Question, 2, -1, nullptr, 4, true},
-        {2, GenreEtape::Reponse, 0, 3, 0, CouleurTexte::Inchangee, -1, -1, nullptr, 0, false, 5},
-        {3, GenreEtape::Texte, 0, 6, 130, CouleurTexte::Bravo, -1, -1, "Bravo.wav"},
-        {5, GenreEtape::Texte, 0, 6, 120, CouleurTexte::Erreur},
-        {6, GenreEtape::Pause, 2},
+    const Etape table[] = {
+        lignes::Question(1, 2, 116, 2, 4, true),
+        lignes::Reponse(2, 3, 5),
+        {.numero = 3, .op = Op::Texte, .suivante = 6, .texte = 130, .son = "Bravo.wav", .couleur = CouleurTexte::Bravo},
+        lignes::Texte(5, 6, 120, CouleurTexte::Erreur),
+        lignes::Pause(6, 2),
     };
     int code = 0;
     auto m = machine([&](ScriptEtapes& s) {
-        if (!s.JouerLigne(table, {texte, visage})) ++code;
+        if (!s.JouerLigne(table, f)) ++code;
     });
     struct Cas {
         int16_t gagnes;
@@ -229,8 +238,8 @@ TEST_F(ScriptEtapesTest, RowsOfTheStepTableRunTheRepeatedKinds) {
 // guide's face changes: what the trainee sees, and when the script takes the answer, are
 // the same as when it ticks all the time, for far fewer ticks.
 TEST_F(ScriptEtapesTest, AWaitForTheTraineeRestsAndShowsTheSameAtTheSameTimes) {
-    plat::Form f;
-    auto* visage = f.addControl<plat::PictureBox>("Picture2");
+    FenetreRangees f;
+    plat::PictureBox* visage = f.FaceGuide();
     visage->Move(0, 0, 300, 300);
     M_Vrok2& v = Vrok();
     const int faces[] = {visages::Pensif, visages::Neutre, visages::Ferme, visages::Ouvert};
@@ -239,7 +248,7 @@ TEST_F(ScriptEtapesTest, AWaitForTheTraineeRestsAndShowsTheSameAtTheSameTimes) {
         img.fill(QColor(60 * i, 255 - 60 * i, 100));
         v.TabImages[static_cast<size_t>(faces[i])] = plat::Picture::FromImage(img);
     }
-    const LigneEtape table[] = {{1, GenreEtape::Reponse, 0, 2, 0, CouleurTexte::Inchangee, -1, -1, nullptr, 0, false, 2}};
+    const Etape table[] = {lignes::Reponse(1, 2, 2)};
     struct Vu {
         std::vector<QRgb> visage;                     // every 10 ms
         std::vector<std::pair<uint32_t, int>> etapes;  // when the script changed step
@@ -261,7 +270,7 @@ TEST_F(ScriptEtapesTest, AWaitForTheTraineeRestsAndShowsTheSameAtTheSameTimes) {
                 else
                     s.AttendreStagiaire();
             }
-            s.JouerLigne(table, {nullptr, visage});
+            s.JouerLigne(table, f);
             if (n == 1) pensive.Tic(*visage);
             if (n == 2) clignement.Tic(*visage);
         });
@@ -290,6 +299,108 @@ TEST_F(ScriptEtapesTest, AWaitForTheTraineeRestsAndShowsTheSameAtTheSameTimes) {
     EXPECT_EQ(toujours.etapes[3].second, 3);
     EXPECT_GT(std::set<QRgb>(toujours.visage.begin(), toujours.visage.end()).size(), 3u);  // the face moved
     EXPECT_LT(auRepos.tics * 4, toujours.tics);
+}
+
+// The answer boxes and VALIDER as rows: the boxes posed, a VALIDER with nothing ticked asked
+// again, then the verdict by the points ticked, scored, a wrong answer offering its page; an
+// all-or-nothing question keeps the stake or nothing.
+TEST_F(ScriptEtapesTest, AnswerBoxRowsPoseTheBoxesAndTheVerdictTakesValider) {
+    struct FenetreCases : FenetreRangees {
+        FenetreCases() {
+            dessin = addControl<plat::PictureBox>("Picture1");
+            dessin->Move(0, 0, 6000, 6000);
+            Move(0, 0, 11000, 8000);
+            CreerCases(12, QColor(255, 255, 255), {510, 3, 100}, *dessin, LigneMessage());
+        }
+        void Masquer(uint32_t m) override { masques |= m; }
+        void ApresVerdict(const Etape&, bool juste) override { verdicts.push_back(juste); }
+        plat::PictureBox* dessin;
+        uint32_t masques = 0;
+        std::vector<bool> verdicts;
+    } f;
+    M_Vrok2& v = Vrok();
+    const Etape table[] = {
+        lignes::Cases(1, 148, 149, 150, 151),
+        {.numero = 2, .op = Op::Verdict, .suivante = 10, .siFaux = 20, .siVide = 1, .texte = 153, .texteFaux = 152,
+         .fichier = "CX_Inf1.rtf", .masque = 4},
+        {.numero = 3, .op = Op::Verdict, .suivante = 10, .texte = 153, .texteFaux = 157, .toutOuRien = true},
+    };
+    auto m = machine([&](ScriptEtapes& s) { s.JouerLigne(table, f); });
+    struct Cas {
+        int16_t etape;
+        plat::CheckBox* coche;  // nullptr: nothing ticked
+        int16_t apres;
+        int texte;
+        int16_t gagnes;
+    };
+    const Cas cas[] = {
+        {2, nullptr, 1, 223, 0},   // asked again from the boxes
+        {2, f.Check1, 10, 153, 10},
+        {2, f.Check2, 20, 152, -5},
+        {3, f.Check2, 10, 157, 0},  // all or nothing: the half taken off is not kept
+    };
+    for (const Cas& c : cas) {
+        v.PointsEnJeu = 10;
+        f.CacherReponses();  // unticking gives back what the last answer moved
+        v.PointsGagnes = 0;
+        v.FichierInfo.clear();
+        m->Aller(1);
+        m->Tic();
+        ASSERT_EQ(m->EtapeScript, 2);
+        EXPECT_TRUE(f.Check1->Visible());
+        EXPECT_EQ(f.Check1->Caption(), TexteLangue(148));
+        EXPECT_EQ(f.Check4->Caption(), TexteLangue(151));
+        m->Aller(c.etape);
+        if (c.coche) c.coche->setValue(1);
+        m->Tic();
+        EXPECT_EQ(m->EtapeScript, c.etape) << "VALIDER not pressed yet";
+        v.Valider = true;
+        const int queuesAvant = queues;
+        m->Tic();
+        EXPECT_FALSE(v.Valider);
+        EXPECT_EQ(m->EtapeScript, c.apres);
+        EXPECT_EQ(f.LigneMessage().Caption(), TexteLangue(c.texte));
+        EXPECT_EQ(v.PointsGagnes, c.gagnes);
+        EXPECT_EQ(queues, c.coche ? queuesAvant + 1 : queuesAvant) << "a refused answer ends the tick";
+        EXPECT_EQ(v.FichierInfo, c.apres == 20 ? QStringLiteral("CX_Inf1.rtf") : QString());
+    }
+    EXPECT_EQ(f.verdicts, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(f.masques, 4u);
+}
+
+// A linear lesson's rows run in order with real pauses; a jump goes on at the row it names;
+// Arret in a pause ends the lesson there.
+TEST_F(ScriptEtapesTest, ALinearLessonRunsItsRowsWithRealPausesAndJumps) {
+    const Etape lecon[] = {
+        {.op = Op::Texte, .texte = 1}, {.op = Op::Pause, .duree = 1000}, {.op = Op::Saut, .suivante = 7},
+        {.op = Op::Texte, .texte = 2}, {.numero = 7, .op = Op::Texte, .texte = 3}, {.op = Op::Pause, .duree = 500},
+        {.op = Op::Texte, .texte = 4},
+    };
+    std::vector<std::pair<uint32_t, int>> faits;
+    const uint32_t debut = plat::GetTickCount();
+    auto noter = [&](const Etape& e) { faits.emplace_back(plat::TicksSince(debut), e.texte); };
+    EXPECT_TRUE(DeroulerLecon(lecon, noter));
+    EXPECT_EQ(faits, (std::vector<std::pair<uint32_t, int>>{{0, 1}, {1000, 3}, {1500, 4}}));
+
+    faits.clear();
+    plat::Pump::instance().scheduleIn(300, [] { Vrok().Arret = true; });
+    const uint32_t reprise = plat::GetTickCount();
+    EXPECT_FALSE(DeroulerLecon(lecon, [&](const Etape& e) { faits.emplace_back(plat::TicksSince(reprise), e.texte); }));
+    EXPECT_EQ(faits, (std::vector<std::pair<uint32_t, int>>{{0, 1}}));
+}
+
+// The one wait of the windows: it ends when its condition holds, or on Arret, and says which.
+TEST_F(ScriptEtapesTest, AttendreEndsOnItsConditionOrOnArret) {
+    M_Vrok2& v = Vrok();
+    const uint32_t debut = plat::GetTickCount();
+    EXPECT_TRUE(Attendre([] { return true; }));
+    EXPECT_EQ(plat::TicksSince(debut), 0u);
+    plat::Pump::instance().scheduleIn(700, [&v] { v.Suite = true; });
+    EXPECT_TRUE(Attendre([&v] { return v.Suite; }));
+    EXPECT_EQ(plat::TicksSince(debut), 700u);
+    plat::Pump::instance().scheduleIn(200, [&v] { v.Arret = true; });
+    EXPECT_FALSE(Attendre([] { return false; }));
+    EXPECT_THROW(AttendreDansScript([] { return false; }), ArretScript);
 }
 
 }  // namespace

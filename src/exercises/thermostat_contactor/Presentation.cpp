@@ -1,11 +1,11 @@
-#include "exercises/thermostat_contactor/Lecon.h"
+#include "exercises/thermostat_contactor/Presentation.h"
 
 #include <algorithm>
 
 #include "exercises/common/Disposition.h"
+#include "exercises/common/FenetreExercice.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "platform/Pump.h"
 #include "resources/StringTable.h"
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
@@ -15,17 +15,6 @@
 using namespace shell;
 
 namespace thermostat_contactor {
-
-bool DeroulerLecon(std::span<const Etape> etapes, const std::function<void(const Etape&)>& faire) {
-    return ExecuterScript([&] {
-        for (const Etape& e : etapes) {
-            if (e.op == Op::Pause)
-                Temporiser(kPauseLecon);
-            else
-                faire(e);
-        }
-    });
-}
 
 QString TexteLecon(int id) { return LoadResString(id); }
 
@@ -39,9 +28,7 @@ int PlacerFenetreLecon(plat::Form& fenetre) {
 }
 
 void AttendreReponse(plat::Control& bouton) {
-    const M_Vrok2& v = Vrok();
-    while (!v.Arret && !v.Suite) plat::DoEvents();
-    if (v.Arret) throw ArretScript{};
+    exercises::AttendreDansScript([] { return Vrok().Suite; });
     bouton.widget()->setVisible(false);
     ActiverCommande(QStringLiteral("SUITE"), false);
     Temporiser(kPauseLecon);

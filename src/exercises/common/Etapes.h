@@ -1,0 +1,145 @@
+#pragma once
+// The one lesson format of the exercises: a lesson is a constexpr table of rows, one row
+// per step (a text, a picture, a pause, the wait for SUITE or the continue button, a
+// question with its expected click, the answer boxes, VALIDER and the verdict, a count, a
+// jump). Rows are written with designated initializers, usually through small constexpr
+// makers beside the table; what no row can say stays code, a named function of a few
+// lines in the window.
+//
+// Two readers run the same rows:
+//   - a linear lesson (DeroulerLecon) runs its rows in order inside the window's
+//     activation, with real pauses (Temporiser): the pause rows are the reader's, the
+//     window does every other row (it alone knows where its labels and pictures go);
+//   - a timer-driven step machine (ScriptEtapes::JouerLigne) runs one row per tick, the
+//     row numbered EtapeScript, and leaves the steps that have no row to the window.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+class QColor;
+
+namespace exercises {
+
+enum class Op : uint8_t {
+    Pause,      // linear: `duree` ms (Temporiser); step machine: Pause(duree) ticks, then the next number
+    Compte,     // step machine: Compter(duree, suivante)
+    Texte,      // a string-table text: in label `cible` placed by `place` (linear); on the step
+                // machine with face, alignment, colour and sound, in the message line (cible 0)
+                // or stacked in label `cible` of the column (EmpilerTexte; Place::Colonne: under
+                // the label before, `ecart` twips when given); `duree` > 0 counts that many ticks
+                // before going on
+    Question,   // the same, and QuestionEnCours = question (points to 0 when remiseAZero)
+    Image,      // a picture file into picture box `cible`, placed, then shown
+    Animation,  // an animated picture (its file when given), placed, then shown
+    Attente,    // the wait for the trainee: the continue button or the tool bar's SUITE (step
+                // machine: Suite taken, then `suivante`)
+    Reponse,    // the wait for the click that answers a question (Suite); then suivante when
+                // the points make the stake, else siFaux
+    Cases,      // the four answer boxes with their texts (Check1 the right one), shown (the points
+                // back to 0 first when remiseAZero)
+    Verdict,    // the wait for VALIDER; nothing ticked asks again (siVide); then the verdict
+    Masquer,    // controls hidden (they keep their places), one bit each as the window numbers them;
+                // step machine: then a pause of `duree` ticks when given (a count to `suivante`)
+    Montrer,    // a control shown again as it was
+    Saut,       // the script goes on at `suivante`
+    Fin,        // the end: done flag, save, hand-over to the next lesson
+};
+
+// Where a linear lesson's row puts its control; each window reads the places it uses.
+enum class Place : uint8_t {
+    Garde,         // the control keeps its place
+    Titre,         // the first text of the column: the column's place is set here
+    Colonne,       // in the text column, under the label numbered one less
+    Retrait,       // the same, indented (an item of a list)
+    Centre,        // centred in the drawing panel
+    CentreSous,    // centred, under the upper picture (or under the control `ancre`)
+    ACote,         // beside the upper picture, level with its bottom
+    Gauche,        // at Left = ecart in the panel
+    Fixe,          // at the window's design place
+    Panneau,       // a text in the panel, under the previous one
+    PanneauTitre,  // the first text in the panel, at its top left corner
+    Haut,          // centred at the top of the panel
+};
+
+// The colours of the shared state a text takes.
+enum class CouleurTexte : uint8_t { Inchangee, Enonce, Question, Bravo, Erreur, Consigne };
+// The shared state's colour of that name (Inchangee: an invalid colour).
+QColor CouleurDe(CouleurTexte c);
+
+// One row. Every field has its default: a row names only what it uses.
+struct Etape {
+    int16_t numero = -1;           // step machine: the step this row runs (linear lessons: unused)
+    Op op = Op::Pause;
+    int duree = 0;                 // Pause: ms (linear) or ticks; Compte and a shown Texte: ticks
+    int16_t suivante = -1;         // step machine: the step after this one, -1 the next number
+    int16_t siFaux = -1;           // Reponse, Verdict: the step after a wrong answer
+    int16_t siVide = -1;           // Verdict: VALIDER with no box ticked goes back there (-1: accepted)
+    int cible = 0;                 // the window's label or picture number (0: its message line)
+    int texte = 0;                 // string id, 0: the text stays; Verdict: the right answer's
+    int texteFaux = 0;             // Verdict: the wrong answer's text
+    const char* fichier = nullptr; // a picture or animation; Verdict: the page a wrong answer opens
+    const char* son = nullptr;     // a sound played once the text is shown
+    Place place = Place::Garde;
+    int ecart = 0;                 // gap above, in twips (or the Left, or a width taken off)
+    bool gras = false;             // the label's text in bold from this step on
+    int ancre = 0;                 // a wait: the control under which the button goes; a placement
+                                   // under something: that thing
+    int reference = 0;             // a wait: the label whose right edge places the button
+    uint32_t masque = 0;           // Masquer (and a Verdict's hints to hide): one bit per control
+    CouleurTexte couleur = CouleurTexte::Inchangee;
+    int8_t alignement = -1;        // 0 left, 2 centred, -1 unchanged
+    int8_t visage = -1;            // face slot painted first, -1 none
+    int8_t question = 0;           // Question: QuestionEnCours
+    bool remiseAZero = false;      // Question, Cases: the points back to 0
+    bool toutOuRien = false;       // Verdict: the right box alone wins the stake, else nothing
+    std::array<int16_t, 4> reponses{};  // Cases: the texts of Check1 to Check4
+};
+
+// The makers of the rows the step machine runs by itself; a window adds its own beside
+// its table for its placed texts and pictures.
+namespace lignes {
+constexpr Etape Pause(int16_t n, int ticks) { return {.numero = n, .op = Op::Pause, .duree = ticks}; }
+constexpr Etape Compte(int16_t n, int ticks, int16_t suivante = -1) {
+    return {.numero = n, .op = Op::Compte, .duree = ticks, .suivante = suivante};
+}
+constexpr Etape Saut(int16_t n, int16_t vers) { return {.numero = n, .op = Op::Saut, .suivante = vers}; }
+// The answer to a click question: `juste` when the points make the stake, else `faux`.
+constexpr Etape Reponse(int16_t n, int16_t juste, int16_t faux) {
+    return {.numero = n, .op = Op::Reponse, .suivante = juste, .siFaux = faux};
+}
+constexpr Etape Texte(int16_t n, int16_t suivante, int id, CouleurTexte c, int8_t alignement = -1,
+                      int8_t visage = -1) {
+    return {.numero = n, .op = Op::Texte, .suivante = suivante, .texte = id, .couleur = c, .alignement = alignement,
+            .visage = visage};
+}
+constexpr Etape Question(int16_t n, int16_t suivante, int id, int8_t alignement, int8_t question, bool remise) {
+    return {.numero = n, .op = Op::Question, .suivante = suivante, .texte = id, .couleur = CouleurTexte::Question,
+            .alignement = alignement, .question = question, .remiseAZero = remise};
+}
+constexpr Etape Cases(int16_t n, int16_t juste, int16_t faux1, int16_t faux2, int16_t faux3, bool remise = false) {
+    return {.numero = n, .op = Op::Cases, .remiseAZero = remise, .reponses = {juste, faux1, faux2, faux3}};
+}
+// The wait for SUITE (the flag taken), then `suivante`.
+constexpr Etape AttenteSuite(int16_t n, int16_t suivante = -1) {
+    return {.numero = n, .op = Op::Attente, .suivante = suivante};
+}
+// Controls hidden, then a count of `ticks` (none: straight on) to `suivante`.
+constexpr Etape Masquer(int16_t n, uint32_t masque, int ticks = 0, int16_t suivante = -1) {
+    return {.numero = n, .op = Op::Masquer, .duree = ticks, .suivante = suivante, .masque = masque};
+}
+// VALIDER on the answer boxes: the verdict `juste` or `faux` (texts), then `suivante` or
+// `siFaux`; `siVide` >= 0: nothing ticked asks again from there.
+constexpr Etape Verdict(int16_t n, int juste, int faux, int16_t suivante, int16_t siFaux = -1, int16_t siVide = -1) {
+    return {.numero = n, .op = Op::Verdict, .suivante = suivante, .siFaux = siFaux, .siVide = siVide, .texte = juste,
+            .texteFaux = faux};
+}
+}  // namespace lignes
+
+// Reads a linear lesson's rows in order: a pause is a Temporiser of its duree, a jump goes
+// on at the row numbered `suivante`, every other row is done by the window. Arret ends the
+// lesson in any pause or wait (ArretScript): the rows after it, the end included, never
+// run. True when the last row was reached.
+bool DeroulerLecon(std::span<const Etape> etapes, const std::function<void(const Etape&)>& faire);
+
+}  // namespace exercises

@@ -1,0 +1,50 @@
+#pragma once
+// What the thermostat and contactor lessons share beside the kit's lesson format: both
+// are linear lessons of rows (exercises::Etape) read by DeroulerLecon; each window says how
+// it places its controls for each kind of row.
+//
+// Both lessons take their texts by the bare string id, paint the exercise background,
+// place themselves in the frame the same way, and run their script once per opening:
+// a later activation (a page window closing over it, a switch of windows) only paints
+// the background and the score again while the script goes on where it waits.
+#include <QString>
+
+#include "exercises/common/Etapes.h"
+
+namespace plat {
+class Control;
+class Form;
+}
+
+namespace thermostat_contactor {
+
+using exercises::Etape;
+using exercises::Op;
+using exercises::Place;
+
+// The picture box called Picture2 where an anchor may be a label or a picture.
+inline constexpr int kAncreImage2 = -2;
+
+// The pause of both lessons, and its row.
+inline constexpr int kPauseLecon = 1000;
+inline constexpr Etape kPause{.op = Op::Pause, .duree = kPauseLecon};
+
+// A string-table text by its bare id. These lessons add no language offset: only the
+// shell and the lighting, two-way and impulse-relay exercises look their texts up with it.
+QString TexteLecon(int id);
+
+// Places the lesson window in the exercise frame: as high as the screen and 4/3 as
+// wide, centred when the frame is more than 120 twips wider, never wider than the
+// frame's client area (then at Left 0). Returns the window's width.
+int PlacerFenetreLecon(plat::Form& fenetre);
+
+// The end of a wait of both lessons, once the button is shown and SUITE enabled:
+// events are processed until the trainee goes on (the button or SUITE set Suite) or
+// Arret, which ends the lesson (ArretScript); then the button is hidden, SUITE
+// disabled, and a pause of one second follows.
+void AttendreReponse(plat::Control& bouton);
+
+// The exercise background of both lessons (violet at the top to blue at the bottom).
+void PeindreFondLecon(plat::Form& fenetre);
+
+}  // namespace thermostat_contactor
