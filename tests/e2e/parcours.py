@@ -125,6 +125,21 @@ def fermer_pendant_une_pause(s):
     fermer(s, 1)
 
 
+def menu_par_lecteur_d_ecran(s):
+    """Exercise 1 closed while it waits for the trainee; exercises 1 and 2 then opened with a
+    screen reader's Press on their menu entries, the list never opened: each reaches its first text."""
+    ouvrir(s, 1)
+    attendre_attente(s, 1)
+    fermer(s, 1)
+    for k in (1, 2):
+        entree = s.attendre(lambda: s.trouver(nom=EXERCICES[k - 1][0], role="menu item", visibles=False), 20,
+                            f"the menu entry of exercise {k}")
+        s.action(entree, "Press")
+        cadre(s, k)
+        attendre_texte(s, EXERCICES[k - 1][2])
+        fermer(s, k)
+
+
 def cours(entree, titre, avec_calculatrice):
     def parcours(s):
         s.menu("Cours", entree)
@@ -251,6 +266,7 @@ PARCOURS = {
     "demarrage": demarrage,
     **{f"exercice{k}": exercice(k) for k in range(1, len(EXERCICES) + 1)},
     "pause": fermer_pendant_une_pause,
+    "menu_lecteur": menu_par_lecteur_d_ecran,
     "cours1": cours("1 - Le courant électrique", "Le courant électrique", False),
     "cours2": cours("2 - Le circuit électrique", "Le circuit électrique", True),
     "questionnaire": questionnaire,
