@@ -513,6 +513,9 @@ private:
     Menu* parent_;
     QAction* action_;
     QMenu* menu_ = nullptr;
+    // Its drop-down is open for a choice (its Click has run): set as the list opens,
+    // cleared once the list has closed and the entry chosen in it has acted.
+    bool listeOuverte_ = false;
     std::vector<Menu*> entries_;
 };
 

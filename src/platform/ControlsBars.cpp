@@ -34,8 +34,14 @@ Menu::Menu(Form* form, const QString& name, const QString& caption, Menu* parent
         form->MenuBar()->addAction(action_);
     }
     // An entry without sub-entries acts when chosen, on the menu bar as in a drop-down.
+    // Chosen without its drop-down having opened (a screen reader's Press), it is chosen
+    // as a user does it: each enclosing menu's Click first, then its own.
     connect(action_, &QAction::triggered, this, [this] {
-        if (!menu_) fireClick();
+        if (menu_) return;
+        if (parent_ && !parent_->listeOuverte_)
+            choose();
+        else
+            fireClick();
     });
 }
 
@@ -47,6 +53,7 @@ QMenu* Menu::ensureMenu() {
     action_->setMenu(menu_);
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         Form* avant = Form::ActiveForm();
+        listeOuverte_ = true;
         fireClick();
         // A window opened as the list opens (the sign-in under "Exercices") would lose
         // the keyboard to this window when the list closes: it gets it back then.
@@ -60,6 +67,10 @@ QMenu* Menu::ensureMenu() {
                 });
             },
             Qt::SingleShotConnection);
+    });
+    // The list hides before the entry chosen in it acts: it counts as closed only after.
+    connect(menu_, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(this, [this] { listeOuverte_ = false; }, Qt::QueuedConnection);
     });
     return menu_;
 }

@@ -444,6 +444,50 @@ TEST_F(ControlsTest, MenuOpeningFiresTheTopEntryFirst) {
     EXPECT_FALSE(separation->choose());
 }
 
+// An entry chosen without its drop-down having opened (a screen reader's Press on it)
+// is chosen as a user chooses it: the drop-down's Click first, which may set the entry
+// up or refuse it, then the entry's own. Chosen in the opened list, the list's Click
+// has run as it opened and runs no second time.
+TEST_F(ControlsTest, MenuEntryPressedWithoutItsListFiresTheListFirst) {
+    auto* top = new Menu(w, "MenuExercices", "&Exercices");
+    auto* ex1 = top->add("M_Ex1", "1 - Etude simple allumage");
+    auto* ex2 = top->add("M_Ex2", "2 - Câblage");
+    std::vector<std::string> ev;
+    bool ex2Permis = true;
+    top->Click = [&] {
+        ev.push_back("open");
+        ex2->setEnabled(ex2Permis);
+    };
+    ex1->Click = [&] { ev.push_back("ex1"); };
+    ex2->Click = [&] { ev.push_back("ex2"); };
+    show();
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    auto presser = [&](Menu* m) {
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(top->menu());
+        ASSERT_NE(liste, nullptr);
+        for (int i = 0; i < liste->childCount(); ++i)
+            if (QAccessibleInterface* c = liste->child(i); c && c->text(QAccessible::Name) == m->Caption())
+                return c->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ADD_FAILURE() << "no accessible entry " << m->Caption().toStdString();
+    };
+    presser(ex1);
+    ex2Permis = false;
+    presser(ex2);  // the list's Click disables it: it does not act
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(ev, (std::vector<std::string>{"open", "ex1", "open"}));
+
+    ev.clear();
+    ex2Permis = true;
+    QMenuBar* bar = w->MenuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top->action()).center());
+    ASSERT_EQ(QApplication::activePopupWidget(), top->menu());
+    QTest::mouseClick(top->menu(), Qt::LeftButton, {}, top->menu()->actionGeometry(ex2->action()).center());
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    presser(ex1);  // the list has closed since: opened again for this choice
+    EXPECT_EQ(ev, (std::vector<std::string>{"open", "ex2", "open", "ex1"}));
+}
+
 // A real click, or the keyboard, on a menu-bar entry without sub-entries acts at once:
 // no empty drop-down opens. An entry with sub-entries still opens its list.
 TEST_F(ControlsTest, MenuBarEntryWithoutSubEntriesActsWhenChosen) {
