@@ -81,16 +81,18 @@ void Ex7_Thermostat::Faire(const Etape& e) {
         case Op::Image: MontrerImage(e); break;
         case Op::Animation: MontrerAnimation(e); break;
         case Op::Attente: AttendreSuiteLecon(e.ancre); break;
-        case Op::Masquer:
-            for (int i = 1; i <= 10; ++i)
-                if (e.masque & (1u << i)) Label[i]->setVisible(false);
-            if (e.masque & kPicture2) Picture2->setVisible(false);
-            if (e.masque & kPicture3) Picture3->setVisible(false);
-            if (e.masque & kGif) Gif89a1->setVisible(false);
-            break;
+        case Op::Masquer: Masquer(e.masque); break;
         case Op::Fin: FinExercice(kRang); break;  // the window closes there: nothing after
         default: break;  // the rows of the step machines
     }
+}
+
+void Ex7_Thermostat::Masquer(uint32_t masque) {
+    for (int i = 1; i <= 10; ++i)
+        if (masque & (1u << i)) Label[i]->setVisible(false);
+    if (masque & kPicture2) Picture2->setVisible(false);
+    if (masque & kPicture3) Picture3->setVisible(false);
+    if (masque & kGif) Gif89a1->setVisible(false);
 }
 
 int Ex7_Thermostat::LargeurDansFenetre(int largeur, int gauche) const {

@@ -38,6 +38,7 @@ public:
 
 private:
     void Faire(const Etape& e);
+    void Masquer(uint32_t masque) override;
     void PlacerTexte(const Etape& e);
     void MontrerImage(const Etape& e);
     void MontrerAnimation(const Etape& e);
