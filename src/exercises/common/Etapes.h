@@ -44,6 +44,7 @@ enum class Op : uint8_t {
     Montrer,    // a control shown again as it was
     Saut,       // the script goes on at `suivante`
     Fin,        // the end: done flag, save, hand-over to the next lesson
+    Action,     // linear: the window's own step `cible`, a named function (what no row can say)
 };
 
 // Where a linear lesson's row puts its control; each window reads the places it uses.
@@ -94,6 +95,7 @@ struct Etape {
     bool remiseAZero = false;      // Question, Cases: the points back to 0
     bool toutOuRien = false;       // Verdict: the right box alone wins the stake, else nothing
     std::array<int16_t, 4> reponses{};  // Cases: the texts of Check1 to Check4
+    uint32_t rgb = 0;              // Texte: a colour of the window's own (0xffRRGGBB) in place of `couleur`
 };
 
 // The makers of the rows the step machine runs by itself; a window adds its own beside

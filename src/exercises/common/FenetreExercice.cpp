@@ -85,8 +85,23 @@ void FenetreExercice::Texte(int id) { LigneMessage().setCaption(TexteLangue(id))
 
 void FenetreExercice::PeindreFace(int slot) { PeindreVisage(*face_, slot); }
 
-void FenetreExercice::Masquer(uint32_t) {}
+void FenetreExercice::Masquer(uint32_t masque) {
+    for (size_t i = 0; i < colonne_.size(); ++i)
+        if (masque & (1u << (i + 1))) colonne_[i]->setVisible(false);
+}
 
 void FenetreExercice::ApresVerdict(const Etape&, bool) {}
+
+void FenetreExercice::EmpilerLigne(const Etape& e) {
+    plat::Label& L = *colonne_.at(static_cast<size_t>(e.cible - 1));
+    const plat::Label* sous = e.place == Place::Colonne ? colonne_.at(static_cast<size_t>(e.cible - 2)) : nullptr;
+    std::optional<QColor> couleur;
+    if (e.rgb != 0)
+        couleur = QColor::fromRgba(e.rgb);
+    else if (e.couleur != CouleurTexte::Inchangee)
+        couleur = CouleurDe(e.couleur);
+    EmpilerTexte(L, e.texte, sous, couleur, e.alignement >= 0 ? std::optional<int>(e.alignement) : std::nullopt);
+    if (e.son) Son(e.son);
+}
 
 }  // namespace exercises

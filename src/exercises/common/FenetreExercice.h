@@ -85,12 +85,18 @@ public:
     // -- what the step machine's rows call; a window gives its own where it differs.
     // The guide's face `slot`.
     virtual void PeindreFace(int slot);
-    // The controls of a row's mask hidden (the window numbers them).
+    // The controls of a row's mask hidden (the window numbers them; here bit n hides the
+    // column's Label n).
     virtual void Masquer(uint32_t masque);
     // After a verdict row has shown and scored the answer (a page to offer, a hint to hide).
     virtual void ApresVerdict(const Etape& e, bool juste);
     // The family whose points a verdict scores.
     shell::Famille famille() const { return famille_; }
+
+    // A linear lesson's text row stacked in the column (EmpilerTexte): label `cible`, under
+    // the label before it when placed in the column (else it keeps its top), in the row's
+    // colour and alignment when it gives them; then the row's sound.
+    void EmpilerLigne(const Etape& e);
 
 protected:
     // The guide's face box `Picture2`: 1305 x 1590 twips at (0, 120), no border.

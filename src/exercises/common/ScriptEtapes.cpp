@@ -126,6 +126,7 @@ bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) 
         case Op::Image:
         case Op::Animation:
         case Op::Montrer:
+        case Op::Action:
         case Op::Fin: return false;
     }
     return true;

@@ -34,20 +34,19 @@ plat::Picture Charger(const char* fichier) { return plat::Picture::Load(QString:
 
 }  // namespace
 
-Ex3_EtuVV::Ex3_EtuVV() {
+Ex3_EtuVV::Ex3_EtuVV() : FenetreExercice(Famille::VaEtVient) {
     setMdiChild(true);
     setBorderStyle(0);
 
     Picture1 = addControl<plat::PictureBox>("Picture1");
     Picture1->setBorderStyle(0);
     Picture1->setBackColor(kFondDessin);
-    Picture2 = addControl<plat::PictureBox>("Picture2");
-    Picture2->setBorderStyle(0);
-    Picture2->Move(0, 120, 1305, 1590);
-
-    CreerTextes(*this, {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
-                QColor(255, 255, 255), false);
-    B_OK = exercises::CreerBoutonSuite(*this);
+    Picture2 = CreerFaceGuide();
+    const std::vector<plat::Label*> colonne =
+        CreerColonne(9, {.taille = 12, .gras = false, .couleur = QColor(255, 255, 255), .autoSize = true});
+    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
+    for (size_t i = 0; i < colonne.size(); ++i) *labels[i] = colonne[i];
+    B_OK = CreerBoutonSuite();
 
     // The images lie on the drawing box.
     auto image = [this](const QString& nom) { return new plat::Image(Picture1, nom); };
@@ -128,7 +127,7 @@ void Ex3_EtuVV::Form_Load() {
     CommutG = 1;
     v.PointsEnJeu = 10;
     v.CouleurEnonce = QBColor(10);
-    exercises::PeindreVisage(*Picture2, exercises::visages::Ouvert);
+    PeindreFace(exercises::visages::Ouvert);
     ActiverCommande(QStringLiteral("SUITE"), false);
     OublierCommandes();
     Demande(3) = false;
@@ -143,12 +142,6 @@ void Ex3_EtuVV::Form_Unload(int& Cancel) {
 
 // ---------------------------------------------------------------- helpers
 
-void Ex3_EtuVV::Son(const char* fichier) { exercises::Son(fichier); }
-
-void Ex3_EtuVV::EffacerMessages() {
-    exercises::EffacerMessages({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
-}
-
 void Ex3_EtuVV::Clignement() { exercises::Clignement(*Picture2, 4000, 300); }
 
 int Ex3_EtuVV::GaucheTest() const { return (Picture1->Width() - plat::PixelsToTwips(kLargeurTestPx)) / 2; }
@@ -158,18 +151,18 @@ int Ex3_EtuVV::GaucheTest() const { return (Picture1->Width() - plat::PixelsToTw
 void Ex3_EtuVV::Image2_Click() {
     InterA = InterA == 0 ? 1 : 0;
     Image1->setVisible(LampeInterrupteurs(InterA, InterB));
-    Son("Declenche.wav");
+    exercises::Son("Declenche.wav");
 }
 
 void Ex3_EtuVV::Image3_Click() {
     InterB = InterB == 0 ? 1 : 0;
     Image1->setVisible(LampeInterrupteurs(InterA, InterB));
-    Son("Declenche.wav");
+    exercises::Son("Declenche.wav");
 }
 
 void Ex3_EtuVV::LampeSchema() {
     Image7->setVisible(two_way::LampeSchema(CommutG, CommutD, Alimentation));
-    Son("Declenche.wav");
+    exercises::Son("Declenche.wav");
 }
 
 void Ex3_EtuVV::Image5_Click() {
@@ -197,7 +190,7 @@ void Ex3_EtuVV::TimerAnimation_Timer() {
             TicsAnim = 0;
             Image4->setPicture(Charger(ImageAnim == 0 ? "CX_VV4.BMP" : "CX_VV3.BMP"));
             ImageAnim = ImageAnim == 0 ? 1 : 0;
-            Son("Declenche.wav");
+            exercises::Son("Declenche.wav");
         }
         Image4->setVisible(true);
     }

@@ -2,14 +2,16 @@
 // Ex3_EtuVV: the study of the two-way installation ("va-et-vient"), a lesson in four
 // pages — two switches commanding one lamp, the commutator and its lever, the schematic
 // the trainee operates, the common and the travellers — followed by a test: finding a
-// commutator's common with an ohmmeter. The script is one linear lesson run from the
-// window's activation (Ex3_Script.cpp).
+// commutator's common with an ohmmeter. The script is one linear lesson of rows run from
+// the window's activation (Ex3_Script.cpp).
+#include <span>
+
+#include "exercises/common/FenetreExercice.h"
 #include "platform/Controls.h"
-#include "platform/Form.h"
 
 namespace two_way {
 
-class Ex3_EtuVV : public plat::Form {
+class Ex3_EtuVV : public exercises::FenetreExercice {
     Q_OBJECT
 public:
     Ex3_EtuVV();
@@ -22,7 +24,7 @@ public:
     // -- controls
     plat::PictureBox* Picture1;  // the drawings
     plat::PictureBox* Picture2;  // the guide's face
-    plat::Label* Label1;         // the text column
+    plat::Label* Label1;         // the text column (the base's)
     plat::Label* Label2;
     plat::Label* Label3;
     plat::Label* Label4;
@@ -76,19 +78,51 @@ public:
 
     // -- routines
     void Clignement();
-    void EffacerMessages();
 
     // Where the test's picture lies on the drawing box (twips).
     int GaucheTest() const;
     static constexpr int kHautTest = 4350;
 
+    // The lesson's rows, in order.
+    static std::span<const exercises::Etape> Etapes();
+    // Bits of the Masquer rows: labels 1 to 9 by their number.
+    static constexpr uint32_t kColonne = 0x3fe;
+
+    // The lesson's own steps, which no row can say (the Action rows' `cible`).
+    enum Action : int {
+        kPremierePage,    // the page-1 drawing centred, its switches with it
+        kCommutateur,     // page 2: the commutator's lever swapping
+        kFinCommutateur,  // ... and stopped
+        kSchema,          // page 3: the schematic with its live devices
+        kSansSchema,      // page 4: the devices go
+        kRepereCommun,    // ... common and travellers named
+        kRangerLecon,     // the lesson's drawings put away before the test
+        kOhmmetre,        // the ohmmeter and its lever on the drawing
+        kTirage,          // the common drawn at random
+        kPaires,          // the pairs to test, until one is chosen
+        kLevier,          // the lever armed, until it is moved
+        kReponses,        // the three answers, until one is given
+        kVerdict,         // the answer, right or shown on the drawing
+        kNombreActions
+    };
+
 private:
-    void Script();
-    void TestOhmmetre();
+    void Faire(const exercises::Etape& e);
+    void PremierePage();
+    void Commutateur();
+    void FinCommutateur();
+    void Schema();
+    void SansSchema();
+    void RepereCommun();
+    void RangerLecon();
+    void Ohmmetre();
+    void Tirage();
+    void Paires();
+    void Levier();
+    void Reponses();
+    void Verdict();
     void Repondre(plat::CommandButton& b, const char* lettre);
     void Tester(plat::CommandButton& b, const char* etat, const char* image, const char* communZero);
-    void attendre(const std::function<bool()>& fait);
-    void Son(const char* fichier);
     void LampeSchema();
     void MontrerCommun();
 

@@ -1,9 +1,9 @@
 // The lesson of the two-way study: four pages, then the ohmmeter test, then the
-// hand-over to the wiring. One linear script run from the window's first activation;
-// FERMER ends it at its next pause or wait (ArretScript).
+// hand-over to the wiring. One linear lesson of rows run from the window's first
+// activation; FERMER ends it at its next pause or wait (ArretScript).
 #include "exercises/two_way/Ex3_EtuVV.h"
+#include "exercises/common/Lecon.h"
 #include "platform/Pictures.h"
-#include "platform/Pump.h"
 #include "platform/Services.h"
 #include "shell/Cablotrix.h"
 #include "shell/DegradeFond.h"
@@ -17,13 +17,67 @@ using namespace shell;
 
 namespace two_way {
 
+using exercises::Etape;
+using exercises::Op;
+using exercises::Place;
+
 namespace {
 
-const QColor kJaunePale(255, 255, 110);
+using E = Ex3_EtuVV;
+using C = exercises::CouleurTexte;
 
-plat::Picture Charger(const char* fichier) { return plat::Picture::Load(QString::fromLatin1(fichier)); }
+constexpr uint32_t kJaunePale = 0xffffff6e;  // (255, 255, 110)
+constexpr uint32_t kBlanc = 0xffffffff;
+constexpr int8_t kGauche = 0, kCentre = 2, kSans = -1;
+
+constexpr Etape P(int ms) { return {.op = Op::Pause, .duree = ms}; }
+// A text in label n, under label n - 1 (Place::Garde: it keeps its top, the first text of
+// a page); in its label's colour, a colour of the shared state or one of the lesson's own.
+constexpr Etape T(int n, int id, Place p = Place::Colonne) {
+    return {.op = Op::Texte, .cible = n, .texte = id, .place = p};
+}
+constexpr Etape Tc(int n, int id, C couleur, Place p = Place::Colonne, const char* son = nullptr) {
+    return {.op = Op::Texte, .cible = n, .texte = id, .son = son, .place = p, .couleur = couleur};
+}
+constexpr Etape Tr(int n, int id, uint32_t rgb, int8_t alignement = kSans, Place p = Place::Colonne,
+                   const char* son = nullptr) {
+    return {.op = Op::Texte, .cible = n, .texte = id, .son = son, .place = p, .alignement = alignement, .rgb = rgb};
+}
+constexpr Etape AvecSon(Etape e, const char* son) {
+    e.son = son;
+    return e;
+}
+constexpr Etape W(int n) { return {.op = Op::Attente, .ancre = n}; }
+constexpr Etape A(E::Action a) { return {.op = Op::Action, .cible = a}; }
+constexpr Etape kEffacer{.op = Op::Masquer, .masque = E::kColonne};
+
+constexpr Etape kEtapes[] = {
+    A(E::kPremierePage), P(1000),
+    // Page 1: two switches, one lamp.
+    T(1, 191, Place::Garde), P(7000), T(2, 192), P(8000), T(3, 193), P(6000), T(4, 194), P(6000), W(4),
+    // Page 2: the commutator, its lever swapping from one traveller to the other.
+    T(5, 195), P(2000), A(E::kCommutateur), P(2000), Tr(6, 196, kJaunePale), P(3000), T(7, 197), P(4000), W(7),
+    P(1000), kEffacer, A(E::kFinCommutateur), P(2000),
+    // Page 3: the schematic, its supply switch and commutators live.
+    T(1, 198, Place::Garde), P(3000), T(2, 199), P(3000), A(E::kSchema), P(5000), AvecSon(T(3, 200), "Chimes.wav"),
+    P(4000), W(3), P(1000),
+    // Page 4: the common and the travellers.
+    T(4, 201), P(2000), A(E::kSansSchema), P(3000), A(E::kRepereCommun), P(4000), T(5, 202), P(5000), T(6, 203),
+    P(6000), T(7, 204), P(6000), W(7),
+    // Finding a commutator's common with an ohmmeter. The trainee puts the probes on a pair
+    // of terminals, operates the lever and watches the reading, then says which terminal is
+    // the common: one answer, scored once.
+    kEffacer, A(E::kRangerLecon), P(1000), Tc(1, 205, C::Enonce, Place::Garde), P(3000), A(E::kOhmmetre), P(1000),
+    Tr(2, 206, kJaunePale, kCentre), P(1500), Tr(3, 207, kBlanc, kGauche), P(4000), T(4, 208), P(4000), W(4),
+    A(E::kTirage), kEffacer, Tc(1, 209, C::Enonce, Place::Garde, "Chimes.wav"), A(E::kPaires),
+    Tr(2, 210, kBlanc, kGauche, Place::Garde, "Notify.wav"), A(E::kLevier), Tr(3, 217, kJaunePale), P(5000),
+    Tc(4, 211, C::Enonce, Place::Colonne, "Chimes.wav"), A(E::kReponses), A(E::kVerdict), P(2000), W(5),
+    {.op = Op::Fin},
+};
 
 }  // namespace
+
+std::span<const Etape> Ex3_EtuVV::Etapes() { return kEtapes; }
 
 void Ex3_EtuVV::Form_Activate() {
     M_Vrok2& v = Vrok();
@@ -51,62 +105,53 @@ void Ex3_EtuVV::Form_Activate() {
     v.PointsExercice = 0;
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
     AfficherScore();
-    ExecuterScript([this] { Script(); });
+    exercises::DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
 }
 
-void Ex3_EtuVV::attendre(const std::function<bool()>& fait) {
-    const M_Vrok2& v = Vrok();
-    while (!v.Arret && !fait()) plat::DoEvents();
-    if (v.Arret) throw ArretScript{};
+void Ex3_EtuVV::Faire(const Etape& e) {
+    using M = void (Ex3_EtuVV::*)();
+    static constexpr M kActions[] = {
+        &E::PremierePage, &E::Commutateur, &E::FinCommutateur, &E::Schema,   &E::SansSchema,
+        &E::RepereCommun, &E::RangerLecon, &E::Ohmmetre,       &E::Tirage,   &E::Paires,
+        &E::Levier,       &E::Reponses,    &E::Verdict,
+    };
+    static_assert(std::size(kActions) == E::kNombreActions);
+    switch (e.op) {
+        case Op::Texte: EmpilerLigne(e); break;
+        case Op::Attente: AttendreSuite(*Colonne().at(static_cast<size_t>(e.ancre - 1)), *B_OK); break;
+        case Op::Masquer: Masquer(e.masque); break;
+        case Op::Action: (this->*kActions[e.cible])(); break;
+        case Op::Fin: FinExercice(3); break;
+        default: break;
+    }
 }
 
-void Ex3_EtuVV::Script() {
-    M_Vrok2& v = Vrok();
-    Son("Chimes.wav");
+// ---------------------------------------------------------------- the lesson's own steps
+
+void Ex3_EtuVV::PremierePage() {
+    exercises::Son("Chimes.wav");
     Clignement();
-    if (v.Arret) throw ArretScript{};
+    if (Vrok().Arret) throw ArretScript{};
     // The page-1 drawing, centred across the box; the lamp and the switches move with it.
     decalage_ = (Picture1->Width() - plat::PixelsToTwips(532)) / 2;
-    Picture1->PaintPicture(v.TabImages[0], decalage_, 0);
+    Picture1->PaintPicture(Vrok().TabImages[0], decalage_, 0);
     for (plat::Image* im : {Image1, Image2, Image3}) im->setLeft(im->Left() + decalage_);
-    Temporiser(1000);
+}
 
-    // Page 1: two switches, one lamp.
-    EmpilerTexte(*Label1, 191);
-    Temporiser(7000);
-    EmpilerTexte(*Label2, 192, Label1);
-    Temporiser(8000);
-    EmpilerTexte(*Label3, 193, Label2);
-    Temporiser(6000);
-    EmpilerTexte(*Label4, 194, Label3);
-    Temporiser(6000);
-    AttendreSuite(*Label4, *B_OK);
-
-    // Page 2: the commutator, its lever swapping from one traveller to the other.
-    EmpilerTexte(*Label5, 195, Label4);
-    Temporiser(2000);
+void Ex3_EtuVV::Commutateur() {
     Image4->Move(1600, 4900);
-    Image4->setPicture(Charger("CX_VV3.BMP"));
+    Image4->setPicture(plat::Picture::Load(QStringLiteral("CX_VV3.BMP")));
     Image4->setVisible(true);
     AnimCommutateur = true;
-    Temporiser(2000);
-    EmpilerTexte(*Label6, 196, Label5, kJaunePale);
-    Temporiser(3000);
-    EmpilerTexte(*Label7, 197, Label6);
-    Temporiser(4000);
-    AttendreSuite(*Label7, *B_OK);
-    Temporiser(1000);
-    EffacerMessages();
+}
+
+void Ex3_EtuVV::FinCommutateur() {
     AnimCommutateur = false;
     Image4->setVisible(false);
-    Temporiser(2000);
+}
 
-    // Page 3: the schematic, its supply switch and commutators live.
-    EmpilerTexte(*Label1, 198);
-    Temporiser(3000);
-    EmpilerTexte(*Label2, 199, Label1);
-    Temporiser(3000);
-    Image4->setPicture(Charger("CX_VV5.BMP"));
+void Ex3_EtuVV::Schema() {
+    Image4->setPicture(plat::Picture::Load(QStringLiteral("CX_VV5.BMP")));
     Image4->Move(2800, 4200);
     Image4->setVisible(true);
     Image5->Move(Image4->Left() + 690, Image4->Top() + 1890);
@@ -117,54 +162,32 @@ void Ex3_EtuVV::Script() {
         im->setVisible(true);
         im->setEnabled(true);
     }
-    Temporiser(5000);
-    Son("Chimes.wav");
-    EmpilerTexte(*Label3, 200, Label2);
-    Temporiser(4000);
-    AttendreSuite(*Label3, *B_OK);
-    Temporiser(1000);
+}
 
-    // Page 4: the common and the travellers.
-    EmpilerTexte(*Label4, 201, Label3);
-    Temporiser(2000);
+void Ex3_EtuVV::SansSchema() {
     for (plat::Image* im : {Image5, Image6, Image7, Image8}) {
         im->setVisible(false);
         im->setEnabled(false);
     }
-    Temporiser(3000);
-    Image9->setPicture(Charger("CX_VV9.BMP"));
-    Image9->Move(Image4->Left() + 1470, Image4->Top() + 2000);
-    Image9->setVisible(true);
-    Temporiser(4000);
-    EmpilerTexte(*Label5, 202, Label4);
-    Temporiser(5000);
-    EmpilerTexte(*Label6, 203, Label5);
-    Temporiser(6000);
-    EmpilerTexte(*Label7, 204, Label6);
-    Temporiser(6000);
-    AttendreSuite(*Label7, *B_OK);
-
-    TestOhmmetre();
-    FinExercice(3);
 }
 
-// Finding a commutator's common with an ohmmeter. The trainee puts the probes on a pair
-// of terminals, operates the lever and watches the reading, then says which terminal is
-// the common: one answer, scored once.
-void Ex3_EtuVV::TestOhmmetre() {
-    M_Vrok2& v = Vrok();
-    EffacerMessages();
+void Ex3_EtuVV::RepereCommun() {
+    Image9->setPicture(plat::Picture::Load(QStringLiteral("CX_VV9.BMP")));
+    Image9->Move(Image4->Left() + 1470, Image4->Top() + 2000);
+    Image9->setVisible(true);
+}
+
+void Ex3_EtuVV::RangerLecon() {
     Image4->setVisible(false);
     Image9->setVisible(false);
     // The page-1 switches rest: their lamp picture now shows the probes.
     for (plat::Image* im : {Image2, Image3}) im->setEnabled(false);
     Image1->setVisible(false);
-    Temporiser(1000);
+}
 
-    EmpilerTexte(*Label1, 205, nullptr, v.CouleurEnonce);
-    Temporiser(3000);
+void Ex3_EtuVV::Ohmmetre() {
     const int gauche = GaucheTest();
-    Picture1->PaintPicture(Charger("Fenetres/Ex3_EtuVV_Ohmmetre.bmp"), gauche, kHautTest);
+    Picture1->PaintPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex3_EtuVV_Ohmmetre.bmp")), gauche, kHautTest);
     Image1->setPicture(plat::Picture());
     Image1->Move(gauche, kHautTest);
     Image4->setPicture(plat::Picture());
@@ -176,25 +199,19 @@ void Ex3_EtuVV::TestOhmmetre() {
     Image7->setPicture(plat::Picture());
     Image7->Move(gauche + plat::PixelsToTwips(220), kHautTest + plat::PixelsToTwips(40));
     Image7->setVisible(true);
-    Temporiser(1000);
-    EmpilerTexte(*Label2, 206, Label1, QColor(255, 255, 110), 2);
-    Temporiser(1500);
-    EmpilerTexte(*Label3, 207, Label2, QColor(255, 255, 255), 0);
-    Temporiser(4000);
-    EmpilerTexte(*Label4, 208, Label3);
-    Temporiser(4000);
-    AttendreSuite(*Label4, *B_OK);
+}
 
-    // The common is drawn at random.
+// The common is drawn at random.
+void Ex3_EtuVV::Tirage() {
     plat::Randomize();
     Commun = QString(QLatin1Char("ABC"[static_cast<int>(3 * plat::Rnd())]));
     EtatTest.clear();
     LevierActionne = false;
     ClicsLevier = 0;
+}
 
-    EffacerMessages();
-    EmpilerTexte(*Label1, 209, nullptr, v.CouleurEnonce);
-    Son("Chimes.wav");
+// The two pairs offered under the statement; the text after them goes under them.
+void Ex3_EtuVV::Paires() {
     Command4->setCaption(TexteLangue(215));
     Command5->setCaption(TexteLangue(216));
     Command4->setTop(Label1->Top() + Label1->Height() + 210);
@@ -203,19 +220,17 @@ void Ex3_EtuVV::TestOhmmetre() {
         b->setEnabled(true);
         b->setVisible(true);
     }
-    attendre([this] { return !EtatTest.isEmpty(); });
-
-    // The lever answers from now on.
+    exercises::AttendreDansScript([this] { return !EtatTest.isEmpty(); });
     Label2->setTop(Command5->Top() + Command5->Height() + 150);
-    EmpilerTexte(*Label2, 210, nullptr, QColor(255, 255, 255), 0);
-    TestArme = true;
-    Son("Notify.wav");
-    attendre([this] { return ClicsLevier > 0; });
-    EmpilerTexte(*Label3, 217, Label2, kJaunePale);
-    Temporiser(5000);
+}
 
-    EmpilerTexte(*Label4, 211, Label3, v.CouleurEnonce);
-    Son("Chimes.wav");
+// The lever answers from now on.
+void Ex3_EtuVV::Levier() {
+    TestArme = true;
+    exercises::AttendreDansScript([this] { return ClicsLevier > 0; });
+}
+
+void Ex3_EtuVV::Reponses() {
     plat::CommandButton* reponses[] = {Command1, Command2, Command3};
     int haut = Label4->Top() + Label4->Height() + 210;
     for (int i = 0; i < 3; ++i) {
@@ -226,8 +241,11 @@ void Ex3_EtuVV::TestOhmmetre() {
         b->setEnabled(true);
         b->setVisible(true);
     }
-    attendre([this] { return EtatTest == QLatin1String("Continuer"); });
+    exercises::AttendreDansScript([this] { return EtatTest == QLatin1String("Continuer"); });
+}
 
+void Ex3_EtuVV::Verdict() {
+    M_Vrok2& v = Vrok();
     Label5->setTop(Command3->Top() + Command3->Height() + 150);
     if (v.PointsGagnes > 0) {
         EmpilerTexte(*Label5, 218, nullptr, v.CouleurBravo);
@@ -238,8 +256,6 @@ void Ex3_EtuVV::TestOhmmetre() {
         const int id = Commun == QLatin1String("A") ? 212 : Commun == QLatin1String("B") ? 213 : 214;
         EmpilerTexte(*Label5, id, nullptr, v.CouleurErreur);
     }
-    Temporiser(2000);
-    AttendreSuite(*Label5, *B_OK);
 }
 
 }  // namespace two_way

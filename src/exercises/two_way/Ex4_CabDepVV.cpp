@@ -69,7 +69,7 @@ auto Drapeaux(Fenetre& w) {
 
 }  // namespace
 
-Ex4_CabDepVV::Ex4_CabDepVV() {
+Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     setMdiChild(true);
     setBorderStyle(0);
 
@@ -77,13 +77,12 @@ Ex4_CabDepVV::Ex4_CabDepVV() {
     Picture1->setBorderStyle(0);
     Picture1->setBackColor(kFondDessin);
     Picture1->Click = [this] { Picture1_Click(); };
-    Picture2 = addControl<plat::PictureBox>("Picture2");
-    Picture2->setBorderStyle(0);
-    Picture2->Move(0, 120, 1305, 1590);
-
-    CreerTextes(*this, {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
-                QColor(255, 255, 0), true);
-    B_OK = exercises::CreerBoutonSuite(*this);
+    Picture2 = CreerFaceGuide();
+    const std::vector<plat::Label*> colonne =
+        CreerColonne(9, {.taille = 12, .gras = true, .couleur = QColor(255, 255, 0), .autoSize = true});
+    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
+    for (size_t i = 0; i < colonne.size(); ++i) *labels[i] = colonne[i];
+    B_OK = CreerBoutonSuite();
 
     // The longest caption holds in two lines.
     CreerBoutonsReponse(*this, {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6}, 8.25,
@@ -217,7 +216,7 @@ void Ex4_CabDepVV::Form_Load() {
 
     Picture1->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex4_CabDepVV_Picture1.bmp")));
     Picture1->setEnabled(false);
-    Visage(exercises::visages::Ouvert);
+    PeindreFace(exercises::visages::Ouvert);
     ImgTab->Move(kTableau.gauche, kTableau.haut);
     ImgDG->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
     ImgVVg_Lev->setEnabled(false);
@@ -259,10 +258,6 @@ Circuit Ex4_CabDepVV::CircuitVV() const {
     return {PosesVV(), LevierGauche, LevierDroit, SousTension(), Panne, BornePanne};
 }
 
-void Ex4_CabDepVV::Visage(int slot) { exercises::PeindreVisage(*Picture2, slot); }
-
-void Ex4_CabDepVV::Son(const char* fichier) { exercises::Son(fichier); }
-
 QString Ex4_CabDepVV::Legende(const plat::CommandButton& b) {
     QString t = b.Caption();
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -287,10 +282,6 @@ void Ex4_CabDepVV::Legender(plat::CommandButton& b, int id) {
     b.setCaption(resultat + ligne);
 }
 
-void Ex4_CabDepVV::EffacerMessages() {
-    exercises::EffacerMessages({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
-}
-
 void Ex4_CabDepVV::EffacerBoutons() {
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setVisible(false);
 }
@@ -299,9 +290,6 @@ void Ex4_CabDepVV::EffacerBoutons() {
 void Ex4_CabDepVV::Clignement() {
     exercises::Clignement(*Picture2, 5000, 200, [] { return Demande(4); });
 }
-
-// One second on the tick count, which never goes back (midnight changes nothing).
-void Ex4_CabDepVV::Sourire() { exercises::Sourire(*Picture2); }
 
 // ---------------------------------------------------------------- terminals and devices
 
@@ -335,7 +323,7 @@ void Ex4_CabDepVV::ImgDG_Click() {
         ImgDG->setPicture(plat::Picture());
         DisjoncteurAbonneOuvert = true;
     }
-    Son("Declenche.wav");
+    exercises::Son("Declenche.wav");
     ActualiserInstallation();
 }
 
@@ -347,12 +335,12 @@ void Ex4_CabDepVV::ImgTab_Click() {
         ImgTab->setPicture(plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")));
         DisjoncteurTableauOuvert = true;
     }
-    Son("Declenche.wav");
+    exercises::Son("Declenche.wav");
     ActualiserInstallation();
 }
 
 void Ex4_CabDepVV::ImgVVg_Lev_Click() {
-    Son("Declenche.wav");
+    exercises::Son("Declenche.wav");
     if (LevierGauche != 0) {
         LevierGauche = 0;
         ImgVVg_Lev->setPicture(plat::Picture::Load(QString::fromLatin1(kLevierActionne)));
@@ -364,7 +352,7 @@ void Ex4_CabDepVV::ImgVVg_Lev_Click() {
 }
 
 void Ex4_CabDepVV::ImgVVd_Lev_Click() {
-    Son("Declenche.wav");
+    exercises::Son("Declenche.wav");
     if (LevierDroit != 0) {
         LevierDroit = 0;
         ImgVVd_Lev->setPicture(plat::Picture());
@@ -415,7 +403,7 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
             Clignement();
             ++CompteurClignements;
         } else if (CompteurClignements > 3) {
-            Visage(19);
+            PeindreFace(exercises::visages::Attente);
             CompteurClignements = 0;
         }
     }
@@ -448,9 +436,9 @@ void Ex4_CabDepVV::Empiler(std::initializer_list<plat::CommandButton*> boutons, 
 
 void Ex4_CabDepVV::MenuRacine() {
     M_Vrok2& v = Vrok();
-    EffacerMessages();
+    Masquer(kColonne);
     EffacerBoutons();
-    Texte(*Label1, 237, nullptr, v.CouleurConsigne);
+    EmpilerTexte(*Label1, 237, nullptr, v.CouleurConsigne, 2);
     Legender(*Command1, 183);
     Legender(*Command2, 238);
     Empiler({Command1, Command2});
@@ -461,7 +449,7 @@ void Ex4_CabDepVV::MenuRacine() {
 }
 
 void Ex4_CabDepVV::MenuDiagnostic() {
-    EffacerMessages();
+    Masquer(kColonne);
     EffacerBoutons();
     Label1->setCaption(TexteLangue(184));
     Label1->setVisible(true);
@@ -483,7 +471,7 @@ void Ex4_CabDepVV::MenuDiagnostic() {
 }
 
 void Ex4_CabDepVV::MenuMesures() {
-    EffacerMessages();
+    Masquer(kColonne);
     EffacerBoutons();
     Label1->setCaption(TexteLangue(246));
     Label1->setVisible(true);

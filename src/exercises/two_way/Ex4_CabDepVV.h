@@ -2,18 +2,19 @@
 // Ex4_CabDepVV: the trainee wires the two-way installation terminal by terminal on its
 // drawing (junction box, lamp, two commutators), tests it with the two breakers and the
 // two levers until the lamp lights, then troubleshoots a fault drawn at random: voltage
-// measurements, a diagnosis and a bet on it. The script is one linear lesson run from
-// the window's activation (Ex4_Script.cpp); the board's tables are Planche.cpp.
+// measurements, a diagnosis and a bet on it. The script is one linear lesson of rows run
+// from the window's activation (Ex4_Script.cpp); the board's tables are Planche.cpp.
 #include <memory>
+#include <span>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/common/FenetreExercice.h"
 #include "exercises/two_way/Montage.h"
 #include "platform/Controls.h"
-#include "platform/Form.h"
 
 namespace two_way {
 
-class Ex4_CabDepVV : public plat::Form {
+class Ex4_CabDepVV : public exercises::FenetreExercice {
     Q_OBJECT
 public:
     Ex4_CabDepVV();
@@ -26,7 +27,7 @@ public:
     // -- controls
     plat::PictureBox* Picture1;  // the installation drawing
     plat::PictureBox* Picture2;  // the guide's face
-    plat::Label* Label1;         // texts; Label1 is also the message line
+    plat::Label* Label1;         // the text column (the base's); Label1 is also the message line
     plat::Label* Label2;
     plat::Label* Label3;
     plat::Label* Label4;
@@ -123,8 +124,6 @@ public:
     void ActualiserInstallation();  // after a breaker or a lever moved
     void AfficherLampe();           // the lamp as the installation lights it
     void Clignement();
-    void Sourire();
-    void EffacerMessages();
     void EffacerBoutons();
     void MenuRacine();
     void MenuDiagnostic();
@@ -134,16 +133,36 @@ public:
     // The caption of a command button, its line breaks taken back to blanks.
     static QString Legende(const plat::CommandButton& b);
 
+    // The lesson's rows, in order.
+    static std::span<const exercises::Etape> Etapes();
+    // Bits of the Masquer rows: labels 1 to 9 by their number.
+    static constexpr uint32_t kColonne = 0x3fe;
+
+    // The lesson's own steps, which no row can say (the Action rows' `cible`).
+    enum Action : int {
+        kReference,  // the points before the wiring
+        kCablage,    // the board live, until the installation is whole
+        kEssai,      // breakers and levers live, until the lamp lights
+        kSourire,    // the guide smiles
+        kReussite,   // the instructions go
+        kPanne,      // a fault drawn at random
+        kDepannage,  // measurements, a diagnosis and a bet, until VALIDER
+        kReponse,    // the right diagnosis and the bet's outcome
+        kNombreActions
+    };
+
 private:
-    void Script();
+    void Faire(const exercises::Etape& e);
+    void Reference();
+    void Cablage();
+    void Essai();
+    void SourireGuide();
+    void Reussite();
+    void TirerPanne();
     void Depannage();
-    void Conclusion();
-    void AttendreSuite(const plat::Label& sous);
+    void Reponse();
+    void AttendreSuiteVV(const plat::Label& sous);
     void AttendreValider();
-    void attendre(const std::function<bool()>& fait);
-    void Texte(plat::Label& L, int id, const plat::Label* sous, std::optional<QColor> couleur = std::nullopt);
-    void Visage(int slot);
-    void Son(const char* fichier);
     void Diagnostic(plat::CommandButton& choisi);
     void Mesurer(plat::Image& mesure, plat::Image& lecture, const char* fichier);
     void Empiler(std::initializer_list<plat::CommandButton*> boutons, int ecartDernier = 100);
@@ -151,6 +170,7 @@ private:
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
     bool scriptLance_ = false;  // the script runs once per opening
+    int reference_ = 0;         // the points before the wiring
 };
 
 }  // namespace two_way

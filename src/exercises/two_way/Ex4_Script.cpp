@@ -1,9 +1,10 @@
 // The lesson of the two-way wiring: the statement, the wiring, the test, the fault and
-// its troubleshooting, the closing words. One linear script run from the window's first
-// activation; FERMER ends it at its next pause or wait (ArretScript).
+// its troubleshooting, the closing words. One linear lesson of rows run from the window's
+// first activation; FERMER ends it at its next pause or wait (ArretScript).
 #include "exercises/two_way/Ex4_CabDepVV.h"
+#include "exercises/common/Guide.h"
+#include "exercises/common/Lecon.h"
 #include "exercises/two_way/Installation.h"
-#include "platform/Pump.h"
 #include "platform/Services.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
@@ -17,6 +18,52 @@ using namespace shell;
 
 namespace two_way {
 
+using exercises::Etape;
+using exercises::Op;
+using exercises::Place;
+
+namespace {
+
+using E = Ex4_CabDepVV;
+using C = exercises::CouleurTexte;
+
+constexpr int8_t kCentre = 2;  // every text of this window is centred
+
+constexpr Etape P(int ms) { return {.op = Op::Pause, .duree = ms}; }
+// A centred text in label n, under label n - 1 (Place::Garde: it keeps its top, the first
+// text of a page), in its label's colour or one of the shared state.
+constexpr Etape T(int n, int id, C couleur = C::Inchangee, const char* son = nullptr, Place p = Place::Colonne) {
+    return {.op = Op::Texte, .cible = n, .texte = id, .son = son, .place = p, .couleur = couleur,
+            .alignement = kCentre};
+}
+constexpr Etape T1(int id, C couleur, const char* son) { return T(1, id, couleur, son, Place::Garde); }
+constexpr Etape W(int n) { return {.op = Op::Attente, .ancre = n}; }
+constexpr Etape A(E::Action a) { return {.op = Op::Action, .cible = a}; }
+constexpr Etape kEffacer{.op = Op::Masquer, .masque = E::kColonne};
+
+constexpr Etape kEtapes[] = {
+    // Statement.
+    P(1000), {.op = Op::Texte, .cible = 1, .texte = 218, .son = "Chimes.wav", .alignement = kCentre, .rgb = 0xffffff00},
+    A(E::kReference), P(1000), T(2, 219, C::Enonce), P(1000), T(3, 220, C::Enonce),
+    // Wiring: the instructions go once two wires are placed.
+    A(E::kCablage), W(3),
+    // Test.
+    kEffacer, T1(230, C::Enonce, "Notify.wav"), P(2000), T(2, 231), P(2000), T(3, 232), P(1000), A(E::kEssai),
+    // Success.
+    T(4, 133, C::Bravo), P(1000), A(E::kSourire), P(1000), T(5, 233, C::Bravo, "Bravo.wav"), A(E::kReussite), W(5),
+    // The fault, and its troubleshooting.
+    A(E::kPanne), T1(234, C::Consigne, "Notify.wav"), P(2000), T(2, 235), P(2000), T(3, 236), W(3),
+    A(E::kDepannage),
+    // The answer, then the closing words.
+    P(1000), A(E::kReponse), W(3),
+    kEffacer, T1(256, C::Bravo, "Chimes.wav"), P(1500), T(2, 257, C::Enonce), P(3000), T(3, 258, C::Enonce), P(2000),
+    T(4, 259, C::Bravo), W(4),
+    {.op = Op::Fin},
+};
+
+}  // namespace
+
+std::span<const Etape> Ex4_CabDepVV::Etapes() { return kEtapes; }
 
 void Ex4_CabDepVV::Form_Activate() {
     M_Vrok2& v = Vrok();
@@ -30,30 +77,36 @@ void Ex4_CabDepVV::Form_Activate() {
     AfficherScore();
     if (!Demande(4)) return;
     scriptLance_ = true;
-    ExecuterScript([this] { Script(); });
+    exercises::DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
 }
 
-// ---------------------------------------------------------------- the mechanisms, as this window uses them
-
-// Every text of this window is centred.
-void Ex4_CabDepVV::Texte(plat::Label& L, int id, const plat::Label* sous, std::optional<QColor> couleur) {
-    EmpilerTexte(L, id, sous, couleur, 2);
+void Ex4_CabDepVV::Faire(const Etape& e) {
+    using M = void (Ex4_CabDepVV::*)();
+    static constexpr M kActions[] = {
+        &E::Reference, &E::Cablage,    &E::Essai,     &E::SourireGuide,
+        &E::Reussite,  &E::TirerPanne, &E::Depannage, &E::Reponse,
+    };
+    static_assert(std::size(kActions) == E::kNombreActions);
+    switch (e.op) {
+        case Op::Texte: EmpilerLigne(e); break;
+        case Op::Attente: AttendreSuiteVV(*Colonne().at(static_cast<size_t>(e.ancre - 1))); break;
+        case Op::Masquer: Masquer(e.masque); break;
+        case Op::Action: (this->*kActions[e.cible])(); break;
+        case Op::Fin: FinExercice(4); break;
+        default: break;
+    }
 }
 
-void Ex4_CabDepVV::attendre(const std::function<bool()>& fait) {
-    const M_Vrok2& v = Vrok();
-    while (!v.Arret && !fait()) plat::DoEvents();
-    if (v.Arret) throw ArretScript{};
-}
+// ---------------------------------------------------------------- the waits, as this window makes them
 
 // The continue button goes under the last text, at the right of the text column.
-void Ex4_CabDepVV::AttendreSuite(const plat::Label& sous) {
+void Ex4_CabDepVV::AttendreSuiteVV(const plat::Label& sous) {
     M_Vrok2& v = Vrok();
     ActiverCommande(QStringLiteral("SUITE"), true);
     B_OK->Move(Label3->Left() + Label3->Width() - B_OK->Width() - 100, sous.Top() + sous.Height() + 100);
     B_OK->setVisible(true);
     v.AnimationActive = true;
-    attendre([&v] { return v.Suite; });
+    exercises::AttendreDansScript([&v] { return v.Suite; });
     v.AnimationActive = false;
     v.Suite = false;
     B_OK->setVisible(false);
@@ -65,49 +118,34 @@ void Ex4_CabDepVV::AttendreValider() {
     M_Vrok2& v = Vrok();
     v.AnimationActive = true;
     for (;;) {
-        attendre([&v] { return v.Valider; });
+        exercises::AttendreDansScript([&v] { return v.Valider; });
         v.Valider = false;
         if (DiagnosticChoisi != 0 && v.PointsEnJeu > 0) break;
     }
     v.AnimationActive = false;
 }
 
-// ---------------------------------------------------------------- the script
+// ---------------------------------------------------------------- the lesson's own steps
 
-void Ex4_CabDepVV::Script() {
+void Ex4_CabDepVV::Reference() { reference_ = Vrok().PointsExercice; }
+
+// The instructions go once two wires are placed.
+void Ex4_CabDepVV::Cablage() {
     M_Vrok2& v = Vrok();
-    // Statement.
-    Temporiser(1000);
-    Texte(*Label1, 218, nullptr, QColor(255, 255, 0));
-    Son("Chimes.wav");
-    int reference = v.PointsExercice;
-    Temporiser(1000);
-    Texte(*Label2, 219, Label1, v.CouleurEnonce);
-    Temporiser(1000);
-    Texte(*Label3, 220, Label2, v.CouleurEnonce);
     Picture1->setEnabled(true);
     Clignement();
-
-    // Wiring: the instructions go once two wires are placed.
-    attendre([&] {
-        if (v.PointsExercice > reference + 10) {
+    exercises::AttendreDansScript([&] {
+        if (v.PointsExercice > reference_ + 10) {
             Label2->setVisible(false);
             Label3->setVisible(false);
-            reference = 2 * v.PointsExercice;
+            reference_ = 2 * v.PointsExercice;
         }
         return CablageTermine();
     });
-    AttendreSuite(*Label3);
+}
 
-    // Test.
-    EffacerMessages();
-    Texte(*Label1, 230, nullptr, v.CouleurEnonce);
-    Son("Notify.wav");
-    Temporiser(2000);
-    Texte(*Label2, 231, Label1);
-    Temporiser(2000);
-    Texte(*Label3, 232, Label2);
-    Temporiser(1000);
+void Ex4_CabDepVV::Essai() {
+    M_Vrok2& v = Vrok();
     ImgVVg_Lev->setEnabled(true);
     ImgVVd_Lev->setEnabled(true);
     ActiverCommande(QStringLiteral("AIDE"), true);
@@ -115,43 +153,34 @@ void Ex4_CabDepVV::Script() {
     v.LargeurInfo = 0.76f;
     v.HauteurInfo = 0.8f;
     v.AnimationActive = true;
-    attendre([this] { return LampeTestee != 0; });
+    exercises::AttendreDansScript([this] { return LampeTestee != 0; });
     v.AnimationActive = false;
+}
 
-    // Success.
-    Texte(*Label4, 133, Label3, v.CouleurBravo);
-    Temporiser(1000);
-    Son("SME.wav");
-    Sourire();
-    Temporiser(1000);
-    Texte(*Label5, 233, Label4, v.CouleurBravo);
-    Son("Bravo.wav");
+// One second on the tick count, which never goes back (midnight changes nothing).
+void Ex4_CabDepVV::SourireGuide() {
+    exercises::Son("SME.wav");
+    exercises::Sourire(*Picture2);
+}
+
+void Ex4_CabDepVV::Reussite() {
     for (plat::Label* l : {Label1, Label2, Label3}) l->setVisible(false);
     ActiverCommande(QStringLiteral("AIDE"), false);
-    AttendreSuite(*Label5);
+}
 
-    // The fault, on the traveller the left blade rests on now (the traveller cut, or the
-    // commutator's contact over it burnt). The lamp follows it at once: a lamp left lit by
-    // the test goes out, as "the installation no longer works" says.
+// The fault, on the traveller the left blade rests on now (the traveller cut, or the
+// commutator's contact over it burnt). The lamp follows it at once: a lamp left lit by
+// the test goes out, as "the installation no longer works" says.
+void Ex4_CabDepVV::TirerPanne() {
+    M_Vrok2& v = Vrok();
     v.QuestionEnCours = 22;
     v.PointsGagnes = 0;
     v.PointsEnJeu = 0;
-    EffacerMessages();
+    Masquer(kColonne);
     plat::Randomize();
     Panne = static_cast<int16_t>(2 * plat::Rnd() + 1);
     BornePanne = static_cast<int16_t>(LameGauche(LevierGauche));
     ActualiserInstallation();
-    Texte(*Label1, 234, nullptr, v.CouleurConsigne);
-    Son("Notify.wav");
-    Temporiser(2000);
-    Texte(*Label2, 235, Label1);
-    Temporiser(2000);
-    Texte(*Label3, 236, Label2);
-    AttendreSuite(*Label3);
-
-    Depannage();
-    Conclusion();
-    FinExercice(4);
 }
 
 // The trainee measures as he likes, gives a diagnosis and bets on it; VALIDER scores
@@ -166,29 +195,16 @@ void Ex4_CabDepVV::Depannage() {
     CompterPoints(Famille::VaEtVient, Vrok().PointsEnJeu, Vrok().PointsGagnes);
 }
 
-// The answer, then the closing words.
-void Ex4_CabDepVV::Conclusion() {
+// The right diagnosis, and whether the bet is won.
+void Ex4_CabDepVV::Reponse() {
     M_Vrok2& v = Vrok();
     const bool gagne = v.PointsGagnes > 0;
-    Temporiser(1000);
-    EffacerMessages();
+    Masquer(kColonne);
     EffacerBoutons();
     for (plat::OptionButton* o : {Option10p, Option20p, Option30p}) o->setVisible(false);
-    Texte(*Label1, 245, nullptr, v.CouleurEnonce);
-    Texte(*Label2, DiagnosticJuste(Panne), Label1, v.CouleurBravo);
-    Texte(*Label3, gagne ? 254 : 255, Label2, gagne ? v.CouleurBravo : v.CouleurErreur);
-    AttendreSuite(*Label3);
-
-    EffacerMessages();
-    Texte(*Label1, 256, nullptr, v.CouleurBravo);
-    Son("Chimes.wav");
-    Temporiser(1500);
-    Texte(*Label2, 257, Label1, v.CouleurEnonce);
-    Temporiser(3000);
-    Texte(*Label3, 258, Label2, v.CouleurEnonce);
-    Temporiser(2000);
-    Texte(*Label4, 259, Label3, v.CouleurBravo);
-    AttendreSuite(*Label4);
+    EmpilerLigne({.op = Op::Texte, .cible = 1, .texte = 245, .couleur = C::Enonce, .alignement = kCentre});
+    EmpilerLigne(T(2, DiagnosticJuste(Panne), C::Bravo));
+    EmpilerLigne(T(3, gagne ? 254 : 255, gagne ? C::Bravo : C::Erreur));
 }
 
 }  // namespace two_way
