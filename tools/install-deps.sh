@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs with apt-get only the Debian packages the build needs that are missing.
 set -euo pipefail
-pkgs=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libgl-dev
+pkgs=(cmake g++ make ninja-build lld qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libgl-dev
       qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-dejavu-core
       libgtest-dev googletest libbenchmark-dev
       # the end-to-end paths: a real X server, a window manager, real input, the

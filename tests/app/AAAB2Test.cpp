@@ -492,7 +492,7 @@ TEST_F(AAAB2Test, GroupEditingPathWorksAtTheKeyboardAndStaysInFront) {
     FicheUtilisateur premier;
     premier.Code = QStringLiteral("ZZZ");
     premier.Nom = QStringLiteral("Durand");
-    ASSERT_TRUE(EcrireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 1, premier).ok);
+    test::EcrireFiche(*this, 1, premier);
     AAAB2& m = ouvrirMenu();
     chooseMenu("M_ModifierGroupe");
     LoginRes& prompt = plat::Default<LoginRes>();

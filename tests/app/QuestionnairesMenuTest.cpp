@@ -13,6 +13,7 @@
 #include "shell/MotDePasse.h"
 #include "shell/VerrouMenu.h"
 #include "support/Harness.h"
+#include "support/Inscription.h"
 #include "users/LoginRes.h"
 #include "users/LoginUtil.h"
 
@@ -38,16 +39,15 @@ protected:
     app::AAAB2& demarrer(bool evaluation) {
         FichePilote p;
         p.EfficaciteMini = 0.7f;
-        p.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+        p.FichierGroupe = test::kGroupeEssai;
         p.ModeEvaluation = evaluation;
         p.DernierNumQCM = 2;
         FixerMotDePasse(p, QStringLiteral("SECRET"));
         EXPECT_TRUE(EcrirePilote(p).ok);
-        Vrok().DossierGroupes = appPath("Groupes/");
         FicheUtilisateur u;
         u.Code = QStringLiteral("ABC");
         u.Nom = QStringLiteral("DUPONT");
-        EXPECT_TRUE(EcrireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 4, u).ok);
+        test::EcrireFiche(*this, 4, u);
         app::AAAB2& m = plat::Default<app::AAAB2>();
         m.Show();
         return m;

@@ -14,6 +14,7 @@
 #include "shell/VerrouMenu.h"
 #include "app/Fenetres.h"
 #include "support/Harness.h"
+#include "support/Inscription.h"
 
 using namespace shell;
 
@@ -95,7 +96,7 @@ struct QuizTest : test::AppTest {
         FichePilote p;
         p.DernierNumQCM = static_cast<int16_t>(dernierNum);
         p.ModeEvaluation = evaluation;
-        p.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+        p.FichierGroupe = test::kGroupeEssai;
         poser("pilote.kvx", CodecPilote().encoder(p));
         Vrok().Pilote = p;
     }

@@ -8,6 +8,7 @@
 #include "shell/CX_Info.h"
 #include "shell/CX_MM.h"
 #include "shell/Fiches.h"
+#include "support/Inscription.h"
 
 using namespace shell;
 
@@ -277,19 +278,19 @@ TEST_F(CablotrixTest, CloseAnsweredYesDuringAWaitStopsSavesOnceAndGivesTheMenuBa
 }
 
 TEST_F(CablotrixTest, ClosingSavesTheTraineesRecord) {
+    FicheUtilisateur fiche;
+    fiche.Nom = QStringLiteral("DURAND");
+    fiche.PointsVV = 30;
+    fiche.MaxVV = 40;
+    fiche.EtapeParcours = 4;
+    test::Inscrire(*this, 2, fiche);
     M_Vrok2& v = Vrok();
-    v.Pilote.NumUtilisateur = 2;
-    v.Pilote.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
-    v.Utilisateur.Nom = QStringLiteral("DURAND");
-    v.Utilisateur.PointsVV = 30;
-    v.Utilisateur.MaxVV = 40;
-    v.Utilisateur.EtapeParcours = 4;
-    v.PointsExercice = 30;  // differs from the total at loading: saved
+    v.ForcerSauvegarde = false;  // saved for the points alone, not for the sign-in
+    v.PointsExercice = 30;       // differs from the total at loading: saved
     ouvrirSur(4);
     answerNextBox(plat::vbYes);
     click("FERMER");
-    FicheUtilisateur lu;
-    ASSERT_TRUE(LireUtilisateur(appPath("Groupes/GROUPE1.TZ2"), 2, lu));
+    const FicheUtilisateur lu = test::FicheDuGroupe(2);
     EXPECT_EQ(lu.Nom.trimmed(), "DURAND");
     EXPECT_EQ(lu.PointsVV, 30);
     EXPECT_EQ(lu.EtapeParcours, 4);  // saved before the step goes back to 1

@@ -4,6 +4,7 @@
 //
 //   test::Inscrire(*this, 4, fiche);                       // in memory, as the sign-in leaves it
 //   Vrok().Pilote = test::EcrireInscription(*this, 4, p, fiche);  // the files a former run left
+//   test::EcrireFiche(*this, 1, fiche);                     // a record of the group, nobody signed in
 //   EXPECT_TRUE(test::FicheDuGroupe(4).Ex1Fait);            // the record the group file holds now
 #include <optional>
 
@@ -29,6 +30,13 @@ inline void Inscrire(const AppTest& t, int numero, const shell::FicheUtilisateur
     v.ForcerSauvegarde = true;
 }
 
+// Record `numero` of GROUPE1.TZ2 in the test's program folder written as `fiche`; nobody
+// is signed in by it.
+inline void EcrireFiche(const AppTest& t, int numero, const shell::FicheUtilisateur& fiche) {
+    shell::Vrok().DossierGroupes = t.appPath("Groupes/");
+    EXPECT_TRUE(shell::EcrireUtilisateur(shell::CheminGroupe(kGroupeEssai), numero, fiche).ok);
+}
+
 // The files as a run that signed trainee `numero` of GROUPE1.TZ2 in left them: `pilote`
 // (its other fields as given) naming the group and the trainee in pilote.kvx, and `fiche`,
 // when given, as the trainee's record in the group file. Returns the settings written.
@@ -38,9 +46,7 @@ inline shell::FichePilote EcrireInscription(const AppTest& t, int numero, shell:
     pilote.FichierGroupe = kGroupeEssai;
     pilote.NumUtilisateur = static_cast<int16_t>(numero);
     EXPECT_TRUE(shell::EcrirePilote(pilote).ok);
-    if (fiche) {
-        EXPECT_TRUE(shell::EcrireUtilisateur(shell::CheminGroupe(kGroupeEssai), numero, *fiche).ok);
-    }
+    if (fiche) EcrireFiche(t, numero, *fiche);
     return pilote;
 }
 

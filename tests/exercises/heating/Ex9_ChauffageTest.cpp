@@ -7,6 +7,7 @@
 #include "resources/StringTable.h"
 #include "shell/Chaine.h"
 #include "shell/Fiches.h"
+#include "support/Inscription.h"
 
 using namespace shell;
 using namespace heating;
@@ -210,17 +211,13 @@ TEST_F(Ex9LeconTest, FermerDuringTheStatement) {
 // FERMER; the record on disk holds the heating points and the done flag, and the
 // balance shows them.
 TEST_F(Ex9LeconTest, EndOfThePath) {
-    M_Vrok2& v = Vrok();
-    v.DossierGroupes = appPath("Groupes/");
-    v.Pilote.ModeEvaluation = true;
-    v.Pilote.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
-    v.Pilote.NumUtilisateur = 3;
-    v.Pilote.EfficaciteMini = 0.7f;
-    v.Utilisateur.Nom = QStringLiteral("MARTIN");
-    v.Utilisateur.Code = QStringLiteral("XYZ");
-    v.Utilisateur.PointsSimpAll = 50;
-    v.Utilisateur.MaxSimpAll = 60;
-    v.ForcerSauvegarde = true;
+    FicheUtilisateur fiche;
+    fiche.Nom = QStringLiteral("MARTIN");
+    fiche.Code = QStringLiteral("XYZ");
+    fiche.PointsSimpAll = 50;
+    fiche.MaxSimpAll = 60;
+    test::Inscrire(*this, 3, fiche);
+    Vrok().Pilote.EfficaciteMini = 0.7f;
     quand([&] { return enAttente() && !label(12).Visible(); }, [&] { click(lecon(), QStringLiteral("B_OK")); });
     quand([&] { return enAttente() && label(14).Visible(); }, [&] { click(lecon(), QStringLiteral("B_OK")); });
     DemanderExercice(9);
@@ -233,8 +230,7 @@ TEST_F(Ex9LeconTest, EndOfThePath) {
     }
     ASSERT_TRUE(runUntil([&] { return !fenetre().isEnabled(); }, 4000));
     fermer();
-    FicheUtilisateur lu;
-    ASSERT_TRUE(LireUtilisateur(CheminGroupe(QStringLiteral("GROUPE1.TZ2")), 3, lu).ok);
+    const FicheUtilisateur lu = test::FicheDuGroupe(3);
     EXPECT_TRUE(lu.Ex9Fait);
     EXPECT_EQ(lu.PointsChauf, 220);
     EXPECT_EQ(lu.MaxChauf, 230);

@@ -27,6 +27,7 @@
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
+#include "support/Inscription.h"
 #include "support/ProgrammeTest.h"
 
 using namespace shell;
@@ -93,22 +94,12 @@ protected:
 
     // Trainee 4 of GROUPE1.TZ2 is signed in, in evaluation mode.
     void inscrire() {
-        M_Vrok2& v = Vrok();
-        v.DossierGroupes = appPath("Groupes") + "/";
-        v.Pilote.ModeEvaluation = true;
-        v.Pilote.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
-        v.Pilote.NumUtilisateur = 4;
-        v.Utilisateur = {};
-        v.Utilisateur.Nom = QStringLiteral("DUPONT");
-        v.Utilisateur.Code = QStringLiteral("DUP");
-        v.NomUtilisateur = v.Utilisateur.Nom;
-        v.ForcerSauvegarde = true;  // as after a sign-in
+        FicheUtilisateur fiche;
+        fiche.Nom = QStringLiteral("DUPONT");
+        fiche.Code = QStringLiteral("DUP");
+        test::Inscrire(*this, 4, fiche);
     }
-    FicheUtilisateur ficheEnregistree() {
-        FicheUtilisateur f;
-        EXPECT_TRUE(LireUtilisateur(CheminGroupe("GROUPE1.TZ2"), 4, f).ok);
-        return f;
-    }
+    FicheUtilisateur ficheEnregistree() { return test::FicheDuGroupe(4); }
     bool entreeMenu(const char* nom) { return plat::FindMenu(&plat::Default<AAAB2>(), nom)->Enabled(); }
 
     // ---- the scripted trainee: every 100 ms of virtual time it looks at the lesson

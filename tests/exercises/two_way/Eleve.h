@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 
+#include "support/Inscription.h"
 #include "support/ProgrammeTest.h"
 #include "shell/Cablotrix.h"
 #include "shell/Fiches.h"
@@ -29,22 +30,12 @@ protected:
     }
 
     // Trainee 4 of GROUPE1.TZ2 is signed in, in evaluation mode.
-    void inscrire(const FicheUtilisateur& fiche = {}) {
-        M_Vrok2& v = Vrok();
-        v.DossierGroupes = appPath("Groupes") + "/";
-        v.Pilote.ModeEvaluation = true;
-        v.Pilote.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
-        v.Pilote.NumUtilisateur = 4;
-        v.Utilisateur = fiche;
-        v.Utilisateur.Nom = QStringLiteral("DUPONT");
-        v.Utilisateur.Code = QStringLiteral("DUP");
-        v.ForcerSauvegarde = true;  // as just after signing in: the next save writes
+    void inscrire(FicheUtilisateur fiche = {}) {
+        fiche.Nom = QStringLiteral("DUPONT");
+        fiche.Code = QStringLiteral("DUP");
+        test::Inscrire(*this, 4, fiche);
     }
-    FicheUtilisateur ficheEnregistree() {
-        FicheUtilisateur f;
-        EXPECT_TRUE(LireUtilisateur(CheminGroupe("GROUPE1.TZ2"), 4, f).ok);
-        return f;
-    }
+    FicheUtilisateur ficheEnregistree() { return test::FicheDuGroupe(4); }
 
     // ---- the plan
     struct Pas {
