@@ -3,7 +3,6 @@
 #include <array>
 
 #include "courses/Cours.h"
-#include "exercises/common/Cablage.h"
 #include "exercises/heating/Ex9_ChauCab.h"
 #include "exercises/heating/Ex9_Chauffage.h"
 #include "exercises/impulse_relay/Ex5_TelRup.h"
@@ -72,7 +71,6 @@ void EnregistrerFenetres() {
 
 void ReinitialiserProgramme() {
     shell::ReinitialiserEtatPartage();
-    exercises::OublierBorneEnAttente();
     quizzes::ReinitialiserTampons();
     ouvertures() = {};
     users::DefinirOuvertureQCMTZ2({});

@@ -154,8 +154,6 @@ void Cablotrix::Form_Unload(int&) {
     SauverResultats();
     v.Utilisateur.EtapeParcours = 1;
     v.DebutPause = 0;
-    // A terminal left pending must not complete a wire in the next opening.
-    v.BorneEnAttente = 0;
     OublierDemandes();
     LibererFenetresExercice();
     VerrouMenu(this, false);

@@ -63,16 +63,11 @@ struct M_Vrok2 {
     uint32_t DebutTic = 0;            // tick count at the start of a timed step
 
     // ------------------------------------------------------------ scoring
-    int16_t PointsEnJeu = 0;          // at stake on the current action
-    int16_t PointsGagnes = 0;         // won on it
     int16_t PointsExercice = 0;       // running total of the points won
     int16_t PointsAuChargement = 0;   // TotalObtenu right after the record was read
     int16_t QuestionEnCours = 0;      // question number along the whole path (panel 13)
     QString TexteEfficacite;          // efficiency as panel 8 shows it
     QPointer<QObject> PanneauVisage;  // status panel 9 of the frame (the mood face)
-
-    // ------------------------------------------------------------ wiring
-    int16_t BorneEnAttente = 0;       // first terminal clicked, waiting for its partner; 0 = none
 
     // ------------------------------------------------------------ pages and sounds
     QString FichierInfo;              // rich-text page to show, relative to the program folder

@@ -253,7 +253,6 @@ TEST_F(CablotrixTest, CloseAnsweredYesDuringAWaitStopsSavesOnceAndGivesTheMenuBa
         plat::Default<Ex<1>>().setMdiChild(true);
         plat::Default<Ex<1>>().Show();
         Demande(3) = true;
-        v.BorneEnAttente = 5;  // a terminal clicked, its partner not yet
         answerNextBox(plat::vbYes);
         click("FERMER");
         EXPECT_TRUE(v.Arret);
@@ -268,7 +267,6 @@ TEST_F(CablotrixTest, CloseAnsweredYesDuringAWaitStopsSavesOnceAndGivesTheMenuBa
     EXPECT_EQ(boitesDeSauvegarde(), 1);
     EXPECT_EQ(v.Utilisateur.EtapeParcours, 1);
     EXPECT_EQ(v.DebutPause, 0u);
-    EXPECT_EQ(v.BorneEnAttente, 0);
     for (const Exercice& e : Chaine) EXPECT_FALSE(Demande(e.rang)) << e.rang;
     EXPECT_FALSE(MenuVerrouille());
     EXPECT_FALSE(v.MdiCharge);

@@ -27,9 +27,6 @@ namespace {
 // The live-terminal danger lasts this long, measured on the tick count.
 constexpr uint32_t kDureeDanger = 5000;
 
-// The terminal waiting for its partner on a board that names its terminals; empty = none.
-QString g_nomBorneEnAttente;
-
 }  // namespace
 
 CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
@@ -80,32 +77,19 @@ const Borne* CablageBornes::borne(int numero) const {
     return &bornes_[static_cast<size_t>(numero - 1)];
 }
 
-int CablageBornes::enAttente() const {
-    const M_Vrok2& v = Vrok();
-    if (parNom) {
-        for (const Borne& b : bornes_)
-            if (g_nomBorneEnAttente == QLatin1String(b.nom)) return b.numero;
-        return 0;
-    }
-    return borne(v.BorneEnAttente) ? v.BorneEnAttente : 0;
+QString CablageBornes::nomEnAttente() const {
+    const Borne* b = borne(enAttente_);
+    return b ? QString::fromLatin1(b->nom) : QString();
 }
 
 void CablageBornes::selectionner(int T) {
-    M_Vrok2& v = Vrok();
-    if (parNom)
-        g_nomBorneEnAttente = QString::fromLatin1(borne(T)->nom);
-    else
-        v.BorneEnAttente = static_cast<int16_t>(T);
+    enAttente_ = T;
     tenue_ = 0;
     f_.form->setMousePointer(99);
 }
 
 void CablageBornes::lacher() {
-    M_Vrok2& v = Vrok();
-    if (parNom)
-        g_nomBorneEnAttente.clear();
-    else
-        v.BorneEnAttente = 0;
+    enAttente_ = 0;
     tenue_ = 0;
     f_.form->setMousePointer(0);
 }
@@ -125,16 +109,12 @@ void CablageBornes::ClicBorne(int T) {
                 BorneSousTension();
         } else {
             // Held, not selected: no anchor, no pointer; the danger watch answers it.
-            M_Vrok2& v = Vrok();
-            if (parNom)
-                g_nomBorneEnAttente = QString::fromLatin1(b->nom);
-            else
-                v.BorneEnAttente = static_cast<int16_t>(T);
+            enAttente_ = T;
             tenue_ = T;
         }
         return;
     }
-    const int P = enAttente();
+    const int P = enAttente_;
     // A terminal held while live has no anchor, and one that is live now must not be
     // wired: until the danger watch answers it, a click elsewhere joins nothing to it.
     if (!dangerImmediat && P != 0 && P != T && (P == tenue_ || (sousTension && sousTension(P)))) return;
@@ -161,7 +141,7 @@ void CablageBornes::ClicBorne(int T) {
 void CablageBornes::Annuler() { lacher(); }
 
 void CablageBornes::Reinitialiser() {
-    OublierBorneEnAttente();
+    enAttente_ = 0;
     tenue_ = 0;
     f_.form->setMousePointer(0);
 }
@@ -191,10 +171,11 @@ void CablageBornes::poser(int k) {
     }
     if (style.filSonApresMs > 0 && !pause(style.filSonApresMs)) return;
     son("Bravo.wav");
-    v.PointsGagnes = v.PointsEnJeu;
+    PointsAction& p = points();
+    p.gagnes = p.enJeu;
     // Otherwise after the scoring: the conductor counts under the question it was placed at.
     if (style.questionAvantScore) v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
-    CompterPoints(f_.famille, Vrok().PointsEnJeu, Vrok().PointsGagnes);
+    CompterPoints(f_.famille, p.enJeu, p.gagnes);
     if (!style.questionAvantScore) v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
     if (style.bandeaux) suivreScore();
 }
@@ -203,7 +184,7 @@ void CablageBornes::poser(int k) {
 // during which other clicks are taken (each restarting the pause).
 void CablageBornes::clicBandeaux(int T, const Borne& b) {
     if (sousTension && sousTension(T)) {
-        if (enAttente() == 0) {
+        if (enAttente_ == 0) {
             BorneDejaCablee();
         } else {
             DangerSousTension();
@@ -216,7 +197,7 @@ void CablageBornes::clicBandeaux(int T, const Borne& b) {
         suivreScore();
         return;
     }
-    const int P = enAttente();
+    const int P = enAttente_;
     const Issue i = b.ancre < 0 ? Issue{Issue::Erreur} : P == 0 ? Issue{Issue::Selection} : issue(P, T);
     if (i.genre == Issue::Selection || i.genre == Issue::Fil) {
         if (plat::Control* z = zones_[static_cast<size_t>(T - 1)])
@@ -297,13 +278,14 @@ void CablageBornes::message(int id, const QColor& couleur, bool centre) {
 }
 
 void CablageBornes::manque() {
-    Vrok().PointsGagnes = 0;
+    points().gagnes = 0;
     compterManque();
 }
 
 void CablageBornes::compterManque() {
-    if (style.sansEnjeuMuet && Vrok().PointsEnJeu == 0) return;
-    CompterPoints(f_.famille, Vrok().PointsEnJeu, Vrok().PointsGagnes);
+    const PointsAction& p = points();
+    if (style.sansEnjeuMuet && p.enJeu == 0) return;
+    CompterPoints(f_.famille, p.enJeu, p.gagnes);
 }
 
 bool CablageBornes::pause(int ms) {
@@ -327,15 +309,15 @@ void CablageBornes::FilRefuse(bool lacherApres) {
     if (style.refusDelaiMessage) DelaiMessage = *style.refusDelaiMessage;
     // A pause cut short: the window is closing, nothing more on it.
     if (style.refusSonApresMs > 0 && !pause(style.refusSonApresMs)) {
-        OublierBorneEnAttente();
+        enAttente_ = 0;
         return;
     }
-    v.PointsGagnes = 0;
+    points().gagnes = 0;
     son("Reflechir.wav");
     compterManque();
     if (style.refusVisageApres >= 0) Visage(style.refusVisageApres);
     if (style.refusPauseMs > 0 && !pause(style.refusPauseMs)) {
-        OublierBorneEnAttente();
+        enAttente_ = 0;
         return;
     }
     if (f_.minuterie) {
@@ -360,8 +342,9 @@ void CablageBornes::CourtCircuit() {
     }
     DelaiMessage = style.courtDelaiMessage;
     if (style.courtSansEnjeu) {
-        v.PointsGagnes = 0;
-        NoterQuestion(Vrok().PointsEnJeu, Vrok().PointsGagnes);
+        PointsAction& p = points();
+        p.gagnes = 0;
+        NoterQuestion(p.enJeu, p.gagnes);
     } else {
         manque();
     }
@@ -398,7 +381,7 @@ void CablageBornes::BorneSousTension() {
     if (style.dangerAvantMs > 0) {
         if (!pause(style.dangerAvantMs)) {
             // The window is closing: the picture goes with it, nothing more on the window.
-            OublierBorneEnAttente();
+            enAttente_ = 0;
             plat::UnloadIfLoaded<CX_Danger>();
             return;
         }
@@ -439,12 +422,12 @@ void CablageBornes::DejaFait() {
     DelaiMessage = style.dejaDelaiMessage;
     Son("Reflechir.wav");
     if (!pause(style.dejaPause1Ms)) {
-        OublierBorneEnAttente();
+        enAttente_ = 0;
         return;
     }
     Visage(visages::Attente);
     if (!pause(style.dejaPause2Ms)) {
-        OublierBorneEnAttente();
+        enAttente_ = 0;
         return;
     }
     lacher();
@@ -506,14 +489,6 @@ QCursor PointeurBorne() {
     g.drawPolygon(fleche, 7);
     g.end();
     return QCursor(QPixmap::fromImage(img), 0, 0);
-}
-
-const QString& NomBorneEnAttente() { return g_nomBorneEnAttente; }
-
-void OublierBorneEnAttente() {
-    M_Vrok2& v = Vrok();
-    v.BorneEnAttente = 0;
-    g_nomBorneEnAttente.clear();
 }
 
 }  // namespace exercises

@@ -1,8 +1,8 @@
 #pragma once
 // Wiring an installation on its drawing, terminal by terminal (`CablageBornes`), as every
-// wiring exercise does it. The trainee clicks a terminal: it waits for its partner
-// (BorneEnAttente, or NomBorneEnAttente for a board that names its terminals) and the
-// window shows the terminal pointer. The second click is judged by the board's pair
+// wiring exercise does it. The trainee clicks a terminal: it waits for its partner (the
+// board's pending terminal, enAttente() or by name nomEnAttente()) and the window shows
+// the terminal pointer. The second click is judged by the board's pair
 // table: it draws and scores a conductor, or answers with a refusal, a short circuit,
 // the earth-neutral warning, an explanation page or "already done". A click on the
 // drawing cancels.
@@ -14,8 +14,10 @@
 // described by its tables alone gets the judge that reads them; a board with rules of its
 // own gives its own judge. The feedback routines are the engine's; their delays and
 // pauses are the window's (StyleRetours), and the window's timer counts the delays down.
+// A laid conductor wins the stake of the window's points; a miss wins nothing of it.
 //
-//   CablageBornes c({this, Picture1, Picture2, Label1, Image9, Famille::SimpleAllumage},
+//   CablageBornes c({.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
+//                    .bandeau = Image9, .famille = Famille::SimpleAllumage, .points = &points()},
 //                   kBornes, kConducteurs, kPaires, {&Fil1_6, ...}, {&CouleurTerre, ...});
 //   Image1->MouseDown = [this](int, int, float, float) { c.ClicBorne(1); };
 #include <QColor>
@@ -31,6 +33,7 @@
 #include <vector>
 
 #include "exercises/common/Guide.h"
+#include "exercises/common/PointsAction.h"
 #include "shell/Score.h"
 
 namespace plat {
@@ -191,6 +194,9 @@ public:
         // The window's countdown timer, on a window whose countdowns would cut a refusal
         // short: it stops while the refusal shows, and the refusal hides its message itself.
         plat::Timer* minuterie = nullptr;
+        // The window's points (FenetreExercice::points()): the stake the wires and misses
+        // score. A window that keeps none leaves the board its own (points()).
+        PointsAction* points = nullptr;
     };
 
     // The tables are kept by reference (static data of the window); `poses` are the
@@ -212,8 +218,8 @@ public:
     void ClicBorne(int T);
     // A click on the drawing beside the terminals: nothing pending, default pointer.
     void Annuler();
-    // Nothing pending and the default pointer: a board that opens takes nothing from an
-    // earlier one.
+    // Nothing pending and the default pointer: a board that opens again takes nothing from
+    // its last opening.
     void Reinitialiser();
     // The wiring is over: nothing pending, and clicks on the terminals are no longer judged.
     void Terminer();
@@ -221,15 +227,18 @@ public:
     std::function<bool(int T)> sousTension;  // terminal T is live now
     bool dangerImmediat = false;
     bool actif = true;
-    bool parNom = false;  // the pending terminal is held by name (NomBorneEnAttente)
     // Run by the live-terminal answer before it waits (the window hides its texts), and
     // by the short circuit first of all.
     std::function<void()> avantDanger, avantCourtCircuit;
     StyleRetours style;
 
-    // The pending terminal of this board: 1 to n, or 0 (a value left that is no terminal
-    // of this board counts as none).
-    int enAttente() const;
+    // The first terminal clicked, waiting for its partner (or held while live): 1 to n, or
+    // 0 when none; by name, empty when none. It goes with the board, so a board never
+    // takes one from another.
+    int enAttente() const { return enAttente_; }
+    QString nomEnAttente() const;
+    // The points the board scores: the window's, or its own on a window that keeps none.
+    PointsAction& points() { return f_.points ? *f_.points : propres_; }
     QPointF ancre(int slot) const { return ancres_[static_cast<size_t>(slot)]; }
     // The outcome of terminal T clicked with P pending, as the judge gives it.
     Issue issue(int P, int T) const { return juge_.issue(P, T); }
@@ -288,15 +297,12 @@ private:
     std::vector<plat::Control*> zones_;
     std::array<QPointF, 4> ancres_{};
     uint64_t traces_ = 0;  // conductors drawn (an alternative marked placed is not)
+    int enAttente_ = 0;    // the pending terminal (0: none)
     int tenue_ = 0;        // the terminal held while live, for the danger watch (0: none)
+    PointsAction propres_;  // on a window that keeps no points
 };
 
 // The terminal pointer: a dark-blue arrow outlined in white, hot spot at its tip.
 QCursor PointeurBorne();
-
-// Forgets the terminal waiting for its partner, by number and by name.
-void OublierBorneEnAttente();
-// The terminal waiting for its partner on a board that holds it by name; empty = none.
-const QString& NomBorneEnAttente();
 
 }  // namespace exercises

@@ -9,15 +9,13 @@ using namespace shell;
 
 namespace exercises {
 
-void CocherCaseJuste(const plat::CheckBox& c) {
-    M_Vrok2& v = Vrok();
-    v.PointsGagnes = static_cast<int16_t>(c.Value() == 1 ? v.PointsGagnes + v.PointsEnJeu : v.PointsGagnes - v.PointsEnJeu);
+void CocherCaseJuste(const plat::CheckBox& c, PointsAction& p) {
+    p.gagnes = static_cast<int16_t>(c.Value() == 1 ? p.gagnes + p.enJeu : p.gagnes - p.enJeu);
 }
 
-void CocherCaseFausse(const plat::CheckBox& c) {
-    M_Vrok2& v = Vrok();
-    const int demi = v.PointsEnJeu / 2;
-    v.PointsGagnes = static_cast<int16_t>(c.Value() == 1 ? v.PointsGagnes - demi : v.PointsGagnes + demi);
+void CocherCaseFausse(const plat::CheckBox& c, PointsAction& p) {
+    const int demi = p.enJeu / 2;
+    p.gagnes = static_cast<int16_t>(c.Value() == 1 ? p.gagnes - demi : p.gagnes + demi);
 }
 
 CasesReponse::CasesReponse(plat::Form& fenetre, double taillePolice, QColor couleur, ReglageCases reglage)

@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "exercises/common/PointsAction.h"
+
 namespace plat {
 class CheckBox;
 class Form;
@@ -17,9 +19,10 @@ class Label;
 
 namespace exercises {
 
-// The scoring of a tick, for the handlers Check1_Click (juste) and Check2..4_Click.
-void CocherCaseJuste(const plat::CheckBox& c);
-void CocherCaseFausse(const plat::CheckBox& c);
+// The scoring of a tick on the window's points, for the handlers Check1_Click (juste) and
+// Check2..4_Click.
+void CocherCaseJuste(const plat::CheckBox& c, PointsAction& points);
+void CocherCaseFausse(const plat::CheckBox& c, PointsAction& points);
 
 // How a window stacks its boxes.
 struct ReglageCases {

@@ -66,10 +66,10 @@ CasesReponse& FenetreExercice::CreerCases(double taillePolice, QColor couleur, R
     return *cases_;
 }
 
-void FenetreExercice::Check1_Click() { CocherCaseJuste(*Check1); }
-void FenetreExercice::Check2_Click() { CocherCaseFausse(*Check2); }
-void FenetreExercice::Check3_Click() { CocherCaseFausse(*Check3); }
-void FenetreExercice::Check4_Click() { CocherCaseFausse(*Check4); }
+void FenetreExercice::Check1_Click() { CocherCaseJuste(*Check1, points_); }
+void FenetreExercice::Check2_Click() { CocherCaseFausse(*Check2, points_); }
+void FenetreExercice::Check3_Click() { CocherCaseFausse(*Check3, points_); }
+void FenetreExercice::Check4_Click() { CocherCaseFausse(*Check4, points_); }
 
 void FenetreExercice::PoserCases(const std::array<int, 4>& textes) {
     cases_->Poser(textes, Width(), dessin_->Width(), *ancreCases_);

@@ -3,7 +3,8 @@
 // devices. A window makes, in its constructor and in its own creation order, the pieces it
 // uses: the guide's face box, the text column, the continue button, the four answer boxes.
 // The step machine's rows act through it (the message line, the face, the boxes, the
-// verdict), and every wait for the trainee is one Attendre(condition).
+// verdict), and every wait for the trainee is one Attendre(condition). It keeps the points
+// of the action the trainee is on, which its boxes, its rows and its wiring board move.
 //
 // Waiting processes pending events in a loop, so clicks, timers and the frame's tool bar run
 // meanwhile; a window is never destroyed while one of its handlers runs (the platform defers
@@ -18,6 +19,7 @@
 
 #include "exercises/common/CasesReponse.h"
 #include "exercises/common/Etapes.h"
+#include "exercises/common/PointsAction.h"
 #include "platform/Form.h"
 #include "shell/Score.h"
 
@@ -60,7 +62,8 @@ public:
     plat::CheckBox* Check2 = nullptr;
     plat::CheckBox* Check3 = nullptr;
     plat::CheckBox* Check4 = nullptr;
-    // Their handlers: ticking moves the points at once (CocherCaseJuste / CocherCaseFausse).
+    // Their handlers: ticking moves the window's points at once (CocherCaseJuste /
+    // CocherCaseFausse).
     void Check1_Click();
     void Check2_Click();
     void Check3_Click();
@@ -92,6 +95,11 @@ public:
     virtual void ApresVerdict(const Etape& e, bool juste);
     // The family whose points a verdict scores.
     shell::Famille famille() const { return famille_; }
+    // The points of the action the trainee is on: the window's question or wiring sets the
+    // stake, the answer boxes and the rows' answers what is won, the verdict scores them. A
+    // wiring board on the window is given them (CablageBornes::Fenetre::points).
+    PointsAction& points() { return points_; }
+    const PointsAction& points() const { return points_; }
 
     // A linear lesson's text row stacked in the column (EmpilerTexte): label `cible`, under
     // the label before it when placed in the column (else it keeps its top), in the row's
@@ -113,6 +121,7 @@ protected:
 
 private:
     shell::Famille famille_;
+    PointsAction points_;
     plat::PictureBox* face_ = nullptr;
     plat::CommandButton* boutonSuite_ = nullptr;
     std::vector<plat::Label*> colonne_;

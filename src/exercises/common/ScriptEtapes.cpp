@@ -86,7 +86,7 @@ bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) 
         case Op::Reponse:
             if (v.Suite) {
                 v.Suite = false;
-                Aller(v.PointsGagnes != v.PointsEnJeu ? l->siFaux : suivante);
+                Aller(w.points().gagnes != w.points().enJeu ? l->siFaux : suivante);
             } else {
                 AttendreStagiaire();
             }
@@ -118,7 +118,7 @@ bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) 
                 Aller(suivante);
             break;
         case Op::Cases:
-            if (l->remiseAZero) v.PointsGagnes = 0;
+            if (l->remiseAZero) w.points().gagnes = 0;
             w.PoserCases({l->reponses[0], l->reponses[1], l->reponses[2], l->reponses[3]});
             Aller(suivante);
             break;
@@ -137,7 +137,7 @@ bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) 
 void ScriptEtapes::JouerTexte(const Etape& l, FenetreExercice& w) {
     M_Vrok2& v = Vrok();
     if (l.visage >= 0) w.PeindreFace(l.visage);
-    if (l.op == Op::Question && l.remiseAZero) v.PointsGagnes = 0;
+    if (l.op == Op::Question && l.remiseAZero) w.points().gagnes = 0;
     if (l.cible > 0) {
         const std::vector<plat::Label*>& colonne = w.Colonne();
         plat::Label& L = *colonne[static_cast<size_t>(l.cible - 1)];
@@ -179,8 +179,9 @@ void ScriptEtapes::JouerVerdict(const Etape& l, FenetreExercice& w, int16_t suiv
         return;
     }
     w.Masquer(l.masque);
-    const bool juste = v.PointsGagnes >= v.PointsEnJeu;
-    if (l.toutOuRien) v.PointsGagnes = juste ? v.PointsEnJeu : int16_t(0);
+    PointsAction& p = w.points();
+    const bool juste = p.gagnes >= p.enJeu;
+    if (l.toutOuRien) p.gagnes = juste ? p.enJeu : int16_t(0);
     plat::Label& texte = w.LigneMessage();
     w.PeindreFace(juste ? visages::Neutre : visages::Decu);
     texte.setAlignment(2);
@@ -190,7 +191,7 @@ void ScriptEtapes::JouerVerdict(const Etape& l, FenetreExercice& w, int16_t suiv
         ActiverCommande(QStringLiteral("AIDE"));
         v.FichierInfo = QString::fromLatin1(l.fichier);
     }
-    CompterPoints(w.famille(), Vrok().PointsEnJeu, Vrok().PointsGagnes);
+    CompterPoints(w.famille(), p.enJeu, p.gagnes);
     w.ApresVerdict(l, juste);
     Aller(juste || l.siFaux < 0 ? suivante : l.siFaux);
 }

@@ -3,7 +3,7 @@
 // steps, and each tick of the window's timer runs exactly one step (the one numbered
 // `EtapeScript`), then the window's per-tick tail. A wait therefore never holds the
 // window: the trainee's clicks and the toolbar run between two ticks and reach the
-// script only through the shared flags (Suite, Valider, Arret) and the points.
+// script only through the shared flags (Suite, Valider, Arret) and the window's points.
 //
 // Kinds of step, as the windows write them in their switch on EtapeScript:
 //   action    does its work once and goes on: Suivante() or Aller(n);
@@ -80,7 +80,7 @@ public:
     bool Compter(int16_t l) { return Compter(l, static_cast<int16_t>(EtapeScript + 1)); }
 
     // Runs the row of `table` numbered EtapeScript, if there is one, on `fenetre` (its message
-    // line, its face, its answer boxes): false when the step has no row (the window's code
+    // line, its face, its answer boxes, its points): false when the step has no row (the window's code
     // runs it). Rows of the linear kinds (pictures, placed texts, masks) are the window's too.
     bool JouerLigne(std::span<const Etape> table, FenetreExercice& fenetre);
 

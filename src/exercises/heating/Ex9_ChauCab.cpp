@@ -123,7 +123,7 @@ void Ex9_ChauCab::Form_Activate() {
     DegradeFond(*this, degrades::Exercice);
     v.QuestionEnCours = 37;
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
-    v.PointsEnJeu = 10;
+    cablage_->points().enJeu = 10;
     CouleurNeutre = QColor(0, 0, 255);
     CouleurPhase = QColor(255, 0, 0);
     CouleurRetour = QColor(0, 0, 0);

@@ -144,7 +144,7 @@ void Ex6_TelRup2::Form_Load() {
     v.QuestionEnCours = 23;
     installation.DisjoncteurTableauFerme = true;
     installation.DisjoncteurAbonneFerme = true;
-    v.PointsEnJeu = 10;
+    cablage_->points().enJeu = 10;
     // A terminal left pending by an earlier wiring completes no pair here.
     cablage_->Reinitialiser();
     OublierCommandes();

@@ -159,8 +159,9 @@ void Ex1_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
     if (v.QuestionEnCours != DerniereQuestionCliquee) {
         DerniereQuestionCliquee = v.QuestionEnCours;
         if (const ZoneReponse* z = ZoneDeQuestion(v.QuestionEnCours)) {
-            v.PointsGagnes = z->zone.contient(X - OrigineX, Y - OrigineY) ? v.PointsEnJeu : int16_t(0);
-            CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
+            exercises::PointsAction& p = points();
+            p.gagnes = z->zone.contient(X - OrigineX, Y - OrigineY) ? p.enJeu : int16_t(0);
+            CompterPoints(Famille::SimpleAllumage, p.enJeu, p.gagnes);
             v.Suite = true;
         }
     }

@@ -218,7 +218,7 @@ void Ex1_SimAll::GlisserSchema() {
 void Ex1_SimAll::PoserQuestion1() {
     M_Vrok2& v = Vrok();
     Visage(visages::Ouvert);
-    v.PointsGagnes = 0;
+    points().gagnes = 0;
     Label1->setHeight(Label1->Height() + 2000);
     Couleur(v.CouleurQuestion);
     Texte(116);
@@ -230,7 +230,7 @@ void Ex1_SimAll::PoserQuestion1() {
 
 void Ex1_SimAll::PoserQuestion3() {
     M_Vrok2& v = Vrok();
-    v.PointsGagnes = 0;
+    points().gagnes = 0;
     Label1->setHeight(800);
     AlignerAGauche();
     Couleur(v.CouleurQuestion);
@@ -523,7 +523,7 @@ void Ex1_SimAll::PoserQuestion6() {
     Couleur(v.CouleurQuestion);
     Texte(147);
     v.TabImages[emplacements::Tension] = plat::Picture::Load("CX_220v2.gif");
-    v.PointsGagnes = 0;
+    points().gagnes = 0;
     script_->Suivante();
 }
 

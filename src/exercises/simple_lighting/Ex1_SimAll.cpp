@@ -147,8 +147,8 @@ void Ex1_SimAll::Form_Load() {
     PointMesure2X = 5391, PointMesure2Y = 3751;
     PointMesure3X = 3301, PointMesure3Y = 3571;
 
-    v.PointsEnJeu = 10;
-    v.PointsGagnes = 0;
+    points().enJeu = 10;
+    points().gagnes = 0;
     // The study is the start of the path: a question number left by an earlier opening
     // would make a click during the introduction answer (and score) that old question.
     v.QuestionEnCours = 0;

@@ -92,8 +92,7 @@ void Ex2_SimAll::Mesurer(int bouton) {
     plat::CommandButton* const boutons[] = {Command1, Command2, Command3};
     boutons[bouton - 1]->setEnabled(false);
     // Each measurement costs 10 of the 40 points at stake.
-    M_Vrok2& v = Vrok();
-    v.PointsEnJeu = static_cast<int16_t>(v.PointsEnJeu - 10);
+    points().enJeu = static_cast<int16_t>(points().enJeu - 10);
 }
 
 void Ex2_SimAll::Command1_Click() { Mesurer(1); }
@@ -103,7 +102,7 @@ void Ex2_SimAll::Command3_Click() { Mesurer(3); }
 void Ex2_SimAll::Command4_Click() {
     script_->Aller(30);
     Command4->setEnabled(false);
-    Vrok().PointsGagnes = 0;
+    points().gagnes = 0;
 }
 
 void Ex2_SimAll::AfficherMesures() {

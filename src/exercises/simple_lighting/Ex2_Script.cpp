@@ -126,7 +126,7 @@ void Ex2_SimAll::FinirIntroduction() {
 void Ex2_SimAll::CablerSousTension() {
     // A junction-box terminal held while live (or still pending when the power came back):
     // the danger, whatever the power now.
-    if (Vrok().BorneEnAttente >= 1 && Vrok().BorneEnAttente <= 3) cablage_->BorneSousTension();
+    if (cablage_->enAttente() >= 1 && cablage_->enAttente() <= 3) cablage_->BorneSousTension();
     script_->Aller(modele.SousTension() ? 7 : 8);
 }
 
@@ -179,8 +179,9 @@ void Ex2_SimAll::AttendreSpot() {
     Label4->setForeColor(v.CouleurBravo);
     EmpilerTexte(*Label4, 174, Label3);
     Son("Bravo.wav");
-    v.PointsGagnes = v.PointsEnJeu;
-    CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
+    PointsAction& p = points();
+    p.gagnes = p.enJeu;
+    CompterPoints(Famille::SimpleAllumage, p.enJeu, p.gagnes);
     v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
     script_->Aller(15);
 }
@@ -208,7 +209,7 @@ void Ex2_SimAll::PatienterSuite() {
 // ---------------------------------------------------------------- troubleshooting
 
 void Ex2_SimAll::PreparerDepannage() {
-    Vrok().PointsEnJeu = 40;
+    points().enJeu = 40;
     EffacerMessages();
     script_->Pause(3);
     Image14->setVisible(false);
@@ -297,10 +298,11 @@ void Ex2_SimAll::JugerDiagnostic() {
         return;
     }
     for (plat::CheckBox* b : cases) b->setEnabled(false);
-    const bool juste = v.PointsGagnes >= v.PointsEnJeu;
+    const PointsAction& p = points();
+    const bool juste = p.gagnes >= p.enJeu;
     Label3->setForeColor(juste ? v.CouleurBravo : v.CouleurErreur);
     EmpilerTexte(*Label3, juste ? 127 : 126, nullptr);
-    CompterPoints(Famille::SimpleAllumage, Vrok().PointsEnJeu, Vrok().PointsGagnes);
+    CompterPoints(Famille::SimpleAllumage, p.enJeu, p.gagnes);
     v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
     // The page of the fault explains what the readings told.
     AfficherInfo();

@@ -144,8 +144,8 @@ void Ex2_SimAll::Form_Load() {
     CouleurNeutre = QBColor(9);
     CouleurPhase = QBColor(4);
     CouleurRetour = QBColor(5);
-    v.PointsEnJeu = 10;
-    v.PointsGagnes = 0;
+    points().enJeu = 10;
+    points().gagnes = 0;
 
     Image10->Move(kTableau.gauche, kTableau.haut);
     Image10->setEnabled(false);

@@ -125,7 +125,7 @@ void Ex3_EtuVV::Form_Load() {
     v.TabImages[16] = Charger("CX_Visage5.bmp");
     InterA = 1;
     CommutG = 1;
-    v.PointsEnJeu = 10;
+    points().enJeu = 10;
     v.CouleurEnonce = QBColor(10);
     PeindreFace(exercises::visages::Ouvert);
     ActiverCommande(QStringLiteral("SUITE"), false);
@@ -231,10 +231,10 @@ void Ex3_EtuVV::Image4_Click() {
 }
 
 void Ex3_EtuVV::Repondre(plat::CommandButton& b, const char* lettre) {
-    M_Vrok2& v = Vrok();
     b.setEnabled(false);
-    v.PointsGagnes = Commun == QLatin1String(lettre) ? v.PointsEnJeu : int16_t{0};
-    CompterPoints(Famille::VaEtVient, Vrok().PointsEnJeu, Vrok().PointsGagnes);
+    exercises::PointsAction& p = points();
+    p.gagnes = Commun == QLatin1String(lettre) ? p.enJeu : int16_t{0};
+    CompterPoints(Famille::VaEtVient, p.enJeu, p.gagnes);
     EtatTest = QStringLiteral("Continuer");
     // One answer: the test is over.
     TestArme = false;

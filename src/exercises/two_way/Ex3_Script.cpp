@@ -247,7 +247,7 @@ void Ex3_EtuVV::Reponses() {
 void Ex3_EtuVV::Verdict() {
     M_Vrok2& v = Vrok();
     Label5->setTop(Command3->Top() + Command3->Height() + 150);
-    if (v.PointsGagnes > 0) {
+    if (points().gagnes > 0) {
         EmpilerTexte(*Label5, 218, nullptr, v.CouleurBravo);
     } else {
         // The right common, on the drawing and in words: the probes are put away.

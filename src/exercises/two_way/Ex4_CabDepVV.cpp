@@ -156,14 +156,16 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     TimerTacheRapide->onTimer = [this] { TimerTacheRapide_Timer(); };
 
     cablage_ = std::make_unique<exercises::CablageBornes>(
-        exercises::CablageBornes::Fenetre{this, Picture1, Picture2, Label1, ImgCourtCircuit, Famille::VaEtVient}, BornesVV(),
+        exercises::CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
+                                          .bandeau = ImgCourtCircuit, .famille = Famille::VaEtVient,
+                                          .points = &points()},
+        BornesVV(),
         ConducteursVV(), PairesVV(), [this] {
             const auto d = Drapeaux(*this);
             return std::vector<bool*>(d.begin(), d.end());
         }(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes}, PagesVV());
     exercises::CablageBornes& c = *cablage_;
-    c.parNom = true;
     // The junction box's terminals are live while both breakers are closed: touching one
     // is answered at once.
     c.dangerImmediat = true;
@@ -202,8 +204,8 @@ void Ex4_CabDepVV::Form_Load() {
     Label6->setTop(kHautPari);
     v.CouleurEnonce = QBColor(15);
     v.QuestionEnCours = 15;
-    v.PointsEnJeu = 10;
-    v.PointsGagnes = 0;
+    points().enJeu = 10;
+    points().gagnes = 0;
     CouleurTerre = QBColor(2);
     CouleurNeutre = QBColor(9);
     CouleurPhase = QBColor(4);
@@ -504,7 +506,7 @@ void Ex4_CabDepVV::Diagnostic(plat::CommandButton& choisi) {
     AfficherPari();
     for (int id : kDiagnostics)
         if (Legende(choisi) == TexteLangue(id)) DiagnosticChoisi = id;
-    Vrok().PointsGagnes = 0;
+    points().gagnes = 0;
 }
 
 void Ex4_CabDepVV::Mesurer(plat::Image& mesure, plat::Image& lecture, const char* fichier) {
@@ -578,17 +580,17 @@ void Ex4_CabDepVV::Command6_Click() {
 
 // The bets: the option's caption says the stake.
 void Ex4_CabDepVV::Option10p_Click() {
-    Vrok().PointsEnJeu = MiseDe(242);
+    points().enJeu = MiseDe(242);
     ActiverCommande(QStringLiteral("VALIDER"), true);
 }
 
 void Ex4_CabDepVV::Option20p_Click() {
-    Vrok().PointsEnJeu = Option20p->text() == TexteLangue(244) ? MiseDe(244) : MiseDe(243);
+    points().enJeu = Option20p->text() == TexteLangue(244) ? MiseDe(244) : MiseDe(243);
     ActiverCommande(QStringLiteral("VALIDER"), true);
 }
 
 void Ex4_CabDepVV::Option30p_Click() {
-    Vrok().PointsEnJeu = Option30p->text() == TexteLangue(253) ? MiseDe(253) : MiseDe(244);
+    points().enJeu = Option30p->text() == TexteLangue(253) ? MiseDe(253) : MiseDe(244);
     ActiverCommande(QStringLiteral("VALIDER"), true);
 }
 

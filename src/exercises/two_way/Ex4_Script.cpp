@@ -120,7 +120,7 @@ void Ex4_CabDepVV::AttendreValider() {
     for (;;) {
         exercises::AttendreDansScript([&v] { return v.Valider; });
         v.Valider = false;
-        if (DiagnosticChoisi != 0 && v.PointsEnJeu > 0) break;
+        if (DiagnosticChoisi != 0 && points().enJeu > 0) break;
     }
     v.AnimationActive = false;
 }
@@ -174,8 +174,7 @@ void Ex4_CabDepVV::Reussite() {
 void Ex4_CabDepVV::TirerPanne() {
     M_Vrok2& v = Vrok();
     v.QuestionEnCours = 22;
-    v.PointsGagnes = 0;
-    v.PointsEnJeu = 0;
+    points() = {};
     Masquer(kColonne);
     plat::Randomize();
     Panne = static_cast<int16_t>(2 * plat::Rnd() + 1);
@@ -186,19 +185,18 @@ void Ex4_CabDepVV::TirerPanne() {
 // The trainee measures as he likes, gives a diagnosis and bets on it; VALIDER scores
 // the bet once: the last bet is at stake, and it is won when the diagnosis is right.
 void Ex4_CabDepVV::Depannage() {
-    M_Vrok2& v = Vrok();
     ActiverCommande(QStringLiteral("VALIDER"), false);
     MenuRacine();
     AttendreValider();
     for (plat::OptionButton* o : {Option10p, Option20p, Option30p}) o->setEnabled(false);
-    v.PointsGagnes = DiagnosticChoisi == DiagnosticJuste(Panne) ? v.PointsEnJeu : int16_t{0};
-    CompterPoints(Famille::VaEtVient, Vrok().PointsEnJeu, Vrok().PointsGagnes);
+    exercises::PointsAction& p = points();
+    p.gagnes = DiagnosticChoisi == DiagnosticJuste(Panne) ? p.enJeu : int16_t{0};
+    CompterPoints(Famille::VaEtVient, p.enJeu, p.gagnes);
 }
 
 // The right diagnosis, and whether the bet is won.
 void Ex4_CabDepVV::Reponse() {
-    M_Vrok2& v = Vrok();
-    const bool gagne = v.PointsGagnes > 0;
+    const bool gagne = points().gagnes > 0;
     Masquer(kColonne);
     EffacerBoutons();
     for (plat::OptionButton* o : {Option10p, Option20p, Option30p}) o->setVisible(false);

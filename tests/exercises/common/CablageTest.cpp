@@ -1,5 +1,5 @@
 // The wiring protocol on a small board of four terminals, in the forms the other wiring
-// exercises take: terminals held by name, two alternatives of one position, a refusal
+// exercises take: the pending terminal by name, two alternatives of one position, a refusal
 // that pauses, "already done", an explanation page and the immediate live-terminal danger.
 #include <functional>
 
@@ -52,10 +52,9 @@ public:
         Image9 = new plat::Image(Picture1, "Image9");
         Image9->setVisible(false);
         for (const Borne& b : kBornes) new plat::Image(Picture1, QString::fromLatin1(b.nom));
-        cablage = std::make_unique<CablageBornes>(
-            CablageBornes::Fenetre{this, Picture1, Picture2, Label1, Image9, Famille::VaEtVient}, kBornes, kConducteurs,
-            kPaires, std::vector<bool*>{&f0, &f1}, std::vector<const QColor*>{&rouge, &bleu}, kPages);
-        cablage->parNom = true;
+        cablage = std::make_unique<CablageBornes>(fenetre(), kBornes, kConducteurs, kPaires,
+                                                  std::vector<bool*>{&f0, &f1},
+                                                  std::vector<const QColor*>{&rouge, &bleu}, kPages);
         for (const Borne& b : kBornes) {
             const int T = b.numero;
             plat::FindControl(this, QString::fromLatin1(b.nom))->MouseDown = [this, T](int, int, float, float) {
@@ -68,8 +67,14 @@ public:
     plat::PictureBox* Picture2;
     plat::Label* Label1;
     plat::Image* Image9;
+    // What a board acts on in this window, its points included.
+    CablageBornes::Fenetre fenetre() {
+        return {.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9,
+                .famille = Famille::VaEtVient, .points = &points};
+    }
     bool f0 = false, f1 = false;
     QColor rouge{128, 0, 0}, bleu{0, 0, 255};
+    PointsAction points;
     std::unique_ptr<CablageBornes> cablage;
 };
 
@@ -82,8 +87,8 @@ protected:
         ChargerVisages();
         Vrok().TabImages[12] = plat::Picture::Load("CX_Visage1.bmp");
         Vrok().TabImages[14] = plat::Picture::Load("CX_Visage3.bmp");
-        Vrok().PointsEnJeu = 10;
         p = &plat::Default<Planche>();
+        p->points.enJeu = 10;
         p->Show();
     }
     void TearDown() override {
@@ -95,14 +100,14 @@ protected:
         const QImage face = Vrok().TabImages[static_cast<size_t>(slot)].image().convertToFormat(QImage::Format_RGB32);
         return !face.isNull() && p->Picture2->Composite().copy(face.rect()).convertToFormat(QImage::Format_RGB32) == face;
     }
-    const QString& enAttente() { return exercises::NomBorneEnAttente(); }
+    QString enAttente() { return p->cablage->nomEnAttente(); }
     Planche* p = nullptr;
 };
 
 TEST_F(CablageTest, ATerminalHeldByNameWiresOnePositionThroughEitherAlternative) {
     clic("ImgA");
     EXPECT_EQ(enAttente(), QStringLiteral("ImgA"));
-    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+    EXPECT_EQ(p->cablage->enAttente(), 1);
     EXPECT_EQ(p->MousePointer(), 99);
     clic("ImgA");  // this board keeps it pending
     EXPECT_EQ(enAttente(), QStringLiteral("ImgA"));
@@ -219,16 +224,19 @@ TEST_F(CablageTest, ALiveTerminalAnswersAtOnceWithTheDangerWhichClosingCutsShort
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 0);
 }
 
-TEST_F(CablageTest, ANumberLeftThatIsNoTerminalHereIsNothingPending) {
-    p->cablage->parNom = false;
-    Vrok().BorneEnAttente = 12;
+TEST_F(CablageTest, ABoardTakesNoPendingTerminalFromAnotherAndNoneOnceOver) {
+    // Another board on the window, its terminal A pending: B on this one only selects.
+    CablageBornes autre(p->fenetre(), kBornes, kConducteurs, kPaires, {&p->f0, &p->f1}, {&p->rouge, &p->bleu});
+    autre.ClicBorne(1);
+    ASSERT_EQ(autre.enAttente(), 1);
     clic("ImgB");
-    EXPECT_EQ(Vrok().BorneEnAttente, 2);
+    EXPECT_EQ(p->cablage->enAttente(), 2);
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 0);
     p->cablage->Terminer();
-    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+    EXPECT_EQ(p->cablage->enAttente(), 0);
     clic("ImgA");
-    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+    EXPECT_EQ(p->cablage->enAttente(), 0);
+    EXPECT_EQ(enAttente(), QString());
 }
 
 TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) {
@@ -246,10 +254,7 @@ TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) 
                 return Dessin{c.depart, c.arrivee, c.route, k == 0 ? couleur0 : p->bleu};
             },
     };
-    p->cablage = std::make_unique<CablageBornes>(
-        CablageBornes::Fenetre{p, p->Picture1, p->Picture2, p->Label1, p->Image9, Famille::VaEtVient}, kBornes,
-        std::move(juge), kPages);
-    p->cablage->parNom = true;
+    p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, std::move(juge), kPages);
     p->cablage->style.refusPauseMs = 1000;
     const QColor fond = p->Picture1->Point(1000, 375);
 

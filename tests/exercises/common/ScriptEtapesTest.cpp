@@ -203,19 +203,19 @@ TEST_F(ScriptEtapesTest, RowsOfTheStepTableRunTheRepeatedKinds) {
     };
     for (const Cas& c : {Cas{10, 3, 130, QColor(0, 255, 0)}, Cas{5, 5, 120, QColor(255, 0, 0)}}) {
         m->Aller(1);
-        v.PointsEnJeu = 10;
-        v.PointsGagnes = 7;
+        f.points().enJeu = 10;
+        f.points().gagnes = 7;
         m->Tic();
         EXPECT_EQ(m->EtapeScript, 2);
         EXPECT_EQ(v.QuestionEnCours, 4);
-        EXPECT_EQ(v.PointsGagnes, 0);
+        EXPECT_EQ(f.points().gagnes, 0);
         EXPECT_EQ(texte->Caption(), TexteLangue(116));
         EXPECT_EQ(texte->ForeColor(), v.CouleurQuestion);
         EXPECT_EQ(texte->Alignment(), 2);
         m->Tic();
         m->Tic();
         EXPECT_EQ(m->EtapeScript, 2);  // no answer yet
-        v.PointsGagnes = c.gagnes;
+        f.points().gagnes = c.gagnes;
         v.Suite = true;
         m->Tic();
         EXPECT_EQ(m->EtapeScript, c.verdict);
@@ -340,9 +340,9 @@ TEST_F(ScriptEtapesTest, AnswerBoxRowsPoseTheBoxesAndTheVerdictTakesValider) {
         {3, f.Check2, 10, 157, 0},  // all or nothing: the half taken off is not kept
     };
     for (const Cas& c : cas) {
-        v.PointsEnJeu = 10;
+        f.points().enJeu = 10;
         f.CacherReponses();  // unticking gives back what the last answer moved
-        v.PointsGagnes = 0;
+        f.points().gagnes = 0;
         v.FichierInfo.clear();
         m->Aller(1);
         m->Tic();
@@ -360,7 +360,7 @@ TEST_F(ScriptEtapesTest, AnswerBoxRowsPoseTheBoxesAndTheVerdictTakesValider) {
         EXPECT_FALSE(v.Valider);
         EXPECT_EQ(m->EtapeScript, c.apres);
         EXPECT_EQ(f.LigneMessage().Caption(), TexteLangue(c.texte));
-        EXPECT_EQ(v.PointsGagnes, c.gagnes);
+        EXPECT_EQ(f.points().gagnes, c.gagnes);
         EXPECT_EQ(queues, c.coche ? queuesAvant + 1 : queuesAvant) << "a refused answer ends the tick";
         EXPECT_EQ(v.FichierInfo, c.apres == 20 ? QStringLiteral("CX_Inf1.rtf") : QString());
     }

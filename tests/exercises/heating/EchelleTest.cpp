@@ -42,7 +42,7 @@ TEST_F(EchelleHeatingTest, EveryTerminalShowsAndTakesTheClickWhereItIsSeen) {
         // The fourth convector's phase terminal, clicked where the user sees it.
         const auto* zone = w.findChild<QWidget*>(QStringLiteral("Im52_C4dp"));
         EXPECT_EQ(w.userClickAtPixel(zone->mapTo(&w, zone->rect().center())), zone);
-        EXPECT_EQ(Vrok().BorneEnAttente, 52) << c.largeur;
+        EXPECT_EQ(w.cablage().enAttente(), 52) << c.largeur;
         fermer();
         ASSERT_TRUE(runUntil([] { return !plat::IsLoaded<Cablotrix>(); }, 20000));
         propre();

@@ -69,12 +69,12 @@ TEST_F(Ex9CablageTest, EveryConductorInEitherOrder) {
             SCOPED_TRACE(testing::Message() << c.a << "-" << c.b);
             const int premier = inverse ? c.b : c.a, second = inverse ? c.a : c.b;
             borne(premier);
-            EXPECT_EQ(v.BorneEnAttente, premier);
+            EXPECT_EQ(f.cablage().enAttente(), premier);
             EXPECT_EQ(f.MousePointer(), 99);
             const Vu vu = pendant(500, [&] { borne(second); });
             ++n;
             EXPECT_FALSE(vu.erreur);
-            EXPECT_EQ(v.BorneEnAttente, 0);
+            EXPECT_EQ(f.cablage().enAttente(), 0);
             EXPECT_EQ(f.MousePointer(), 0);
             EXPECT_EQ(f.FilFait[static_cast<size_t>(n - 1)], true);
             EXPECT_TRUE(trace(*f.Picture1, c.x, c.y, c.couleur));
@@ -137,7 +137,7 @@ TEST_F(Ex9CablageTest, WrongPairs) {
         ++manques;
         EXPECT_EQ(vu.message, QStringLiteral("ERREUR"));
         EXPECT_TRUE(vu.erreur);
-        EXPECT_EQ(v.BorneEnAttente, 0);
+        EXPECT_EQ(f.cablage().enAttente(), 0);
         EXPECT_EQ(f.MousePointer(), 0);
         EXPECT_FALSE(f.Label1->Visible());
         EXPECT_FALSE(f.Image2->Visible());
@@ -151,7 +151,7 @@ TEST_F(Ex9CablageTest, WrongPairs) {
     borne(11);
     borne(12);
     borne(32);
-    EXPECT_EQ(v.BorneEnAttente, 32);
+    EXPECT_EQ(f.cablage().enAttente(), 32);
 }
 
 // A supply terminal with nothing in hand: "Borne déjà câblée" for 2 s, then a miss.
@@ -189,7 +189,7 @@ TEST_F(Ex9CablageTest, SupplyTerminals) {
     }
     // No second face or sound for a second miss at the same question number.
     EXPECT_EQ(sounds, QStringList{QStringLiteral("Cri.wav")});
-    EXPECT_EQ(v.BorneEnAttente, 0);
+    EXPECT_EQ(f.cablage().enAttente(), 0);
     EXPECT_EQ(f.MousePointer(), 0);
     EXPECT_FALSE(f.Label1->Visible());
     EXPECT_EQ(v.Utilisateur.MaxChauf, maxAvant + 10);

@@ -69,7 +69,7 @@ TEST_F(Ex6Test, ATraineeWiresTestsAndFinishes) {
         // Both breakers closed: the supply terminals are live.
         click(QStringLiteral("Image5"));
         click(QStringLiteral("Image2"));
-        EXPECT_EQ(Vrok().BorneEnAttente, 0);  // the danger drops the pending terminal
+        EXPECT_EQ(w()->cablage().enAttente(), 0);  // the danger drops the pending terminal
         EXPECT_TRUE(sounds.contains("Cri.wav"));
         EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
         EXPECT_EQ(w()->Label1->Caption(), TexteLangue(170));

@@ -80,7 +80,7 @@ TEST_F(EchelleEx2Test, TheBoardFillsALargeFrameAndAClickedTerminalIsWired) {
     EXPECT_EQ(cliquerSur(w, *w.Image11), w.Image11);
     jusqua(w, 8);
     EXPECT_EQ(cliquerSur(w, *w.Image1), w.Image1);
-    EXPECT_EQ(Vrok().BorneEnAttente, 1);
+    EXPECT_EQ(w.cablage().enAttente(), 1);
     EXPECT_EQ(cliquerSur(w, *w.Image6), w.Image6);
     EXPECT_TRUE(w.modele.Fil1_6);
 

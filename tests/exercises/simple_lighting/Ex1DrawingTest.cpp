@@ -140,21 +140,22 @@ TEST_F(Ex1DrawingTest, HoverHelpGoesOnTimeWhileTheQuestionWaits) {
 
 TEST_F(Ex1DrawingTest, TheFirstPressAfterAQuestionIsItsAnswer) {
     M_Vrok2& v = Vrok();
+    const exercises::PointsAction& points = e->points();
     const double ox = kFinal.origineX, oy = kFinal.origineY;
     v.QuestionEnCours = 1;
     presser(ox + 500, oy + 600);
-    EXPECT_EQ(v.PointsGagnes, 10);
+    EXPECT_EQ(points.gagnes, 10);
     EXPECT_TRUE(v.Suite);
     EXPECT_EQ(v.Utilisateur.MaxSimpAll, 10);
     v.Suite = false;
     presser(ox, oy);  // the same question again: nothing
-    EXPECT_EQ(v.PointsGagnes, 10);
+    EXPECT_EQ(points.gagnes, 10);
     EXPECT_FALSE(v.Suite);
     EXPECT_EQ(v.Utilisateur.MaxSimpAll, 10);
 
     v.QuestionEnCours = 2;
     presser(ox + 1560, oy + 4000);  // on the lamp zone's bound
-    EXPECT_EQ(v.PointsGagnes, 0);
+    EXPECT_EQ(points.gagnes, 0);
     EXPECT_EQ(v.Utilisateur.PointsSimpAll, 10);
 
     // A press during question 3 is remembered: the next question's first press answers it.
@@ -164,7 +165,7 @@ TEST_F(Ex1DrawingTest, TheFirstPressAfterAQuestionIsItsAnswer) {
     EXPECT_FALSE(v.Suite);
     v.QuestionEnCours = 4;
     presser(ox + 600, oy + 1200);
-    EXPECT_EQ(v.PointsGagnes, 10);
+    EXPECT_EQ(points.gagnes, 10);
     EXPECT_TRUE(v.Suite);
     EXPECT_EQ(v.Utilisateur.MaxSimpAll, 30);
 }
@@ -214,8 +215,8 @@ TEST_F(Ex1DrawingTest, DevicesAnswerTheirLeversAndTheLampFollows) {
 }
 
 TEST_F(Ex1DrawingTest, AnswerBoxesMoveThePointsAndRotate) {
-    M_Vrok2& v = Vrok();
-    v.PointsEnJeu = 10;
+    exercises::PointsAction& points = e->points();
+    points.enJeu = 10;
     struct Cas {
         std::vector<plat::CheckBox*> cochees;
         int points;
@@ -228,11 +229,11 @@ TEST_F(Ex1DrawingTest, AnswerBoxesMoveThePointsAndRotate) {
         {{}, 0},
     };
     for (const Cas& c : cas) {
-        v.PointsGagnes = 0;
+        points.gagnes = 0;
         for (plat::CheckBox* b : c.cochees) b->setValue(1);
-        EXPECT_EQ(v.PointsGagnes, c.points);
+        EXPECT_EQ(points.gagnes, c.points);
         e->CacherReponses();
-        EXPECT_EQ(v.PointsGagnes, 0);
+        EXPECT_EQ(points.gagnes, 0);
         EXPECT_FALSE(e->Check1->Visible());
     }
 

@@ -190,7 +190,7 @@ TEST_F(Ex2Test, EveryPairOfTerminalsGetsTheAnswerOfThePairTable) {
                 if (attendu == 's') attendu = terre ? 'S' : 'R';
                 if (attendu == 'e') attendu = terre ? 'E' : 'R';
                 if (attendu == 'W' && fil(a, b) == &w.modele.Fil1_6 && terre) attendu = 'N';  // placed: nothing more
-                EXPECT_EQ(Vrok().BorneEnAttente, 0);
+                EXPECT_EQ(fenetre().cablage().enAttente(), 0);
                 EXPECT_EQ(w.MousePointer(), 0);
                 const int enJeu = u().MaxSimpAll - max, gagne = u().PointsSimpAll - gagnes;
                 switch (attendu) {
@@ -244,32 +244,32 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
 
     // A first click selects and shows the terminal pointer; the drawing cancels.
     borne(6);
-    EXPECT_EQ(Vrok().BorneEnAttente, 6);
+    EXPECT_EQ(fenetre().cablage().enAttente(), 6);
     EXPECT_EQ(w.MousePointer(), 99);
     clickAt(QStringLiteral("Picture1"), 8000, 8000);
-    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+    EXPECT_EQ(fenetre().cablage().enAttente(), 0);
     EXPECT_EQ(w.MousePointer(), 0);
     // As the instructions say, a right click cancels too: no conductor from 4 to 7.
     borne(4);
     borne(7, 2);
-    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+    EXPECT_EQ(fenetre().cablage().enAttente(), 0);
     EXPECT_EQ(w.MousePointer(), 0);
     EXPECT_FALSE(w.modele.Fil4_7);
     EXPECT_EQ(u().MaxSimpAll, 0);
 
     // A live terminal: held without the pointer, then the danger at the next tick.
     borne(1);
-    EXPECT_EQ(Vrok().BorneEnAttente, 1);
+    EXPECT_EQ(fenetre().cablage().enAttente(), 1);
     EXPECT_EQ(w.MousePointer(), 0);
     Veille danger;
     bool cri = false, inquiet = false;
     QString texte;
-    int16_t enAttente = -1;
+    int enAttente = -1;
     danger.aLApparition = [&] {
         cri = sounds.contains("Cri.wav");
         inquiet = visage(12);
         texte = w.Label1->Caption();
-        enAttente = Vrok().BorneEnAttente;
+        enAttente = fenetre().cablage().enAttente();
     };
     veillerDanger(danger, 7000);
     advance(7000);
@@ -341,12 +341,21 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
     // Complete: the test begins, and the terminal images are no longer judged.
     jusqua(9);
     borne(1);
-    EXPECT_EQ(Vrok().BorneEnAttente, 0);
+    EXPECT_EQ(fenetre().cablage().enAttente(), 0);
     EXPECT_EQ(w.MousePointer(), 0);
 }
 
-TEST_F(Ex2Test, ATerminalPendingFromAnEarlierRunIsForgotten) {
-    Vrok().BorneEnAttente = 2;
+TEST_F(Ex2Test, ATerminalPendingWhenTheFrameClosesIsForgottenAtTheNextOpening) {
+    // A supply terminal left pending: kept, it would be live at the next opening's step 7
+    // (the danger) and joined to the next terminal clicked.
+    jusquAuCablageHorsTension();
+    borne(2);
+    EXPECT_EQ(fenetre().cablage().enAttente(), 2);
+    answerNextBox(plat::vbYes);
+    click(QStringLiteral("FERMER"));
+    ASSERT_FALSE(plat::IsLoaded<Cablotrix>());
+    sounds.clear();
+    Vrok().Arret = false;  // as the Exercices menu does, opened again
     ouvrir();
     jusqua(7);
     ticks(2);
@@ -355,7 +364,7 @@ TEST_F(Ex2Test, ATerminalPendingFromAnEarlierRunIsForgotten) {
     click(QStringLiteral("Image11"));
     jusqua(8);
     borne(4);  // selects 4: no conductor 2-4 with the old value
-    EXPECT_EQ(Vrok().BorneEnAttente, 4);
+    EXPECT_EQ(fenetre().cablage().enAttente(), 4);
     EXPECT_FALSE(fenetre().modele.Fil2_4);
 }
 
@@ -390,12 +399,12 @@ TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
         Ex2_SimAll& w = fenetre();
         EXPECT_FALSE(w.modele.Fil1_6 || w.modele.Fil2_4);
         EXPECT_EQ(u().MaxSimpAll, 0);
-        EXPECT_EQ(Vrok().BorneEnAttente, c.borne);
+        EXPECT_EQ(fenetre().cablage().enAttente(), c.borne);
         EXPECT_TRUE(w.Picture1->Point(4000, 720) != kVert && w.Picture1->Point(2520, 3000) != kRouge);
         // The danger watch answers at its tick (from step 8, one tick later), its 5 s inside it.
         ASSERT_TRUE(runUntil([this] { return sounds.contains("Cri.wav"); }, 8000));
         EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
-        EXPECT_EQ(Vrok().BorneEnAttente, 0);
+        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
         plat::Form::DiscardAll();
     }
 }
@@ -410,7 +419,7 @@ TEST_F(Ex2Test, ASupplyTerminalPendingWhenThePowerComesBackRaisesTheDanger) {
     uint32_t ferme = 0;
     danger.aLApparition = [&] {
         EXPECT_EQ(fenetre().MousePointer(), 0);
-        EXPECT_EQ(Vrok().BorneEnAttente, 0);
+        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
         answerNextBox(plat::vbYes);
         click(QStringLiteral("FERMER"));
         ferme = plat::GetTickCount();
@@ -465,12 +474,12 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
         jusquAuxMesures(c.tirage, 0.3);  // second rotation: Check2 first
         Ex2_SimAll& w = fenetre();
         ASSERT_EQ(w.modele.Panne, c.panne);
-        EXPECT_EQ(Vrok().PointsEnJeu, 40);
+        EXPECT_EQ(w.points().enJeu, 40);
         EXPECT_TRUE(w.Image13->picture().isNull());  // the spot stays dark
         EXPECT_EQ(w.Command4->Caption(), QStringLiteral("Donner mon diagnostic"));
         if (c.mesures) {
             for (const char* b : {"Command1", "Command2", "Command3"}) click(QString::fromLatin1(b));
-            EXPECT_EQ(Vrok().PointsEnJeu, 10);
+            EXPECT_EQ(w.points().enJeu, 10);
             EXPECT_FALSE(w.Command2->Enabled());
             ticks(1);
             // All switched on: the readings of the fault.

@@ -87,7 +87,7 @@ TEST_F(Ex4Test, EveryPairIsAnsweredAsTheBoardSays) {
         for (int attente = 1; attente <= 12; ++attente) {
             for (bool* d : drapeaux) *d = false;
             v.FichierInfo.clear();
-            exercises::OublierBorneEnAttente();
+            w.cablage().Reinitialiser();
             w.Label1->setCaption(QString());
             sounds.clear();
             const int max0 = v.Utilisateur.MaxVV, pts0 = v.Utilisateur.PointsVV;
@@ -96,7 +96,7 @@ TEST_F(Ex4Test, EveryPairIsAnsweredAsTheBoardSays) {
             const QString cas = QStringLiteral("%1 then %2").arg(kNoms[attente - 1], kNoms[presse - 1]);
             const int mise = v.Utilisateur.MaxVV - max0, gain = v.Utilisateur.PointsVV - pts0;
             if (a == "s") {
-                EXPECT_EQ(exercises::NomBorneEnAttente(), QString::fromLatin1(kNoms[presse - 1])) << cas.toStdString();
+                EXPECT_EQ(w.cablage().nomEnAttente(), QString::fromLatin1(kNoms[presse - 1])) << cas.toStdString();
                 EXPECT_EQ(mise, 0) << cas.toStdString();
             } else if (a.startsWith('w')) {
                 const int k = a.mid(1).toInt() - 1;
@@ -119,7 +119,7 @@ TEST_F(Ex4Test, EveryPairIsAnsweredAsTheBoardSays) {
                     EXPECT_EQ(sounds.value(0), carillon ? QStringLiteral("Chimes.wav") : QStringLiteral("Notify.wav"))
                         << cas.toStdString();
                 }
-                EXPECT_TRUE(exercises::NomBorneEnAttente().isEmpty()) << cas.toStdString();
+                EXPECT_TRUE(w.cablage().nomEnAttente().isEmpty()) << cas.toStdString();
             }
         }
 }
@@ -136,7 +136,7 @@ TEST_F(Ex4Test, AConductorLaidAgainIsAlreadyDone) {
         EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Déjà fait"));
         EXPECT_EQ(Vrok().QuestionEnCours, q);
         EXPECT_EQ(Vrok().Utilisateur.MaxVV, max);
-        EXPECT_TRUE(exercises::NomBorneEnAttente().isEmpty());
+        EXPECT_TRUE(w.cablage().nomEnAttente().isEmpty());
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(Ex4Test, AConductorThatNoWorkingInstallationHoldsIsRefusedWithTheWiringPa
             EXPECT_EQ(v.Utilisateur.PointsVV, pts0) << nom;
             EXPECT_EQ(v.QuestionEnCours, q) << nom;
             EXPECT_FALSE(*drapeaux()[static_cast<size_t>(c.refuse)]) << nom;
-            EXPECT_TRUE(exercises::NomBorneEnAttente().isEmpty()) << nom;
+            EXPECT_TRUE(w.cablage().nomEnAttente().isEmpty()) << nom;
             const QPointF p = kSurLaRoute[c.refuse];
             EXPECT_FALSE(trace(p.x(), p.y(), c.refuse >= W5_NgNg && c.refuse <= W8_NdNg ? navette : phase)) << nom;
         }
@@ -300,14 +300,14 @@ TEST_F(Ex4Test, ALiveJunctionBoxTerminalIsRefusedWithTheDanger) {
     bool vu = false;
     at(500, [&] {
         vu = plat::IsLoaded<CX_Danger>();
-        EXPECT_EQ(exercises::NomBorneEnAttente(), QStringLiteral("ImgSp_N"));  // until the first pause ends
+        EXPECT_EQ(w.cablage().nomEnAttente(), QStringLiteral("ImgSp_N"));  // until the first pause ends
     });
     borne(BD_N);  // the right partner, but live
     EXPECT_TRUE(vu);
     EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
     EXPECT_FALSE(w.RelieBD_N_Sp_N);
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 0);
-    EXPECT_TRUE(exercises::NomBorneEnAttente().isEmpty());
+    EXPECT_TRUE(w.cablage().nomEnAttente().isEmpty());
     EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
     EXPECT_TRUE(sounds.contains("Cri.wav"));
 }
@@ -471,14 +471,14 @@ TEST_F(Ex4Test, ClosingTheFrameDuringTheWiringEndsTheExercise) {
         click(QStringLiteral("ImgDG"));
         paire(BD_N, Sp_N);
         borne(VVg_C);  // left waiting for its partner: the next opening must not complete it
-        EXPECT_EQ(exercises::NomBorneEnAttente(), QStringLiteral("ImgVVg_C"));
+        EXPECT_EQ(ex().cablage().nomEnAttente(), QStringLiteral("ImgVVg_C"));
         fermer();
     });
     jouer([&] { DemanderExercice(4); });
     EXPECT_FALSE(ouvert());
     EXPECT_FALSE(Vrok().Utilisateur.Ex4Fait);
     EXPECT_FALSE(Demande(5));
-    EXPECT_TRUE(exercises::NomBorneEnAttente().isEmpty());
+    EXPECT_EQ(plat::Existing<Ex4_CabDepVV>(), nullptr);  // its board, the pending terminal with it, went too
     // The frame's closing saved the wire's points; the exercise is not done.
     const FicheUtilisateur f = ficheEnregistree();
     EXPECT_FALSE(f.Ex4Fait);
