@@ -42,7 +42,9 @@ enum class Op : uint8_t {
     Masquer,    // controls hidden (they keep their places), one bit each as the window numbers them;
                 // step machine: then a pause of `duree` ticks when given (a count to `suivante`)
     Montrer,    // a control shown again as it was
-    Saut,       // the script goes on at `suivante`
+    Saut,       // the script goes on at `suivante`; a linear lesson's jump with a `cible` is
+                // taken only when the window's test `cible` holds (DeroulerLecon's `tester`),
+                // else the lesson goes on at the next row: a loop until the trainee is done
     Fin,        // the end: done flag, save, hand-over to the next lesson
     Action,     // linear: the window's own step `cible`, a named function (what no row can say)
 };
@@ -139,9 +141,11 @@ constexpr Etape Verdict(int16_t n, int juste, int faux, int16_t suivante, int16_
 }  // namespace lignes
 
 // Reads a linear lesson's rows in order: a pause is a Temporiser of its duree, a jump goes
-// on at the row numbered `suivante`, every other row is done by the window. Arret ends the
-// lesson in any pause or wait (ArretScript): the rows after it, the end included, never
-// run. True when the last row was reached.
-bool DeroulerLecon(std::span<const Etape> etapes, const std::function<void(const Etape&)>& faire);
+// on at the row numbered `suivante` (a jump with a `cible` only when `tester` says its test
+// holds), every other row is done by the window. Arret ends the lesson in any pause or wait
+// (ArretScript): the rows after it, the end included, never run. True when the last row was
+// reached.
+bool DeroulerLecon(std::span<const Etape> etapes, const std::function<void(const Etape&)>& faire,
+                   const std::function<bool(const Etape&)>& tester = {});
 
 }  // namespace exercises

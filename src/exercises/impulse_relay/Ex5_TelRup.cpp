@@ -1,6 +1,6 @@
 #include "exercises/impulse_relay/Ex5_TelRup.h"
 
-#include <QPixmap>
+#include <QCursor>
 
 #include "exercises/common/Disposition.h"
 #include "exercises/common/Guide.h"
@@ -10,7 +10,6 @@
 #include "resources/Bitmaps.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
-#include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Script.h"
@@ -26,13 +25,6 @@ struct Place {
     int gauche, haut, largeur, hauteur;
     bool actif, visible;
 };
-// The devices' pictures by their slot (Image4 ...), as the study uses them: the montage's
-// push button, breaker and electromagnet, then the relay's coil, contact and lamp over
-// its schematic, where Image4, Image6 and Image8 are its three push buttons.
-enum ImageEtude : int {
-    ImgPoussoir = 4, ImgDisjoncteur, ImgElectroaimant, ImgBobine, ImgPoussoir3, ImgContactRelais = 10, ImgLampeRelais
-};
-
 // The devices as designed (twips on the drawing): the three switches of the stairwell,
 // then the push button, breaker and electromagnet of the montage, then the relay's.
 constexpr Place kPlaces[13] = {
@@ -67,7 +59,7 @@ constexpr Position kLampeRelais{6450, 4380, 600, 615};
 constexpr int kPhotoBoutonEnfonce = 102, kPhotoDisjoncteurFerme = 103, kPhotoPlaqueAttiree = 104,
               kPhotoContactFerme = 105;
 
-const QString kTrois = QStringLiteral("cx_tr.gif");
+const QString kTrois = QString::fromLatin1(Ex5_TelRup::kEscalier);
 const QString kTroisAllume = QStringLiteral("cx_tr2.gif");
 const QString kBoutonRelaisEnfonce = QStringLiteral("CX_TrBouton.bmp");
 
@@ -78,7 +70,7 @@ int BoutonRelais(int n) { return n == 4 ? 0 : n == 6 ? 1 : 2; }
 
 }  // namespace
 
-Ex5_TelRup::Ex5_TelRup() {
+Ex5_TelRup::Ex5_TelRup() : FenetreExercice(Famille::Telerupteur) {
     setMdiChild(true);
     setBorderStyle(0);
     // Its values last the whole run; the devices start again at every load.
@@ -89,22 +81,15 @@ Ex5_TelRup::Ex5_TelRup() {
     Picture1->setBackColor(QColor(255, 255, 255));
     Picture1->setEnabled(false);
 
-    Picture2 = addControl<plat::PictureBox>("Picture2");
-    Picture2->setBorderStyle(0);
-    Picture2->Move(9000, 120, 1305, 1590);
+    Picture2 = CreerFaceGuide();
     Picture2->setPicture(plat::Picture::Load(QStringLiteral("CX_Visage.bmp")));
 
-    const std::vector<plat::Label*> colonne = CreerColonne(*this, 6);
-    Label1 = colonne[0];
-    Label2 = colonne[1];
-    Label3 = colonne[2];
-    Label4 = colonne[3];
-    Label5 = colonne[4];
-    Label6 = colonne[5];
-    B_OK = exercises::CreerBoutonSuite(*this);
+    const std::vector<plat::Label*> colonne = CreerColonne(6, kStyleColonne);
+    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
+    for (size_t i = 0; i < colonne.size(); ++i) *labels[i] = colonne[i];
+    B_OK = CreerBoutonSuite();
 
-    const plat::Picture main = plat::Picture::Load(QStringLiteral("CX_Main.png"));
-    const QCursor doigt = main.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(main.image()), 12, 1);
+    const QCursor doigt = Doigt();
     for (int n = 1; n <= 12; ++n) {
         auto* im = new plat::Image(Picture1, QStringLiteral("Image%1").arg(n));
         Image[static_cast<size_t>(n)] = im;
@@ -153,18 +138,9 @@ void Ex5_TelRup::Form_Load() {
     v.QuestionEnCours = 23;
     // The window is kept between openings: a new opening starts with the devices as drawn.
     ReinitialiserAppareils();
-    EffacerMessages();
+    Masquer(kColonne);
     B_OK->setVisible(false);
     scriptEnCours_ = false;
-}
-
-void Ex5_TelRup::Form_Activate() {
-    // A page or a message box closing over the window activates it again: one run of the
-    // script per opening.
-    if (scriptEnCours_ || !Demande(5)) return;
-    scriptEnCours_ = true;
-    if (!ExecuterScript([this] { Script(); })) return;
-    FinExercice(5);
 }
 
 void Ex5_TelRup::Form_Unload(int& Cancel) {
@@ -174,140 +150,7 @@ void Ex5_TelRup::Form_Unload(int& Cancel) {
     scriptEnCours_ = false;
 }
 
-// ---------------------------------------------------------------- script
-
-void Ex5_TelRup::Pause(int ms) {
-    Temporiser(ms);
-    if (!Demande(5)) throw ArretScript{};
-}
-
-void Ex5_TelRup::Attendre(const std::function<bool()>& fait) {
-    M_Vrok2& v = Vrok();
-    v.AnimationActive = true;
-    while (!fait() && !v.Arret) plat::DoEvents();
-    if (v.Arret || !Demande(5)) throw ArretScript{};
-    v.AnimationActive = false;
-}
-
-void Ex5_TelRup::SuiteLecon(const plat::Label& dernier) {
-    M_Vrok2& v = Vrok();
-    ActiverCommande(QStringLiteral("SUITE"), true);
-    B_OK->setTop(dernier.Top() + dernier.Height() + 200);
-    B_OK->setVisible(true);
-    v.AnimationActive = true;
-    while (!v.Suite && !v.Arret) plat::DoEvents();
-    if (v.Arret || !Demande(5)) throw ArretScript{};
-    ActiverCommande(QStringLiteral("SUITE"), false);
-    v.AnimationActive = false;
-    v.Suite = false;
-    B_OK->setVisible(false);
-    EffacerMessages();
-}
-
-void Ex5_TelRup::Script() {
-    M_Vrok2& v = Vrok();
-    const QColor consigne = v.CouleurConsigne;
-    DegradeFond(*this, degrades::Exercice);
-    B_OK->setLeft(Picture1->Left() + Picture1->Width() + (Width() - Picture1->Width() - B_OK->Width()) / 2);
-    AfficherScore();
-    Clignement();
-    if (v.Arret) return;
-
-    // Lighting from three places.
-    EmpilerTexte(*Label1, 260);
-    exercises::Son("Chimes.wav");
-    Pause(2000);
-    EmpilerTexte(*Label2, 261, Label1);
-    Pause(4000);
-    EmpilerTexte(*Label3, 262, Label2);
-    Pause(4000);
-    Picture1->setPicture(plat::Picture::Load(kTrois));
-    Picture1->setEnabled(true);
-    Pause(6000);
-    EmpilerTexte(*Label4, 263, Label3);
-    Pause(7000);
-    SuiteLecon(*Label4);
-    Pause(1000);
-
-    // The push button.
-    EmpilerTexte(*Label1, 264);
-    exercises::Son("Notify.wav");
-    Pause(2000);
-    EmpilerTexte(*Label2, 265, Label1);
-    Pause(3000);
-    EmpilerTexte(*Label3, 266, Label2);
-    Pause(4000);
-    Picture1->setPicture(plat::Picture::Load(QStringLiteral("cx_tr3.gif")));
-    Pause(5000);
-    SuiteLecon(*Label3);
-    EmpilerTexte(*Label1, 267);
-    exercises::Son("Notify.wav");
-    Pause(1000);
-    EmpilerTexte(*Label2, 268, Label1);
-    Image[4]->setEnabled(true);
-    Picture1->setEnabled(true);
-    // A press already released when the wait looks still counts.
-    BoutonPresse = false;
-    Attendre([this] { return BoutonPresse; });
-    exercises::Son("SME.wav");
-    EmpilerTexte(*Label3, 269, Label2);
-    Pause(1000);
-    EmpilerTexte(*Label4, 270, Label3);
-    Pause(2000);
-    EmpilerTexte(*Label5, 271, Label4);
-    Pause(3000);
-    EmpilerTexte(*Label6, 272, Label5, consigne);
-    SuiteLecon(*Label6);
-
-    // The breaker and the electromagnet.
-    EmpilerTexte(*Label1, 273);
-    exercises::Son("Notify.wav");
-    Pause(1000);
-    EmpilerTexte(*Label2, 268, Label1);
-    Image[5]->setEnabled(true);
-    PlaqueVue = false;
-    Attendre([this] { return PlaqueVue; });
-    EmpilerTexte(*Label3, 274, Label2);
-    Pause(1000);
-    EmpilerTexte(*Label4, 275, Label3);
-    Pause(3000);
-    EmpilerTexte(*Label5, 276, Label4, consigne);
-    SuiteLecon(*Label5);
-    EmpilerTexte(*Label1, 277);
-    exercises::Son("Notify.wav");
-    Pause(2000);
-    EmpilerTexte(*Label2, 278, Label1);
-    Pause(3000);
-    EmpilerTexte(*Label3, 280, Label2);
-    Pause(2000);
-    EmpilerTexte(*Label4, 279, Label3, consigne);
-    SuiteLecon(*Label4);
-
-    // The impulse relay: each impulse changes its contact over.
-    PasserEnModeTelerupteur();
-    EmpilerTexte(*Label1, 281);
-    exercises::Son("Notify.wav");
-    Pause(2000);
-    EmpilerTexte(*Label2, 282, Label1);
-    Impulsions = 0;
-    Attendre([this] { return Impulsions >= 1; });
-    EmpilerTexte(*Label3, 283, Label2);
-    Attendre([this] { return Impulsions >= 2; });
-    EmpilerTexte(*Label4, 284, Label3);
-    SuiteLecon(*Label4);
-
-    // The installation of the next exercise.
-    Picture1->setPicture(plat::Picture::Load(QStringLiteral("cx_tr5.gif")));
-    EmpilerTexte(*Label1, 285);
-    exercises::Son("Notify.wav");
-    Pause(2000);
-    EmpilerTexte(*Label2, 286, Label1);
-    Pause(3000);
-    EmpilerTexte(*Label3, 287, Label2, consigne);
-    Pause(2000);
-    EmpilerTexte(*Label4, 289, Label3);
-    SuiteLecon(*Label4);
-}
+// ---------------------------------------------------------------- the relay's schematic
 
 void Ex5_TelRup::PasserEnModeTelerupteur() {
     etude.PasserEnModeTelerupteur();
@@ -435,8 +278,6 @@ void Ex5_TelRup::Clignement() {
     Patienter(150);
     if (peindre) exercises::PeindreVisage(*Picture2, Ouvert);
 }
-
-void Ex5_TelRup::EffacerMessages() { exercises::EffacerMessages({Label1, Label2, Label3, Label4, Label5, Label6}); }
 
 void Ex5_TelRup::EffacerImages() {
     Picture1->setPicture(plat::Picture());

@@ -5,17 +5,18 @@
 // push buttons each send an impulse that changes the relay's contact over (the coil drawn
 // energised only while a button is held, the contact and the lamp staying as the impulse
 // left them), and the schematic of the installation wired in the next exercise. Nothing
-// is scored.
+// is scored. The lesson is a table of rows run from the window's activation
+// (Ex5_Script.cpp).
 #include <array>
+#include <span>
 
+#include "exercises/common/FenetreExercice.h"
 #include "exercises/impulse_relay/Installation.h"
 #include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Pump.h"
 
 namespace impulse_relay {
 
-class Ex5_TelRup : public plat::Form {
+class Ex5_TelRup : public exercises::FenetreExercice {
     Q_OBJECT
 public:
     Ex5_TelRup();
@@ -26,10 +27,16 @@ public:
 
     // -- controls
     plat::PictureBox* Picture1;  // the lesson drawing, holding the devices
-    plat::PictureBox* Picture2;  // the guide's face
-    plat::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
-    plat::CommandButton* B_OK;
+    plat::PictureBox* Picture2;  // the guide's face (the base's)
+    plat::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;  // the text column (the base's)
+    plat::CommandButton* B_OK;  // "Cliquer pour continuer" (the base's)
     std::array<plat::Image*, 13> Image{};  // Image[1] to Image[12]
+    // The devices' pictures by their slot (Image4 ...), as the study uses them: the montage's
+    // push button, breaker and electromagnet, then the relay's coil, contact and lamp over
+    // its schematic, where Image4, Image6 and Image8 are its three push buttons.
+    enum ImageEtude : int {
+        ImgPoussoir = 4, ImgDisjoncteur, ImgElectroaimant, ImgBobine, ImgPoussoir3, ImgContactRelais = 10, ImgLampeRelais
+    };
     plat::Timer* TimerAnimation;
 
     // -- devices (as drawn at each load); the coil is drawn by Image7 over the schematic
@@ -51,19 +58,39 @@ public:
 
     // -- routines
     void Clignement();
-    void EffacerMessages();
     void EffacerImages();
 
+    // The stairwell lit from three places, its lamp out.
+    static constexpr const char* kEscalier = "cx_tr.gif";
+
+    // The lesson's rows, in order.
+    static std::span<const exercises::Etape> Etapes();
+    // Bits of the Masquer rows: labels 1 to 6 by their number.
+    static constexpr uint32_t kColonne = 0x7e;
+
+    // The lesson's own steps, which no row can say (the Action rows' `cible`).
+    enum Action : int {
+        kPoussoir,           // the push button offered, until it is pressed
+        kElectroaimant,      // the breaker offered, until the electromagnet attracts its plate
+        kTelerupteur,        // the relay's schematic with its push buttons, coil, contact and lamp
+        kPremiereImpulsion,  // until an impulse changes the relay over
+        kSecondeImpulsion,   // ... and a second one
+        kNombreActions
+    };
+
 private:
-    void Script();
-    void SuiteLecon(const plat::Label& dernier);  // the continue wait
-    void Pause(int ms);
-    void Attendre(const std::function<bool()>& fait);
+    void Faire(const exercises::Etape& e);
+    void MontrerDessin(const exercises::Etape& e);
+    void AttendreGeste(const std::function<bool()>& fait);
+    void Poussoir();
+    void Electroaimant();
+    void PasserEnModeTelerupteur();
+    void PremiereImpulsion();
+    void SecondeImpulsion();
     // The relay's coil, contact and lamp, and the electromagnet's plate, as the study has them.
     void MontrerRelais();
     void MontrerPlaque();
     void ReinitialiserAppareils();
-    void PasserEnModeTelerupteur();
 
     bool scriptEnCours_ = false;
 };

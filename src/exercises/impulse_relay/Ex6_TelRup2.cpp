@@ -1,6 +1,6 @@
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
 
-#include <QPixmap>
+#include <QCursor>
 
 #include "exercises/common/Cablage.h"
 #include "exercises/common/Disposition.h"
@@ -14,7 +14,6 @@
 #include "shell/CX_Danger.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
-#include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Script.h"
@@ -29,17 +28,9 @@ namespace {
 // The pictures of the program's resources laid over the drawing.
 constexpr int kPhotoBoutonEnfonce = 107, kPhotoLampeAllumee = 108, kPhotoContactFerme = 109;
 
-const QString kDessin = QStringLiteral("cx_télérupteur.gif");
-
-
-QCursor main() {
-    const plat::Picture p = plat::Picture::Load(QStringLiteral("CX_Main.png"));
-    return p.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(p.image()), 12, 1);
-}
-
 }  // namespace
 
-Ex6_TelRup2::Ex6_TelRup2() {
+Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     setMdiChild(true);
     setBorderStyle(0);
 
@@ -50,23 +41,13 @@ Ex6_TelRup2::Ex6_TelRup2() {
     Picture1->setEnabled(false);
     Picture1->Click = [this] { Picture1_Click(); };
 
-    Picture2 = addControl<plat::PictureBox>("Picture2");
-    Picture2->setBorderStyle(0);
-    Picture2->Move(9000, 120, 1305, 1590);
-
-    const std::vector<plat::Label*> colonne = CreerColonne(*this, 9);
-    Label1 = colonne[0];
-    Label2 = colonne[1];
-    Label3 = colonne[2];
-    Label4 = colonne[3];
-    Label5 = colonne[4];
-    Label6 = colonne[5];
-    Label7 = colonne[6];
-    Label8 = colonne[7];
-    Label9 = colonne[8];
+    Picture2 = CreerFaceGuide();
+    const std::vector<plat::Label*> colonne = CreerColonne(9, kStyleColonne);
+    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
+    for (size_t i = 0; i < colonne.size(); ++i) *labels[i] = colonne[i];
 
     // Its caption beside the arrows: wide enough to read whole.
-    B_OK = exercises::CreerBoutonSuite(*this, true);
+    B_OK = CreerBoutonSuite(true);
     B_OK->setWidth(2600);
 
     // Terminals first (the wiring engine places them), the devices over them.
@@ -76,7 +57,7 @@ Ex6_TelRup2::Ex6_TelRup2() {
         z->Click = [this, t] { ImageBorne_Click(t); };
         Image[static_cast<size_t>(t)] = z;
     }
-    const QCursor doigt = main();
+    const QCursor doigt = Doigt();
     for (int n = ImgDisjAbonne; n <= ImgBouton3; ++n) {
         auto* im = new plat::Image(Picture1, QStringLiteral("Image%1").arg(n));
         const PlaceAppareil& p = kAppareils[static_cast<size_t>(n - ImgDisjAbonne)];
@@ -110,10 +91,10 @@ Ex6_TelRup2::Ex6_TelRup2() {
     // is answered at once, whatever is pending.
     c.sousTension = [this](int T) { return installation.BorneSousTension(T); };
     c.dangerImmediat = true;
-    c.avantDanger = [this] { EffacerMessages(); };
+    c.avantDanger = [this] { Masquer(kColonne); };
     c.avantCourtCircuit = [this] {
         Vrok().AnimationActive = false;
-        EffacerMessages();
+        Masquer(kColonne);
     };
     exercises::StyleRetours& s = c.style;
     s.filSonApresMs = 70;
@@ -140,7 +121,7 @@ void Ex6_TelRup2::Form_Load() {
     if (v.Arret || !Demande(6)) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7},
                      kDisposition);
-    cablage_->DelaiMessage = 111;
+    cablage_->DelaiMessage = kDelaiTenu;
     v.QuestionEnCours = 23;
     installation.DisjoncteurTableauFerme = true;
     installation.DisjoncteurAbonneFerme = true;
@@ -151,94 +132,12 @@ void Ex6_TelRup2::Form_Load() {
     Charge(6) = true;
 }
 
-void Ex6_TelRup2::Form_Activate() {
-    // The page and danger windows activate the window again when they close: one run
-    // of the script per opening.
-    if (scriptEnCours_) return;
-    const M_Vrok2& v = Vrok();
-    if (v.Arret || !Demande(6)) return;
-    scriptEnCours_ = true;
-    const bool fini = ExecuterScript([this] { Script(); });
-    if (!fini) return;
-    // The end: the record, the next exercise, and this window closed (FinExercice).
-    FinExercice(6);
-}
-
 void Ex6_TelRup2::Form_Unload(int& Cancel) {
     (void)Cancel;
     Demande(6) = false;
     TimerAnimation->setEnabled(false);
     Charge(6) = false;
     plat::UnloadIfLoaded<CX_Danger>();
-}
-
-// ---------------------------------------------------------------- script
-
-void Ex6_TelRup2::Texte(plat::Label& L, int id, const plat::Label* sous) { EmpilerTexte(L, id, sous); }
-
-void Ex6_TelRup2::Script() {
-    M_Vrok2& v = Vrok();
-    DegradeFond(*this, degrades::Exercice);
-    const int W = Width();
-    B_OK->setLeft((W - Picture1->Width() - B_OK->Width()) / 2 + Picture1->Left() + Picture1->Width());
-    AfficherScore();
-    Clignement();
-    if (v.Arret) return;
-
-    Texte(*Label1, 290, nullptr);
-    exercises::Son("Chimes.wav");
-    Temporiser(1000);
-    dessin_ = plat::Picture::Load(kDessin);
-    Picture1->setPicture(dessin_);
-    Image[ImgDisjAbonne]->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
-    Temporiser(2000);
-    Texte(*Label2, 291, Label1);
-    Temporiser(3000);
-    Texte(*Label3, 292, Label2);
-    Temporiser(4000);
-    Texte(*Label4, 293, Label3);
-
-    // The wiring: until the 14 conductors are laid (or the frame closes).
-    for (;;) {
-        Picture1->setEnabled(true);
-        Temporiser(5000);
-        ActiverCommande(QStringLiteral("SUITE"), true);
-        B_OK->setTop(Label4->Top() + Label4->Height() + 200);
-        B_OK->setVisible(true);
-        v.AnimationActive = true;
-        while (!v.Suite && v.QuestionEnCours < 37 && !v.Arret) plat::DoEvents();
-        if (v.Arret) throw ArretScript{};
-        ActiverCommande(QStringLiteral("SUITE"), false);
-        v.AnimationActive = false;
-        v.Suite = false;
-        B_OK->setVisible(false);
-        EffacerMessages();
-        Temporiser(1000);
-        if (v.QuestionEnCours > 36) break;
-        Texte(*Label1, 294, nullptr);
-        exercises::Son("Chimes.wav");
-        cablage_->DelaiMessage = 6;
-    }
-
-    Texte(*Label1, 295, nullptr);
-    exercises::Son("Chimes.wav");
-    cablage_->DelaiMessage = 111;
-    Temporiser(3000);
-    Texte(*Label2, 296, Label1);
-    Temporiser(3000);
-    Texte(*Label3, 297, Label2);
-    for (int n : {ImgBouton1, ImgBouton2, ImgBouton3}) Image[static_cast<size_t>(n)]->setEnabled(true);
-
-    ActiverCommande(QStringLiteral("SUITE"), true);
-    B_OK->setTop(Label3->Top() + Label3->Height() + 200);
-    B_OK->setVisible(true);
-    v.AnimationActive = true;
-    while (!v.Suite && !v.Arret) plat::DoEvents();
-    if (v.Arret) throw ArretScript{};
-    ActiverCommande(QStringLiteral("SUITE"), false);
-    v.AnimationActive = false;
-    v.Suite = false;
-    B_OK->setVisible(false);
 }
 
 // ---------------------------------------------------------------- the board
@@ -286,12 +185,6 @@ void Ex6_TelRup2::Bouton_MouseUp(int n) {
 
 // ---------------------------------------------------------------- incidents, timer, faces
 
-void Ex6_TelRup2::Visage(int slot) { exercises::PeindreVisage(*Picture2, slot); }
-
-void Ex6_TelRup2::EffacerMessages() {
-    exercises::EffacerMessages({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9});
-}
-
 void Ex6_TelRup2::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
     if (v.Arret || v.Utilisateur.EtapeParcours != 6) return;
@@ -301,7 +194,7 @@ void Ex6_TelRup2::TimerAnimation_Timer() {
         if (!IsLoaded()) return;
     }
     exercises::CablageBornes& c = *cablage_;
-    if (c.DelaiMessage != 111) {
+    if (c.DelaiMessage != kDelaiTenu) {
         if (c.DelaiMessage > 0)
             --c.DelaiMessage;
         else
@@ -310,7 +203,7 @@ void Ex6_TelRup2::TimerAnimation_Timer() {
     if (c.DelaiVisage > 0) {
         --c.DelaiVisage;
     } else {
-        Visage(exercises::visages::Neutre);
+        PeindreFace(exercises::visages::Neutre);
         v.AnimationActive = true;
     }
     if (c.DelaiBandeau > 0)
@@ -323,16 +216,18 @@ void Ex6_TelRup2::TimerAnimation_Timer() {
 void Ex6_TelRup2::Clignement() {
     M_Vrok2& v = Vrok();
     if (v.Arret || !v.AnimationActive) return;
+    // Each look held `ms`, cut short when the animation stops, FERMER or the window closes.
     auto attendre = [&](int ms) {
         const uint32_t debut = plat::GetTickCount();
-        while (!v.Arret && v.AnimationActive && plat::TicksSince(debut) < static_cast<uint32_t>(ms)) plat::DoEvents();
-        return !v.Arret && v.AnimationActive && IsLoaded();
+        return exercises::Attendre(
+                   [&] { return !v.AnimationActive || plat::TicksSince(debut) >= static_cast<uint32_t>(ms); }) &&
+               v.AnimationActive && IsLoaded();
     };
-    Visage(exercises::visages::Ouvert);
+    PeindreFace(exercises::visages::Ouvert);
     if (!attendre(2500)) return;
-    Visage(exercises::visages::Ferme);
+    PeindreFace(exercises::visages::Ferme);
     if (!attendre(150)) return;
-    Visage(exercises::visages::Ouvert);
+    PeindreFace(exercises::visages::Ouvert);
 }
 
 }  // namespace impulse_relay

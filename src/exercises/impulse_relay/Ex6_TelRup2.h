@@ -3,18 +3,19 @@
 // relay, two lamps, three push buttons) terminal by terminal on its drawing, then tests
 // it with its two breakers and its push buttons. The kit's wiring engine runs the board;
 // its judge is the board's (Routes.h: the pair table of Tableau.h, the wire rules of
-// Regles.h over the conductors laid).
+// Regles.h over the conductors laid). The lesson is a table of rows run from the window's
+// activation (Ex6_Script.cpp).
 #include <memory>
+#include <span>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/common/FenetreExercice.h"
 #include "exercises/impulse_relay/Installation.h"
 #include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Pump.h"
 
 namespace impulse_relay {
 
-class Ex6_TelRup2 : public plat::Form {
+class Ex6_TelRup2 : public exercises::FenetreExercice {
     Q_OBJECT
 public:
     Ex6_TelRup2();
@@ -26,9 +27,9 @@ public:
 
     // -- controls
     plat::PictureBox* Picture1;  // the drawing, holding the terminals and the devices
-    plat::PictureBox* Picture2;  // the guide's face
-    plat::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
-    plat::CommandButton* B_OK;
+    plat::PictureBox* Picture2;  // the guide's face (the base's)
+    plat::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;  // the base's
+    plat::CommandButton* B_OK;  // "Cliquer pour continuer", with its caption (the base's)
     std::array<plat::Image*, 29> Image{};  // Image[1] to Image[28]
     plat::Timer* TimerAnimation;
 
@@ -51,13 +52,35 @@ public:
     void TimerAnimation_Timer();
 
     // -- routines
-    void EffacerMessages();
     void Clignement();
-    void Visage(int slot);
+
+    // The lesson's rows, in order.
+    static std::span<const exercises::Etape> Etapes();
+    // Bits of the Masquer rows: labels 1 to 9 by their number.
+    static constexpr uint32_t kColonne = 0x3fe;
+    // The message's countdown that keeps it shown.
+    static constexpr int16_t kDelaiTenu = 111;
+
+    // The lesson's own steps, which no row can say (the Action rows' `cible`).
+    enum Action : int {
+        kDessin,        // the installation's drawing, its subscriber breaker closed
+        kPlanche,       // the board takes the trainee's clicks
+        kMessagesBrefs, // the wiring's messages go after a few seconds
+        kMessagesTenus, // ... or stay
+        kPoussoirs,     // the push buttons work
+        kNombreActions
+    };
+    // The lesson's tests (the `cible` of a jump or a wait that looks at the trainee's work).
+    enum Test : int { kAucun, kCablageFini };
 
 private:
-    void Script();
-    void Texte(plat::Label& L, int id, const plat::Label* sous);
+    void Faire(const exercises::Etape& e);
+    bool Tester(int test) const;
+    void Dessin();
+    void Planche();
+    void MessagesBrefs();
+    void MessagesTenus();
+    void Poussoirs();
     void MontrerLampes();
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
