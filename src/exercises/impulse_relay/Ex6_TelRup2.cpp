@@ -84,7 +84,7 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     cablage_ = std::make_unique<exercises::CablageBornes>(
         exercises::CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
                                           .bandeau = Image[ImgBandeau], .famille = Famille::Telerupteur,
-                                          .minuterie = TimerAnimation},
+                                          .minuterie = TimerAnimation, .points = &points()},
         kBornes, JugePlanche(installation.regles), kPages);
     exercises::CablageBornes& c = *cablage_;
     // The junction box's terminals are live while both breakers are closed: touching one
@@ -125,7 +125,7 @@ void Ex6_TelRup2::Form_Load() {
     v.QuestionEnCours = 23;
     installation.DisjoncteurTableauFerme = true;
     installation.DisjoncteurAbonneFerme = true;
-    cablage_->points().enJeu = 10;
+    points().enJeu = 10;
     // A terminal left pending by an earlier wiring completes no pair here.
     cablage_->Reinitialiser();
     OublierCommandes();
