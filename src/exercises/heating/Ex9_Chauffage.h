@@ -9,6 +9,8 @@
 #include <memory>
 #include <span>
 
+#include <QPoint>
+
 #include "exercises/common/FenetreExercice.h"
 #include "exercises/heating/Installation.h"
 #include "platform/Controls.h"
@@ -58,9 +60,11 @@ public:
     static std::span<const exercises::Etape> Etapes();
     // Bits of the Masquer rows: labels 1 to 14 by their number, then the room's view.
     static constexpr uint32_t kVueLocal = 1u << 15;
+    // Where the study shows the room's view, framed, beside the diagram (twips in Picture1).
+    static constexpr QPoint kVueEtude{5950, 1020};
     // The lesson's own steps, which no row can say (the Action rows' `cible`).
     enum Action : int {
-        kEtude,        // the diagram with its devices, the room and its read-out
+        kEtude,        // the devices answer, the room's temperature shows
         kThermostats,  // the room thermostats take the room's temperature
         kNombreActions
     };
@@ -68,7 +72,7 @@ public:
 private:
     void Faire(const exercises::Etape& e);
     void Masquer(uint32_t masque) override;
-    void MontrerVue(const exercises::Etape& e);
+    void MontrerImage(const exercises::Etape& e);
     void AttendreSuiteLecon(const exercises::Etape& e);
     void Etude();
     void Thermostats();

@@ -25,6 +25,14 @@ constexpr int kUnPas = 1000;  // the lessons' usual pause, ms
 constexpr int kEcart = 130;   // a text under the one before, twips
 constexpr int kAlinea = 390;  // a new paragraph
 constexpr int kRetrait = 100; // an item of a list is indented
+// The column beside the drawing: its left edge off the drawing, its top, its share of the
+// width the drawing leaves (twips).
+constexpr int kColonneGauche = 110, kColonneHaut = 60;
+constexpr double kPartColonne = 0.951;
+// The continue button: shown after the first second of a wait, its right edge inside the
+// window's.
+constexpr uint32_t kAvantBouton = 1000;
+constexpr int kMargeBouton = 80;
 
 constexpr Etape P(int ms = kUnPas) { return {.op = Op::Pause, .duree = ms}; }
 // A text in label n: the title at the column's top (Place::Titre), else `ecart` twips
@@ -37,15 +45,22 @@ constexpr Etape Item(int n, int id) { return T(n, id, kEcart, Place::Retrait); }
 // The wait for the trainee, the continue button `ecart` twips under label n.
 constexpr Etape W(int n, int ecart) { return {.op = Op::Attente, .ecart = ecart, .ancre = n}; }
 constexpr Etape A(E::Action a) { return {.op = Op::Action, .cible = a}; }
+// A picture of the window's folder in box 1 (the drawing) or 2 (the room's view): centred
+// `ecart` twips from the top (Place::Haut), framed at its place beside the diagram
+// (Place::Fixe), or as it is.
+constexpr int kSchema = 1, kVue = 2;
+constexpr Etape Img(int boite, const char* fichier, Place p = Place::Garde, int ecart = 0) {
+    return {.op = Op::Image, .cible = boite, .fichier = fichier, .place = p, .ecart = ecart};
+}
 
 constexpr Etape kLecon[] = {
     // The statement, beside the view of the meeting room.
-    P(), Titre(332), P(), {.op = Op::Image, .cible = 2, .fichier = "Local.jpg", .place = Place::Haut, .ecart = 600},
+    P(), Titre(332), P(), Img(kVue, "Local.jpg", Place::Haut, 600),
     P(), T(2, 333), P(), T(3, 334), P(2000), T(4, 335), P(3000), T(5, 336, kAlinea), P(),
     Item(6, 337), P(), Item(7, 338), P(), Item(8, 339), P(), Item(9, 340), P(), Item(10, 341), P(), Item(11, 342),
     W(11, 30), P(), {.op = Op::Masquer, .masque = E::kVueLocal}, P(),
     // The study: the trainee operates the installation while the room cools or warms.
-    A(E::kEtude), P(), A(E::kThermostats), P(),
+    Img(kSchema, "Schema.jpg"), Img(kVue, "LOCAL2.jpg", Place::Fixe), A(E::kEtude), P(), A(E::kThermostats), P(),
     T(12, 343, kAlinea), P(), T(13, 344), P(), T(14, 345), W(14, 100),
 };
 
@@ -59,8 +74,8 @@ void TexteColonne(exercises::FenetreExercice& f, const plat::PictureBox& dessin,
     const std::vector<plat::Label*>& colonne = f.Colonne();
     plat::Label& L = *colonne.at(static_cast<size_t>(e.cible - 1));
     if (e.place == Place::Titre) {
-        L.Move(dessin.Left() + dessin.Width() + 110, 60, static_cast<int>(0.951 * (f.Width() - dessin.Width())),
-               L.Height());
+        L.Move(dessin.Left() + dessin.Width() + kColonneGauche, kColonneHaut,
+               static_cast<int>(kPartColonne * (f.Width() - dessin.Width())), L.Height());
     } else {
         const plat::Label& titre = *colonne.front();
         const plat::Label& dessus = *colonne.at(static_cast<size_t>(e.cible - 2));
@@ -82,7 +97,7 @@ void Ex9_Chauffage::Faire(const Etape& e) {
     static_assert(std::size(kActions) == E::kNombreActions);
     switch (e.op) {
         case Op::Texte: TexteColonne(*this, *Picture1, e); break;
-        case Op::Image: MontrerVue(e); break;
+        case Op::Image: MontrerImage(e); break;
         case Op::Attente: AttendreSuiteLecon(e); break;
         case Op::Masquer: Masquer(e.masque); break;
         case Op::Action: (this->*kActions[e.cible])(); break;
@@ -95,11 +110,15 @@ void Ex9_Chauffage::Masquer(uint32_t masque) {
     if (masque & kVueLocal) Picture2->setVisible(false);
 }
 
-// The view of the room, centred across the drawing, `ecart` twips from its top.
-void Ex9_Chauffage::MontrerVue(const Etape& e) {
-    Picture2->setPicture(ImageLecon(e.fichier));
-    Picture2->Move((Picture1->Width() - Picture2->Width()) / 2, e.ecart);
-    Picture2->setVisible(true);
+void Ex9_Chauffage::MontrerImage(const Etape& e) {
+    plat::PictureBox& B = e.cible == kSchema ? *Picture1 : *Picture2;
+    B.setPicture(ImageLecon(e.fichier));
+    if (e.place == Place::Haut) B.Move((Picture1->Width() - B.Width()) / 2, e.ecart);
+    if (e.place == Place::Fixe) {
+        B.setBorderStyle(1);
+        B.Move(kVueEtude.x(), kVueEtude.y());
+    }
+    B.setVisible(true);
 }
 
 // SUITE is enabled at once, the continue button shows a second later under its label;
@@ -110,25 +129,21 @@ void Ex9_Chauffage::AttendreSuiteLecon(const Etape& e) {
     ActiverCommande(QStringLiteral("SUITE"), true);
     const uint32_t debut = plat::GetTickCount();
     v.DebutPause = debut;
-    exercises::AttendreDansScript([&v, debut] { return v.Suite || plat::TicksSince(debut) >= 1000; });
+    exercises::AttendreDansScript([&v, debut] { return v.Suite || plat::TicksSince(debut) >= kAvantBouton; });
     plat::CommandButton& B_OK = *BoutonSuite();
     const plat::Label& sous = *Colonne().at(static_cast<size_t>(e.ancre - 1));
-    B_OK.Move(Width() - B_OK.Width() - 80, sous.Top() + sous.Height() + e.ecart);
+    B_OK.Move(Width() - B_OK.Width() - kMargeBouton, sous.Top() + sous.Height() + e.ecart);
     B_OK.setVisible(true);
     exercises::AttendreDansScript([&v] { return v.Suite; });
     B_OK.setVisible(false);
     ActiverCommande(QStringLiteral("SUITE"), false);
 }
 
+// The devices answer the trainee's clicks, the room's temperature shows beside its view.
 void Ex9_Chauffage::Etude() {
-    Picture1->setPicture(ImageLecon("Schema.jpg"));
     for (plat::Image* im : ImgAppareils) im->setEnabled(true);
     ImgTh15->setEnabled(true);
     ImgTh20->setEnabled(true);
-    Picture2->setPicture(ImageLecon("LOCAL2.jpg"));
-    Picture2->setBorderStyle(1);
-    Picture2->Move(5950, 1020);
-    Picture2->setVisible(true);
     Text1->setVisible(true);
     VScroll1->setVisible(true);
     Afficher();
