@@ -23,20 +23,9 @@ namespace {
 // The colour of its texts.
 const QColor kTexte(244, 248, 214);
 
-// The instructions, each after its pause.
-struct Consigne {
-    int pauseMs;
-    plat::Label* Ex9_ChauCab::*label;
-    int id;
-};
-constexpr Consigne kConsignes[] = {
-    {1000, &Ex9_ChauCab::Label1, 349}, {1000, &Ex9_ChauCab::Label2, 350}, {1000, &Ex9_ChauCab::Label3, 351},
-    {2000, &Ex9_ChauCab::Label4, 352}, {3000, &Ex9_ChauCab::Label5, 353},
-};
-
 }  // namespace
 
-Ex9_ChauCab::Ex9_ChauCab() {
+Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
     setObjectName(QStringLiteral("Ex9_ChauCab"));
     setMdiChild(true);
     setBorderStyle(0);
@@ -63,27 +52,14 @@ Ex9_ChauCab::Ex9_ChauCab() {
     Image3->Move(4410, 1995);
     Image3->setVisible(false);
 
-    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
-    for (int i = 0; i < 5; ++i) {
-        plat::Label* l = addControl<plat::Label>(QStringLiteral("Label%1").arg(i + 1));
-        if (i == 0)
-            l->SetFont(QStringLiteral("Microsoft Sans Serif"), 14.25);
-        else
-            l->SetFont(QStringLiteral("MS Sans Serif"), 12);
-        l->setAlignment(i == 0 ? 2 : 0);
-        l->setBackStyle(0);
-        l->setWordWrap(true);
-        l->setAutoSize(true);
-        l->setForeColor(kTexte);
-        l->Move(0, 400, 3000, 300);
-        l->setVisible(false);
-        *labels[i] = l;
-    }
+    const std::vector<plat::Label*> colonne = CreerColonne(
+        5, {.taille = 12, .gras = false, .couleur = kTexte, .autoSize = true, .alignement = 0, .placer = false});
+    Label1 = colonne[0], Label2 = colonne[1], Label3 = colonne[2], Label4 = colonne[3], Label5 = colonne[4];
+    Label1->SetFont(QStringLiteral("Microsoft Sans Serif"), 14.25);
+    Label1->setAlignment(2);
+    for (plat::Label* l : colonne) l->Move(0, 400, 3000, 300);
 
-    B_OK = addControl<plat::CommandButton>("B_OK");
-    B_OK->Move(0, 0, 500, 400);
-    B_OK->setVisible(false);
-    B_OK->Click = [this] { B_OK_Click(); };
+    CreerBoutonSuite();  // never shown: the wiring has no continue step
 
     Timer1 = addTimer("Timer1", 3000, true);
     Timer1->onTimer = [this] { Timer1_Timer(); };
@@ -130,22 +106,7 @@ void Ex9_ChauCab::Form_Activate() {
     CouleurTerre = QColor(10, 110, 10);
     AfficherScore();
     // The instructions appear one by one; the terminals answer meanwhile.
-    ExecuterScript([this] {
-        const plat::Label* dessus = nullptr;
-        for (const Consigne& c : kConsignes) {
-            Temporiser(c.pauseMs);
-            plat::Label& l = *(this->*(c.label));
-            if (!dessus) {
-                l.Move(Picture1->Left() + Picture1->Width() + 110, 60,
-                       static_cast<int>(0.951 * (Width() - Picture1->Width())), l.Height());
-            } else {
-                l.Move(dessus->Left(), dessus->Top() + dessus->Height() + 130, dessus->Width(), l.Height());
-            }
-            l.setCaption(TexteLangue(c.id));
-            l.setVisible(true);
-            dessus = &l;
-        }
-    });
+    DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
 }
 
 void Ex9_ChauCab::Form_Unload(int&) {
@@ -162,8 +123,8 @@ void Ex9_ChauCab::Picture1_MouseDown(int, int, float, float) {
 void Ex9_ChauCab::Timer1_Timer() {
     if (!Complet()) return;
     Timer1->setEnabled(false);
-    for (plat::Label* l : {Label1, Label2, Label3, Label4, Label5}) l->setVisible(false);
-    Label1->setCaption(TexteLangue(354));
+    Masquer(kColonne);
+    Texte(354);
     Label1->setVisible(true);
     // The text stays: a click still in its pause hides nothing once the wiring is over.
     cablage_->Terminer();

@@ -4,19 +4,21 @@
 // each in the heating family. A wrong pair says "ERREUR" with a banner, a conductor laid
 // again "Dejà fait"; the supply terminals are wired and live. When all 22 are laid, the
 // window says so and waits, disabled, for the trainee to close the frame, which saves.
+// The instructions are rows run at every activation (Ex9_Script.cpp).
 #include <array>
 #include <memory>
+#include <span>
 
 #include <QColor>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/common/FenetreExercice.h"
 #include "exercises/heating/Ex9_Cablage.h"
 #include "platform/Controls.h"
-#include "platform/Form.h"
 
 namespace heating {
 
-class Ex9_ChauCab : public plat::Form {
+class Ex9_ChauCab : public exercises::FenetreExercice {
     Q_OBJECT
 public:
     Ex9_ChauCab();
@@ -31,13 +33,12 @@ public:
     std::array<plat::Image*, kNbBornes> Bornes{};  // Im01_DcEn to Im52_C4dp, click zones
     plat::Image* Image2;  // "ERREUR"
     plat::Image* Image3;  // "Dejà fait"
-    plat::Label* Label1;  // the first instruction, then every message
+    plat::Label* Label1;  // the text column (the base's): the first instruction, then every message
     plat::Label* Label2;
     plat::Label* Label3;
     plat::Label* Label4;
     plat::Label* Label5;
-    plat::CommandButton* B_OK;  // no continue step here: stays hidden
-    plat::Timer* Timer1;        // the completion test
+    plat::Timer* Timer1;  // the completion test
 
     // -- the conductors' colours and their flags (Fil11_26Fait ... Fil34_36Fait)
     QColor CouleurNeutre, CouleurPhase, CouleurRetour, CouleurTerre;
@@ -49,10 +50,16 @@ public:
     // -- handlers
     void ClicBorne(int T);  // Im01_DcEn_Click to Im52_C4dp_Click
     void Picture1_MouseDown(int Button, int Shift, float X, float Y);
-    void B_OK_Click() {}
     void Timer1_Timer();
 
+    // The instructions' rows, in order.
+    static std::span<const exercises::Etape> Etapes();
+    // Bits of Masquer: labels 1 to 5 by their number.
+    static constexpr uint32_t kColonne = 0x3e;
+
 private:
+    void Faire(const exercises::Etape& e);
+
     std::unique_ptr<exercises::CablageBornes> cablage_;
 };
 

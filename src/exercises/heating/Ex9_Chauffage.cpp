@@ -4,10 +4,7 @@
 
 #include "exercises/common/Disposition.h"
 #include "exercises/heating/Disposition.h"
-#include "exercises/common/Lecon.h"
-#include "platform/Clock.h"
 #include "platform/Pictures.h"
-#include "platform/Pump.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
@@ -59,21 +56,6 @@ constexpr PlaceImage kResConv[kNbConvecteurs] = {
     {"ImgResConv4", 6590, 7680, 255, 1005, "ResConv1.jpg"},
 };
 
-// The lesson's texts: label (1 to 14), string, gap above, indented list item, pause
-// after (0: a wait for the trainee follows).
-struct Ligne {
-    int label, id, ecart;
-    bool retrait;
-    int pauseMs;
-};
-constexpr Ligne kEnonce[] = {
-    {2, 333, 130, false, 1000}, {3, 334, 130, false, 2000}, {4, 335, 130, false, 3000},
-    {5, 336, 390, false, 1000}, {6, 337, 130, true, 1000},  {7, 338, 130, true, 1000},
-    {8, 339, 130, true, 1000},  {9, 340, 130, true, 1000},  {10, 341, 130, true, 1000},
-    {11, 342, 130, true, 0},
-};
-constexpr Ligne kEtude[] = {{12, 343, 390, false, 1000}, {13, 344, 130, false, 1000}, {14, 345, 130, false, 0}};
-
 QCursor Main() {
     const plat::Picture p = plat::Picture::Load(QStringLiteral("CX_Main.png"));
     return p.isNull() ? plat::HandCursor() : QCursor(QPixmap::fromImage(p.image()), 12, 1);
@@ -81,7 +63,7 @@ QCursor Main() {
 
 }  // namespace
 
-Ex9_Chauffage::Ex9_Chauffage() {
+Ex9_Chauffage::Ex9_Chauffage() : FenetreExercice(shell::Famille::Chauffage) {
     setObjectName(QStringLiteral("Ex9_Chauffage"));
     setMdiChild(true);
     setBorderStyle(0);
@@ -96,17 +78,13 @@ Ex9_Chauffage::Ex9_Chauffage() {
     Picture2->setBorderStyle(0);
     Picture2->setVisible(false);
 
-    for (size_t i = 0; i < Labels.size(); ++i) {
-        plat::Label* l = addControl<plat::Label>(QStringLiteral("Label%1").arg(i + 1));
-        l->SetFont(QStringLiteral("MS Sans Serif"), 12, i == 0);
-        l->setAlignment(i == 0 ? 2 : 0);
-        l->setBackStyle(0);
-        l->setWordWrap(true);
-        l->setAutoSize(true);
-        l->setForeColor(i < 11 ? QColor(244, 248, 214) : QColor(255, 255, 0));
-        l->setVisible(false);
-        Labels[i] = l;
-    }
+    const std::vector<plat::Label*> colonne = CreerColonne(
+        14, {.taille = 12, .gras = false, .couleur = QColor(244, 248, 214), .autoSize = true, .alignement = 0,
+             .placer = false});
+    // The title, bold and centred; the study's texts in yellow.
+    colonne[0]->setFontBold(true);
+    colonne[0]->setAlignment(2);
+    for (size_t i = 11; i < colonne.size(); ++i) colonne[i]->setForeColor(QColor(255, 255, 0));
 
     auto image = [this, &main](const PlaceImage& p) {
         auto* im = new plat::Image(Picture1, QString::fromLatin1(p.nom));
@@ -162,7 +140,7 @@ Ex9_Chauffage::Ex9_Chauffage() {
     Label15->Move(7140, 8085, 1995, 500);
     Label15->setVisible(false);
 
-    B_OK = exercises::CreerBoutonSuite(*this);
+    CreerBoutonSuite();  // its click sets Suite
 
     for (int k = 0; k < kNbConvecteurs; ++k)
         TimersChauffe[static_cast<size_t>(k)] = addTimer(QStringLiteral("Timer%1").arg(k + 1), kPeriodesChauffe[static_cast<size_t>(k)], false);
@@ -181,9 +159,6 @@ void Ex9_Chauffage::Form_Load() {
     Picture1->setPicture(plat::Picture());
     Picture1->Move(0, 0, d.largeurDessin, d.hauteurDessin);
     Picture2->setBorderStyle(0);
-    plat::Label& L1 = *Labels[0];
-    L1.Move(Picture1->Left() + Picture1->Width() + 110, 60, static_cast<int>((Width() - Picture1->Width()) * 0.951),
-            L1.Height());
     OublierCommandes();
     // The room cools from the opening on.
     installation_->Demarrer();
@@ -193,104 +168,28 @@ void Ex9_Chauffage::Form_Activate() {
     M_Vrok2& v = Vrok();
     if (v.Arret) return;
     DegradeFond(*this, degrades::Exercice);
+    AfficherScore();
     // Activated again (a window in front of it closed): the lesson goes on where it is.
-    if (scriptLance_) {
-        AfficherScore();
-        return;
-    }
+    if (scriptLance_) return;
     scriptLance_ = true;
-    if (!ExecuterScript([this] { Script(); })) return;
+    v.QuestionEnCours = 37;
+    EcrirePanneau(13, QString::number(v.QuestionEnCours));
+    if (!DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); })) return;
     // The hand-over: the wiring opens, then this window goes.
-    Demande(9) = false;
-    Demande(10) = true;
-    LancerExercice();
+    PasserAuCablage();
     Unload();
 }
 
 void Ex9_Chauffage::Form_Unload(int&) {
     installation_->Arreter();
-    M_Vrok2& v = Vrok();
-    if (v.Arret) return;  // the frame is closing
+    if (Vrok().Arret) return;  // the frame is closing
+    PasserAuCablage();
+}
+
+void Ex9_Chauffage::PasserAuCablage() {
     Demande(9) = false;
     Demande(10) = true;
     LancerExercice();
-}
-
-// ---------------------------------------------------------------- the lesson
-
-void Ex9_Chauffage::Texte(int n, int id, int ecart, bool retrait) {
-    plat::Label& L = *Labels[static_cast<size_t>(n - 1)];
-    const plat::Label& L1 = *Labels[0];
-    if (n > 1) {
-        const plat::Label& P = *Labels[static_cast<size_t>(n - 2)];
-        L.Move(L1.Left() + (retrait ? 100 : 0), P.Top() + P.Height() + ecart, L1.Width(), L.Height());
-    }
-    L.setCaption(TexteLangue(id));
-    L.setVisible(true);
-}
-
-void Ex9_Chauffage::Attendre(const plat::Label& sous, int ecart) {
-    M_Vrok2& v = Vrok();
-    v.Suite = false;
-    ActiverCommande(QStringLiteral("SUITE"), true);
-    // A moment before the button shows; SUITE may already end the wait.
-    const uint32_t debut = plat::GetTickCount();
-    v.DebutPause = static_cast<int32_t>(debut);
-    while (!v.Suite && !v.Arret && plat::TicksSince(debut) < 1000) plat::DoEvents();
-    if (v.Arret) throw ArretScript{};
-    B_OK->Move(Width() - B_OK->Width() - 80, sous.Top() + sous.Height() + ecart);
-    B_OK->setVisible(true);
-    while (!v.Suite && !v.Arret) plat::DoEvents();
-    if (v.Arret) throw ArretScript{};
-    B_OK->setVisible(false);
-    ActiverCommande(QStringLiteral("SUITE"), false);
-}
-
-void Ex9_Chauffage::Script() {
-    M_Vrok2& v = Vrok();
-    AfficherScore();
-    v.QuestionEnCours = 37;
-    EcrirePanneau(13, QString::number(v.QuestionEnCours));
-    Temporiser(1000);
-    DossierImages = QStringLiteral("ImgCha/");
-
-    Texte(1, 332, 0, false);
-    Temporiser(1000);
-    Picture2->setPicture(plat::Picture::Load(DossierImages + QStringLiteral("Local.jpg")));
-    Picture2->Move((Picture1->Width() - Picture2->Width()) / 2, 600);
-    Picture2->setVisible(true);
-    Temporiser(1000);
-    for (const Ligne& l : kEnonce) {
-        Texte(l.label, l.id, l.ecart, l.retrait);
-        if (l.pauseMs) Temporiser(l.pauseMs);
-    }
-    Attendre(*Labels[10], 30);
-    Temporiser(1000);
-    Picture2->setVisible(false);
-    Temporiser(1000);
-
-    // The study: the diagram and its devices, the room and its temperature.
-    Picture1->setPicture(plat::Picture::Load(DossierImages + QStringLiteral("Schema.jpg")));
-    for (plat::Image* im : ImgAppareils) im->setEnabled(true);
-    ImgTh15->setEnabled(true);
-    ImgTh20->setEnabled(true);
-    Picture2->setPicture(plat::Picture::Load(DossierImages + QStringLiteral("LOCAL2.jpg")));
-    Picture2->setBorderStyle(1);
-    Picture2->Move(5950, 1020);
-    Picture2->setVisible(true);
-    Text1->setVisible(true);
-    VScroll1->setVisible(true);
-    Afficher();
-    ImgTh15->setVisible(true);
-    ImgTh20->setVisible(true);
-    Temporiser(1000);
-    installation_->ChangementTemperature();
-    Temporiser(1000);
-    for (const Ligne& l : kEtude) {
-        Texte(l.label, l.id, l.ecart, l.retrait);
-        if (l.pauseMs) Temporiser(l.pauseMs);
-    }
-    Attendre(*Labels[13], 100);
 }
 
 // ---------------------------------------------------------------- the installation
@@ -302,9 +201,13 @@ void Ex9_Chauffage::VScroll1_Change() {
     installation_->FixerTemperature(PositionBarre(VScroll1->Value()));
 }
 
+plat::Picture Ex9_Chauffage::ImageLecon(const char* fichier) {
+    return plat::Picture::Load(QStringLiteral("ImgCha/") + QString::fromLatin1(fichier));
+}
+
 void Ex9_Chauffage::Image(plat::Image& im, const char* fichier, bool montree) {
     const QRect avant(im.Left(), im.Top(), im.Width(), im.Height());
-    im.setPicture(montree ? plat::Picture::Load(DossierImages + QString::fromLatin1(fichier)) : plat::Picture());
+    im.setPicture(montree ? ImageLecon(fichier) : plat::Picture());
     // An empty picture leaves the drawing beneath visible, and the device clickable.
     im.Move(avant.x(), avant.y(), avant.width(), avant.height());
 }

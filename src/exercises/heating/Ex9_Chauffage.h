@@ -3,15 +3,18 @@
 // (four 1200 W convectors, 20 °C while occupied, 15 °C while empty) with a view of the
 // room, then shows the wiring diagram on which the trainee operates the installation
 // (Installation) with the room's temperature, and hands over to the wiring. It scores
-// and saves nothing.
+// and saves nothing. The lesson is a table of rows run from the window's first
+// activation (Ex9_Script.cpp).
 #include <array>
 #include <memory>
+#include <span>
 
-#include <QString>
+#include <QPoint>
 
+#include "exercises/common/FenetreExercice.h"
 #include "exercises/heating/Installation.h"
 #include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/Pictures.h"
 
 namespace heating {
 
@@ -21,7 +24,7 @@ namespace heating {
 // temperature into the bar's value and back.
 constexpr int PositionBarre(int valeur) { return kTemperatureMin + kTemperatureMax - valeur; }
 
-class Ex9_Chauffage : public plat::Form {
+class Ex9_Chauffage : public exercises::FenetreExercice {
     Q_OBJECT
 public:
     Ex9_Chauffage();
@@ -34,9 +37,8 @@ public:
     // -- controls
     plat::PictureBox* Picture1;  // the drawing area: empty, then the wiring diagram
     plat::PictureBox* Picture2;  // the view of the room
-    std::array<plat::Label*, 14> Labels{};  // Label1 to Label14, the lesson's texts
+    // The text column Label1 to Label14 and the continue button B_OK are the base's.
     plat::Label* Label15;        // "Chauffage du local", while a convector heats
-    plat::CommandButton* B_OK;   // continue (a click sets Suite)
     plat::TextBox* Text1;        // the temperature read-out
     plat::VScrollBar* VScroll1;  // the room's temperature, 1 to 30 °C, warm at the top (PositionBarre)
     // The devices on the diagram, in the order of Appareil; then the pictures that only show.
@@ -48,19 +50,36 @@ public:
     std::array<plat::Timer*, kNbConvecteurs> TimersChauffe{};  // Timer1 to Timer4
     plat::Timer* TimerD;                                      // the heat loss
 
-    QString DossierImages;  // the window's pictures: "ImgCha/"
     Installation& installation() { return *installation_; }
 
     // -- handlers
     void Appareil_Click(Appareil a);  // ImgDisCom_Click ... ImgThConv4_Click
     void VScroll1_Change();
 
+    // The lesson's rows, in order.
+    static std::span<const exercises::Etape> Etapes();
+    // Bits of the Masquer rows: labels 1 to 14 by their number, then the room's view.
+    static constexpr uint32_t kVueLocal = 1u << 15;
+    // Where the study shows the room's view, framed, beside the diagram (twips in Picture1).
+    static constexpr QPoint kVueEtude{5950, 1020};
+    // The lesson's own steps, which no row can say (the Action rows' `cible`).
+    enum Action : int {
+        kEtude,        // the devices answer, the room's temperature shows
+        kThermostats,  // the room thermostats take the room's temperature
+        kNombreActions
+    };
+
 private:
-    void Script();
-    void Attendre(const plat::Label& sous, int ecart);  // the wait for the trainee
-    void Texte(int n, int id, int ecart, bool retrait);
+    void Faire(const exercises::Etape& e);
+    void Masquer(uint32_t masque) override;
+    void MontrerImage(const exercises::Etape& e);
+    void AttendreSuiteLecon(const exercises::Etape& e);
+    void Etude();
+    void Thermostats();
+    void PasserAuCablage();
     void Afficher();  // the devices, the read-out and the heating, from the installation
     void Image(plat::Image& im, const char* fichier, bool montree);
+    static plat::Picture ImageLecon(const char* fichier);  // a picture of the window's folder, ImgCha/
 
     std::unique_ptr<Installation> installation_;
     bool scriptLance_ = false;

@@ -7,6 +7,7 @@
 
 #include "HeatingFixture.h"
 #include "Legendes.h"
+#include "resources/StringTable.h"
 #include "shell/Chaine.h"
 #include "shell/Fiches.h"
 
@@ -270,5 +271,38 @@ TEST_F(Ex9CablageTest, FinishedWiringLeavesEveryCaptionClear) {
             for (int x = zone.left(); x <= zone.right(); ++x)
                 if (avant.valid(x, y) && avant.pixel(x, y) != apres.pixel(x, y)) ++couverts;
         EXPECT_EQ(couverts, 0) << "a conductor runs over \"" << l.texte.toStdString() << "\"";
+    }
+}
+
+// The instructions appear one by one after their pauses in the column beside the board:
+// the first at its top, each next one 130 twips under the one before, all as wide.
+TEST_F(Ex9CablageTest, InstructionsStackBesideTheBoard) {
+    const struct {
+        uint32_t ms;
+        int montrees;
+    } instants[] = {{500, 0}, {1100, 1}, {2100, 2}, {3100, 3}, {4900, 3}, {5100, 4}, {7900, 4}, {8100, 5}};
+    std::vector<int> vues;
+    auto montrees = [&] {
+        int n = 0;
+        for (plat::Label* l : {fenetre().Label1, fenetre().Label2, fenetre().Label3, fenetre().Label4, fenetre().Label5})
+            n += l->Visible();
+        return n;
+    };
+    for (const auto& i : instants) at(i.ms, [&] { vues.push_back(montrees()); });
+    Ex9_ChauCab& f = cablage();
+    ASSERT_TRUE(runUntil([&] { return vues.size() == std::size(instants); }, 10000));
+    for (size_t i = 0; i < vues.size(); ++i) EXPECT_EQ(vues[i], instants[i].montrees) << instants[i].ms;
+    const plat::Label* colonne[] = {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5};
+    EXPECT_NEAR(f.Label1->Left(), f.Picture1->Left() + f.Picture1->Width() + 110, 15);
+    EXPECT_NEAR(f.Label1->Top(), 60, 15);
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        const plat::Label& L = *colonne[n - 1];
+        EXPECT_EQ(L.Caption(), LoadResString(348 + n));
+        if (n == 1) continue;
+        const plat::Label& dessus = *colonne[n - 2];
+        EXPECT_EQ(L.Left(), f.Label1->Left());
+        EXPECT_EQ(L.Width(), f.Label1->Width());
+        EXPECT_NEAR(L.Top(), dessus.Top() + dessus.Height() + 130, 15);
     }
 }

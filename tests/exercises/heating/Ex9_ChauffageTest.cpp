@@ -18,8 +18,8 @@ namespace {
 class Ex9LeconTest : public HeatingTest {
 protected:
     Ex9_Chauffage& lecon() { return *plat::Existing<Ex9_Chauffage>(); }
-    bool enAttente() { return plat::IsLoaded<Ex9_Chauffage>() && lecon().B_OK->Visible(); }
-    plat::Label& label(int n) { return *lecon().Labels[static_cast<size_t>(n - 1)]; }
+    bool enAttente() { return plat::IsLoaded<Ex9_Chauffage>() && lecon().BoutonSuite()->Visible(); }
+    plat::Label& label(int n) { return *lecon().Colonne().at(static_cast<size_t>(n - 1)); }
     bool visible(plat::Image& im) { return !im.picture().isNull(); }
     // The trainee acts once cond holds (looked at every 100 ms while the lesson runs).
     void quand(std::function<bool()> cond, std::function<void()> action) {
@@ -179,7 +179,7 @@ TEST_F(Ex9LeconTest, TemperatureBarWarmsUpwards) {
 TEST_F(Ex9LeconTest, SuiteBeforeTheButtonShows) {
     bool boutonVu = false, fini = false;
     std::function<void()> guet = [&] {
-        if (plat::IsLoaded<Ex9_Chauffage>()) boutonVu = boutonVu || lecon().B_OK->Visible();
+        if (plat::IsLoaded<Ex9_Chauffage>()) boutonVu = boutonVu || lecon().BoutonSuite()->Visible();
         if (!fini) at(50, guet);
     };
     quand([&] { return plat::IsLoaded<Ex9_Chauffage>() && label(11).Visible(); }, [&] {
