@@ -60,9 +60,9 @@ QByteArray MakeGif(const std::vector<std::pair<QRgb, int>>& frames) {
     return g;
 }
 
-class Fenetre : public plat::Form {
+class FenetreGif : public plat::Form {
 public:
-    Fenetre() {
+    FenetreGif() {
         Gif89a1 = addControl<plat::AnimatedGif>("Gif89a1");
         Move(0, 0, 6000, 4000);
     }
@@ -78,8 +78,8 @@ struct AnimatedGifTest : test::AppTest {
         // Red 100 ms, green 300 ms, blue 50 ms.
         f.write(MakeGif({{qRgb(255, 0, 0), 10}, {qRgb(0, 255, 0), 30}, {qRgb(0, 0, 255), 5}}));
     }
-    Fenetre& ouvrir() {
-        Fenetre& w = plat::Default<Fenetre>();
+    FenetreGif& ouvrir() {
+        FenetreGif& w = plat::Default<FenetreGif>();
         w.Show();
         return w;
     }
@@ -87,7 +87,7 @@ struct AnimatedGifTest : test::AppTest {
 };
 
 TEST_F(AnimatedGifTest, FramesFollowTheirOwnDelaysOnTheClockAndLoop) {
-    Fenetre& w = ouvrir();
+    FenetreGif& w = ouvrir();
     plat::AnimatedGif& g = *w.Gif89a1;
     g.setFileName("imcont\\ESSAI.GIF");  // names as the lessons write them
     g.setVisible(true);
@@ -116,7 +116,7 @@ TEST_F(AnimatedGifTest, FramesFollowTheirOwnDelaysOnTheClockAndLoop) {
 }
 
 TEST_F(AnimatedGifTest, HidingStopsItAndShowingStartsAgainFromTheFirstFrame) {
-    Fenetre& w = ouvrir();
+    FenetreGif& w = ouvrir();
     plat::AnimatedGif& g = *w.Gif89a1;
     g.setFileName("ImCont/Essai.gif");
     g.setVisible(true);
@@ -141,7 +141,7 @@ TEST_F(AnimatedGifTest, AMissingOrUnreadableFileLeavesItEmpty) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("GIF89a but nothing after");
     bad.close();
-    Fenetre& w = ouvrir();
+    FenetreGif& w = ouvrir();
     plat::AnimatedGif& g = *w.Gif89a1;
     for (const char* name : {"Absent.gif", "Casse.gif", ""}) {
         SCOPED_TRACE(name);
@@ -159,7 +159,7 @@ TEST_F(AnimatedGifTest, AMissingOrUnreadableFileLeavesItEmpty) {
 }
 
 TEST_F(AnimatedGifTest, StopsWhenItsWindowUnloadsAndNothingTicksAfterward) {
-    Fenetre& w = ouvrir();
+    FenetreGif& w = ouvrir();
     QPointer<plat::AnimatedGif> g = w.Gif89a1;
     g->setFileName("ImCont/Essai.gif");
     g->setVisible(true);

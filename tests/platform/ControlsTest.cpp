@@ -18,14 +18,14 @@
 using namespace plat;
 
 namespace {
-struct Win : Form {};
+struct ControlsWin : Form {};
 
 struct ControlsTest : test::AppTest {
     struct Win2 : Form {};
-    Win* w = nullptr;
+    ControlsWin* w = nullptr;
     void SetUp() override {
         AppTest::SetUp();
-        w = &Default<Win>();
+        w = &Default<ControlsWin>();
         w->Move(0, 0, 9000, 6000);
     }
     void show() { w->Show(); }

@@ -13,10 +13,10 @@
 using namespace plat;
 
 namespace {
-struct Win : Form {
+struct HarnessWin : Form {
     CommandButton* B_OK = addControl<CommandButton>("B_OK");
     int clicks = 0;
-    Win() { B_OK->Click = [this] { ++clicks; }; }
+    HarnessWin() { B_OK->Click = [this] { ++clicks; }; }
 };
 using HarnessTest = test::AppTest;
 // A short bound, so that the stuck script is caught after little virtual time.
@@ -73,7 +73,7 @@ TEST_F(HarnessTest, EachTestHasItsOwnProgramFolderAsCurrentDirectory) {
 }
 
 TEST_F(HarnessTest, ScheduledActionsRunInVirtualTime) {
-    auto& w = Default<Win>();
+    auto& w = Default<HarnessWin>();
     w.Show();
     at(250, [&] { click("B_OK"); });
     const uint32_t start = GetTickCount();
@@ -103,7 +103,7 @@ TEST_F(ShortBound, AStuckScriptHitsTheBoundAndIsStopped) {
 }
 
 TEST_F(HarnessTest, TheScriptedUserCannotReachWhatAUserCannot) {
-    auto& w = Default<Win>();
+    auto& w = Default<HarnessWin>();
     EXPECT_NONFATAL_FAILURE(click("B_OK"), "");  // window not loaded
     w.Show();
     w.B_OK->setEnabled(false);
@@ -120,7 +120,7 @@ TEST_F(HarnessTest, TheScriptedUserCannotReachWhatAUserCannot) {
 }
 
 TEST_F(HarnessTest, GrabSavesAPictureForHumans) {
-    auto& w = Default<Win>();
+    auto& w = Default<HarnessWin>();
     w.Move(0, 0, 3000, 1500);
     w.Show();
     grab(w, "harness_grab.png");
