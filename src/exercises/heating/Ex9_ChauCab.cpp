@@ -68,7 +68,8 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
     for (bool& f : FilFait) poses.push_back(&f);
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
-        CablageBornes::Fenetre{this, Picture1, nullptr, Label1, Image2, shell::Famille::Chauffage, Image3}, kBornes, kFils,
+        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = nullptr, .message = Label1, .bandeau = Image2,
+                               .famille = shell::Famille::Chauffage, .bandeauDejaFait = Image3, .points = &points()}, kBornes, kFils,
         Paires(), std::move(poses),
         std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre});
     cablage_->style.bandeaux = true;
@@ -99,7 +100,7 @@ void Ex9_ChauCab::Form_Activate() {
     DegradeFond(*this, degrades::Exercice);
     v.QuestionEnCours = 37;
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
-    cablage_->points().enJeu = 10;
+    points().enJeu = 10;
     CouleurNeutre = QColor(0, 0, 255);
     CouleurPhase = QColor(255, 0, 0);
     CouleurRetour = QColor(0, 0, 0);
