@@ -5,8 +5,7 @@
 #include <random>
 
 #include "exercises/impulse_relay/Regles.h"
-#include "exercises/impulse_relay/Routes.h"
-#include "exercises/impulse_relay/Tableau.h"
+#include "exercises/impulse_relay/Planche.h"
 #include "platform/Controls.h"
 
 namespace {

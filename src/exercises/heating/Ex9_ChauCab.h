@@ -13,7 +13,7 @@
 
 #include "exercises/common/Cablage.h"
 #include "exercises/common/FenetreExercice.h"
-#include "exercises/heating/Ex9_Cablage.h"
+#include "exercises/heating/Planche.h"
 #include "platform/Controls.h"
 
 namespace heating {

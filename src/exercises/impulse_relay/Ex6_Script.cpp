@@ -4,7 +4,7 @@
 // window's first activation; FERMER ends it at its next pause or wait (ArretScript).
 #include "exercises/impulse_relay/Colonne.h"
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
-#include "exercises/impulse_relay/Tableau.h"
+#include "exercises/impulse_relay/Planche.h"
 #include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Sequenceur.h"

@@ -2,7 +2,7 @@
 // Ex6_TelRup2: the trainee wires an impulse-relay installation (junction box, impulse
 // relay, two lamps, three push buttons) terminal by terminal on its drawing, then tests
 // it with its two breakers and its push buttons. The kit's wiring engine runs the board;
-// its judge is the board's (Routes.h: the pair table of Tableau.h, the wire rules of
+// its judge is the board's (Planche.h: the pair table and the routes, the wire rules of
 // Regles.h over the conductors laid). The lesson is a table of rows run from the window's
 // activation (Ex6_Script.cpp).
 #include <memory>

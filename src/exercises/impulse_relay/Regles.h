@@ -18,12 +18,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "exercises/impulse_relay/Tableau.h"
+#include "exercises/impulse_relay/Planche.h"
 
 namespace impulse_relay {
-
-// The colours of the conductors: earth, phase, coil command and lamp return, neutral.
-enum class Teinte : uint8_t { Vert, Rouge, Marron, Bleu };
 
 // The side value a conductor between two push buttons was given: not yet tried, phase
 // side, coil side, or contradiction.

@@ -4,7 +4,7 @@
 // it with the board, the subscriber breaker and the switch until the spot lights, then
 // troubleshoots a fault drawn at random: voltage measurements at a cost in points, and
 // a diagnosis. The script runs on the step machine, one step per second (Ex2_Script.cpp);
-// the wiring board is Ex2_Cablage.cpp, the devices and the troubleshooting Ex2_Depannage.cpp.
+// the wiring board is Planche.cpp, the devices and the troubleshooting Ex2_Depannage.cpp.
 #include <memory>
 
 #include "exercises/common/Cablage.h"
@@ -99,7 +99,7 @@ public:
     void Masquer(uint32_t masque) override;
 
 private:
-    void creerCablage();  // the wiring board of this drawing (Ex2_Cablage.cpp)
+    void creerCablage();  // the wiring board of this drawing (Planche.cpp)
     void Etape();
     void Queue();
     // The steps no row can say (Ex2_Script.cpp), in the order the script meets them.

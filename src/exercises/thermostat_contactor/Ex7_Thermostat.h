@@ -3,7 +3,7 @@
 // right of a white panel that shows the convector, the fluid-filled thermostatic train
 // and the bimetal thermostat with their animations; eight times the lesson waits for
 // the trainee, the last time under its last page. It scores nothing; once the trainee
-// goes on from there it is marked done, saved and hands over to the contactor lesson. The steps are the table of Ex7_Etapes.cpp.
+// goes on from there it is marked done, saved and hands over to the contactor lesson. The steps are the table of Ex7_Script.cpp.
 #include <span>
 
 #include "exercises/common/FenetreExercice.h"

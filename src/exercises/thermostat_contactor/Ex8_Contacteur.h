@@ -8,7 +8,7 @@
 // column on the right of a white panel of pictures, animations and a list of
 // teachings; the lesson waits for the trainee between screens. It scores nothing; at
 // its end it is marked done, saved and hands over to the heating project. The steps
-// are the table of Ex8_Etapes.cpp.
+// are the table of Ex8_Script.cpp.
 #include <span>
 
 #include "exercises/common/FenetreExercice.h"

@@ -2,7 +2,7 @@
 // The heating windows in the frame, as the chain opens them, with a scripted trainee.
 #include "exercises/heating/Ex9_ChauCab.h"
 #include "exercises/heating/Ex9_Chauffage.h"
-#include "exercises/heating/Ex9_Cablage.h"
+#include "exercises/heating/Planche.h"
 #include "support/ProgrammeTest.h"
 #include "shell/CX_Danger.h"
 #include "shell/CX_Fin.h"

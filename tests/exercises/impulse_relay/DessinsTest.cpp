@@ -15,8 +15,7 @@
 #include <set>
 #include <vector>
 
-#include "exercises/impulse_relay/Routes.h"
-#include "exercises/impulse_relay/Tableau.h"
+#include "exercises/impulse_relay/Planche.h"
 
 using namespace impulse_relay;
 

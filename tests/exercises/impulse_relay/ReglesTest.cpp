@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "exercises/impulse_relay/Regles.h"
-#include "exercises/impulse_relay/Routes.h"
-#include "exercises/impulse_relay/Tableau.h"
+#include "exercises/impulse_relay/Planche.h"
 
 using namespace impulse_relay;
 

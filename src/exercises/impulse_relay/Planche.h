@@ -7,16 +7,28 @@
 // Terminals: junction box 1 earth, 2 phase, 3 neutral; relay 4 coil command, 5 contact
 // in, 6 coil neutral, 7 contact out; lamp 1: 8 earth, 9 switched phase, 10 neutral;
 // lamp 2: 11, 12, 13; push buttons 3 (14, 15), 2 (16, 17) and 1 (18, 19).
+//
+// Then where each conductor runs on the drawing: from the anchor of its starting
+// terminal, relative steps in twips, then straight to the anchor of the other terminal.
+// Two conductors between push buttons (15-19 and 17-19) run apart in red and in brown.
+// And the board's judge, which the wire rules (Regles.h) feed.
+#include <QColor>
 #include <QPointF>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "exercises/common/Cablage.h"
 
 namespace impulse_relay {
+
+class Regles;
+
+// The colours of the conductors: earth, phase, coil command and lamp return, neutral.
+enum class Teinte : uint8_t { Vert, Rouge, Marron, Bleu };
 
 using exercises::Issue;
 
@@ -111,5 +123,29 @@ inline constexpr std::array<PlaceAppareil, 9> kAppareils = {{
     {4630, 5080, 660, 480},   // push button 2
     {7270, 5080, 660, 480},   // push button 3
 }};
+
+// ------------------------------------------------------------ routes and judge
+using exercises::Pas;
+
+struct Route {
+    int8_t depart, arrivee;  // terminals
+    std::span<const Pas> pas;
+};
+
+// The route of conductor k drawn in colour t.
+const Route& RouteDe(int k, Teinte t);
+
+// The polyline of a route between the two anchors (twips).
+inline std::vector<QPointF> Trace(const Route& r, QPointF depart, QPointF arrivee) {
+    return exercises::Polyligne(depart, r.pas, arrivee);
+}
+
+// The colour of a conductor on the drawing.
+QColor CouleurDe(Teinte t);
+
+// The board's judge: the pair table; a conductor is laid when the wire rules accept it,
+// refused otherwise, and the whole drawing is made again when conductors laid earlier
+// changed colour; each is drawn along its route in the colour the rules give it now.
+exercises::Juge JugePlanche(Regles& regles);
 
 }  // namespace impulse_relay

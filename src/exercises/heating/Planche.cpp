@@ -1,4 +1,4 @@
-#include "exercises/heating/Ex9_Cablage.h"
+#include "exercises/heating/Planche.h"
 
 namespace heating {
 
