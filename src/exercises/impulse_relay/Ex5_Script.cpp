@@ -4,7 +4,7 @@
 // activation; FERMER ends it at its next pause or wait (ArretScript), and so does the
 // window no longer requested.
 #include "exercises/common/Lecon.h"
-#include "exercises/impulse_relay/Colonne.h"
+#include "exercises/impulse_relay/Presentation.h"
 #include "exercises/impulse_relay/Ex5_TelRup.h"
 #include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
@@ -57,8 +57,8 @@ void Ex5_TelRup::Form_Activate() {
     scriptEnCours_ = true;
     OuvrirLecon(*this, *Picture1, *B_OK);
     Clignement();
-    // FERMER during the first blink leaves the lesson out; the end decides as ever.
-    if (!Vrok().Arret && !exercises::DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); })) return;
+    // FERMER during the first blink ends the lesson there: the study was not followed.
+    if (Vrok().Arret || !exercises::DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); })) return;
     FinExercice(5);
 }
 

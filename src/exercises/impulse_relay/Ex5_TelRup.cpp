@@ -5,7 +5,7 @@
 #include "exercises/common/Disposition.h"
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
-#include "exercises/impulse_relay/Colonne.h"
+#include "exercises/impulse_relay/Presentation.h"
 #include "platform/Clock.h"
 #include "resources/Bitmaps.h"
 #include "shell/Cablotrix.h"

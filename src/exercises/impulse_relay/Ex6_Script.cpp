@@ -2,7 +2,7 @@
 // until its last conductor is laid (a continue before that asks to finish it), then its
 // test with the breakers and the push buttons. One linear lesson of rows run from the
 // window's first activation; FERMER ends it at its next pause or wait (ArretScript).
-#include "exercises/impulse_relay/Colonne.h"
+#include "exercises/impulse_relay/Presentation.h"
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
 #include "exercises/impulse_relay/Planche.h"
 #include "shell/Chaine.h"
@@ -48,8 +48,8 @@ void Ex6_TelRup2::Form_Activate() {
     scriptEnCours_ = true;
     OuvrirLecon(*this, *Picture1, *B_OK);
     Clignement();
-    // FERMER during the first blink leaves the lesson out; the end decides as ever.
-    if (!v.Arret && !exercises::DeroulerLecon(
+    // FERMER before the lesson's first row ends it there.
+    if (v.Arret || !exercises::DeroulerLecon(
                         Etapes(), [this](const Etape& e) { Faire(e); }, [this](const Etape& e) { return Tester(e.cible); }))
         return;
     // The end: the record, the next exercise, and this window closed (FinExercice).

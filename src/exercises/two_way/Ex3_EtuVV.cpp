@@ -4,7 +4,7 @@
 #include "exercises/two_way/Installation.h"
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
-#include "exercises/two_way/Colonne.h"
+#include "exercises/two_way/BoutonsReponse.h"
 #include "platform/Pictures.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"

@@ -8,7 +8,7 @@
 #include "exercises/two_way/Installation.h"
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
-#include "exercises/two_way/Colonne.h"
+#include "exercises/two_way/BoutonsReponse.h"
 #include "exercises/two_way/Planche.h"
 #include "platform/Pictures.h"
 #include "platform/Services.h"

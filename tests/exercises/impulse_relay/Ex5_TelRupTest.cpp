@@ -177,3 +177,17 @@ TEST_F(Ex5Test, ClosedMidLessonItIsOfferedAgainWithItsDevicesAsDrawn) {
 }
 
 }  // namespace
+
+// FERMER during the guide's opening blink, before the first text: the study was not
+// followed, so it is neither marked done nor handed over to the wiring.
+TEST_F(Ex5Test, ClosedDuringTheOpeningBlinkItIsNotDone) {
+    puis([&] { return w() && w()->IsLoaded() && !w()->Label1->isVisible(); }, [&] {
+        answerNextBox(plat::vbYes);
+        click(QStringLiteral("FERMER"));
+    });
+    ouvrir();
+    ASSERT_EQ(prochain, gestes.size());
+    EXPECT_FALSE(Vrok().Utilisateur.Ex5Fait);
+    EXPECT_FALSE(Demande(6));
+    EXPECT_FALSE(plat::Existing<Ex5_TelRup>() && plat::Existing<Ex5_TelRup>()->IsLoaded());
+}

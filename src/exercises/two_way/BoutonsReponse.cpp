@@ -1,4 +1,4 @@
-#include "exercises/two_way/Colonne.h"
+#include "exercises/two_way/BoutonsReponse.h"
 
 #include <QColor>
 

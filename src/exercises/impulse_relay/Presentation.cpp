@@ -1,4 +1,4 @@
-#include "exercises/impulse_relay/Colonne.h"
+#include "exercises/impulse_relay/Presentation.h"
 
 #include <QCursor>
 #include <QPixmap>
