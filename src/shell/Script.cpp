@@ -19,6 +19,12 @@ bool AttendreDepuis(uint32_t debut, int ms) {
 }
 }  // namespace
 
+bool Attendre(const std::function<bool()>& condition) {
+    const M_Vrok2& v = Vrok();
+    while (!v.Arret && !condition()) plat::DoEvents();
+    return !v.Arret;
+}
+
 bool PauseLecon(int ms) {
     M_Vrok2& v = Vrok();
     v.DebutPause = plat::GetTickCount();
@@ -46,8 +52,7 @@ void AttendreSuite(const plat::Label& P, plat::Control& B_OK) {
     B_OK.Move(P.Left() + P.Width() - B_OK.Width() - 100, P.Top() + P.Height() + 100);
     B_OK.widget()->setVisible(true);
     v.AnimationActive = true;
-    while (!v.Arret && !v.Suite) plat::DoEvents();
-    if (v.Arret) throw ArretScript{};
+    if (!Attendre([&] { return v.Suite; })) throw ArretScript{};
     v.AnimationActive = false;
     v.Suite = false;
     B_OK.widget()->setVisible(false);

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/Pump.h"
@@ -34,6 +35,11 @@ bool ExecuterScript(F&& script) {
 
 // Pauses the script for ms milliseconds (DebutPause holds the start tick; a pause
 // started inside another restarts it). Throws ArretScript when Arret is or becomes set.
+// Processes pending events until `condition` holds or Arret is set: true when the
+// condition held, false when Arret ended the wait. The condition is asked first, so a wait
+// whose condition already holds processes nothing. Every wait for the trainee is one.
+bool Attendre(const std::function<bool()>& condition);
+
 void Temporiser(int ms);
 // The same pause for a routine that must go on when Arret cuts it short: false then.
 bool PauseLecon(int ms);

@@ -9,13 +9,13 @@
 #include "platform/Numeric.h"
 #include "platform/Controls.h"
 #include "platform/Pump.h"
-#include "resources/StringTable.h"
 #include "shell/CX_Danger.h"
 #include "shell/Cablotrix.h"
 #include "shell/CX_Info.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Script.h"
 #include "shell/Son.h"
+#include "exercises/common/FenetreExercice.h"
 #include "exercises/common/Lecon.h"
 
 namespace exercises {
@@ -391,7 +391,7 @@ void CablageBornes::BorneSousTension() {
     if (style.dangerAvantMs > 0) lacher();
     // The trainee closing the picture does not shorten the wait; closing the frame does.
     v.DebutTic = plat::GetTickCount();
-    while (!v.Arret && plat::TicksSince(v.DebutTic) < kDureeDanger) plat::DoEvents();
+    Attendre([&] { return plat::TicksSince(v.DebutTic) >= kDureeDanger; });
     plat::UnloadIfLoaded<CX_Danger>();
 }
 
@@ -436,9 +436,7 @@ void CablageBornes::DejaFait() {
 void CablageBornes::Erreur() {
     lacher();
     // In the colour and alignment the message line has now.
-    // The board of banners reads its own two messages (348, 346) under their bare ids, as its
-    // window reads its texts; only its danger message takes the language offset.
-    f_.message->setCaption(res::LoadResString(348));
+    f_.message->setCaption(TexteLangue(348));
     f_.message->setVisible(true);
     f_.bandeau->setVisible(true);
     manque();
@@ -446,7 +444,7 @@ void CablageBornes::Erreur() {
 }
 
 void CablageBornes::BorneDejaCablee() {
-    f_.message->setCaption(res::LoadResString(346));  // bare id: see Erreur
+    f_.message->setCaption(TexteLangue(346));
     f_.message->setVisible(true);
 }
 
@@ -460,8 +458,7 @@ void CablageBornes::DangerSousTension() {
     auto attendre = [this, &v](uint32_t ms) {
         if (style.pausesPropres) return Patienter(static_cast<int>(ms)) && f_.form->IsLoaded();
         const uint32_t debut = plat::GetTickCount();
-        while (!v.Arret && plat::TicksSince(debut) < ms) plat::DoEvents();
-        return !v.Arret;
+        return Attendre([&] { return plat::TicksSince(debut) >= ms; });
     };
     if (!attendre(100)) return;
     SonDirect(QStringLiteral("Cri.wav"));  // heard even when the frame is closing

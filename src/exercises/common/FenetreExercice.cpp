@@ -11,12 +11,6 @@ using namespace shell;
 
 namespace exercises {
 
-bool Attendre(const std::function<bool()>& condition) {
-    const M_Vrok2& v = Vrok();
-    while (!v.Arret && !condition()) plat::DoEvents();
-    return !v.Arret;
-}
-
 void AttendreDansScript(const std::function<bool()>& condition) {
     if (!Attendre(condition)) throw ArretScript{};
 }

@@ -22,6 +22,7 @@
 #include "exercises/common/PointsAction.h"
 #include "platform/Form.h"
 #include "shell/Score.h"
+#include "shell/Script.h"
 
 namespace plat {
 class CheckBox;
@@ -33,10 +34,9 @@ class PictureBox;
 
 namespace exercises {
 
-// Processes pending events until `condition` holds or Arret is set: true when the
-// condition held, false when Arret ended the wait. The condition is asked first, so a wait
-// whose condition already holds processes nothing.
-bool Attendre(const std::function<bool()>& condition);
+// The one wait (the script mechanisms'): events processed until `condition` holds (true)
+// or Arret (false).
+using shell::Attendre;
 // The same inside a script: Arret ends the script there (ArretScript).
 void AttendreDansScript(const std::function<bool()>& condition);
 

@@ -121,7 +121,7 @@ void Ex7_Thermostat::PlacerTexte(const Etape& e) {
         default: break;  // Label1 keeps its place for the headings of later screens
     }
     if (e.gras) L.setFontBold(true);
-    L.setCaption(TexteLecon(e.texte));
+    L.setCaption(TexteLangue(e.texte));
     L.setVisible(true);
 }
 

@@ -149,7 +149,7 @@ void Ex8_Contacteur::PlacerTexte(const Etape& e) {
         default: break;  // Label1 keeps its place for the headings of later screens
     }
     L.setFontBold(e.gras || e.cible == 13);
-    L.setCaption(TexteLecon(e.texte));
+    L.setCaption(TexteLangue(e.texte));
     // A centred text is placed once it has its text, so that its width is final.
     if (centrer) L.setLeft((largeurPanneau - L.Width()) / 2);
     L.setVisible(true);

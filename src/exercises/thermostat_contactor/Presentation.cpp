@@ -16,8 +16,6 @@ using namespace shell;
 
 namespace thermostat_contactor {
 
-QString TexteLecon(int id) { return LoadResString(id); }
-
 int PlacerFenetreLecon(plat::Form& fenetre) {
     // The lessons' pictures are up to 560 pixels wide: the layout of a screen 700
     // pixels high holds them.

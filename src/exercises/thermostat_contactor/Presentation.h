@@ -3,7 +3,7 @@
 // are linear lessons of rows (exercises::Etape) read by DeroulerLecon; each window says how
 // it places its controls for each kind of row.
 //
-// Both lessons take their texts by the bare string id, paint the exercise background,
+// Both lessons take their texts from the string table (TexteLangue), paint the exercise background,
 // place themselves in the frame the same way, and run their script once per opening:
 // a later activation (a page window closing over it, a switch of windows) only paints
 // the background and the score again while the script goes on where it waits.
@@ -28,10 +28,6 @@ inline constexpr int kAncreImage2 = -2;
 // The pause of both lessons, and its row.
 inline constexpr int kPauseLecon = 1000;
 inline constexpr Etape kPause{.op = Op::Pause, .duree = kPauseLecon};
-
-// A string-table text by its bare id. These lessons add no language offset: only the
-// shell and the lighting, two-way and impulse-relay exercises look their texts up with it.
-QString TexteLecon(int id);
 
 // Places the lesson window in the exercise frame: as high as the screen and 4/3 as
 // wide, centred when the frame is more than 120 twips wider, never wider than the
