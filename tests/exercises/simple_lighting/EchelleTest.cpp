@@ -17,7 +17,7 @@ using namespace simple_lighting;
 
 namespace {
 
-const QColor kVert(0, 128, 0);
+const QColor kVertConducteur(0, 128, 0);  // a conductor drawn in green
 
 class EchelleEx2Test : public test::AppTest {
 protected:
@@ -86,12 +86,12 @@ TEST_F(EchelleEx2Test, TheBoardFillsALargeFrameAndAClickedTerminalIsWired) {
 
     // The earth conductor along its route, read in twips as at factor 1, and at least
     // 3 pixels thick where the user sees it.
-    EXPECT_EQ(w.Picture1->Point(4000, 720), kVert);
-    EXPECT_EQ(w.Picture1->Point(6460, 1300), kVert);
+    EXPECT_EQ(w.Picture1->Point(4000, 720), kVertConducteur);
+    EXPECT_EQ(w.Picture1->Point(6460, 1300), kVertConducteur);
     const QImage dessin = w.Picture1->Composite();
     const QPoint p = plat::TwipsPoint(6460, 1300, s);
     int verts = 0;
-    for (int x = p.x() - 8; x <= p.x() + 8; ++x) verts += dessin.pixelColor(x, p.y()) == kVert;
+    for (int x = p.x() - 8; x <= p.x() + 8; ++x) verts += dessin.pixelColor(x, p.y()) == kVertConducteur;
     EXPECT_GE(verts, 3);
     grab(w, QStringLiteral("ex2_echelle.png"));
 }
