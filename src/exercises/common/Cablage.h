@@ -17,7 +17,7 @@
 // A laid conductor wins the stake of the window's points; a miss wins nothing of it.
 //
 //   CablageBornes c({.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-//                    .bandeau = Image9, .famille = Famille::SimpleAllumage, .points = &points()},
+//                    .bandeau = Image9, .famille = Famille::SimpleAllumage, .points = points()},
 //                   kBornes, kConducteurs, kPaires, {&Fil1_6, ...}, {&CouleurTerre, ...});
 //   Image1->MouseDown = [this](int, int, float, float) { c.ClicBorne(1); };
 #include <QColor>
@@ -195,8 +195,8 @@ public:
         // short: it stops while the refusal shows, and the refusal hides its message itself.
         plat::Timer* minuterie = nullptr;
         // The window's points (FenetreExercice::points()): the stake the wires and misses
-        // score. A window that keeps none leaves the board its own (points()).
-        PointsAction* points = nullptr;
+        // score.
+        PointsAction& points;
     };
 
     // The tables are kept by reference (static data of the window); `poses` are the
@@ -237,8 +237,8 @@ public:
     // takes one from another.
     int enAttente() const { return enAttente_; }
     QString nomEnAttente() const;
-    // The points the board scores: the window's, or its own on a window that keeps none.
-    PointsAction& points() { return f_.points ? *f_.points : propres_; }
+    // The points the board scores: the window's.
+    PointsAction& points() { return f_.points; }
     QPointF ancre(int slot) const { return ancres_[static_cast<size_t>(slot)]; }
     // The outcome of terminal T clicked with P pending, as the judge gives it.
     Issue issue(int P, int T) const { return juge_.issue(P, T); }
@@ -299,7 +299,6 @@ private:
     uint64_t traces_ = 0;  // conductors drawn (an alternative marked placed is not)
     int enAttente_ = 0;    // the pending terminal (0: none)
     int tenue_ = 0;        // the terminal held while live, for the danger watch (0: none)
-    PointsAction propres_;  // on a window that keeps no points
 };
 
 // The terminal pointer: a dark-blue arrow outlined in white, hot spot at its tip.

@@ -42,6 +42,13 @@ std::vector<plat::Label*> FenetreExercice::CreerColonne(int n, const StyleColonn
     return colonne_;
 }
 
+void FenetreExercice::CreerColonne(std::initializer_list<plat::Label**> noms, const StyleColonne& style,
+                                   int hauteur) {
+    size_t i = colonne_.size();
+    CreerColonne(static_cast<int>(noms.size()), style, hauteur);
+    for (plat::Label** nom : noms) *nom = colonne_[i++];
+}
+
 plat::CommandButton* FenetreExercice::CreerBoutonSuite(bool legende) {
     boutonSuite_ = exercises::CreerBoutonSuite(*this, legende);
     return boutonSuite_;

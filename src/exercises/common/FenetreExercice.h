@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,8 @@ protected:
     // The text column: `Label1` to `LabelN` in this style, each first placed (unless the style
     // says not) 600 twips under the one before from Top 1800, 4000 twips wide, `hauteur` high.
     std::vector<plat::Label*> CreerColonne(int n, const StyleColonne& style, int hauteur = 300);
+    // The same, each label also kept in the window's own name for it: {&Label1, &Label2, ...}.
+    void CreerColonne(std::initializer_list<plat::Label**> noms, const StyleColonne& style, int hauteur = 300);
     // The continue button `B_OK` (CreerBoutonSuite).
     plat::CommandButton* CreerBoutonSuite(bool legende = false);
     // The four answer boxes, stacked under the label `ancre` beside the drawing `dessin`.

@@ -52,12 +52,11 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
     Image3->Move(4410, 1995);
     Image3->setVisible(false);
 
-    const std::vector<plat::Label*> colonne = CreerColonne(
-        5, {.taille = 12, .gras = false, .couleur = kTexte, .autoSize = true, .alignement = 0, .placer = false});
-    Label1 = colonne[0], Label2 = colonne[1], Label3 = colonne[2], Label4 = colonne[3], Label5 = colonne[4];
+    CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5},
+                 {.taille = 12, .gras = false, .couleur = kTexte, .autoSize = true, .alignement = 0, .placer = false});
     Label1->SetFont(QStringLiteral("Microsoft Sans Serif"), 14.25);
     Label1->setAlignment(2);
-    for (plat::Label* l : colonne) l->Move(0, 400, 3000, 300);
+    for (plat::Label* l : Colonne()) l->Move(0, 400, 3000, 300);
 
     CreerBoutonSuite();  // never shown: the wiring has no continue step
 
@@ -69,7 +68,7 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = nullptr, .message = Label1, .bandeau = Image2,
-                               .famille = shell::Famille::Chauffage, .bandeauDejaFait = Image3, .points = &points()}, kBornes, kFils,
+                               .famille = shell::Famille::Chauffage, .bandeauDejaFait = Image3, .points = points()}, kBornes, kFils,
         Paires(), std::move(poses),
         std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre});
     cablage_->style.bandeaux = true;

@@ -84,9 +84,7 @@ Ex5_TelRup::Ex5_TelRup() : FenetreExercice(Famille::Telerupteur) {
     Picture2 = CreerFaceGuide();
     Picture2->setPicture(plat::Picture::Load(QStringLiteral("CX_Visage.bmp")));
 
-    const std::vector<plat::Label*> colonne = CreerColonne(6, kStyleColonne);
-    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
-    for (size_t i = 0; i < colonne.size(); ++i) *labels[i] = colonne[i];
+    CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6}, kStyleColonne);
     B_OK = CreerBoutonSuite();
 
     const QCursor doigt = Doigt();

@@ -41,9 +41,7 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     Picture1->Click = [this] { Picture1_Click(); };
 
     Picture2 = CreerFaceGuide();
-    const std::vector<plat::Label*> colonne = CreerColonne(9, kStyleColonne);
-    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
-    for (size_t i = 0; i < colonne.size(); ++i) *labels[i] = colonne[i];
+    CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9}, kStyleColonne);
 
     // Its caption beside the arrows: wide enough to read whole.
     B_OK = CreerBoutonSuite(true);
@@ -83,7 +81,7 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     cablage_ = std::make_unique<exercises::CablageBornes>(
         exercises::CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
                                           .bandeau = Image[ImgBandeau], .famille = Famille::Telerupteur,
-                                          .minuterie = TimerAnimation, .points = &points()},
+                                          .minuterie = TimerAnimation, .points = points()},
         kBornes, JugePlanche(installation.regles), kPages);
     exercises::CablageBornes& c = *cablage_;
     // The junction box's terminals are live while both breakers are closed: touching one

@@ -96,9 +96,7 @@ Ex1_SimAll::Ex1_SimAll() {
 
     // The script sizes Label1 as it goes; the others keep their height, room for three
     // lines at 12 points in the narrowest column.
-    const std::vector<plat::Label*> colonne = CreerColonne(6, {.taille = 12, .alignement = 2}, 900);
-    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
-    for (size_t i = 0; i < 6; ++i) *labels[i] = colonne[i];
+    CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6}, {.taille = 12, .alignement = 2}, 900);
     Label1->setHeight(500);
 
     // Three rotations (never Check4 first), under Label1.

@@ -60,9 +60,7 @@ Ex2_SimAll::Ex2_SimAll() {
 
     Picture2 = CreerFaceGuide();
 
-    const std::vector<plat::Label*> colonne = CreerColonne(7, {.taille = 12, .autoSize = true});
-    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
-    for (size_t i = 0; i < 7; ++i) *labels[i] = colonne[i];
+    CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7}, {.taille = 12, .autoSize = true});
 
     // On the drawing: the terminal zones first, the devices over them (the switch's lever
     // stays operable over the probe picture that later covers it), the short-circuit

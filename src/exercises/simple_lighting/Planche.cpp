@@ -73,7 +73,7 @@ static_assert(std::size(kPaires) == std::size(kBornes) * std::size(kBornes));
 void Ex2_SimAll::creerCablage() {
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-                               .bandeau = Image9, .famille = Famille::SimpleAllumage, .points = &points()},
+                               .bandeau = Image9, .famille = Famille::SimpleAllumage, .points = points()},
         kBornes,
         kConducteurs, kPaires, std::vector<bool*>{&modele.Fil1_6, &modele.Fil3_8, &modele.Fil2_4, &modele.Fil2_5, &modele.Fil4_7, &modele.Fil5_7},
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour});

@@ -42,10 +42,8 @@ Ex3_EtuVV::Ex3_EtuVV() : FenetreExercice(Famille::VaEtVient) {
     Picture1->setBorderStyle(0);
     Picture1->setBackColor(kFondDessin);
     Picture2 = CreerFaceGuide();
-    const std::vector<plat::Label*> colonne =
-        CreerColonne(9, {.taille = 12, .gras = false, .couleur = QColor(255, 255, 255), .autoSize = true});
-    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
-    for (size_t i = 0; i < colonne.size(); ++i) *labels[i] = colonne[i];
+    CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
+                 {.taille = 12, .gras = false, .couleur = QColor(255, 255, 255), .autoSize = true});
     B_OK = CreerBoutonSuite();
 
     // The images lie on the drawing box.

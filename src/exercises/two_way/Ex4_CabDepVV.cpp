@@ -78,10 +78,8 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     Picture1->setBackColor(kFondDessin);
     Picture1->Click = [this] { Picture1_Click(); };
     Picture2 = CreerFaceGuide();
-    const std::vector<plat::Label*> colonne =
-        CreerColonne(9, {.taille = 12, .gras = true, .couleur = QColor(255, 255, 0), .autoSize = true});
-    plat::Label** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
-    for (size_t i = 0; i < colonne.size(); ++i) *labels[i] = colonne[i];
+    CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
+                 {.taille = 12, .gras = true, .couleur = QColor(255, 255, 0), .autoSize = true});
     B_OK = CreerBoutonSuite();
 
     // The longest caption holds in two lines.
@@ -158,7 +156,7 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     cablage_ = std::make_unique<exercises::CablageBornes>(
         exercises::CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
                                           .bandeau = ImgCourtCircuit, .famille = Famille::VaEtVient,
-                                          .points = &points()},
+                                          .points = points()},
         BornesVV(),
         ConducteursVV(), PairesVV(), [this] {
             const auto d = Drapeaux(*this);

@@ -70,7 +70,7 @@ public:
     // What a board acts on in this window, its points included.
     CablageBornes::Fenetre fenetre() {
         return {.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9,
-                .famille = Famille::VaEtVient, .points = &points};
+                .famille = Famille::VaEtVient, .points = points};
     }
     bool f0 = false, f1 = false;
     QColor rouge{128, 0, 0}, bleu{0, 0, 255};
