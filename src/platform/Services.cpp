@@ -12,6 +12,7 @@
 #include <span>
 
 #include "platform/Clock.h"
+#include "platform/Form.h"
 
 namespace plat {
 
@@ -54,6 +55,10 @@ public:
         for (const auto& b : buttons) box.addButton(b.button)->setText(QString::fromUtf8(b.caption));
         const size_t def = static_cast<size_t>((style >> 8) & 0x3);
         if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
+        // Above every window of the program, which stand below it while it is open
+        // (QuestionOpen): a window kept in front, such as the danger picture, would
+        // otherwise cover the buttons of a box that no click can reach beneath.
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
         const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
         for (const auto& b : buttons)
             if (b.button == clicked) return b.answer;
@@ -64,7 +69,10 @@ RealMsgBox g_realBox;
 MsgBoxService* g_box = &g_realBox;
 }  // namespace
 
-int MsgBox(const QString& text, int style, const QString& title) { return g_box->ask(text, style, title); }
+int MsgBox(const QString& text, int style, const QString& title) {
+    const QuestionOpen question;
+    return g_box->ask(text, style, title);
+}
 void setMsgBoxService(MsgBoxService* s) { g_box = s ? s : &g_realBox; }
 
 // ---------------------------------------------------------------- sound

@@ -262,6 +262,43 @@ def quitter(s):
         raise Echec(f"the program ended with code {s.prog.returncode}")
 
 
+def fermer_pendant_le_danger(s):
+    """Exercise 4's wiring with the power on: a junction-box terminal touched brings the danger
+    picture; FERMER clicked within its 5 s asks "Souhaitez-vous fermer ?" in front of it, above
+    every window of the program, and Oui clicked with the mouse closes the frame."""
+    def fenetres_x():
+        """The program's windows, bottom to top, as the window manager stacks them."""
+        sortie = s._x(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+        return [int(w, 16) for w in sortie.split("#", 1)[1].replace(",", " ").split()] if "#" in sortie else []
+
+    def fenetre_x(titre):
+        ids = [int(i) for i in s._x(["xdotool", "search", "--name", titre], ok_echec=True).split()]
+        return next((w for w in reversed(fenetres_x()) if w in ids), None)
+
+    ouvrir(s, 4)
+    attendre_texte(s, "Réalisez le câblage")
+    # The drawing: the node with most children (its terminals, devices and readings), 501
+    # pixels of its picture across its width; the junction box's phase terminal at (2530, 850)
+    # twips.
+    dessin = s.attendre(lambda: max(s.tous("filler"), key=lambda a: a.get_child_count(), default=None), 20,
+                        "the drawing")
+    x, y, w, _ = s.rect(dessin)
+    avant = set(fenetres_x())
+    s.clic(x + 2530 / 15 * w / 501, y + 850 / 15 * w / 501)
+    danger = s.attendre(lambda: next(iter(set(fenetres_x()) - avant), None), 5, "the danger picture")
+    s.cliquer_nom(nom=FERMER, role="push button")
+    boite = s.fenetre("TESSAVOR", 10)
+    oui = s.attendre_noeud(nom="Oui", role="push button", racine=boite)
+    question = s.attendre(lambda: fenetre_x("TESSAVOR"), 10, "the question's window")
+    pile = fenetres_x()
+    if danger in pile and pile.index(danger) > pile.index(question):
+        raise Echec("the danger picture stands above the question")
+    s.cliquer(oui)
+    s.sans_fenetre(EXERCICES[3][1], 10)
+    s.attendre(lambda: danger not in fenetres_x(), 10, "the danger picture gone with the frame")
+    s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+
+
 PARCOURS = {
     "demarrage": demarrage,
     **{f"exercice{k}": exercice(k) for k in range(1, len(EXERCICES) + 1)},
@@ -273,6 +310,7 @@ PARCOURS = {
     "connexion": connexion,
     "lecteur_d_ecran": mode_par_lecteur_d_ecran,
     "quitter": quitter,
+    "danger_fermer": fermer_pendant_le_danger,
 }
 
 
