@@ -244,6 +244,8 @@ void Ex9_Chauffage::Afficher() {
     for (int k = 0; k < kNbConvecteurs; ++k)
         Image(*ImgResConv[static_cast<size_t>(k)], kResConv[k].image, s.ChauffeConv[static_cast<size_t>(k)] == 1);
     Label15->setVisible(s.Chauffe());
+    // The study's view of the room: warm air and a lit pilot light only while a convector heats.
+    if (Text1->Visible()) Picture2->setPicture(ImageLecon(s.Chauffe() ? "Local2Chauffe.jpg" : "LOCAL2.jpg"));
     Text1->setText(QString::number(s.Temperature()) + QStringLiteral(" °C"));
     synchro_ = true;
     VScroll1->setValue(PositionBarre(s.Temperature()));

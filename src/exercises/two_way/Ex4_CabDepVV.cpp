@@ -414,11 +414,18 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
 void Ex4_CabDepVV::TimerTacheRapide_Timer() {
     if (Vrok().QuestionEnCours != 22) return;
     const Lectures l = LecturesVoltmetre(CircuitVV());
-    // A reading shows only where the voltmeter was put.
-    Image2->setVisible(l.boite && Image1->Visible());
-    Image4->setVisible(l.lampe && Image3->Visible());
-    Image6->setVisible(l.navettesG && Image5->Visible());
-    Image8->setVisible(l.navettesD && Image7->Visible());
+    // A voltmeter put on the installation always shows what it reads, 220 V or 0 V: a
+    // blank display would read as a meter not connected. Nothing shows where none was put.
+    const auto afficher = [](plat::Image& lecture, const plat::Image& voltmetre, bool tension) {
+        const QString fichier = tension ? res::FichierBitmap(101) : QStringLiteral("CX_Mes0v.bmp");
+        if (!lecture.picture().fileName().endsWith(fichier, Qt::CaseInsensitive))
+            lecture.setPicture(plat::Picture::Load(fichier));
+        lecture.setVisible(voltmetre.Visible());
+    };
+    afficher(*Image2, *Image1, l.boite);
+    afficher(*Image4, *Image3, l.lampe);
+    afficher(*Image6, *Image5, l.navettesG);
+    afficher(*Image8, *Image7, l.navettesD);
 }
 
 // ---------------------------------------------------------------- troubleshooting menus

@@ -220,6 +220,45 @@ TEST_F(Ex9LeconTest, TemperatureBarWarmsUpwards) {
     EXPECT_TRUE(vu);
 }
 
+// The study's view of the room shows warm air rising and the convector's pilot light lit
+// only while a convector heats: not in the coldest room with every breaker open, nor once
+// the heating convector is switched off again.
+TEST_F(Ex9LeconTest, TheRoomShowsHeatOnlyWhileAConvectorHeats) {
+    bool vu = false;
+    // What the room's view shows: warm air (its orange), and the pilot light lit (red).
+    auto chaleur = [this] {
+        const QImage vue = lecon().Picture2->picture().image().convertToFormat(QImage::Format_RGB32);
+        int air = 0;
+        for (int y = 0; y < vue.height(); ++y)
+            for (int x = 0; x < vue.width(); ++x) {
+                const QColor c = vue.pixelColor(x, y);
+                air += std::abs(c.red() - 0xe8) < 40 && std::abs(c.green() - 0x74) < 40 && std::abs(c.blue() - 0x2a) < 40;
+            }
+        const QColor pilote = vue.pixelColor(96, 196);
+        return std::pair{air > 20, pilote.red() > 200 && pilote.green() < 110};
+    };
+    const std::pair froid{false, false}, chaud{true, true};
+    quand([&] { return enAttente() && !label(12).Visible(); }, [&] { click(lecon(), QStringLiteral("B_OK")); });
+    quand([&] { return enAttente() && label(14).Visible(); }, [&] {
+        vu = true;
+        Ex9_Chauffage& f = lecon();
+        ASSERT_FALSE(f.Picture2->picture().isNull());
+        f.installation().FixerTemperature(kTemperatureMin);
+        EXPECT_FALSE(f.Label15->Visible());
+        EXPECT_EQ(chaleur(), froid);
+        for (const char* nom : {"ImgDisCom", "ImgDisConv2", "ImgIntConv2", "ImgThConv2"}) click(f, QString::fromLatin1(nom));
+        EXPECT_TRUE(f.Label15->Visible());
+        EXPECT_EQ(chaleur(), chaud);
+        click(f, QStringLiteral("ImgIntConv2"));
+        EXPECT_FALSE(f.Label15->Visible());
+        EXPECT_EQ(chaleur(), froid);
+        fermer();
+    });
+    DemanderExercice(9);
+    runUntil([] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 10000);
+    EXPECT_TRUE(vu);
+}
+
 // SUITE in the first second of a wait ends it without the continue button showing.
 TEST_F(Ex9LeconTest, SuiteBeforeTheButtonShows) {
     bool boutonVu = false, fini = false;

@@ -39,6 +39,16 @@ protected:
         borne(a);
         borne(b);
     }
+    // What a voltmeter's display shows: "220 V", "0 V", nothing when hidden, "?" for any
+    // other picture.
+    QString lu(const plat::Image& lecture) {
+        if (!lecture.isVisible()) return {};
+        const QImage montre = lecture.picture().image().convertToFormat(QImage::Format_RGB32);
+        for (const auto& [fichier, valeur] : {std::pair{"Ressources/101.bmp", "220 V"}, std::pair{"CX_Mes0v.bmp", "0 V"}})
+            if (montre == QImage(appPath(QString::fromLatin1(fichier))).convertToFormat(QImage::Format_RGB32))
+                return QString::fromLatin1(valeur);
+        return QStringLiteral("?");
+    }
     // The colour drawn at a point of the drawing, give or take a pixel.
     bool trace(double x, double y, const QColor& c) {
         for (int dx : {-15, 0, 15})
@@ -462,6 +472,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         EXPECT_EQ(v.FichierInfo, QStringLiteral("CX_Inf16.rtf"));
         EXPECT_FALSE(ex().Command6->isVisible());
         click("Command1");  // in the junction box
+        click("Command2");  // at the lamp
         click("Command3");  // the left travellers
         click("Command4");  // the right travellers
         // The levers, (left, right), from (0, 1), the fault on the Nd traveller; the
@@ -479,10 +490,13 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
             if (e.levier) click(QString::fromLatin1(e.levier));
             const char* apres = e.levier ? e.levier : "rest";
             advance(200);
-            EXPECT_TRUE(ex().Image2->isVisible());
+            // Every voltmeter put on shows its reading, 0 V where there is no voltage.
+            const auto volts = [](bool tension) { return QString::fromLatin1(tension ? "220 V" : "0 V"); };
+            EXPECT_EQ(lu(*ex().Image2), volts(true)) << apres;
             EXPECT_EQ(!ex().ImgSpot->picture().isNull(), e.lampe) << apres;
-            EXPECT_EQ(ex().Image6->isVisible(), e.gauche) << apres;
-            EXPECT_EQ(ex().Image8->isVisible(), e.droite) << apres;
+            EXPECT_EQ(lu(*ex().Image4), volts(e.lampe)) << apres;
+            EXPECT_EQ(lu(*ex().Image6), volts(e.gauche)) << apres;
+            EXPECT_EQ(lu(*ex().Image8), volts(e.droite)) << apres;
         }
         click("Command6");
     });
