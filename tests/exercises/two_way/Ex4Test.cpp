@@ -22,6 +22,27 @@ namespace {
 const char* const kNoms[] = {"ImgBD_P", "ImgBD_N", "ImgBD_T", "ImgVVg_C", "ImgVVg_Ng", "ImgVVg_Nd",
                              "ImgVVd_C", "ImgVVd_Ng", "ImgVVd_Nd", "ImgSp_P", "ImgSp_N", "ImgSp_T"};
 
+// A question that stays open until the trainee answers, as a real box does: its own loop
+// processes events (the window's timers tick in it), and the answer comes as a click,
+// handled by whatever loop runs at that moment.
+class QuestionTenue final : public plat::MsgBoxService {
+public:
+    int ask(const QString&, int, const QString&) override {
+        ++posees;
+        bool repondu = false;
+        plat::Pump::instance().scheduleIn(reflexion, [&repondu, this] {
+            repondu = true;
+            repondueA = plat::GetTickCount();
+            plat::MsgBoxAnswered(plat::vbYes);
+        });
+        while (!repondu) plat::DoEvents();
+        return plat::vbYes;
+    }
+    uint32_t reflexion = 0;  // ms it stays open
+    int posees = 0;
+    uint32_t repondueA = 0;
+};
+
 // Stands for the impulse-relay study, next in the chain.
 class Temoin5 : public plat::Form {};
 
@@ -562,6 +583,43 @@ TEST_F(Ex4Test, ClosingTheFrameDuringTheWiringEndsTheExercise) {
     const FicheUtilisateur f = ficheEnregistree();
     EXPECT_FALSE(f.Ex4Fait);
     EXPECT_EQ(f.PointsVV, 10);
+}
+
+// FERMER pressed as the exercise opens, Oui given while the guide's first blink waits
+// inside the question: the frame goes at once, and a second press finds nothing to ask.
+TEST_F(Ex4Test, OuiClosesTheFrameAtOnceEvenDuringTheOpeningBlink) {
+    struct Cas {
+        uint32_t fermer, reflexion;  // ms after the opening; ms the question stays open
+    };
+    QuestionTenue question;
+    plat::setMsgBoxService(&question);
+    for (const Cas c : {Cas{800, 700}, Cas{800, 3500}, Cas{2500, 400}}) {
+        SCOPED_TRACE(::testing::Message() << "FERMER at " << c.fermer << ", Oui " << c.reflexion << " ms later");
+        inscrire();
+        question = {};
+        question.reflexion = c.reflexion;
+        const uint32_t debut = plat::GetTickCount();
+        uint32_t fermeA = 0;
+        std::function<void()> guetter = [&] {
+            if (CadreOuvert() == nullptr && fermeA == 0) fermeA = plat::GetTickCount();
+            if (fermeA == 0) at(10, guetter);
+        };
+        at(10, guetter);
+        at(c.fermer, [&] { click(QStringLiteral("FERMER")); });
+        at(c.fermer + c.reflexion + 300, [&] {
+            if (canClick(QStringLiteral("FERMER"))) click(QStringLiteral("FERMER"));
+        });
+        DemanderExercice(4);
+        runUntil([&] { return fermeA != 0; }, 20000);
+        advance(1000);
+        ASSERT_NE(question.repondueA, 0u);
+        EXPECT_EQ(question.repondueA - debut, c.fermer + c.reflexion);
+        EXPECT_LE(fermeA - question.repondueA, 1000u);
+        EXPECT_EQ(question.posees, 1);
+        EXPECT_FALSE(ouvert());
+        EXPECT_FALSE(Vrok().Utilisateur.Ex4Fait);
+    }
+    plat::setMsgBoxService(nullptr);
 }
 
 }  // namespace
