@@ -8,8 +8,11 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -59,6 +62,10 @@ public:
         // (QuestionOpen): a window kept in front, such as the danger picture, would
         // otherwise cover the buttons of a box that no click can reach beneath.
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&](QAbstractButton* b) {
+            for (const auto& m : buttons)
+                if (box.standardButton(b) == m.button) MsgBoxAnswered(m.answer);
+        });
         const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
         for (const auto& b : buttons)
             if (b.button == clicked) return b.answer;
@@ -67,12 +74,35 @@ public:
 };
 RealMsgBox g_realBox;
 MsgBoxService* g_box = &g_realBox;
+// The answer hooks of the boxes open, the innermost last: each ends its box's hold on the
+// windows kept in front, then runs the caller's own; each runs once.
+std::vector<std::function<void(int)>> g_answerHooks;
 }  // namespace
 
-int MsgBox(const QString& text, int style, const QString& title) {
-    const QuestionOpen question;
-    return g_box->ask(text, style, title);
+int MsgBox(const QString& text, int style, const QString& title) { return MsgBox(text, style, title, {}); }
+
+int MsgBox(const QString& text, int style, const QString& title, const std::function<void(int)>& onAnswer) {
+    // The windows kept in front stand below the box until it is answered, not until its
+    // call returns, which a wait above the box may hold back.
+    std::optional<QuestionOpen> question(std::in_place);
+    g_answerHooks.push_back([&question, onAnswer](int answer) {
+        question.reset();
+        if (onAnswer) onAnswer(answer);
+    });
+    struct Pop {
+        ~Pop() { g_answerHooks.pop_back(); }
+    } pop;
+    const int answer = g_box->ask(text, style, title);
+    MsgBoxAnswered(answer);
+    return answer;
 }
+
+void MsgBoxAnswered(int answer) {
+    if (g_answerHooks.empty() || !g_answerHooks.back()) return;
+    const std::function<void(int)> hook = std::exchange(g_answerHooks.back(), nullptr);
+    hook(answer);
+}
+
 void setMsgBoxService(MsgBoxService* s) { g_box = s ? s : &g_realBox; }
 
 // ---------------------------------------------------------------- sound
