@@ -183,11 +183,21 @@ class Session:
         return p.stdout
 
     def capture(self, nom):
-        """The screen as an image beside the run (kept when a test fails)."""
+        """The screen as an image beside the run (kept when a test fails), and each window of
+        the program on its own: the screen's image may leave out what windows of another
+        depth than the screen's show."""
         if not hasattr(self, "env"):
             return None
         chemin = os.path.join(self.tmp, f"{nom}.xwd")
         subprocess.run(["xwd", "-root", "-silent", "-out", chemin], env=self.env, capture_output=True)
+        if self.prog is not None and self.prog.poll() is None:
+            try:
+                fenetres = self._fenetres_x()
+            except Exception:
+                fenetres = {}
+            for wid in fenetres:
+                subprocess.run(["xwd", "-id", str(wid), "-silent", "-out", os.path.join(self.tmp, f"{nom}-{wid:#x}.xwd")],
+                               env=self.env, capture_output=True)
         return chemin
 
     def clic(self, x, y, bouton=1):
@@ -390,8 +400,10 @@ class Session:
         # framed is placed elsewhere by the height of its title bar).
         if (self.nom(haut), self.rect(haut)) in self._posees:
             return haut
+        debut = time.monotonic()
         self.attendre(posee, delai, f"the window manager to settle the window {self.nom(haut)!r}")
         self._posees.add((self.nom(haut), vu["place"][1]))
+        self.trace.append(f"window {self.nom(haut)!r} settled at {vu['place'][1]} after {time.monotonic() - debut:.2f} s")
         return haut
 
     def cliquer(self, a, fx=0.5, fy=0.5):
