@@ -85,6 +85,7 @@ void Ex5_TelRup::Faire(const Etape& e) {
 void Ex5_TelRup::MontrerDessin(const Etape& e) {
     Picture1->setPicture(plat::Picture::Load(QString::fromLatin1(e.fichier)));
     Picture1->setEnabled(true);
+    if (etude.ModeTelerupteur) MontrerRelais();  // the relay's devices as this drawing shows them
 }
 
 // A wait for the trainee's gesture on a device, the guide's animation on meanwhile.
