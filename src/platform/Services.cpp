@@ -10,6 +10,8 @@
 #include <cmath>
 #include <random>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/Clock.h"
 
@@ -54,6 +56,10 @@ public:
         for (const auto& b : buttons) box.addButton(b.button)->setText(QString::fromUtf8(b.caption));
         const size_t def = static_cast<size_t>((style >> 8) & 0x3);
         if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
+        QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&](QAbstractButton* b) {
+            for (const auto& m : buttons)
+                if (box.standardButton(b) == m.button) MsgBoxAnswered(m.answer);
+        });
         const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
         for (const auto& b : buttons)
             if (b.button == clicked) return b.answer;
@@ -62,9 +68,29 @@ public:
 };
 RealMsgBox g_realBox;
 MsgBoxService* g_box = &g_realBox;
+// The answer hooks of the boxes open, the innermost last (empty for a box asked
+// without one); each runs once.
+std::vector<std::function<void(int)>> g_answerHooks;
 }  // namespace
 
-int MsgBox(const QString& text, int style, const QString& title) { return g_box->ask(text, style, title); }
+int MsgBox(const QString& text, int style, const QString& title) { return MsgBox(text, style, title, {}); }
+
+int MsgBox(const QString& text, int style, const QString& title, const std::function<void(int)>& onAnswer) {
+    g_answerHooks.push_back(onAnswer);
+    struct Pop {
+        ~Pop() { g_answerHooks.pop_back(); }
+    } pop;
+    const int answer = g_box->ask(text, style, title);
+    MsgBoxAnswered(answer);
+    return answer;
+}
+
+void MsgBoxAnswered(int answer) {
+    if (g_answerHooks.empty() || !g_answerHooks.back()) return;
+    const std::function<void(int)> hook = std::exchange(g_answerHooks.back(), nullptr);
+    hook(answer);
+}
+
 void setMsgBoxService(MsgBoxService* s) { g_box = s ? s : &g_realBox; }
 
 // ---------------------------------------------------------------- sound

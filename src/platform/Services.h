@@ -26,6 +26,13 @@ public:
 };
 // Shows a modal box (or asks the installed service) and returns the answer.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+// The same; `onAnswer` runs the moment the user answers, before the box's call returns:
+// a handler that processes events above the box (a timer's tick that pauses while it is
+// open) holds that return back, but learns the answer at once through it.
+int MsgBox(const QString& text, int style, const QString& title, const std::function<void(int)>& onAnswer);
+// A box service calls it as the user answers its box (the innermost one open); a
+// service that returns at once needs not: MsgBox then tells `onAnswer` itself.
+void MsgBoxAnswered(int answer);
 // nullptr restores the real boxes. Not owned.
 void setMsgBoxService(MsgBoxService* s);
 

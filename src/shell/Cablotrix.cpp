@@ -110,11 +110,24 @@ Cablotrix::Cablotrix() {
 void Cablotrix::Form_QueryUnload(int& Cancel, int) {
     // The close box asks as FERMER does; "Non" leaves the exercise running.
     if (fermeture_) return;
-    if (!DemanderConfirmation(QStringLiteral("Souhaitez-vous fermer ?"), QStringLiteral("TESSAVOR"))) {
+    if (!demanderArret()) {
         Cancel = 1;
         return;
     }
     arreterExercices();
+}
+
+bool Cablotrix::demanderArret() {
+    // One question at a time: FERMER or the close box again while it is open (its answer
+    // given but its call still held) asks nothing.
+    if (questionArret_) return false;
+    questionArret_ = true;
+    // Oui stops every script the moment it is clicked: a wait a timer started above the
+    // question (the guide's blink) would otherwise hold its answer back until it ended.
+    const bool oui = DemanderConfirmation(QStringLiteral("Souhaitez-vous fermer ?"), QStringLiteral("TESSAVOR"),
+                                          [] { Vrok().Arret = true; });
+    questionArret_ = false;
+    return oui;
 }
 
 void Cablotrix::arreterExercices() {
@@ -171,7 +184,8 @@ void Cablotrix::Toolbar1_ButtonClick(plat::ToolbarButton& Button) {
     M_Vrok2& v = Vrok();
     const QString cle = Button.Key();
     if (cle == QLatin1String("FERMER")) {
-        if (!DemanderConfirmation(QStringLiteral("Souhaitez-vous fermer ?"), QStringLiteral("TESSAVOR"))) {
+        if (questionArret_ || fermeture_) return;
+        if (!demanderArret()) {
             Toolbar1->Buttons(2)->setEnabled(true);
             return;
         }
@@ -195,12 +209,14 @@ Cablotrix* CadreOuvert() {
     return c && c->IsLoaded() ? c : nullptr;
 }
 
-bool DemanderConfirmation(const QString& question, const QString& titre) {
+bool DemanderConfirmation(const QString& question, const QString& titre, const std::function<void()>& desOui) {
     M_Vrok2& v = Vrok();
     v.MsgTexte = question;
     v.MsgBoutons = plat::vbYesNo + plat::vbCritical + plat::vbDefaultButton2;  // 276
     v.MsgTitre = titre;
-    v.MsgReponse = plat::MsgBox(v.MsgTexte, v.MsgBoutons, v.MsgTitre);
+    v.MsgReponse = plat::MsgBox(v.MsgTexte, v.MsgBoutons, v.MsgTitre, [&desOui](int r) {
+        if (r == plat::vbYes && desOui) desOui();
+    });
     return v.MsgReponse == plat::vbYes;
 }
 

@@ -6,6 +6,8 @@
 // menu is locked; when it closes the trainee's record is saved and the menu given back.
 #include <QString>
 
+#include <functional>
+
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -39,7 +41,10 @@ public:
 
 private:
     void arreterExercices();
+    // The stop question of FERMER and the close box: true on Oui.
+    bool demanderArret();
     bool fermeture_ = false;
+    bool questionArret_ = false;  // that question is open
     bool finParcours_ = false;
 };
 
@@ -48,8 +53,9 @@ Cablotrix* CadreOuvert();
 
 // The yes/no question of the program: Yes and No, the critical icon, No by default
 // (style 276). The question, style, title and answer are kept in MsgTexte, MsgBoutons,
-// MsgTitre and MsgReponse. True when the answer is Yes (6).
-bool DemanderConfirmation(const QString& question, const QString& titre);
+// MsgTitre and MsgReponse. True when the answer is Yes (6). `desOui` runs the moment Yes is
+// clicked, before the box's call returns.
+bool DemanderConfirmation(const QString& question, const QString& titre, const std::function<void()>& desOui = {});
 
 // Disables the tool bar's SUITE.
 void BloquerSuite();

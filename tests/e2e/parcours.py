@@ -262,6 +262,30 @@ def quitter(s):
         raise Echec(f"the program ended with code {s.prog.returncode}")
 
 
+def fermer_des_l_ouverture(s):
+    """Exercise 4 closed within a second of its opening, the question left open past the
+    guide's first blink: Oui takes the frame away within a second, and FERMER is not
+    there to ask again; the menu opens the exercise again."""
+    for _ in range(2):
+        ouvrir(s, 4)
+        ouvert = time.monotonic()
+        s.cliquer_nom(nom=FERMER, role="push button")
+        question = s.fenetre("TESSAVOR")
+        # The window's first timer tick (a second after it opened) starts the blink
+        # while the question is open.
+        s.attendre(lambda: time.monotonic() > ouvert + 1.5, 5, "the guide's first blink under the question")
+        s.cliquer_nom(nom="Oui", role="push button", racine=question)
+        repondu = time.monotonic()
+        s.attendre(lambda: not any(EXERCICES[3][1] in n for n in s.fenetres()), 10, "the frame closed")
+        delai = time.monotonic() - repondu
+        s.trace.append(f"frame gone {delai:.2f} s after Oui")
+        if delai > 1.0:
+            raise Echec(f"the frame stayed {delai:.1f} s after Oui")
+        if s.trouver(nom=FERMER, role="push button") or "TESSAVOR" in "".join(s.fenetres()):
+            raise Echec("FERMER or its question still there after the frame closed")
+        s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+
+
 PARCOURS = {
     "demarrage": demarrage,
     **{f"exercice{k}": exercice(k) for k in range(1, len(EXERCICES) + 1)},
@@ -273,6 +297,7 @@ PARCOURS = {
     "connexion": connexion,
     "lecteur_d_ecran": mode_par_lecteur_d_ecran,
     "quitter": quitter,
+    "fermer_des_l_ouverture": fermer_des_l_ouverture,
 }
 
 

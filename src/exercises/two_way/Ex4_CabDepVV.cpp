@@ -164,10 +164,10 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
         }(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes}, PagesVV());
     exercises::CablageBornes& c = *cablage_;
-    // The junction box's terminals are live while both breakers are closed: touching one
-    // is answered at once.
+    // With both breakers closed, the junction box's terminals and whatever the conductors
+    // and the blades join to the phase are live: touching one is answered at once.
     c.dangerImmediat = true;
-    c.sousTension = [this](int T) { return T <= BD_T && SousTension(); };
+    c.sousTension = [this](int T) { return two_way::BorneSousTension(CircuitVV(), T); };
     c.avantDanger = [this] {
         Label1->setVisible(false);
         Label2->setVisible(false);
@@ -299,7 +299,7 @@ void Ex4_CabDepVV::Clignement() {
 void Ex4_CabDepVV::BorneMouseDown(int T) {
     exercises::CablageBornes& c = *cablage_;
     const int P = c.enAttente();
-    if (P != 0 && P != T && !c.sousTension(T)) {
+    if (P != 0 && P != T && !c.sousTension(T) && !c.sousTension(P)) {
         const exercises::Issue i = c.issue(P, T);
         const Poses poses = PosesVV();
         if (i.genre == exercises::Issue::Fil && (poses & Bit(i.n)) == 0 && !Acceptable(poses, i.n)) {

@@ -4,6 +4,7 @@
 #include <QStyleOptionSlider>
 
 #include "HeatingFixture.h"
+#include "platform/Clock.h"
 #include "resources/StringTable.h"
 #include "shell/Chaine.h"
 #include "shell/Fiches.h"
@@ -108,6 +109,50 @@ TEST_F(Ex9LeconTest, LessonAndStudy) {
     for (plat::Form* w : plat::Form::Forms())
         if (qobject_cast<Ex9_ChauCab*>(w) && w->IsLoaded()) ++ouvertes;
     EXPECT_EQ(ouvertes, 1);
+}
+
+// The window keeps the installation's time: the room cools a degree every 5930 ms from
+// the opening on, each heating convector ticks on its own period (a degree every second
+// tick), and a convector switched off stops its timer.
+TEST_F(Ex9LeconTest, TimersKeepTheInstallationsTime) {
+    const uint32_t ouverture = plat::GetTickCount();
+    auto pertes = [&](uint32_t t) { return static_cast<int>((t - ouverture) / kPeriodePerte); };
+    bool vu = false;
+    quand([&] { return enAttente(); }, [&] {
+        Ex9_Chauffage& f = lecon();
+        Installation& s = f.installation();
+        const uint32_t debut = plat::GetTickCount();
+        EXPECT_EQ(s.Temperature(), kTemperatureDepart - pertes(debut));
+        EXPECT_TRUE(f.TimerD->Enabled());
+        s.FixerTemperature(5);
+        s.Basculer(Appareil::DisjCommande);
+        s.Basculer(Appareil::Commutateur);
+        for (int k = 0; k < kNbConvecteurs; ++k)
+            for (int b = 0; b < 3; ++b) s.Basculer(Appareil(2 + 4 * b + k));
+        for (plat::Timer* t : f.TimersChauffe) ASSERT_TRUE(t->Enabled());
+        std::array<uint64_t, kNbConvecteurs> avant{};
+        for (int k = 0; k < kNbConvecteurs; ++k) avant[k] = f.TimersChauffe[k]->tickCount();
+        at(30000, [&, debut, avant] {
+            Ex9_Chauffage& g = lecon();
+            int chauffe = 0;
+            for (int k = 0; k < kNbConvecteurs; ++k) {
+                const uint64_t n = g.TimersChauffe[k]->tickCount() - avant[k];
+                EXPECT_EQ(n, 30000u / kPeriodesChauffe[k]) << "convector " << k + 1;
+                chauffe += static_cast<int>(n / 2);
+            }
+            const uint32_t fin = plat::GetTickCount();
+            EXPECT_EQ(g.installation().Temperature(), 5 + chauffe - (pertes(fin) - pertes(debut)));
+            g.installation().Basculer(Appareil::InterConv1);
+            EXPECT_FALSE(g.TimersChauffe[0]->Enabled());
+            EXPECT_TRUE(g.TimersChauffe[1]->Enabled());
+            vu = true;
+            click(g, QStringLiteral("B_OK"));
+        });
+    });
+    quand([&] { return vu && enAttente(); }, [&] { click(QStringLiteral("SUITE")); });
+    DemanderExercice(9);
+    ASSERT_TRUE(runUntil([&] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 60000));
+    EXPECT_TRUE(vu);
 }
 
 // The temperature bar as the trainee works it during the study: its up arrow warms the

@@ -2,6 +2,9 @@
 // conductors drawn, the test, the troubleshooting with its bet, the record and the chain.
 #include <QImage>
 
+#include <utility>
+#include <vector>
+
 #include "Eleve.h"
 #include "exercises/two_way/Ex4_CabDepVV.h"
 #include "exercises/two_way/Planche.h"
@@ -18,6 +21,27 @@ namespace {
 
 const char* const kNoms[] = {"ImgBD_P", "ImgBD_N", "ImgBD_T", "ImgVVg_C", "ImgVVg_Ng", "ImgVVg_Nd",
                              "ImgVVd_C", "ImgVVd_Ng", "ImgVVd_Nd", "ImgSp_P", "ImgSp_N", "ImgSp_T"};
+
+// A question that stays open until the trainee answers, as a real box does: its own loop
+// processes events (the window's timers tick in it), and the answer comes as a click,
+// handled by whatever loop runs at that moment.
+class QuestionTenue final : public plat::MsgBoxService {
+public:
+    int ask(const QString&, int, const QString&) override {
+        ++posees;
+        bool repondu = false;
+        plat::Pump::instance().scheduleIn(reflexion, [&repondu, this] {
+            repondu = true;
+            repondueA = plat::GetTickCount();
+            plat::MsgBoxAnswered(plat::vbYes);
+        });
+        while (!repondu) plat::DoEvents();
+        return plat::vbYes;
+    }
+    uint32_t reflexion = 0;  // ms it stays open
+    int posees = 0;
+    uint32_t repondueA = 0;
+};
 
 // Stands for the impulse-relay study, next in the chain.
 class Temoin5 : public plat::Form {};
@@ -255,11 +279,11 @@ TEST_F(Ex4Test, TheLampFollowsTheTravellersLaidAndTheBlades) {
         paire(BD_T, Sp_T);
         paire(BD_P, VVg_C);
         paire(VVd_C, Sp_P);
-        click(QStringLiteral("ImgDG"));  // the power back
         paire(VVg_Ng, croisees ? VVd_Nd : VVd_Ng);
-        // Laid with the power on, the first traveller may close the circuit at once.
-        EXPECT_EQ(!w.ImgSpot->picture().isNull(), !croisees) << croisees;
         paire(VVg_Nd, croisees ? VVd_Ng : VVd_Nd);
+        EXPECT_TRUE(w.ImgSpot->picture().isNull());
+        click(QStringLiteral("ImgDG"));  // the power back
+        EXPECT_EQ(!w.ImgSpot->picture().isNull(), !croisees) << croisees;
         w.ImgVVg_Lev->setEnabled(true);
         w.ImgVVd_Lev->setEnabled(true);
         const struct {
@@ -320,6 +344,68 @@ TEST_F(Ex4Test, ALiveJunctionBoxTerminalIsRefusedWithTheDanger) {
     EXPECT_TRUE(w.cablage().nomEnAttente().isEmpty());
     EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
     EXPECT_TRUE(sounds.contains("Cri.wav"));
+}
+
+// With both breakers closed, a terminal that the conductors laid and the blades join to
+// the phase is as live as the junction box's: touching it, first or second, or touching
+// anything with a conductor held from a terminal that became live since, is the danger;
+// nothing is laid or scored, and the lamp stays as it was. A terminal the phase does not
+// reach is wired as usual.
+TEST_F(Ex4Test, EveryTerminalThePhaseReachesIsLive) {
+    struct Cas {
+        const char* quoi;
+        std::vector<std::pair<int, int>> avant;  // laid with the power off
+        int premiere, seconde;                   // clicked with the power on
+        bool premiereAvant;                      // the first one clicked before the power came back
+        bool danger;
+        int fil;                                 // the conductor the pair names
+        int attente;                             // the terminal pending afterwards (0: none)
+    };
+    const Cas cas[] = {
+        // the first click is the danger; the second one, on a dead terminal, selects it
+        {"traveller on the left common's rest terminal", {{BD_P, VVg_C}}, VVg_Ng, VVd_Ng, false, true, W5_NgNg, VVd_Ng},
+        {"the last conductor, the return, live through both blades",
+         {{BD_N, Sp_N}, {BD_T, Sp_T}, {BD_P, VVg_C}, {VVg_Ng, VVd_Ng}, {VVg_Nd, VVd_Nd}}, VVd_C, Sp_P, false, true,
+         W10_RetourD, Sp_P},
+        // the second click is the danger
+        {"the same traveller, its live end second", {{BD_P, VVg_C}}, VVd_Ng, VVg_Ng, false, true, W5_NgNg, 0},
+        {"the phase held from before the power came back", {{BD_P, VVg_C}}, VVg_Ng, VVd_Ng, true, true, W5_NgNg, 0},
+        {"the left common itself", {{BD_P, VVg_C}}, VVd_C, VVg_C, false, true, -1, 0},
+        {"the traveller terminal no blade rests on", {{BD_P, VVg_C}}, VVg_Nd, VVd_Nd, false, false, W7_NdNd, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Ex4_CabDepVV& w = planche();
+        for (auto [a, b] : c.avant) paire(a, b);
+        if (c.premiereAvant) borne(c.premiere);
+        const int max0 = Vrok().Utilisateur.MaxVV, pts0 = Vrok().Utilisateur.PointsVV;
+        sounds.clear();
+        w.Label1->setCaption(QString());
+        click(QStringLiteral("ImgDG"));  // the power back
+        bool vu = false;
+        at(500, [&] { vu = plat::IsLoaded<CX_Danger>(); });
+        if (!c.premiereAvant) borne(c.premiere);
+        borne(c.seconde);
+        advance(600);
+        const auto d = drapeaux();
+        EXPECT_EQ(vu, c.danger);
+        EXPECT_EQ(sounds.contains("Cri.wav"), c.danger);
+        if (c.danger) {
+            EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
+            EXPECT_EQ(w.cablage().enAttente(), c.attente);
+            EXPECT_EQ(Vrok().Utilisateur.MaxVV, max0);
+            EXPECT_EQ(Vrok().Utilisateur.PointsVV, pts0);
+            if (c.fil >= 0) {
+                EXPECT_FALSE(*d[static_cast<size_t>(c.fil)]);
+            }
+            EXPECT_TRUE(w.ImgSpot->picture().isNull());
+        } else {
+            EXPECT_TRUE(*d[static_cast<size_t>(c.fil)]);
+            EXPECT_EQ(Vrok().Utilisateur.PointsVV, pts0 + 10);
+        }
+        EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+        w.Unload();
+    }
 }
 
 // ---------------------------------------------------------------- the whole exercise
@@ -497,6 +583,43 @@ TEST_F(Ex4Test, ClosingTheFrameDuringTheWiringEndsTheExercise) {
     const FicheUtilisateur f = ficheEnregistree();
     EXPECT_FALSE(f.Ex4Fait);
     EXPECT_EQ(f.PointsVV, 10);
+}
+
+// FERMER pressed as the exercise opens, Oui given while the guide's first blink waits
+// inside the question: the frame goes at once, and a second press finds nothing to ask.
+TEST_F(Ex4Test, OuiClosesTheFrameAtOnceEvenDuringTheOpeningBlink) {
+    struct Cas {
+        uint32_t fermer, reflexion;  // ms after the opening; ms the question stays open
+    };
+    QuestionTenue question;
+    plat::setMsgBoxService(&question);
+    for (const Cas c : {Cas{800, 700}, Cas{800, 3500}, Cas{2500, 400}}) {
+        SCOPED_TRACE(::testing::Message() << "FERMER at " << c.fermer << ", Oui " << c.reflexion << " ms later");
+        inscrire();
+        question = {};
+        question.reflexion = c.reflexion;
+        const uint32_t debut = plat::GetTickCount();
+        uint32_t fermeA = 0;
+        std::function<void()> guetter = [&] {
+            if (CadreOuvert() == nullptr && fermeA == 0) fermeA = plat::GetTickCount();
+            if (fermeA == 0) at(10, guetter);
+        };
+        at(10, guetter);
+        at(c.fermer, [&] { click(QStringLiteral("FERMER")); });
+        at(c.fermer + c.reflexion + 300, [&] {
+            if (canClick(QStringLiteral("FERMER"))) click(QStringLiteral("FERMER"));
+        });
+        DemanderExercice(4);
+        runUntil([&] { return fermeA != 0; }, 20000);
+        advance(1000);
+        ASSERT_NE(question.repondueA, 0u);
+        EXPECT_EQ(question.repondueA - debut, c.fermer + c.reflexion);
+        EXPECT_LE(fermeA - question.repondueA, 1000u);
+        EXPECT_EQ(question.posees, 1);
+        EXPECT_FALSE(ouvert());
+        EXPECT_FALSE(Vrok().Utilisateur.Ex4Fait);
+    }
+    plat::setMsgBoxService(nullptr);
 }
 
 }  // namespace
