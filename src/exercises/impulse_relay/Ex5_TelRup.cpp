@@ -176,9 +176,7 @@ void Ex5_TelRup::PasserEnModeTelerupteur() {
     Placer(*Image[ImgBobine], kBobine);
     Image[ImgContactRelais]->setPicture(LoadResPicture(kPhotoContactFerme));
     Placer(*Image[ImgContactRelais], kContactRelais);
-    Image[ImgLampeRelais]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrLampe.bmp")));
-    Placer(*Image[ImgLampeRelais], kLampeRelais);
-    MontrerRelais();
+    MontrerRelais();  // and the lamp's picture, as the drawing shown has one lamp or two
 }
 
 // ---------------------------------------------------------------- devices
@@ -189,6 +187,7 @@ void Ex5_TelRup::Interrupteur_Click() {
 }
 
 void Ex5_TelRup::MontrerRelais() {
+    // The hallway of the wiring exercise has two lamps: one picture lights both.
     const bool couloir = Picture1->picture().fileName().endsWith(kCouloir, Qt::CaseInsensitive);
     Image[ImgLampeRelais]->setPicture(plat::Picture::Load(QString::fromLatin1(couloir ? "CX_TrLampes.bmp" : "CX_TrLampe.bmp")));
     Placer(*Image[ImgLampeRelais], couloir ? kLampesCouloir : kLampeRelais);
