@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <QFile>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include "app/Fenetres.h"
@@ -485,7 +486,10 @@ TEST_F(AAAB2Test, AboutBoxLeavesTheMenuUsableAndDangerPageHoldsIt) {
     EXPECT_EQ(page.Caption(), "INFORMATIONS               ");
     EXPECT_TRUE(page.RichTextBox1->toPlainText().startsWith(QString::fromUtf8("Le danger électrique")));
     EXPECT_TRUE(page.RichTextBox1->toPlainText().contains(QString::fromUtf8("différentiel")));
-    EXPECT_NEAR(page.Width(), 11000, 15);
+    // Whole on the screen it is shown on, at least as wide as drawn.
+    EXPECT_GE(page.Width(), 11000);
+    EXPECT_LE(page.Width(), Vrok().LargeurEcran);
+    EXPECT_EQ(page.RichTextBox1->verticalScrollBar()->maximum(), 0);
     const QColor haut = page.Point(50, 0);  // the page windows' gradient starts red
     EXPECT_GE(haut.red(), 250);
     EXPECT_LE(haut.green() + haut.blue(), 10);
