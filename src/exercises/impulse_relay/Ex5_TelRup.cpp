@@ -142,14 +142,14 @@ void Ex5_TelRup::Form_Load() {
     ReinitialiserAppareils();
     Masquer(kColonne);
     B_OK->setVisible(false);
-    scriptEnCours_ = false;
+    OublierLecon();
 }
 
 void Ex5_TelRup::Form_Unload(int& Cancel) {
     (void)Cancel;
     TimerAnimation->setEnabled(false);
     Demande(5) = false;
-    scriptEnCours_ = false;
+    OublierLecon();
 }
 
 // ---------------------------------------------------------------- the relay's schematic
