@@ -197,7 +197,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    Picture picture_;
+    ShownPicture picture_;
     bool stretch_ = false;
 };
 
@@ -227,7 +227,7 @@ protected:
     Picture canvasPicture() const override { return picture_; }
 
 private:
-    Picture picture_;
+    ShownPicture picture_;
     QColor back_ = QColor(212, 208, 200);
     bool autoSize_ = false;
     int borderStyle_ = 1;

@@ -363,7 +363,7 @@ private:
     QColor backColor_ = QColor(212, 208, 200);
     int mousePointer_ = 0;
     QCursor mouseIcon_;
-    Picture picture_;
+    ShownPicture picture_;
     int borderStyle_ = 2;
     bool onTop_ = false, closeBox_ = true, minButton_ = true, maxButton_ = true;
     QMenuBar* menuBar_ = nullptr;

@@ -46,16 +46,29 @@ void EmpilerTexte(plat::Label& L, int id, const plat::Label* P, std::optional<QC
     L.setVisible(true);
 }
 
-void AttendreSuite(const plat::Label& P, plat::Control& B_OK) {
+void AttendreSuite(plat::Control& B_OK, const std::function<void()>& placer, const ReglageSuite& r,
+                   const std::function<bool()>& fin) {
     M_Vrok2& v = Vrok();
+    if (r.oublierAvant) v.Suite = false;
     ActiverCommande(QStringLiteral("SUITE"), true);
-    B_OK.Move(P.Left() + P.Width() - B_OK.Width() - 100, P.Top() + P.Height() + 100);
-    B_OK.widget()->setVisible(true);
     v.AnimationActive = true;
-    if (!Attendre([&] { return v.Suite; })) throw ArretScript{};
+    if (r.avantBouton > 0) {
+        v.DebutPause = plat::GetTickCount();
+        if (!Attendre([&] { return v.Suite || plat::TicksSince(v.DebutPause) >= static_cast<uint32_t>(r.avantBouton); }))
+            throw ArretScript{};
+    }
+    placer();
+    B_OK.widget()->setVisible(true);
+    if (!Attendre([&] { return v.Suite || (fin && fin()); })) throw ArretScript{};
     v.AnimationActive = false;
     v.Suite = false;
     B_OK.widget()->setVisible(false);
+    ActiverCommande(QStringLiteral("SUITE"), false);
+    if (r.pauseApres > 0) Temporiser(r.pauseApres);
+}
+
+void AttendreSuite(const plat::Label& P, plat::Control& B_OK) {
+    AttendreSuite(B_OK, [&] { B_OK.Move(P.Left() + P.Width() - B_OK.Width() - 100, P.Top() + P.Height() + 100); });
 }
 
 void OublierCommandes() {

@@ -55,11 +55,22 @@ bool Patienter(int ms);
 void EmpilerTexte(plat::Label& L, int id, const plat::Label* P = nullptr,
                   std::optional<QColor> couleur = std::nullopt, std::optional<int> alignement = std::nullopt);
 
-// Waits for the trainee to go on: the tool bar's SUITE is enabled, the continue button
-// placed under label P (its right edge 100 twips inside the column's right edge) and
-// shown, AnimationActive set; pending events are processed until Suite or Arret. On
-// Arret it throws ArretScript; otherwise AnimationActive and Suite are cleared and the
-// button hidden. Suite is not cleared before: a press already made ends the wait at once.
+// How a lesson's wait for the trainee to go on goes, besides where its button shows.
+struct ReglageSuite {
+    bool oublierAvant = false;  // Suite cleared first: a press left from before answers nothing
+    int avantBouton = 0;        // ms of SUITE alone before the button shows (SUITE ends them)
+    int pauseApres = 0;         // ms of pause once the trainee has gone on
+};
+
+// The one wait for the trainee to go on: the tool bar's SUITE enabled, AnimationActive set,
+// the continue button placed by `placer` and shown; pending events are processed until
+// Suite (or `fin`, when given, holds) or Arret. On Arret it throws ArretScript; otherwise
+// AnimationActive and Suite are cleared, the button hidden and SUITE disabled. Unless the
+// lesson says otherwise, Suite is not cleared before: a press already made ends the wait
+// at once.
+void AttendreSuite(plat::Control& B_OK, const std::function<void()>& placer, const ReglageSuite& r = {},
+                   const std::function<bool()>& fin = {});
+// The same, the button under label P (its right edge 100 twips inside P's right edge).
 void AttendreSuite(const plat::Label& P, plat::Control& B_OK);
 
 // Forgets the presses of SUITE and VALIDER left over from an earlier exercise. Each

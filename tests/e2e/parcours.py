@@ -125,16 +125,31 @@ def fermer_pendant_une_pause(s):
     fermer(s, 1)
 
 
+REPONSE_MENU = 2.0  # seconds a screen reader may wait for the reply to its Press on a menu entry
+
+
 def menu_par_lecteur_d_ecran(s):
-    """Exercise 1 closed while it waits for the trainee; exercises 1 and 2 then opened with a
-    screen reader's Press on their menu entries, the list never opened: each reaches its first text."""
+    """Exercise 1 closed while it waits for the trainee; then each of the nine exercises opened
+    with a screen reader's Press on its menu entry, the list never opened: the reply comes at
+    once (the lesson runs after the menu action), and the exercise reaches its first text."""
     ouvrir(s, 1)
     attendre_attente(s, 1)
     fermer(s, 1)
-    for k in (1, 2):
+    for k in range(1, len(EXERCICES) + 1):
         entree = s.attendre(lambda: s.trouver(nom=EXERCICES[k - 1][0], role="menu item", visibles=False), 20,
                             f"the menu entry of exercise {k}")
-        s.action(entree, "Press")
+        s.attendre(lambda: entree.get_state_set().contains(s.Atspi.StateType.ENABLED), 20,
+                   f"the menu entry of exercise {k} enabled")
+        debut = time.monotonic()
+        try:
+            s.action(entree, "Press", delai=3 * REPONSE_MENU)
+        except Exception as e:  # no reply at all
+            raise Echec(f"the Press on {EXERCICES[k - 1][0]!r} got no reply after "
+                        f"{time.monotonic() - debut:.1f} s: {e}") from e
+        duree = time.monotonic() - debut
+        s.trace.append(f"reply to the Press in {duree:.2f} s")
+        if duree > REPONSE_MENU:
+            raise Echec(f"the Press on {EXERCICES[k - 1][0]!r} was answered after {duree:.1f} s")
         cadre(s, k)
         attendre_texte(s, EXERCICES[k - 1][2])
         fermer(s, k)

@@ -4,8 +4,11 @@
 #include "exercises/common/Lecon.h"
 #include "platform/Controls.h"
 #include "platform/Pump.h"
+#include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
+#include "shell/Score.h"
 #include "shell/Script.h"
+#include "shell/Sequenceur.h"
 
 using namespace shell;
 
@@ -93,16 +96,142 @@ void FenetreExercice::Masquer(uint32_t masque) {
 
 void FenetreExercice::ApresVerdict(const Etape&, bool) {}
 
-void FenetreExercice::EmpilerLigne(const Etape& e) {
-    plat::Label& L = *colonne_.at(static_cast<size_t>(e.cible - 1));
-    const plat::Label* sous = e.place == Place::Colonne ? colonne_.at(static_cast<size_t>(e.cible - 2)) : nullptr;
-    std::optional<QColor> couleur;
+// ---------------------------------------------------------------- the lesson's rows
+
+plat::Label& FenetreExercice::LabelLigne(int n) {
+    return n > 0 ? *colonne_.at(static_cast<size_t>(n - 1)) : LigneMessage();
+}
+
+void FenetreExercice::PlacerLigne(const Etape& e, plat::Label& L) {
+    if (e.place != Place::Colonne || e.cible < 2) return;
+    const plat::Label& dessus = LabelLigne(e.cible - 1);
+    L.setTop(dessus.Top() + dessus.Height() + (e.ecart > 0 ? e.ecart : 100));
+}
+
+void FenetreExercice::AjusterLigne(const Etape&, plat::Label&) {}
+void FenetreExercice::MontrerImage(const Etape&) {}
+void FenetreExercice::MontrerAnimation(const Etape&) {}
+void FenetreExercice::Montrer(int n) { LabelLigne(n).setVisible(true); }
+const plat::Control& FenetreExercice::AncreAttente(int n) { return LabelLigne(n); }
+bool FenetreExercice::TestLecon(int) { return false; }
+
+void FenetreExercice::LigneTexte(const Etape& e) {
+    M_Vrok2& v = Vrok();
+    if (e.visage >= 0) PeindreFace(e.visage);
+    if (e.op == Op::Question && e.remiseAZero) points_.gagnes = 0;
+    plat::Label& L = LabelLigne(e.cible);
+    PlacerLigne(e, L);
+    if (e.gras) L.setFontBold(true);
+    if (e.texte) L.setCaption(TexteLangue(e.texte));
     if (e.rgb != 0)
-        couleur = QColor::fromRgba(e.rgb);
+        L.setForeColor(QColor::fromRgba(e.rgb));
     else if (e.couleur != CouleurTexte::Inchangee)
-        couleur = CouleurDe(e.couleur);
-    EmpilerTexte(L, e.texte, sous, couleur, e.alignement >= 0 ? std::optional<int>(e.alignement) : std::nullopt);
+        L.setForeColor(CouleurDe(e.couleur));
+    if (e.alignement >= 0) L.setAlignment(e.alignement);
+    AjusterLigne(e, L);
+    L.setVisible(true);
+    if (e.op == Op::Question) v.QuestionEnCours = e.question;
     if (e.son) Son(e.son);
+}
+
+void FenetreExercice::AttendreSuite(const Etape& e) {
+    const StyleAttente& s = styleAttente_;
+    plat::CommandButton& B = *boutonSuite_;
+    auto placer = [&] {
+        const plat::Control& sous = AncreAttente(e.ancre);
+        const plat::Control& bord = e.reference > 0 ? AncreAttente(e.reference) : sous;
+        const int haut = sous.Top() + sous.Height() + (e.ecart > 0 ? e.ecart : s.ecart);
+        switch (s.bord) {
+            case StyleAttente::Bord::Garde: B.setTop(haut); break;
+            case StyleAttente::Bord::Colonne: B.Move(bord.Left() + bord.Width() - B.Width() - s.marge, haut); break;
+            case StyleAttente::Bord::Fenetre: B.Move(Width() - B.Width() - s.marge, haut); break;
+        }
+    };
+    if (e.cible != 0)
+        shell::AttendreSuite(B, placer, s.reglage, [this, t = e.cible] { return TestLecon(t); });
+    else
+        shell::AttendreSuite(B, placer, s.reglage);
+}
+
+bool FenetreExercice::VerdictCases(const Etape& e) {
+    M_Vrok2& v = Vrok();
+    Masquer(e.masque);
+    PointsAction& p = points_;
+    const bool juste = p.gagnes >= p.enJeu;
+    if (e.toutOuRien) p.gagnes = juste ? p.enJeu : int16_t(0);
+    plat::Label& texte = LigneMessage();
+    PeindreFace(juste ? visages::Neutre : visages::Decu);
+    texte.setAlignment(2);
+    texte.setForeColor(juste ? v.CouleurBravo : v.CouleurErreur);
+    texte.setCaption(TexteLangue(juste ? e.texte : e.texteFaux));
+    if (!juste && e.fichier) {
+        ActiverCommande(QStringLiteral("AIDE"));
+        v.FichierInfo = QString::fromLatin1(e.fichier);
+    }
+    CompterPoints(famille_, p.enJeu, p.gagnes);
+    ApresVerdict(e, juste);
+    return juste;
+}
+
+// ---------------------------------------------------------------- the lesson
+
+bool FenetreExercice::LancerLecon() {
+    if (leconLancee_) return false;
+    leconLancee_ = true;
+    return true;
+}
+
+bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
+    M_Vrok2& v = Vrok();
+    auto aller = [&](size_t& i, int16_t numero) {
+        for (size_t j = 0; j < etapes.size(); ++j)
+            if (etapes[j].numero == numero) i = j - 1;  // the loop's ++ lands on it
+    };
+    return ExecuterScript([&] {
+        for (size_t i = 0; i < etapes.size(); ++i) {
+            if (v.Arret || !LeconDemandee()) throw ArretScript{};
+            const Etape& e = etapes[i];
+            switch (e.op) {
+                case Op::Pause: Temporiser(e.duree); break;
+                case Op::Compte: break;  // a count is the step machine's
+                case Op::Texte:
+                case Op::Question: LigneTexte(e); break;
+                case Op::Image: MontrerImage(e); break;
+                case Op::Animation: MontrerAnimation(e); break;
+                case Op::Attente: AttendreSuite(e); break;
+                case Op::Reponse:
+                    AttendreDansScript([&v] { return v.Suite; });
+                    v.Suite = false;
+                    if (points_.gagnes != points_.enJeu && e.siFaux >= 0) aller(i, e.siFaux);
+                    else if (e.suivante >= 0) aller(i, e.suivante);
+                    break;
+                case Op::Cases:
+                    if (e.remiseAZero) points_.gagnes = 0;
+                    PoserCases({e.reponses[0], e.reponses[1], e.reponses[2], e.reponses[3]});
+                    break;
+                case Op::Verdict: {
+                    AttendreDansScript([&v] { return v.Valider; });
+                    v.Valider = false;
+                    if (e.siVide >= 0 && AucuneCochee()) {
+                        Texte(223);
+                        aller(i, e.siVide);
+                        break;
+                    }
+                    const bool juste = VerdictCases(e);
+                    if (!juste && e.siFaux >= 0) aller(i, e.siFaux);
+                    else if (e.suivante >= 0) aller(i, e.suivante);
+                    break;
+                }
+                case Op::Masquer: Masquer(e.masque); break;
+                case Op::Montrer: Montrer(e.cible); break;
+                case Op::Saut:
+                    if (e.cible == 0 || TestLecon(e.cible)) aller(i, e.suivante);
+                    break;
+                case Op::Fin: FinExercice(rang); break;  // the window closes there: nothing after
+                case Op::Action: actions_.at(static_cast<size_t>(e.cible))(); break;
+            }
+        }
+    });
 }
 
 }  // namespace exercises

@@ -2,9 +2,13 @@
 // The base of every exercise window: what the lessons share around their own drawing and
 // devices. A window makes, in its constructor and in its own creation order, the pieces it
 // uses: the guide's face box, the text column, the continue button, the four answer boxes.
-// The step machine's rows act through it (the message line, the face, the boxes, the
-// verdict), and every wait for the trainee is one Attendre(condition). It keeps the points
-// of the action the trainee is on, which its boxes, its rows and its wiring board move.
+// It runs the window's lesson: a table of rows (Etapes.h) read in order (DeroulerLecon),
+// each row kind done here the one way: a text, a picture, an animation, a pause, the wait
+// for the trainee to go on, the answer boxes and their verdict, a jump, the end; what no
+// row can say is one of the window's named steps (DefinirActions). The step machine's
+// rows act through the same routines. Every wait for the trainee is one
+// Attendre(condition). It keeps the points of the action the trainee is on, which its
+// boxes, its rows and its wiring board move.
 //
 // Waiting processes pending events in a loop, so clicks, timers and the frame's tool bar run
 // meanwhile; a window is never destroyed while one of its handlers runs (the platform defers
@@ -16,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "exercises/common/CasesReponse.h"
@@ -50,6 +55,18 @@ struct StyleColonne {
     int alignement = -1;  // -1: the label's default
     bool visible = false;
     bool placer = true;   // false: the labels keep the platform's default place
+};
+
+// How a family's wait for the trainee to go on looks (the shell's AttendreSuite): where its
+// continue button goes under the row's anchor, and the wait's own settings.
+struct StyleAttente {
+    // The button's Left: kept; its right edge `marge` twips inside the right edge of the
+    // row's `reference` control (else its anchor's); or inside the window's.
+    enum class Bord : uint8_t { Garde, Colonne, Fenetre };
+    Bord bord = Bord::Colonne;
+    int marge = 100;
+    int ecart = 100;  // twips under the anchor (a row's own `ecart` wins)
+    shell::ReglageSuite reglage;
 };
 
 class FenetreExercice : public plat::Form {
@@ -102,12 +119,61 @@ public:
     PointsAction& points() { return points_; }
     const PointsAction& points() const { return points_; }
 
-    // A linear lesson's text row stacked in the column (EmpilerTexte): label `cible`, under
-    // the label before it when placed in the column (else it keeps its top), in the row's
-    // colour and alignment when it gives them; then the row's sound.
-    void EmpilerLigne(const Etape& e);
+    // -- the lesson's rows, as both readers do them
+    // A text row: the face first when the row gives one; label `cible` (0: the message
+    // line) placed (PlacerLigne), its text, boldness, colour and alignment when the row gives
+    // them, shown; a question's number; then the row's sound.
+    void LigneTexte(const Etape& e);
+    // The wait for the trainee to go on, in the window's style (StyleAttente), the button
+    // under the row's anchor; the row's test `cible`, when given, ends it too. Arret ends
+    // the lesson there (ArretScript).
+    void AttendreSuite(const Etape& e);
+    // VALIDER on the answer boxes: the verdict in the message line with its face, colour
+    // and text, scored; a page offered on a wrong answer. True when it was right.
+    bool VerdictCases(const Etape& e);
+
+    // -- where a window's rows go; a window gives its own where it differs
+    // Label n of the text rows (0: the message line): the column's.
+    virtual plat::Label& LabelLigne(int n);
+    // Places a text row's label before its text shows: in the column, under the label
+    // before it (`ecart` twips, else 100); elsewhere it keeps its place.
+    virtual void PlacerLigne(const Etape& e, plat::Label& L);
+    // After its text is in (a centred label, whose width is then final).
+    virtual void AjusterLigne(const Etape& e, plat::Label& L);
+    virtual void MontrerImage(const Etape& e);
+    virtual void MontrerAnimation(const Etape& e);
+    // Control n shown again as it was (here: the column's label n).
+    virtual void Montrer(int n);
+    // The control a wait's button goes under (here: the column's label n).
+    virtual const plat::Control& AncreAttente(int n);
+    // The window's test `n` (a jump taken, a wait ended, while it holds).
+    virtual bool TestLecon(int n);
+    // False once the lesson must stop at its next row (the window no longer requested).
+    virtual bool LeconDemandee() const { return true; }
 
 protected:
+    // -- the lesson
+    // True the first time in this opening (the caller then runs its lesson), false after:
+    // a page or a box closing over the window activates it again while its lesson runs.
+    bool LancerLecon();
+    bool LeconLancee() const { return leconLancee_; }
+    // A window kept between openings forgets it as it loads or unloads.
+    void OublierLecon() { leconLancee_ = false; }
+    // Runs the rows in order: a pause is one of `duree` ms, a jump goes on at the row
+    // numbered `suivante` (one with a test `cible` only while TestLecon says it holds), an
+    // action runs the window's named step `cible`, the end row ends exercise `rang`
+    // (FinExercice). Arret, or the window no longer requested, ends the lesson at its next
+    // pause, wait or row: the rows after, the end included, never run. True when the last
+    // row was reached.
+    bool DeroulerLecon(std::span<const Etape> etapes, int rang = 0);
+    // The window's own steps, numbered as the Action rows' `cible` give them.
+    template <class W, size_t N>
+    void DefinirActions(void (W::*const (&actions)[N])()) {
+        actions_.clear();
+        for (auto a : actions) actions_.push_back([this, a] { (static_cast<W*>(this)->*a)(); });
+    }
+    void DefinirStyleAttente(const StyleAttente& s) { styleAttente_ = s; }
+
     // The guide's face box `Picture2`: 1305 x 1590 twips at (0, 120), no border.
     plat::PictureBox* CreerFaceGuide();
     // The text column: `Label1` to `LabelN` in this style, each first placed (unless the style
@@ -131,6 +197,9 @@ private:
     std::unique_ptr<CasesReponse> cases_;
     const plat::Control* dessin_ = nullptr;
     const plat::Label* ancreCases_ = nullptr;
+    StyleAttente styleAttente_;
+    std::vector<std::function<void()>> actions_;
+    bool leconLancee_ = false;
 };
 
 }  // namespace exercises

@@ -93,7 +93,7 @@ bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) 
             break;
         case Op::Question:
         case Op::Texte:
-            JouerTexte(*l, w);
+            w.LigneTexte(*l);
             if (l->duree > 0)
                 Compter(static_cast<int16_t>(l->duree), suivante);
             else
@@ -132,39 +132,8 @@ bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) 
     return true;
 }
 
-// A text row: in the message line (cible 0), or stacked in label `cible` of the column (under
-// the label before it when placed in the column, `ecart` twips under it when given).
-void ScriptEtapes::JouerTexte(const Etape& l, FenetreExercice& w) {
-    M_Vrok2& v = Vrok();
-    if (l.visage >= 0) w.PeindreFace(l.visage);
-    if (l.op == Op::Question && l.remiseAZero) w.points().gagnes = 0;
-    if (l.cible > 0) {
-        const std::vector<plat::Label*>& colonne = w.Colonne();
-        plat::Label& L = *colonne[static_cast<size_t>(l.cible - 1)];
-        const plat::Label* sous =
-            l.place == Place::Colonne && l.cible > 1 ? colonne[static_cast<size_t>(l.cible - 2)] : nullptr;
-        std::optional<QColor> couleur;
-        if (l.couleur != CouleurTexte::Inchangee) couleur = CouleurDe(l.couleur);
-        std::optional<int> alignement;
-        if (l.alignement >= 0) alignement = l.alignement;
-        EmpilerTexte(L, l.texte, sous, couleur, alignement);
-        if (sous && l.ecart > 0) L.setTop(sous->Top() + sous->Height() + l.ecart);
-    } else {
-        plat::Label& texte = w.LigneMessage();
-        if (l.alignement >= 0) texte.setAlignment(l.alignement);
-        if (l.couleur != CouleurTexte::Inchangee) texte.setForeColor(CouleurDe(l.couleur));
-        if (l.texte) texte.setCaption(TexteLangue(l.texte));
-        texte.setVisible(true);
-    }
-    if (l.op == Op::Question) v.QuestionEnCours = l.question;
-    if (l.son) {
-        v.FichierSon = QString::fromLatin1(l.son);
-        JouerSon();
-    }
-}
-
 // VALIDER answers the boxes: none ticked asks again (when the row says where), otherwise
-// the verdict in the message line with its face, scored; a wrong answer may offer a page.
+// the window's verdict, scored.
 void ScriptEtapes::JouerVerdict(const Etape& l, FenetreExercice& w, int16_t suivante) {
     M_Vrok2& v = Vrok();
     if (!v.Valider) {
@@ -178,21 +147,7 @@ void ScriptEtapes::JouerVerdict(const Etape& l, FenetreExercice& w, int16_t suiv
         TerminerTic();
         return;
     }
-    w.Masquer(l.masque);
-    PointsAction& p = w.points();
-    const bool juste = p.gagnes >= p.enJeu;
-    if (l.toutOuRien) p.gagnes = juste ? p.enJeu : int16_t(0);
-    plat::Label& texte = w.LigneMessage();
-    w.PeindreFace(juste ? visages::Neutre : visages::Decu);
-    texte.setAlignment(2);
-    texte.setForeColor(juste ? v.CouleurBravo : v.CouleurErreur);
-    texte.setCaption(TexteLangue(juste ? l.texte : l.texteFaux));
-    if (!juste && l.fichier) {
-        ActiverCommande(QStringLiteral("AIDE"));
-        v.FichierInfo = QString::fromLatin1(l.fichier);
-    }
-    CompterPoints(w.famille(), p.enJeu, p.gagnes);
-    w.ApresVerdict(l, juste);
+    const bool juste = w.VerdictCases(l);
     Aller(juste || l.siFaux < 0 ? suivante : l.siFaux);
 }
 

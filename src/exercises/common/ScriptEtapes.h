@@ -99,7 +99,6 @@ public:
     bool enTic() const { return enTic_; }
 
 private:
-    void JouerTexte(const Etape& l, FenetreExercice& w);
     void JouerVerdict(const Etape& l, FenetreExercice& w, int16_t suivante);
 
     plat::Timer& timer_;

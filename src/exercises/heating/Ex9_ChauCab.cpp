@@ -106,7 +106,7 @@ void Ex9_ChauCab::Form_Activate() {
     CouleurTerre = QColor(10, 110, 10);
     AfficherScore();
     // The instructions appear one by one; the terminals answer meanwhile.
-    DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
+    DeroulerLecon(Etapes());
 }
 
 void Ex9_ChauCab::Form_Unload(int&) {

@@ -58,7 +58,7 @@ public:
     static constexpr uint32_t kColonne = 0x3e;
 
 private:
-    void Faire(const exercises::Etape& e);
+    void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
 };

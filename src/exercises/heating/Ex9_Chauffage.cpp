@@ -191,14 +191,10 @@ void Ex9_Chauffage::Form_Activate() {
     DegradeFond(*this, degrades::Exercice);
     AfficherScore();
     // Activated again (a window in front of it closed): the lesson goes on where it is.
-    if (scriptLance_) return;
-    scriptLance_ = true;
+    if (!LancerLecon()) return;
     v.QuestionEnCours = 37;
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
-    if (!DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); })) return;
-    // The hand-over: the wiring opens, then this window goes.
-    PasserAuCablage();
-    Unload();
+    Lecon();
 }
 
 void Ex9_Chauffage::Form_Unload(int&) {

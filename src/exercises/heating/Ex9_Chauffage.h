@@ -70,10 +70,11 @@ public:
     };
 
 private:
-    void Faire(const exercises::Etape& e);
+    // The lesson, then the hand-over to the wiring.
+    void Lecon();
     void Masquer(uint32_t masque) override;
-    void MontrerImage(const exercises::Etape& e);
-    void AttendreSuiteLecon(const exercises::Etape& e);
+    void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;
+    void MontrerImage(const exercises::Etape& e) override;
     void Etude();
     void Thermostats();
     void PasserAuCablage();
@@ -83,7 +84,6 @@ private:
     static plat::Picture ImageLecon(const char* fichier);  // a picture of the window's folder, ImgCha/
 
     std::unique_ptr<Installation> installation_;
-    bool scriptLance_ = false;
     bool synchro_ = false;  // the bar follows the installation
 };
 

@@ -4,7 +4,6 @@
 // from its window's activation; FERMER ends it at its next pause or wait (ArretScript).
 #include "exercises/heating/Ex9_ChauCab.h"
 #include "exercises/heating/Ex9_Chauffage.h"
-#include "platform/Clock.h"
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Script.h"
@@ -31,7 +30,7 @@ constexpr int kColonneGauche = 110, kColonneHaut = 60;
 constexpr double kPartColonne = 0.951;
 // The continue button: shown after the first second of a wait, its right edge inside the
 // window's.
-constexpr uint32_t kAvantBouton = 1000;
+constexpr int kAvantBouton = 1000;
 constexpr int kMargeBouton = 80;
 
 constexpr Etape P(int ms = kUnPas) { return {.op = Op::Pause, .duree = ms}; }
@@ -68,11 +67,11 @@ constexpr Etape kConsignes[] = {
     P(), Titre(349), P(), T(2, 350), P(), T(3, 351), P(2000), T(4, 352), P(3000), T(5, 353),
 };
 
-// A text row in a heating window's column, beside the drawing: its label placed, then
-// the text shown (EmpilerTexte, which leaves the label where the row put it).
-void TexteColonne(exercises::FenetreExercice& f, const plat::PictureBox& dessin, const Etape& e) {
+// A text row's label in a heating window's column, beside the drawing: the title at the
+// column's top, the others under the label before (indented for an item of a list).
+void PlacerDansColonne(exercises::FenetreExercice& f, const plat::PictureBox& dessin, const Etape& e,
+                       plat::Label& L) {
     const std::vector<plat::Label*>& colonne = f.Colonne();
-    plat::Label& L = *colonne.at(static_cast<size_t>(e.cible - 1));
     if (e.place == Place::Titre) {
         L.Move(dessin.Left() + dessin.Width() + kColonneGauche, kColonneHaut,
                static_cast<int>(kPartColonne * (f.Width() - dessin.Width())), L.Height());
@@ -82,8 +81,13 @@ void TexteColonne(exercises::FenetreExercice& f, const plat::PictureBox& dessin,
         L.Move(titre.Left() + (e.place == Place::Retrait ? kRetrait : 0), dessus.Top() + dessus.Height() + e.ecart,
                titre.Width(), L.Height());
     }
-    EmpilerTexte(L, e.texte);
 }
+
+// SUITE is enabled at once, the continue button shows a second later under its label, its
+// right edge inside the window's; either ends the wait.
+const exercises::StyleAttente kAttente{.bord = exercises::StyleAttente::Bord::Fenetre,
+                                       .marge = kMargeBouton,
+                                       .reglage = {.oublierAvant = true, .avantBouton = kAvantBouton}};
 
 }  // namespace
 
@@ -91,18 +95,17 @@ void TexteColonne(exercises::FenetreExercice& f, const plat::PictureBox& dessin,
 
 std::span<const Etape> Ex9_Chauffage::Etapes() { return kLecon; }
 
-void Ex9_Chauffage::Faire(const Etape& e) {
-    using M = void (Ex9_Chauffage::*)();
-    static constexpr M kActions[] = {&E::Etude, &E::Thermostats};
+void Ex9_Chauffage::PlacerLigne(const Etape& e, plat::Label& L) { PlacerDansColonne(*this, *Picture1, e, L); }
+
+void Ex9_Chauffage::Lecon() {
+    static constexpr void (E::*kActions[])() = {&E::Etude, &E::Thermostats};
     static_assert(std::size(kActions) == E::kNombreActions);
-    switch (e.op) {
-        case Op::Texte: TexteColonne(*this, *Picture1, e); break;
-        case Op::Image: MontrerImage(e); break;
-        case Op::Attente: AttendreSuiteLecon(e); break;
-        case Op::Masquer: Masquer(e.masque); break;
-        case Op::Action: (this->*kActions[e.cible])(); break;
-        default: break;
-    }
+    DefinirActions(kActions);
+    DefinirStyleAttente(kAttente);
+    if (!DeroulerLecon(Etapes())) return;
+    // The hand-over: the wiring opens, then this window goes.
+    PasserAuCablage();
+    Unload();
 }
 
 void Ex9_Chauffage::Masquer(uint32_t masque) {
@@ -119,24 +122,6 @@ void Ex9_Chauffage::MontrerImage(const Etape& e) {
         B.Move(kVueEtude.x(), kVueEtude.y());
     }
     B.setVisible(true);
-}
-
-// SUITE is enabled at once, the continue button shows a second later under its label;
-// either ends the wait.
-void Ex9_Chauffage::AttendreSuiteLecon(const Etape& e) {
-    M_Vrok2& v = Vrok();
-    v.Suite = false;
-    ActiverCommande(QStringLiteral("SUITE"), true);
-    const uint32_t debut = plat::GetTickCount();
-    v.DebutPause = debut;
-    exercises::AttendreDansScript([&v, debut] { return v.Suite || plat::TicksSince(debut) >= kAvantBouton; });
-    plat::CommandButton& B_OK = *BoutonSuite();
-    const plat::Label& sous = *Colonne().at(static_cast<size_t>(e.ancre - 1));
-    B_OK.Move(Width() - B_OK.Width() - kMargeBouton, sous.Top() + sous.Height() + e.ecart);
-    B_OK.setVisible(true);
-    exercises::AttendreDansScript([&v] { return v.Suite; });
-    B_OK.setVisible(false);
-    ActiverCommande(QStringLiteral("SUITE"), false);
 }
 
 // The devices answer the trainee's clicks, the room's temperature shows beside its view.
@@ -157,8 +142,6 @@ void Ex9_Chauffage::Thermostats() { installation_->ChangementTemperature(); }
 
 std::span<const Etape> Ex9_ChauCab::Etapes() { return kConsignes; }
 
-void Ex9_ChauCab::Faire(const Etape& e) {
-    if (e.op == Op::Texte) TexteColonne(*this, *Picture1, e);
-}
+void Ex9_ChauCab::PlacerLigne(const Etape& e, plat::Label& L) { PlacerDansColonne(*this, *Picture1, e, L); }
 
 }  // namespace heating

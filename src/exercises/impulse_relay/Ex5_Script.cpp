@@ -43,7 +43,7 @@ constexpr Etape kEtapes[] = {
     A(E::kSecondeImpulsion), T(4, 284), W(4), kEffacer,
     // The installation of the next exercise.
     Dessin("cx_tr5.gif"), T1(285, kNotify), P(2000), T(2, 286), P(3000), T(3, 287, C::Consigne), P(2000), T(4, 289),
-    W(4), kEffacer,
+    W(4), kEffacer, {.op = Op::Fin},
 };
 
 }  // namespace
@@ -53,36 +53,26 @@ std::span<const Etape> Ex5_TelRup::Etapes() { return kEtapes; }
 void Ex5_TelRup::Form_Activate() {
     // A page or a message box closing over the window activates it again: one run of the
     // lesson per opening.
-    if (scriptEnCours_ || !Demande(5)) return;
-    scriptEnCours_ = true;
+    if (!Demande(5) || !LancerLecon()) return;
     OuvrirLecon(*this, *Picture1, *B_OK);
+    DefinirStyleAttente(kAttente);
+    static constexpr void (E::*kActions[])() = {&E::Poussoir, &E::Electroaimant, &E::PasserEnModeTelerupteur,
+                                                &E::PremiereImpulsion, &E::SecondeImpulsion};
+    static_assert(std::size(kActions) == E::kNombreActions);
+    DefinirActions(kActions);
     Clignement();
     // FERMER during the first blink ends the lesson there: the study was not followed.
-    if (Vrok().Arret || !exercises::DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); })) return;
-    FinExercice(5);
+    if (Vrok().Arret) return;
+    DeroulerLecon(Etapes(), 5);
 }
 
-void Ex5_TelRup::Faire(const Etape& e) {
-    using M = void (Ex5_TelRup::*)();
-    static constexpr M kActions[] = {&E::Poussoir, &E::Electroaimant, &E::PasserEnModeTelerupteur,
-                                     &E::PremiereImpulsion, &E::SecondeImpulsion};
-    static_assert(std::size(kActions) == E::kNombreActions);
-    // The window closed under the lesson: it stops at the row after the pause or wait.
-    if (!Demande(5)) throw ArretScript{};
-    switch (e.op) {
-        case Op::Texte: EmpilerLigne(e); break;
-        case Op::Image: MontrerDessin(e); break;
-        case Op::Attente: AttendreSuiteSous(*Colonne().at(static_cast<size_t>(e.ancre - 1)), *B_OK); break;
-        case Op::Masquer: Masquer(e.masque); break;
-        case Op::Action: (this->*kActions[e.cible])(); break;
-        default: break;
-    }
-}
+// The window closed under the lesson: it stops at the row after the pause or wait.
+bool Ex5_TelRup::LeconDemandee() const { return Demande(5); }
 
 // ---------------------------------------------------------------- the lesson's own steps
 
 // The drawing, which takes the trainee's clicks from the first one on.
-void Ex5_TelRup::MontrerDessin(const Etape& e) {
+void Ex5_TelRup::MontrerImage(const Etape& e) {
     Picture1->setPicture(plat::Picture::Load(QString::fromLatin1(e.fichier)));
     Picture1->setEnabled(true);
     if (etude.ModeTelerupteur) MontrerRelais();  // the relay's devices as this drawing shows them

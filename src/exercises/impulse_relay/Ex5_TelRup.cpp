@@ -142,14 +142,14 @@ void Ex5_TelRup::Form_Load() {
     ReinitialiserAppareils();
     Masquer(kColonne);
     B_OK->setVisible(false);
-    scriptEnCours_ = false;
+    OublierLecon();
 }
 
 void Ex5_TelRup::Form_Unload(int& Cancel) {
     (void)Cancel;
     TimerAnimation->setEnabled(false);
     Demande(5) = false;
-    scriptEnCours_ = false;
+    OublierLecon();
 }
 
 // ---------------------------------------------------------------- the relay's schematic
@@ -176,9 +176,7 @@ void Ex5_TelRup::PasserEnModeTelerupteur() {
     Placer(*Image[ImgBobine], kBobine);
     Image[ImgContactRelais]->setPicture(LoadResPicture(kPhotoContactFerme));
     Placer(*Image[ImgContactRelais], kContactRelais);
-    Image[ImgLampeRelais]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrLampe.bmp")));
-    Placer(*Image[ImgLampeRelais], kLampeRelais);
-    MontrerRelais();
+    MontrerRelais();  // and the lamp's picture, as the drawing shown has one lamp or two
 }
 
 // ---------------------------------------------------------------- devices
@@ -189,6 +187,7 @@ void Ex5_TelRup::Interrupteur_Click() {
 }
 
 void Ex5_TelRup::MontrerRelais() {
+    // The hallway of the wiring exercise has two lamps: one picture lights both.
     const bool couloir = Picture1->picture().fileName().endsWith(kCouloir, Qt::CaseInsensitive);
     Image[ImgLampeRelais]->setPicture(plat::Picture::Load(QString::fromLatin1(couloir ? "CX_TrLampes.bmp" : "CX_TrLampe.bmp")));
     Placer(*Image[ImgLampeRelais], couloir ? kLampesCouloir : kLampeRelais);

@@ -79,8 +79,8 @@ public:
     };
 
 private:
-    void Faire(const exercises::Etape& e);
-    void MontrerDessin(const exercises::Etape& e);
+    bool LeconDemandee() const override;
+    void MontrerImage(const exercises::Etape& e) override;
     void AttendreGeste(const std::function<bool()>& fait);
     void Poussoir();
     void Electroaimant();
@@ -91,8 +91,6 @@ private:
     void MontrerRelais();
     void MontrerPlaque();
     void ReinitialiserAppareils();
-
-    bool scriptEnCours_ = false;
 };
 
 }  // namespace impulse_relay

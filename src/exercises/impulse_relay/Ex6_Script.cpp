@@ -33,6 +33,7 @@ constexpr Etape kEtapes[] = {
     T1(294, kChimes), A(E::kMessagesBrefs), {.op = Op::Saut, .suivante = kCabler},
     // The test with the breakers and the push buttons.
     T1(295, kChimes, kEssai), A(E::kMessagesTenus), P(3000), T(2, 296), P(3000), T(3, 297), A(E::kPoussoirs), W(3),
+    {.op = Op::Fin},
 };
 
 }  // namespace
@@ -42,41 +43,22 @@ std::span<const Etape> Ex6_TelRup2::Etapes() { return kEtapes; }
 void Ex6_TelRup2::Form_Activate() {
     // The page and danger windows activate the window again when they close: one run
     // of the lesson per opening.
-    if (scriptEnCours_) return;
     const M_Vrok2& v = Vrok();
-    if (v.Arret || !Demande(6)) return;
-    scriptEnCours_ = true;
+    if (LeconLancee() || v.Arret || !Demande(6) || !LancerLecon()) return;
     OuvrirLecon(*this, *Picture1, *B_OK);
-    Clignement();
-    // FERMER before the lesson's first row ends it there.
-    if (v.Arret || !exercises::DeroulerLecon(
-                        Etapes(), [this](const Etape& e) { Faire(e); }, [this](const Etape& e) { return Tester(e.cible); }))
-        return;
-    // The end: the record, the next exercise, and this window closed (FinExercice).
-    FinExercice(6);
-}
-
-void Ex6_TelRup2::Faire(const Etape& e) {
-    using M = void (Ex6_TelRup2::*)();
-    static constexpr M kActions[] = {&E::Dessin, &E::Planche, &E::MessagesBrefs, &E::MessagesTenus, &E::Poussoirs};
+    DefinirStyleAttente(kAttente);
+    static constexpr void (E::*kActions[])() = {&E::Dessin, &E::Planche, &E::MessagesBrefs, &E::MessagesTenus,
+                                                &E::Poussoirs};
     static_assert(std::size(kActions) == E::kNombreActions);
-    switch (e.op) {
-        case Op::Texte: EmpilerLigne(e); break;
-        case Op::Attente: {
-            const plat::Label& dernier = *Colonne().at(static_cast<size_t>(e.ancre - 1));
-            if (e.cible == kAucun)
-                AttendreSuiteSous(dernier, *B_OK);
-            else
-                AttendreSuiteSous(dernier, *B_OK, [this, t = e.cible] { return Tester(t); });
-            break;
-        }
-        case Op::Masquer: Masquer(e.masque); break;
-        case Op::Action: (this->*kActions[e.cible])(); break;
-        default: break;
-    }
+    DefinirActions(kActions);
+    Clignement();
+    // FERMER before the lesson's first row ends it there. The end: the record, the next
+    // exercise, and this window closed.
+    if (v.Arret) return;
+    DeroulerLecon(Etapes(), 6);
 }
 
-bool Ex6_TelRup2::Tester(int test) const {
+bool Ex6_TelRup2::TestLecon(int test) {
     switch (test) {
         case kCablageFini: return Vrok().QuestionEnCours > 36;  // the 14th conductor laid
         default: return false;

@@ -40,7 +40,6 @@ public:
 
     // The wiring engine; its countdowns are the message's, the face's and the banner's.
     exercises::CablageBornes& cablage() { return *cablage_; }
-    bool ScriptEnCours() const { return scriptEnCours_; }
 
     // -- handlers
     void ImageBorne_Click(int t);  // Image1_Click to Image19_Click
@@ -74,8 +73,7 @@ public:
     enum Test : int { kAucun, kCablageFini };
 
 private:
-    void Faire(const exercises::Etape& e);
-    bool Tester(int test) const;
+    bool TestLecon(int test) override;
     void Dessin();
     void Planche();
     void MessagesBrefs();
@@ -85,7 +83,6 @@ private:
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
     plat::Picture dessin_;
-    bool scriptEnCours_ = false;
 };
 
 }  // namespace impulse_relay

@@ -2,8 +2,6 @@
 // What the two impulse-relay lessons share around the kit's exercise window: the look of
 // their text column, their layout, the opening of their lesson and their wait for the
 // trainee.
-#include <functional>
-
 #include "exercises/common/Disposition.h"
 #include "exercises/common/Etapes.h"
 #include "exercises/common/FenetreExercice.h"
@@ -35,11 +33,9 @@ QCursor Doigt();
 // column beside the drawing, the score.
 void OuvrirLecon(plat::Form& fenetre, const plat::PictureBox& dessin, plat::CommandButton& B_OK);
 
-// The wait for the trainee under the last text `dernier`: SUITE enabled, the continue
-// button 200 twips under the text (its Left kept) and shown, the guide's animation on,
-// until Suite (or `fin`, when given, holds). Arret ends the lesson (ArretScript); else
-// SUITE is disabled, the animation stopped, Suite taken and the button hidden.
-void AttendreSuiteSous(const plat::Label& dernier, plat::CommandButton& B_OK, const std::function<bool()>& fin = {});
+// The wait for the trainee: the continue button 200 twips under the last text, its Left
+// kept (OuvrirLecon centres it in the column).
+inline constexpr exercises::StyleAttente kAttente{.bord = exercises::StyleAttente::Bord::Garde, .ecart = 200, .reglage = {}};
 
 // The rows both lessons write (exercises::Etape, read by DeroulerLecon).
 namespace lignes {

@@ -68,24 +68,18 @@ void Ex7_Thermostat::Form_Activate() {
     if (Vrok().Arret) return;
     PeindreFondLecon(*this);
     AfficherScore();
-    if (scriptLance_) return;  // the lesson is already running (or over) in this opening
-    scriptLance_ = true;
-    exercises::DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
+    if (!LancerLecon()) return;  // the lesson is already running (or over) in this opening
+    // The button's right edge inside the window's, under its label; SUITE alone first.
+    StyleAttente attente = kAttente;
+    attente.bord = StyleAttente::Bord::Fenetre;
+    attente.marge = kMargeBouton;
+    attente.ecart = kEcartBouton;
+    attente.reglage.avantBouton = kPauseLecon;
+    DefinirStyleAttente(attente);
+    DeroulerLecon(Etapes(), kRang);
 }
 
 void Ex7_Thermostat::Form_Unload(int&) { Demande(7) = false; }
-
-void Ex7_Thermostat::Faire(const Etape& e) {
-    switch (e.op) {
-        case Op::Texte: PlacerTexte(e); break;
-        case Op::Image: MontrerImage(e); break;
-        case Op::Animation: MontrerAnimation(e); break;
-        case Op::Attente: AttendreSuiteLecon(e.ancre); break;
-        case Op::Masquer: Masquer(e.masque); break;
-        case Op::Fin: FinExercice(kRang); break;  // the window closes there: nothing after
-        default: break;  // the rows of the step machines
-    }
-}
 
 void Ex7_Thermostat::Masquer(uint32_t masque) {
     for (int i = 1; i <= 10; ++i)
@@ -99,8 +93,7 @@ int Ex7_Thermostat::LargeurDansFenetre(int largeur, int gauche) const {
     return std::max(0, std::min(largeur, Width() - kMargeColonne - gauche));
 }
 
-void Ex7_Thermostat::PlacerTexte(const Etape& e) {
-    plat::Label& L = *Label[e.cible];
+void Ex7_Thermostat::PlacerLigne(const Etape& e, plat::Label& L) {
     const plat::Label& L1 = *Label[1];
     switch (e.place) {
         case Place::Titre: {
@@ -120,9 +113,6 @@ void Ex7_Thermostat::PlacerTexte(const Etape& e) {
         }
         default: break;  // Label1 keeps its place for the headings of later screens
     }
-    if (e.gras) L.setFontBold(true);
-    L.setCaption(TexteLangue(e.texte));
-    L.setVisible(true);
 }
 
 void Ex7_Thermostat::MontrerImage(const Etape& e) {
@@ -149,23 +139,6 @@ void Ex7_Thermostat::MontrerAnimation(const Etape& e) {
     else
         Gif89a1->Move((Picture1->Width() - Gif89a1->Width()) / 2, basImage + e.ecart);
     Gif89a1->setVisible(true);
-}
-
-void Ex7_Thermostat::AttendreSuiteLecon(int label) {
-    M_Vrok2& v = Vrok();
-    v.Suite = false;  // a press left from before this wait answers nothing
-    ActiverCommande(QStringLiteral("SUITE"), true);
-    // A first second, which a press of SUITE already ends.
-    v.DebutPause = plat::GetTickCount();
-    exercises::AttendreDansScript([&v] { return v.Suite || plat::TicksSince(v.DebutPause) >= kPauseLecon; });
-    if (!boutonPlace_) {
-        B_OK->setLeft(Width() - B_OK->Width() - kMargeBouton);
-        boutonPlace_ = true;
-    }
-    const plat::Label& L = *Label[label];
-    B_OK->setTop(L.Top() + L.Height() + kEcartBouton);
-    B_OK->setVisible(true);
-    AttendreReponse(*B_OK);
 }
 
 }  // namespace thermostat_contactor

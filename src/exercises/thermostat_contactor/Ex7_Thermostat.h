@@ -37,18 +37,13 @@ public:
     static constexpr uint32_t kLabels = 0x7fe, kPicture2 = 1u << 11, kPicture3 = 1u << 12, kGif = 1u << 13;
 
 private:
-    void Faire(const Etape& e);
     void Masquer(uint32_t masque) override;
-    void PlacerTexte(const Etape& e);
-    void MontrerImage(const Etape& e);
-    void MontrerAnimation(const Etape& e);
-    void AttendreSuiteLecon(int label);
+    void PlacerLigne(const Etape& e, plat::Label& L) override;
+    void MontrerImage(const Etape& e) override;
+    void MontrerAnimation(const Etape& e) override;
     // A column label's width, held inside the window: on a narrow screen the widths
     // of the design would run past its right edge and cut the texts.
     int LargeurDansFenetre(int largeur, int gauche) const;
-
-    bool scriptLance_ = false;   // the lesson runs once per opening
-    bool boutonPlace_ = false;   // the button's Left is set at the first wait only
 };
 
 }  // namespace thermostat_contactor

@@ -77,10 +77,15 @@ void Ex8_Contacteur::Form_Activate() {
     if (Vrok().Arret) return;
     PeindreFondLecon(*this);
     AfficherScore();
-    if (scriptLance_) return;  // the lesson is already running (or over) in this opening
-    scriptLance_ = true;
+    if (!LancerLecon()) return;  // the lesson is already running (or over) in this opening
     LargeurColonne = static_cast<int16_t>(plat::RoundHalfEven(Width() - Picture1->Width() - 140.0));
-    exercises::DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
+    // The button under its anchor, a button's width inside the right edge of the label the
+    // row names.
+    StyleAttente attente = kAttente;
+    attente.marge = B_Continuer->Width();
+    attente.ecart = kEcartBouton;
+    DefinirStyleAttente(attente);
+    DeroulerLecon(Etapes(), kRang);
 }
 
 void Ex8_Contacteur::Form_Unload(int&) { Demande(8) = false; }
@@ -98,29 +103,16 @@ void Ex8_Contacteur::Masquer(uint32_t masque) {
         if (masque & bit) w->setVisible(false);
 }
 
-void Ex8_Contacteur::Faire(const Etape& e) {
-    switch (e.op) {
-        case Op::Texte: PlacerTexte(e); break;
-        case Op::Image: MontrerImage(e); break;
-        case Op::Animation: MontrerAnimation(e); break;
-        case Op::Attente: AttendreSuiteLecon(e.ancre, e.reference); break;
-        case Op::Masquer: Masquer(e.masque); break;
-        case Op::Montrer: Label[e.cible]->setVisible(true); break;
-        case Op::Fin: FinExercice(kRang); break;  // the window closes there: nothing after
-        default: break;  // the rows of the step machines
-    }
-}
-
-plat::Control& Ex8_Contacteur::Ancre(int ancre) {
+const plat::Control& Ex8_Contacteur::AncreAttente(int ancre) {
     if (ancre == kAncrePicture2) return *Picture2;
     return *Label[ancre];
 }
 
-void Ex8_Contacteur::PlacerTexte(const Etape& e) {
-    plat::Label& L = *Label[e.cible];
+plat::Label& Ex8_Contacteur::LabelLigne(int n) { return *Label[n > 0 ? n : 1]; }
+
+void Ex8_Contacteur::PlacerLigne(const Etape& e, plat::Label& L) {
     const plat::Label& L1 = *Label[1];
     const int largeurPanneau = Picture1->Width();
-    bool centrer = false;
     switch (e.place) {
         case Place::Titre:
             L.Move(Picture1->Left() + Picture1->Width() + 80, 10, LargeurColonne, L.Height());
@@ -137,28 +129,25 @@ void Ex8_Contacteur::PlacerTexte(const Etape& e) {
             break;
         }
         case Place::CentreSous: {
-            const plat::Control& a = Ancre(e.ancre);
+            const plat::Control& a = AncreAttente(e.ancre);
             L.setTop(a.Top() + a.Height() + e.ecart);
-            centrer = true;
             break;
         }
-        case Place::Haut:
-            L.setTop(e.ecart);
-            centrer = true;
-            break;
+        case Place::Haut: L.setTop(e.ecart); break;
         default: break;  // Label1 keeps its place for the headings of later screens
     }
     L.setFontBold(e.gras || e.cible == 13);
-    L.setCaption(TexteLangue(e.texte));
-    // A centred text is placed once it has its text, so that its width is final.
-    if (centrer) L.setLeft((largeurPanneau - L.Width()) / 2);
-    L.setVisible(true);
+}
+
+// A centred text is placed once it has its text, so that its width is final.
+void Ex8_Contacteur::AjusterLigne(const Etape& e, plat::Label& L) {
+    if (e.place == Place::CentreSous || e.place == Place::Haut) L.setLeft((Picture1->Width() - L.Width()) / 2);
 }
 
 void Ex8_Contacteur::MontrerImage(const Etape& e) {
     plat::PictureBox& B = *Picture2;
     if (e.place == Place::CentreSous) {
-        const plat::Control& a = Ancre(e.ancre);
+        const plat::Control& a = AncreAttente(e.ancre);
         B.setTop(a.Top() + a.Height() + e.ecart);
     } else if (e.place == Place::Haut) {
         B.setTop(e.ecart);
@@ -176,24 +165,13 @@ void Ex8_Contacteur::MontrerImage(const Etape& e) {
 void Ex8_Contacteur::MontrerAnimation(const Etape& e) {
     Gif89a1->setFileName(QStringLiteral("ImCont\\") + QString::fromLatin1(e.fichier));
     if (e.place == Place::CentreSous) {
-        const plat::Control& a = Ancre(e.ancre);
+        const plat::Control& a = AncreAttente(e.ancre);
         Gif89a1->setTop(a.Top() + a.Height() + e.ecart);
     } else {
         Gif89a1->setTop(e.ecart);
     }
     Gif89a1->setLeft((Picture1->Width() - Gif89a1->Width()) / 2);
     Gif89a1->setVisible(true);
-}
-
-void Ex8_Contacteur::AttendreSuiteLecon(int ancre, int reference) {
-    M_Vrok2& v = Vrok();
-    const plat::Control& a = Ancre(ancre);
-    const plat::Label& r = *Label[reference];
-    B_Continuer->Move(r.Left() + r.Width() - 2 * B_Continuer->Width(), a.Top() + a.Height() + kEcartBouton);
-    B_Continuer->setVisible(true);
-    v.Suite = false;  // a press left from before this wait answers nothing
-    ActiverCommande(QStringLiteral("SUITE"), true);
-    AttendreReponse(*B_Continuer);
 }
 
 }  // namespace thermostat_contactor

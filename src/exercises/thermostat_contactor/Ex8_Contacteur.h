@@ -56,15 +56,13 @@ public:
     static constexpr int kAncrePicture2 = kAncreImage2;
 
 private:
-    void Faire(const Etape& e);
     void Masquer(uint32_t masque) override;
-    void PlacerTexte(const Etape& e);
-    void MontrerImage(const Etape& e);
-    void MontrerAnimation(const Etape& e);
-    void AttendreSuiteLecon(int ancre, int reference);
-    plat::Control& Ancre(int ancre);
-
-    bool scriptLance_ = false;  // the lesson runs once per opening
+    plat::Label& LabelLigne(int n) override;
+    void PlacerLigne(const Etape& e, plat::Label& L) override;
+    void AjusterLigne(const Etape& e, plat::Label& L) override;
+    void MontrerImage(const Etape& e) override;
+    void MontrerAnimation(const Etape& e) override;
+    const plat::Control& AncreAttente(int ancre) override;
 };
 
 }  // namespace thermostat_contactor

@@ -25,13 +25,6 @@ int PlacerFenetreLecon(plat::Form& fenetre) {
     return d.largeur;
 }
 
-void AttendreReponse(plat::Control& bouton) {
-    exercises::AttendreDansScript([] { return Vrok().Suite; });
-    bouton.widget()->setVisible(false);
-    ActiverCommande(QStringLiteral("SUITE"), false);
-    Temporiser(kPauseLecon);
-}
-
 void PeindreFondLecon(plat::Form& fenetre) { DegradeFond(fenetre, degrades::Exercice); }
 
 }  // namespace thermostat_contactor

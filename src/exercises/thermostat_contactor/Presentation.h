@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "exercises/common/Etapes.h"
+#include "exercises/common/FenetreExercice.h"
 
 namespace plat {
 class Control;
@@ -21,6 +22,7 @@ namespace thermostat_contactor {
 using exercises::Etape;
 using exercises::Op;
 using exercises::Place;
+using exercises::StyleAttente;
 
 // The picture box called Picture2 where an anchor may be a label or a picture.
 inline constexpr int kAncreImage2 = -2;
@@ -34,11 +36,9 @@ inline constexpr Etape kPause{.op = Op::Pause, .duree = kPauseLecon};
 // frame's client area (then at Left 0). Returns the window's width.
 int PlacerFenetreLecon(plat::Form& fenetre);
 
-// The end of a wait of both lessons, once the button is shown and SUITE enabled:
-// events are processed until the trainee goes on (the button or SUITE set Suite) or
-// Arret, which ends the lesson (ArretScript); then the button is hidden, SUITE
-// disabled, and a pause of one second follows.
-void AttendreReponse(plat::Control& bouton);
+// The wait of both lessons: a press left from before it answers nothing, and a pause of
+// one second follows it.
+inline constexpr StyleAttente kAttente{.reglage = {.oublierAvant = true, .pauseApres = kPauseLecon}};
 
 // The exercise background of both lessons (violet at the top to blue at the bottom).
 void PeindreFondLecon(plat::Form& fenetre);

@@ -107,7 +107,6 @@ public:
     };
 
 private:
-    void Faire(const exercises::Etape& e);
     void PremierePage();
     void Commutateur();
     void FinCommutateur();
@@ -126,7 +125,6 @@ private:
     void LampeSchema();
     void MontrerCommun();
 
-    bool scriptLance_ = false;
     int decalage_ = 0;  // the page-1 drawing centred across the box
 };
 

@@ -82,12 +82,11 @@ std::span<const Etape> Ex3_EtuVV::Etapes() { return kEtapes; }
 void Ex3_EtuVV::Form_Activate() {
     M_Vrok2& v = Vrok();
     DegradeFond(*this, degrades::Exercice);
-    if (scriptLance_) {
+    if (!LancerLecon()) {
         // A page closed over the running lesson: it goes on where it was.
         AfficherScore();
         return;
     }
-    scriptLance_ = true;
     ActiverCommande(QStringLiteral("SUITE"), false);
     ActiverCommande(QStringLiteral("AIDE"), false);
     ActiverCommande(QStringLiteral("VALIDER"), false);
@@ -105,25 +104,14 @@ void Ex3_EtuVV::Form_Activate() {
     v.PointsExercice = 0;
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
     AfficherScore();
-    exercises::DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
-}
-
-void Ex3_EtuVV::Faire(const Etape& e) {
-    using M = void (Ex3_EtuVV::*)();
-    static constexpr M kActions[] = {
+    static constexpr void (E::*kActions[])() = {
         &E::PremierePage, &E::Commutateur, &E::FinCommutateur, &E::Schema,   &E::SansSchema,
         &E::RepereCommun, &E::RangerLecon, &E::Ohmmetre,       &E::Tirage,   &E::Paires,
         &E::Levier,       &E::Reponses,    &E::Verdict,
     };
     static_assert(std::size(kActions) == E::kNombreActions);
-    switch (e.op) {
-        case Op::Texte: EmpilerLigne(e); break;
-        case Op::Attente: AttendreSuite(*Colonne().at(static_cast<size_t>(e.ancre - 1)), *B_OK); break;
-        case Op::Masquer: Masquer(e.masque); break;
-        case Op::Action: (this->*kActions[e.cible])(); break;
-        case Op::Fin: FinExercice(3); break;
-        default: break;
-    }
+    DefinirActions(kActions);
+    DeroulerLecon(Etapes(), 3);
 }
 
 // ---------------------------------------------------------------- the lesson's own steps

@@ -152,7 +152,6 @@ public:
     };
 
 private:
-    void Faire(const exercises::Etape& e);
     void Reference();
     void Cablage();
     void Essai();
@@ -161,7 +160,6 @@ private:
     void TirerPanne();
     void Depannage();
     void Reponse();
-    void AttendreSuiteVV(const plat::Label& sous);
     void AttendreValider();
     void Diagnostic(plat::CommandButton& choisi);
     void Mesurer(plat::Image& mesure, plat::Image& lecture, const char* fichier);
@@ -169,7 +167,6 @@ private:
     void Legender(plat::CommandButton& b, int id);
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
-    bool scriptLance_ = false;  // the script runs once per opening
     int reference_ = 0;         // the points before the wiring
 };
 

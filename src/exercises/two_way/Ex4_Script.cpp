@@ -37,7 +37,8 @@ constexpr Etape T(int n, int id, C couleur = C::Inchangee, const char* son = nul
             .alignement = kCentre};
 }
 constexpr Etape T1(int id, C couleur, const char* son) { return T(1, id, couleur, son, Place::Garde); }
-constexpr Etape W(int n) { return {.op = Op::Attente, .ancre = n}; }
+// The wait under label n, the button's right edge by the column's (Label3).
+constexpr Etape W(int n) { return {.op = Op::Attente, .ancre = n, .reference = 3}; }
 constexpr Etape A(E::Action a) { return {.op = Op::Action, .cible = a}; }
 constexpr Etape kEffacer{.op = Op::Masquer, .masque = E::kColonne};
 
@@ -68,50 +69,24 @@ std::span<const Etape> Ex4_CabDepVV::Etapes() { return kEtapes; }
 void Ex4_CabDepVV::Form_Activate() {
     M_Vrok2& v = Vrok();
     DegradeFond(*this, degrades::Exercice);
-    if (scriptLance_) {
+    if (LeconLancee()) {
         // A page or the danger picture closed over the running lesson: it goes on.
         AfficherScore();
         return;
     }
     if (v.Utilisateur.Ex3Fait) v.PointsExercice = v.Utilisateur.PointsVV;
     AfficherScore();
-    if (!Demande(4)) return;
-    scriptLance_ = true;
-    exercises::DeroulerLecon(Etapes(), [this](const Etape& e) { Faire(e); });
-}
-
-void Ex4_CabDepVV::Faire(const Etape& e) {
-    using M = void (Ex4_CabDepVV::*)();
-    static constexpr M kActions[] = {
+    if (!Demande(4) || !LancerLecon()) return;
+    static constexpr void (E::*kActions[])() = {
         &E::Reference, &E::Cablage,    &E::Essai,     &E::SourireGuide,
         &E::Reussite,  &E::TirerPanne, &E::Depannage, &E::Reponse,
     };
     static_assert(std::size(kActions) == E::kNombreActions);
-    switch (e.op) {
-        case Op::Texte: EmpilerLigne(e); break;
-        case Op::Attente: AttendreSuiteVV(*Colonne().at(static_cast<size_t>(e.ancre - 1))); break;
-        case Op::Masquer: Masquer(e.masque); break;
-        case Op::Action: (this->*kActions[e.cible])(); break;
-        case Op::Fin: FinExercice(4); break;
-        default: break;
-    }
+    DefinirActions(kActions);
+    DeroulerLecon(Etapes(), 4);
 }
 
 // ---------------------------------------------------------------- the waits, as this window makes them
-
-// The continue button goes under the last text, at the right of the text column.
-void Ex4_CabDepVV::AttendreSuiteVV(const plat::Label& sous) {
-    M_Vrok2& v = Vrok();
-    ActiverCommande(QStringLiteral("SUITE"), true);
-    B_OK->Move(Label3->Left() + Label3->Width() - B_OK->Width() - 100, sous.Top() + sous.Height() + 100);
-    B_OK->setVisible(true);
-    v.AnimationActive = true;
-    exercises::AttendreDansScript([&v] { return v.Suite; });
-    v.AnimationActive = false;
-    v.Suite = false;
-    B_OK->setVisible(false);
-    ActiverCommande(QStringLiteral("SUITE"), false);
-}
 
 // VALIDER counts once a diagnosis is given and a bet placed.
 void Ex4_CabDepVV::AttendreValider() {
@@ -200,9 +175,9 @@ void Ex4_CabDepVV::Reponse() {
     Masquer(kColonne);
     EffacerBoutons();
     for (plat::OptionButton* o : {Option10p, Option20p, Option30p}) o->setVisible(false);
-    EmpilerLigne({.op = Op::Texte, .cible = 1, .texte = 245, .couleur = C::Enonce, .alignement = kCentre});
-    EmpilerLigne(T(2, DiagnosticJuste(Panne), C::Bravo));
-    EmpilerLigne(T(3, gagne ? 254 : 255, gagne ? C::Bravo : C::Erreur));
+    LigneTexte({.op = Op::Texte, .cible = 1, .texte = 245, .couleur = C::Enonce, .alignement = kCentre});
+    LigneTexte(T(2, DiagnosticJuste(Panne), C::Bravo));
+    LigneTexte(T(3, gagne ? 254 : 255, gagne ? C::Bravo : C::Erreur));
 }
 
 }  // namespace two_way

@@ -1,6 +1,7 @@
 #include "exercises/two_way/Montage.h"
 
 #include <array>
+#include <cstddef>
 
 namespace two_way {
 
