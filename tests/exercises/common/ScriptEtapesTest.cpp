@@ -31,6 +31,49 @@ struct FenetreRangees : FenetreExercice {
     }
 };
 
+// A window that runs a linear lesson of rows (the base's reader), noting when each text
+// shows and each of its own steps runs.
+struct FenetreLecon : FenetreRangees {
+    FenetreLecon() {
+        static constexpr void (FenetreLecon::*kActions[])() = {&FenetreLecon::Premiere, &FenetreLecon::Seconde};
+        DefinirActions(kActions);
+    }
+    void PlacerLigne(const Etape& e, plat::Label& L) override {
+        faits.emplace_back(plat::TicksSince(debut), e.texte);
+        FenetreRangees::PlacerLigne(e, L);
+    }
+    bool TestLecon(int n) override { return n == 1 && tours < 2; }
+    bool Derouler(std::span<const Etape> lecon) {
+        debut = plat::GetTickCount();
+        faits.clear();
+        return DeroulerLecon(lecon);
+    }
+    void Premiere() { actions.push_back(1); }
+    void Seconde() {
+        actions.push_back(2);
+        ++tours;
+    }
+    std::vector<std::pair<uint32_t, int>> faits;
+    std::vector<int> actions;
+    int tours = 0;
+    uint32_t debut = 0;
+};
+
+// The same with the four answer boxes beside a drawing; it notes the masks and verdicts.
+struct FenetreCases : FenetreLecon {
+    FenetreCases() {
+        dessin = addControl<plat::PictureBox>("Picture1");
+        dessin->Move(0, 0, 6000, 6000);
+        Move(0, 0, 11000, 8000);
+        CreerCases(12, QColor(255, 255, 255), {510, 3, 100}, *dessin, LigneMessage());
+    }
+    void Masquer(uint32_t m) override { masques |= m; }
+    void ApresVerdict(const Etape&, bool juste) override { verdicts.push_back(juste); }
+    plat::PictureBox* dessin;
+    uint32_t masques = 0;
+    std::vector<bool> verdicts;
+};
+
 class ScriptEtapesTest : public test::AppTest {
 protected:
     void SetUp() override {
@@ -305,19 +348,7 @@ TEST_F(ScriptEtapesTest, AWaitForTheTraineeRestsAndShowsTheSameAtTheSameTimes) {
 // again, then the verdict by the points ticked, scored, a wrong answer offering its page; an
 // all-or-nothing question keeps the stake or nothing.
 TEST_F(ScriptEtapesTest, AnswerBoxRowsPoseTheBoxesAndTheVerdictTakesValider) {
-    struct FenetreCases : FenetreRangees {
-        FenetreCases() {
-            dessin = addControl<plat::PictureBox>("Picture1");
-            dessin->Move(0, 0, 6000, 6000);
-            Move(0, 0, 11000, 8000);
-            CreerCases(12, QColor(255, 255, 255), {510, 3, 100}, *dessin, LigneMessage());
-        }
-        void Masquer(uint32_t m) override { masques |= m; }
-        void ApresVerdict(const Etape&, bool juste) override { verdicts.push_back(juste); }
-        plat::PictureBox* dessin;
-        uint32_t masques = 0;
-        std::vector<bool> verdicts;
-    } f;
+    FenetreCases f;
     M_Vrok2& v = Vrok();
     const Etape table[] = {
         lignes::Cases(1, 148, 149, 150, 151),
@@ -368,34 +399,6 @@ TEST_F(ScriptEtapesTest, AnswerBoxRowsPoseTheBoxesAndTheVerdictTakesValider) {
     EXPECT_EQ(f.masques, 4u);
 }
 
-// A window that runs a linear lesson of rows (the base's reader), noting when each text
-// shows and each of its own steps runs.
-struct FenetreLecon : FenetreRangees {
-    FenetreLecon() {
-        static constexpr void (FenetreLecon::*kActions[])() = {&FenetreLecon::Premiere, &FenetreLecon::Seconde};
-        DefinirActions(kActions);
-    }
-    void PlacerLigne(const Etape& e, plat::Label& L) override {
-        faits.emplace_back(plat::TicksSince(debut), e.texte);
-        FenetreRangees::PlacerLigne(e, L);
-    }
-    bool TestLecon(int n) override { return n == 1 && tours < 2; }
-    bool Derouler(std::span<const Etape> lecon) {
-        debut = plat::GetTickCount();
-        faits.clear();
-        return DeroulerLecon(lecon);
-    }
-    void Premiere() { actions.push_back(1); }
-    void Seconde() {
-        actions.push_back(2);
-        ++tours;
-    }
-    std::vector<std::pair<uint32_t, int>> faits;
-    std::vector<int> actions;
-    int tours = 0;
-    uint32_t debut = 0;
-};
-
 // A linear lesson's rows run in order with real pauses; a jump goes on at the row it names;
 // Arret in a pause ends the lesson there.
 TEST_F(ScriptEtapesTest, ALinearLessonRunsItsRowsWithRealPausesAndJumps) {
@@ -418,15 +421,7 @@ TEST_F(ScriptEtapesTest, ALinearLessonRunsItsRowsWithRealPausesAndJumps) {
 // nothing ticked asks again, then the verdict, scored, and the lesson goes on at the
 // verdict's row.
 TEST_F(ScriptEtapesTest, ALinearLessonRunsActionsLoopsAndTheAnswerBoxes) {
-    struct FenetreCases : FenetreLecon {
-        FenetreCases() {
-            dessin = addControl<plat::PictureBox>("Picture1");
-            dessin->Move(0, 0, 6000, 6000);
-            Move(0, 0, 11000, 8000);
-            CreerCases(12, QColor(255, 255, 255), {510, 3, 100}, *dessin, LigneMessage());
-        }
-        plat::PictureBox* dessin;
-    } f;
+    FenetreCases f;
     M_Vrok2& v = Vrok();
     const Etape lecon[] = {
         {.numero = 1, .op = Op::Action, .cible = 0}, {.op = Op::Action, .cible = 1},
