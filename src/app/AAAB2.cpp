@@ -128,7 +128,8 @@ AAAB2::AAAB2() {
                 if (!e.legendeMenu) continue;
                 auto* m = new plat::Menu(this, QString::fromUtf8(e.entreeMenu), QString::fromUtf8(e.legendeMenu), titre);
                 const int rang = e.rang;
-                m->Click = [rang] { DemanderExercice(rang); };
+                // The action returns at once; the lesson runs after it.
+                m->Click = [rang] { DemanderExercice(rang, Lancement::ApresLAppel); };
                 this->*(*membre++) = m;
             }
             continue;

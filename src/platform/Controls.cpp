@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
@@ -40,6 +41,14 @@ Control::Control(QWidget* self, QWidget* container, const QString& name)
 // The control's events stop here: what its widget still gets while it is destroyed
 // reaches no handler.
 Control::~Control() { delete filter_; }
+
+void Control::nameByUse() {
+    auto* b = qobject_cast<QAbstractButton*>(self_);
+    if (!b) return;
+    // An empty name lets the caption speak, its access letter's '&' left out.
+    const QString name = b->text().isEmpty() ? self_->toolTip() : QString();
+    if (self_->accessibleName() != name) self_->setAccessibleName(name);
+}
 
 void Control::watch(QObject* o) {
     o->installEventFilter(filter_);
@@ -187,6 +196,9 @@ bool Control::onEvent(QObject* watched, QEvent* e) {
                 focusLost();
             return false;
         }
+        case QEvent::ToolTipChange:
+            if (watched == self_) nameByUse();
+            return false;
         case QEvent::KeyPress: {
             if (!KeyPress) return false;
             auto* ke = static_cast<QKeyEvent*>(e);

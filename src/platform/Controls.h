@@ -131,6 +131,10 @@ protected:
     // or box beneath must not see a click meant for a label or an image).
     bool consumeMouse_ = true;
 
+    // A button that shows no caption, only its picture, is named by what it does (its tool
+    // tip), so that a screen reader says more than "button"; a caption names it otherwise.
+    void nameByUse();
+
     // Pixels within the container of a place in twips, and back.
     QPoint pixelsOf(double x, double y) const { return TwipsPoint(x, y, scale()); }
 
@@ -193,7 +197,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    Picture picture_;
+    ShownPicture picture_;
     bool stretch_ = false;
 };
 
@@ -223,7 +227,7 @@ protected:
     Picture canvasPicture() const override { return picture_; }
 
 private:
-    Picture picture_;
+    ShownPicture picture_;
     QColor back_ = QColor(212, 208, 200);
     bool autoSize_ = false;
     int borderStyle_ = 1;
@@ -236,7 +240,10 @@ class CommandButton : public QPushButton, public Control {
 public:
     CommandButton(QWidget* container, const QString& name);
     QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    void setCaption(const QString& c) {
+        setText(c);
+        nameByUse();
+    }
     bool Default() const { return default_; }
     void setDefault(bool on) { default_ = on; }
     bool Cancel() const { return cancel_; }
@@ -267,7 +274,10 @@ class OptionButton : public QRadioButton, public Control, private UserToggle {
 public:
     OptionButton(QWidget* container, const QString& name);
     QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    void setCaption(const QString& c) {
+        setText(c);
+        nameByUse();
+    }
     bool Value() const { return isChecked(); }
     void setValue(bool on);
     void userClick() override { click(); }
@@ -281,7 +291,10 @@ class CheckBox : public QCheckBox, public Control, private UserToggle {
 public:
     CheckBox(QWidget* container, const QString& name);
     QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    void setCaption(const QString& c) {
+        setText(c);
+        nameByUse();
+    }
     int Value() const;
     void setValue(int v);
     void userClick() override { click(); }

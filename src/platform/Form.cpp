@@ -487,7 +487,7 @@ void Form::applyWindowFlags() {
         if (maxButton_ && borderStyle_ == 2) f |= Qt::WindowMaximizeButtonHint;
         if (borderStyle_ != 2) f |= Qt::MSWindowsFixedSizeDialogHint;
     }
-    if (onTop_) f |= Qt::WindowStaysOnTopHint;
+    if (keptOnTop()) f |= Qt::WindowStaysOnTopHint;
     if (f == windowFlags()) return;
     const bool shown = !isHidden();
     const bool was = internalVis_;
@@ -496,6 +496,34 @@ void Form::applyWindowFlags() {
     if (shown) QWidget::setVisible(true);
     internalVis_ = was;
 }
+
+bool Form::keptOnTop() const { return onTop_ && reg().questions == 0; }
+
+// A window on the screen changes its layer in place: setting the widget's flags again
+// would unmap and map it, and the window system would hand it the focus.
+void Form::applyOnTop() {
+    if (mdiChild_ || !isWindow() || bool(windowFlags() & Qt::WindowStaysOnTopHint) == keptOnTop()) return;
+    if (isHidden() || !windowHandle()) {
+        applyWindowFlags();
+        return;
+    }
+    Qt::WindowFlags f = windowFlags();
+    f.setFlag(Qt::WindowStaysOnTopHint, keptOnTop());
+    overrideWindowFlags(f);
+    windowHandle()->setFlags(f);
+}
+
+QuestionOpen::QuestionOpen() {
+    if (reg().questions++ > 0) return;
+    for (Form* f : std::vector<Form*>(reg().loaded)) f->applyOnTop();
+}
+
+QuestionOpen::~QuestionOpen() {
+    if (--reg().questions > 0) return;
+    for (Form* f : std::vector<Form*>(reg().loaded)) f->applyOnTop();
+}
+
+bool QuestionOpen::any() { return reg().questions > 0; }
 
 QMenuBar* Form::MenuBar() {
     if (menuBar_) return menuBar_;

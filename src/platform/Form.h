@@ -254,7 +254,10 @@ public:
     // Top-level window looks: 0 none, 1 fixed single, 2 sizable (default), 3 fixed dialog.
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int s);
+    // In front of every other window (the danger picture, the calculator), except of a
+    // question the program asks: see QuestionOpen.
     void setAlwaysOnTop(bool on);
+    bool AlwaysOnTop() const { return onTop_; }
     void setCloseBox(bool on);
     void setMinMaxButtons(bool minButton, bool maxButton);
 
@@ -323,11 +326,15 @@ protected:
     // Called by MdiForm::Unload before the frame's own handler: its children go first.
     virtual bool unloadChildren() { return true; }
     void applyWindowFlags();
+    // Whether the window system keeps the window above the others now.
+    bool keptOnTop() const;
+    void applyOnTop();
 
 private:
     friend class HandlerGuard;
     friend class MdiForm;
     friend struct FormRegistry;
+    friend class QuestionOpen;
     void activateTop();
     QRect maximizedGeometry() const;
     void removeFromFront(bool fireDeactivate);
@@ -356,7 +363,7 @@ private:
     QColor backColor_ = QColor(212, 208, 200);
     int mousePointer_ = 0;
     QCursor mouseIcon_;
-    Picture picture_;
+    ShownPicture picture_;
     int borderStyle_ = 2;
     bool onTop_ = false, closeBox_ = true, minButton_ = true, maxButton_ = true;
     QMenuBar* menuBar_ = nullptr;
@@ -371,6 +378,21 @@ private:
     // On a scaled window: the place last set (twips) and the pixels it gave, so that
     // reading the place back gives what was set while the pixels are unchanged.
     QRect placeTw_, placePx_;
+};
+
+// ---------------------------------------------------------------- questions
+// A question the program asks (a message box) is in front of every window and answerable
+// with the mouse: while one is open, the windows kept above the others (the danger
+// picture, the calculator) stand with the rest, below it, and a window shown meanwhile
+// opens below it too. Held by the message box service for as long as the box is open;
+// boxes may nest.
+class QuestionOpen {
+public:
+    QuestionOpen();
+    ~QuestionOpen();
+    QuestionOpen(const QuestionOpen&) = delete;
+    QuestionOpen& operator=(const QuestionOpen&) = delete;
+    static bool any();
 };
 
 // ---------------------------------------------------------------- MdiForm

@@ -31,6 +31,7 @@ struct FormRegistry {
     QPointer<MdiForm> lastFrame;
     std::function<MdiForm*()> frameProvider;
     QPointer<Form> mainWindow;
+    int questions = 0;  // message boxes open (see QuestionOpen)
 };
 
 FormRegistry& reg();

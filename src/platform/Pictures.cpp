@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <list>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -167,6 +168,7 @@ struct Picture::Data {
                                  // bitmap made from an SVG: that SVG, for larger sizes
     mutable qint64 opaqueKey = 0;  // the image last asked whether it is opaque, and the answer
     mutable bool opaque = false;
+    mutable int controls = 0;      // the controls that show it
 
     bool hasBitmap() const { return !frames.empty() || !encoded.isEmpty(); }
     // The size a paint at `target` shows: the natural size when none is given.
@@ -311,6 +313,16 @@ Picture Picture::Load(const QString& name) {
 }
 
 qsizetype ShownPictureBytes() { return Shown().bytes(); }
+
+ShownPicture& ShownPicture::operator=(const Picture& p) {
+    if (p == *this) return *this;
+    const std::shared_ptr<const Data> avant = std::exchange(d_, p.d_);
+    if (d_) ++d_->controls;
+    if (avant && --avant->controls == 0 && Shown().forget(avant.get())) GiveBackFreedMemory();
+    return *this;
+}
+
+ShownPicture::~ShownPicture() { *this = Picture(); }
 
 Picture Picture::FromImage(const QImage& img, const QString& name) {
     if (img.isNull()) return {};

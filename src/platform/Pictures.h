@@ -53,14 +53,29 @@ public:
     struct Data;
 
 private:
+    friend class ShownPicture;
     std::shared_ptr<const Data> d_;
+};
+
+// The picture a control shows (a picture box, an image, a window's background): while
+// some control shows a picture its pixels are kept, and as soon as none does any more
+// (another picture put in its place, the control gone) they go, rather than wait for the
+// bound: slides turned one after the other leave nothing behind them.
+class ShownPicture : public Picture {
+public:
+    ShownPicture() = default;
+    ShownPicture(const ShownPicture&) = delete;
+    ShownPicture& operator=(const ShownPicture& o) { return *this = static_cast<const Picture&>(o); }
+    ShownPicture& operator=(const Picture& p);
+    ~ShownPicture();
 };
 
 inline Picture LoadPicture(const QString& name) { return Picture::Load(name); }
 
 // Bytes of pixels kept for the pictures being shown: a still bitmap is decoded, and a
 // drawing rendered at a size, when shown; they are kept within a bound, the least
-// recently shown leaving first, and go with the last holder of their picture.
+// recently shown leaving first, and go with the last holder of their picture or the last
+// control that shows it.
 qsizetype ShownPictureBytes();
 constexpr qsizetype kShownPictureBound = 24 * 1024 * 1024;
 

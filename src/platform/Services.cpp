@@ -8,12 +8,14 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/Form.h"
 
 namespace plat {
 
@@ -56,6 +58,10 @@ public:
         for (const auto& b : buttons) box.addButton(b.button)->setText(QString::fromUtf8(b.caption));
         const size_t def = static_cast<size_t>((style >> 8) & 0x3);
         if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
+        // Above every window of the program, which stand below it while it is open
+        // (QuestionOpen): a window kept in front, such as the danger picture, would
+        // otherwise cover the buttons of a box that no click can reach beneath.
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
         QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&](QAbstractButton* b) {
             for (const auto& m : buttons)
                 if (box.standardButton(b) == m.button) MsgBoxAnswered(m.answer);
@@ -68,15 +74,21 @@ public:
 };
 RealMsgBox g_realBox;
 MsgBoxService* g_box = &g_realBox;
-// The answer hooks of the boxes open, the innermost last (empty for a box asked
-// without one); each runs once.
+// The answer hooks of the boxes open, the innermost last: each ends its box's hold on the
+// windows kept in front, then runs the caller's own; each runs once.
 std::vector<std::function<void(int)>> g_answerHooks;
 }  // namespace
 
 int MsgBox(const QString& text, int style, const QString& title) { return MsgBox(text, style, title, {}); }
 
 int MsgBox(const QString& text, int style, const QString& title, const std::function<void(int)>& onAnswer) {
-    g_answerHooks.push_back(onAnswer);
+    // The windows kept in front stand below the box until it is answered, not until its
+    // call returns, which a wait above the box may hold back.
+    std::optional<QuestionOpen> question(std::in_place);
+    g_answerHooks.push_back([&question, onAnswer](int answer) {
+        question.reset();
+        if (onAnswer) onAnswer(answer);
+    });
     struct Pop {
         ~Pop() { g_answerHooks.pop_back(); }
     } pop;

@@ -210,7 +210,7 @@ constexpr Entry kTexts[] = {
     {291, u"Voici une installation avec télérupteur, prête à être câblée."},
     {292, u"Elle vous plait ?"},
     {293, u"Alors faites-vous plaisir, câblez-la."},
-    {294, u"Vous n'avez pas terminé le câblage, voulez-vous abandonner ?  Si oui, cliquez sur (QUITTER)."},
+    {294, u"Vous n'avez pas terminé le câblage, voulez-vous abandonner ?  Si oui, cliquez sur (FERMER)."},
     {295, u"Bien, le câblage est terminé."},
     {296, u"Vous pouvez tester le fonctionnement."},
     {297, u"Actionnez les appareils."},

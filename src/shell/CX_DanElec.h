@@ -1,7 +1,8 @@
 #pragma once
 // CX_DanElec: the page on electrical danger, a large rich-text page in a window of its
 // own, opened from the main menu's "4 - Danger électrique". It shows the page named in
-// FichierInfo and holds the main menu while it is open.
+// FichierInfo and holds the main menu while it is open. The page shows whole: the window
+// grows wider, or the page smaller, where the screen's height does not hold it.
 #include "platform/Form.h"
 
 class QTextBrowser;
@@ -19,6 +20,10 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
+
+private:
+    void disposer(int largeur, int hauteur);  // the window and its box, in twips
+    void montrerEntiere();
 };
 
 }  // namespace shell

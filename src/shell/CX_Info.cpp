@@ -24,6 +24,7 @@
 #include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
+#include "shell/PageEntiere.h"
 
 namespace shell {
 
@@ -126,60 +127,6 @@ double echelleExercice(const CX_Info& info, const plat::MdiForm* cadre) {
 
 constexpr double kMargeDocument = 4;  // pixels around the text, Qt's own
 
-// The page's sizes, fonts and indents grown by a factor, as the window's own twips are.
-void agrandirPage(QTextDocument& doc, double s) {
-    if (s == 1.0) return;
-    const bool annulable = doc.isUndoRedoEnabled();
-    doc.setUndoRedoEnabled(false);
-    QFont f = doc.defaultFont();
-    f.setPointSizeF(f.pointSizeF() * s);
-    doc.setDefaultFont(f);
-    const auto agrandir = [s](QTextCharFormat c) {
-        if (c.fontPointSize() > 0) c.setFontPointSize(c.fontPointSize() * s);
-        return c;
-    };
-    struct Morceau {
-        int debut, fin;
-        QTextCharFormat format;
-    };
-    std::vector<Morceau> morceaux;  // taken first: a format set joins or splits fragments
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        QTextCursor c(b);
-        QTextBlockFormat bf = b.blockFormat();
-        bf.setLeftMargin(bf.leftMargin() * s);
-        bf.setRightMargin(bf.rightMargin() * s);
-        bf.setTopMargin(bf.topMargin() * s);
-        bf.setBottomMargin(bf.bottomMargin() * s);
-        bf.setTextIndent(bf.textIndent() * s);
-        QList<QTextOption::Tab> taquets = bf.tabPositions();
-        for (QTextOption::Tab& t : taquets) t.position *= s;
-        bf.setTabPositions(taquets);
-        c.setBlockFormat(bf);
-        c.setBlockCharFormat(agrandir(b.charFormat()));  // an empty line keeps its height
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fr = it.fragment();
-            morceaux.push_back({fr.position(), fr.position() + fr.length(), agrandir(fr.charFormat())});
-        }
-    }
-    for (const Morceau& m : morceaux) {
-        QTextCursor c(&doc);
-        c.setPosition(m.debut);
-        c.setPosition(m.fin, QTextCursor::KeepAnchor);
-        c.setCharFormat(m.format);
-    }
-    doc.setUndoRedoEnabled(annulable);
-}
-
-// The height in pixels the box needs to show its whole page, `largeur` pixels wide, with
-// no scroll bar: the page wraps to the box's width. Laid out on a copy, the box laying
-// out its own at the width it has.
-int hauteurPage(const QTextBrowser& boite, int largeur) {
-    const int bords = 2 * boite.frameWidth();
-    const std::unique_ptr<QTextDocument> copie(boite.document()->clone());
-    copie->setTextWidth(largeur - bords);
-    return static_cast<int>(std::ceil(copie->size().height())) + bords;
-}
-
 }  // namespace
 
 CX_Info::CX_Info() {
@@ -254,7 +201,7 @@ void CX_Info::disposer() {
     const auto boite = [&] { return 0.95 * largeur; };
     const auto marge = [&] { return (largeur - boite()) / 3; };
     const auto hauteurPourLaPage = [&] {
-        const int px = hauteurPage(*RichTextBox1, plat::TwipsToPixels(boite(), s));
+        const int px = HauteurPage(*RichTextBox1, plat::TwipsToPixels(boite(), s));
         return plat::PixelsToTwipsF(px + 1, s) / 0.95 + 500;  // a pixel lost to rounding
     };
     double besoin = hauteurPourLaPage();
@@ -266,7 +213,7 @@ void CX_Info::disposer() {
     // when no exercise has named one since) is set smaller: the trainee still reads it to
     // its end.
     for (int i = 0; i < 20 && besoin > hauteurMax; ++i) {
-        agrandirPage(*RichTextBox1->document(), 0.95);
+        AgrandirPage(*RichTextBox1->document(), 0.95);
         besoin = hauteurPourLaPage();
     }
     hauteur = std::min(std::max(hauteur, besoin), hauteurMax);
@@ -295,7 +242,7 @@ void CX_Info::chargerPage() {
     plat::LoadRtf(nom, doc);
     if (doc.isEmpty()) RichTextBox1->setPlainText(QStringLiteral("Page introuvable : %1").arg(nom));
     doc.setDocumentMargin(kMargeDocument * ScreenScale());
-    agrandirPage(doc, ScreenScale());
+    AgrandirPage(doc, ScreenScale());
     // A page opens at its beginning, not where loading left the cursor.
     RichTextBox1->moveCursor(QTextCursor::Start);
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/Controls.h"
+#include "platform/Pump.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
@@ -36,6 +37,47 @@ int premiereLigneDemandee() {
     return 0;
 }
 
+// The opening that waits for the main menu's action to return.
+bool g_differer = false;  // set while the menu's request shows the frame
+int g_ouverture = 0;      // the pump's id of the opening waiting, 0 when none
+// How often an opening that finds a handler running looks again.
+constexpr uint32_t kReessaiMs = 50;
+
+bool gestionnaireEnCours() {
+    for (plat::Form* f : plat::Form::Forms())
+        if (f->handlerDepth() > 0) return true;
+    return false;
+}
+
+void planifierOuverture(uint32_t dansMs);
+
+void ouvrirPlanifiee() {
+    g_ouverture = 0;
+    Cablotrix* cadre = CadreOuvert();
+    if (!cadre || cadre->FermetureEnCours()) return;
+    // Started inside a handler (a question box, a waiting lesson), the lesson would hold
+    // that handler until it ends: it waits until none runs.
+    if (gestionnaireEnCours()) {
+        planifierOuverture(kReessaiMs);
+        return;
+    }
+    // Under the frame's guard, as when the frame opens its exercise at its activation;
+    // an exercise opened meanwhile (the frame activated again) is left alone.
+    cadre->guarded([] {
+        if (!ExerciceOuvert()) LancerExercice();
+    });
+}
+
+void planifierOuverture(uint32_t dansMs) {
+    if (g_ouverture) return;
+    g_ouverture = plat::Pump::instance().scheduleIn(dansMs, ouvrirPlanifiee);
+}
+
+void oublierOuverture() {
+    if (g_ouverture) plat::Pump::instance().cancel(g_ouverture);
+    g_ouverture = 0;
+}
+
 }  // namespace
 
 void EnregistrerFenetreExercice(int rang, FenetreExercice f) {
@@ -53,7 +95,12 @@ int EnregistrerFenetreExercice(FenetreExercice f) {
 
 bool FenetreExerciceEnregistree(int rang) { return valide(rang) && enregistree(rang); }
 
-void OublierFenetresExercice() { g_fenetres = {}; }
+void OublierFenetresExercice() {
+    g_fenetres = {};
+    oublierOuverture();
+}
+
+bool OuvertureEnAttente() { return g_ouverture != 0; }
 
 bool ExerciceOuvert() {
     for (const Exercice& l : Chaine)
@@ -92,6 +139,10 @@ QString LegendeCadre(int rang) {
 void LancerExercice() {
     Cablotrix* cadre = CadreOuvert();
     if (!cadre || cadre->FermetureEnCours()) return;
+    if (g_differer) {
+        planifierOuverture(0);
+        return;
+    }
 
     // Windows that are not open start fresh at their next opening.
     for (const Exercice& l : Chaine)
@@ -124,7 +175,7 @@ void LancerExercice() {
     f.afficher();
 }
 
-void DemanderExercice(int rang) {
+void DemanderExercice(int rang, Lancement lancement) {
     const Exercice* l = ExerciceDuRang(rang);
     if (!l || !l->legendeMenu) return;  // no entry of its own
     M_Vrok2& v = Vrok();
@@ -136,7 +187,10 @@ void DemanderExercice(int rang) {
     v.Utilisateur.EtapeParcours = l->etapeMenu;
     Demande(rang) = true;
     if (l->entreeSiCadreFerme && v.MdiCharge) return;
+    const bool differer = g_differer;
+    g_differer = lancement == Lancement::ApresLAppel;
     plat::Default<Cablotrix>().Show();
+    g_differer = differer;
 }
 
 void FinExercice(int rang) {

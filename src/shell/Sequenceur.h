@@ -5,6 +5,7 @@
 // other in the order of the chain.
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/Form.h"
@@ -31,7 +32,7 @@ int EnregistrerFenetreExercice(FenetreExercice f);
 void EnregistrerFenetreExercice(int rang, FenetreExercice f);
 // True when row `rang` has its window.
 bool FenetreExerciceEnregistree(int rang);
-// Forgets every registered window (between tests).
+// Forgets every registered window and any opening still waiting (between tests).
 void OublierFenetresExercice();
 
 // The registry entry of window class T (a default instance, child of the frame).
@@ -66,9 +67,26 @@ FenetreExercice FenetreDe() {
 // rows that keep their window).
 void LancerExercice();
 
+// When the window of an exercise requested by DemanderExercice opens.
+enum class Lancement : uint8_t {
+    // Within the call: its lesson runs before the call returns.
+    Immediat,
+    // From the event loop once the caller has returned: the main menu's action. A screen
+    // reader's Press on a menu entry waits for the action to end; a lesson run inside it
+    // would hold the reader until the lesson ends. The frame still shows, and holds the
+    // main menu, within the call, so no second exercise can be asked for meanwhile.
+    ApresLAppel,
+};
+
 // The main-menu entry of row `rang`: in formation mode the trainee becomes anonymous;
-// the progression step and the request flag are set and the frame shown.
-void DemanderExercice(int rang);
+// the progression step and the request flag are set and the frame shown; the row's
+// window opens as `lancement` says. An opening after the call never runs inside a
+// handler of any window (a question the frame asks, a waiting lesson): it waits until
+// none runs, then opens as the frame opens its exercise at its activation; nothing
+// opens when the frame has closed meanwhile.
+void DemanderExercice(int rang, Lancement lancement = Lancement::Immediat);
+// True while an exercise asked for from the main menu waits to open.
+bool OuvertureEnAttente();
 
 // Clears every row's request (the frame closing).
 void OublierDemandes();

@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <QFile>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include "app/Fenetres.h"
@@ -16,6 +17,7 @@
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
+#include "shell/Script.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
 #include "users/LoginRes.h"
@@ -41,6 +43,31 @@ class ExerciceDuRangFactice : public plat::Form {};
 
 // A window that comes in front of the main menu for a moment.
 class FenetreDevant : public plat::Form {};
+
+// What the stand-in lesson below saw.
+struct VuParLaLecon {
+    int debuts = 0;
+    bool sousUnAutreGestionnaire = false;  // started inside a handler of a window other than its own and the frame
+    bool finie = false;
+};
+VuParLaLecon lecon;
+
+// A stand-in exercise whose lesson, at its first activation, notes whose handlers it runs
+// under and waits for the trainee to go on.
+class LeconFactice : public plat::Form {
+public:
+    void Form_Activate() override {
+        if (commencee_) return;
+        commencee_ = true;
+        ++lecon.debuts;
+        for (plat::Form* f : plat::Form::Forms())
+            if (f != this && f != CadreOuvert() && f->handlerDepth() > 0) lecon.sousUnAutreGestionnaire = true;
+        lecon.finie = Attendre([] { return Vrok().Suite; });
+    }
+
+private:
+    bool commencee_ = false;
+};
 
 QByteArray contenu(const QString& chemin) {
     QFile f(chemin);
@@ -305,7 +332,7 @@ TEST_F(AAAB2Test, ExerciseEntryOpensTheFrameWhichHoldsTheMenu) {
     EXPECT_EQ(Vrok().Utilisateur.EtapeParcours, 3);
     EXPECT_TRUE(Demande(3));
     EXPECT_TRUE(plat::IsLoaded<Cablotrix>());
-    EXPECT_TRUE(plat::IsLoaded<ExerciceFactice>());
+    EXPECT_TRUE(runUntil([] { return plat::IsLoaded<ExerciceFactice>(); }, 1000));  // once the action has returned
     EXPECT_FALSE(m.Enabled());
     EXPECT_FALSE(m.M_Ex4_CabDepVaEtVient->choose());
 
@@ -316,6 +343,68 @@ TEST_F(AAAB2Test, ExerciseEntryOpensTheFrameWhichHoldsTheMenu) {
 
     plat::Default<Cablotrix>().Fermer();
     EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
+    EXPECT_TRUE(m.Enabled());
+}
+
+// A screen reader waits for the reply to its Press on a menu entry until the menu action
+// ends. Choosing an exercise returns at once, with the frame open and holding the menu;
+// the lesson runs after, from the event loop, never inside another window's handler that
+// processes events meanwhile (a question asked), and waits for the trainee as usual.
+TEST_F(AAAB2Test, ExerciseEntryReturnsBeforeTheLessonWhichRunsFromTheEventLoop) {
+    struct Cas {
+        int rang;
+        const char* entree;
+    };
+    // Loaded then shown, shown at once, and the entry that shows the frame only while closed.
+    for (const Cas c : {Cas{3, "M_Ex3_EtuVaEtVient"}, Cas{7, "M_Ex7_thermostat"}, Cas{1, "M_Ex1_EtuSimAll"}}) {
+        SCOPED_TRACE(c.entree);
+        EnregistrerFenetreExercice(c.rang, FenetreDe<LeconFactice>());
+        lecon = {};
+        Vrok().Suite = false;
+        AAAB2& m = ouvrirMenu();
+        at(5000, [] { Vrok().Suite = true; });  // the trainee goes on after 5 s
+        chooseMenu(c.entree);
+
+        EXPECT_EQ(lecon.debuts, 0);
+        ASSERT_NE(CadreOuvert(), nullptr);
+        EXPECT_FALSE(m.Enabled());
+        EXPECT_FALSE(m.M_Ex8_contacteur->choose());  // no second exercise meanwhile
+        EXPECT_TRUE(OuvertureEnAttente());
+
+        plat::Form& autre = plat::Default<FenetreDevant>();
+        autre.Load();
+        autre.guarded([&] { advance(1000); });
+        EXPECT_EQ(lecon.debuts, 0);
+        autre.Unload();
+
+        ASSERT_TRUE(runUntil([] { return lecon.debuts > 0; }, 1000));
+        EXPECT_EQ(lecon.debuts, 1);
+        EXPECT_FALSE(lecon.sousUnAutreGestionnaire);
+        EXPECT_FALSE(OuvertureEnAttente());
+        EXPECT_TRUE(plat::IsLoaded<LeconFactice>());
+        EXPECT_TRUE(CadreOuvert()->Caption().contains(TexteLangue(ExerciceDuRang(c.rang)->titre)));
+        EXPECT_TRUE(lecon.finie);  // it waited until the trainee went on
+        EXPECT_FALSE(m.Enabled());
+        CadreOuvert()->Fermer();
+        EXPECT_TRUE(m.Enabled());
+    }
+}
+
+// The frame closed (FERMER, "Oui") before the exercise chosen has opened: nothing opens
+// after, and the menu is free again.
+TEST_F(AAAB2Test, FrameClosedBeforeTheExerciseOpensOpensNothing) {
+    EnregistrerFenetreExercice(7, FenetreDe<LeconFactice>());
+    lecon = {};
+    AAAB2& m = ouvrirMenu();
+    at(5000, [] { Vrok().Suite = true; });
+    chooseMenu("M_Ex7_thermostat");
+    answerNextBox(plat::vbYes);
+    click("FERMER");
+    advance(10000);
+    EXPECT_EQ(lecon.debuts, 0);
+    EXPECT_FALSE(plat::IsLoaded<LeconFactice>());
+    EXPECT_EQ(CadreOuvert(), nullptr);
+    EXPECT_FALSE(OuvertureEnAttente());
     EXPECT_TRUE(m.Enabled());
 }
 
@@ -352,6 +441,7 @@ TEST_F(AAAB2Test, EachExerciseEntryOpensItsOwnExerciseUnderItsTitle) {
         chooseMenu(c.entree);
         Cablotrix* cadre = CadreOuvert();
         ASSERT_NE(cadre, nullptr);
+        ASSERT_TRUE(runUntil(c.ouverte, 1000));  // the exercise opens once the action has returned
         EXPECT_TRUE(cadre->Caption().contains(QStringLiteral("   -   %1   -   ").arg(QString::fromUtf8(c.titre))))
             << cadre->Caption().toStdString();
         EXPECT_TRUE(c.ouverte());
@@ -396,7 +486,10 @@ TEST_F(AAAB2Test, AboutBoxLeavesTheMenuUsableAndDangerPageHoldsIt) {
     EXPECT_EQ(page.Caption(), "INFORMATIONS               ");
     EXPECT_TRUE(page.RichTextBox1->toPlainText().startsWith(QString::fromUtf8("Le danger électrique")));
     EXPECT_TRUE(page.RichTextBox1->toPlainText().contains(QString::fromUtf8("différentiel")));
-    EXPECT_NEAR(page.Width(), 11000, 15);
+    // Whole on the screen it is shown on, at least as wide as drawn.
+    EXPECT_GE(page.Width(), 11000);
+    EXPECT_LE(page.Width(), Vrok().LargeurEcran);
+    EXPECT_EQ(page.RichTextBox1->verticalScrollBar()->maximum(), 0);
     const QColor haut = page.Point(50, 0);  // the page windows' gradient starts red
     EXPECT_GE(haut.red(), 250);
     EXPECT_LE(haut.green() + haut.blue(), 10);

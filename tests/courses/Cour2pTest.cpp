@@ -290,6 +290,33 @@ TEST_F(Cour2pTest, ClosingTheCourseClosesTheCalculatorAndEndsItsPage) {
     for (bool f : d.ExerciceFait) EXPECT_FALSE(f);
 }
 
+// A slide turned leaves no pixels behind: the course holds its slides, but only the one
+// shown is decoded, from the title to the end page; the closed course keeps none.
+TEST_F(Cour2pTest, OnlyTheSlideShownIsKeptDecoded) {
+    const qsizetype avant = plat::ShownPictureBytes();
+    Cour2p& c = ouvrir<Cour2p>();
+    const auto montree = [&] {
+        (void)c.grab();  // painted as on the screen
+        return plat::ShownPictureBytes() - avant;
+    };
+    const qsizetype titre = montree();
+    const qsizetype uneDiapo = 1000 * 750 * 3;
+    ASSERT_GE(titre, uneDiapo);
+    for (int page = 2; page <= 22; ++page) {
+        for (const courses::Exercice& e : courses::kExercices)
+            if (e.page < page) c.ExerciceFait[e.drapeau] = true;
+        c.NumPage = page;
+        c.AfficherPage();
+        finDePage(c);
+        if (page < 22) EXPECT_FALSE(c.diapositive().isEmpty()) << page;
+        // The slide shown, the course's own pictures, nothing of the slides before.
+        EXPECT_LT(montree(), titre + uneDiapo / 2) << "page " << page;
+    }
+    c.Unload();
+    advance(100);
+    EXPECT_LT(plat::ShownPictureBytes() - avant, uneDiapo / 2);
+}
+
 TEST_F(Cour2pTest, Page19OpensTheCalculatorBesideTheSlideAndShowsTheWorkedSolution) {
     Cour2p& c = surLaPage(19);
     Calculatrice& calc = plat::Default<Calculatrice>();

@@ -125,16 +125,31 @@ def fermer_pendant_une_pause(s):
     fermer(s, 1)
 
 
+REPONSE_MENU = 2.0  # seconds a screen reader may wait for the reply to its Press on a menu entry
+
+
 def menu_par_lecteur_d_ecran(s):
-    """Exercise 1 closed while it waits for the trainee; exercises 1 and 2 then opened with a
-    screen reader's Press on their menu entries, the list never opened: each reaches its first text."""
+    """Exercise 1 closed while it waits for the trainee; then each of the nine exercises opened
+    with a screen reader's Press on its menu entry, the list never opened: the reply comes at
+    once (the lesson runs after the menu action), and the exercise reaches its first text."""
     ouvrir(s, 1)
     attendre_attente(s, 1)
     fermer(s, 1)
-    for k in (1, 2):
+    for k in range(1, len(EXERCICES) + 1):
         entree = s.attendre(lambda: s.trouver(nom=EXERCICES[k - 1][0], role="menu item", visibles=False), 20,
                             f"the menu entry of exercise {k}")
-        s.action(entree, "Press")
+        s.attendre(lambda: entree.get_state_set().contains(s.Atspi.StateType.ENABLED), 20,
+                   f"the menu entry of exercise {k} enabled")
+        debut = time.monotonic()
+        try:
+            s.action(entree, "Press", delai=3 * REPONSE_MENU)
+        except Exception as e:  # no reply at all
+            raise Echec(f"the Press on {EXERCICES[k - 1][0]!r} got no reply after "
+                        f"{time.monotonic() - debut:.1f} s: {e}") from e
+        duree = time.monotonic() - debut
+        s.trace.append(f"reply to the Press in {duree:.2f} s")
+        if duree > REPONSE_MENU:
+            raise Echec(f"the Press on {EXERCICES[k - 1][0]!r} was answered after {duree:.1f} s")
         cadre(s, k)
         attendre_texte(s, EXERCICES[k - 1][2])
         fermer(s, k)
@@ -262,6 +277,43 @@ def quitter(s):
         raise Echec(f"the program ended with code {s.prog.returncode}")
 
 
+def fermer_pendant_le_danger(s):
+    """Exercise 4's wiring with the power on: a junction-box terminal touched brings the danger
+    picture; FERMER clicked within its 5 s asks "Souhaitez-vous fermer ?" in front of it, above
+    every window of the program, and Oui clicked with the mouse closes the frame."""
+    def fenetres_x():
+        """The program's windows, bottom to top, as the window manager stacks them."""
+        sortie = s._x(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+        return [int(w, 16) for w in sortie.split("#", 1)[1].replace(",", " ").split()] if "#" in sortie else []
+
+    def fenetre_x(titre):
+        ids = [int(i) for i in s._x(["xdotool", "search", "--name", titre], ok_echec=True).split()]
+        return next((w for w in reversed(fenetres_x()) if w in ids), None)
+
+    ouvrir(s, 4)
+    attendre_texte(s, "Réalisez le câblage")
+    # The drawing: the node with most children (its terminals, devices and readings), 501
+    # pixels of its picture across its width; the junction box's phase terminal at (2530, 850)
+    # twips.
+    dessin = s.attendre(lambda: max(s.tous("filler"), key=lambda a: a.get_child_count(), default=None), 20,
+                        "the drawing")
+    x, y, w, _ = s.rect(dessin)
+    avant = set(fenetres_x())
+    s.clic(x + 2530 / 15 * w / 501, y + 850 / 15 * w / 501)
+    danger = s.attendre(lambda: next(iter(set(fenetres_x()) - avant), None), 5, "the danger picture")
+    s.cliquer_nom(nom=FERMER, role="push button")
+    boite = s.fenetre("TESSAVOR", 10)
+    oui = s.attendre_noeud(nom="Oui", role="push button", racine=boite)
+    question = s.attendre(lambda: fenetre_x("TESSAVOR"), 10, "the question's window")
+    pile = fenetres_x()
+    if danger in pile and pile.index(danger) > pile.index(question):
+        raise Echec("the danger picture stands above the question")
+    s.cliquer(oui)
+    s.sans_fenetre(EXERCICES[3][1], 10)
+    s.attendre(lambda: danger not in fenetres_x(), 10, "the danger picture gone with the frame")
+    s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+
+
 def fermer_des_l_ouverture(s):
     """Exercise 4 closed within a second of its opening, the question left open past the
     guide's first blink: Oui takes the frame away within a second, and FERMER is not
@@ -297,6 +349,7 @@ PARCOURS = {
     "connexion": connexion,
     "lecteur_d_ecran": mode_par_lecteur_d_ecran,
     "quitter": quitter,
+    "danger_fermer": fermer_pendant_le_danger,
     "fermer_des_l_ouverture": fermer_des_l_ouverture,
 }
 

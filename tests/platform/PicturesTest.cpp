@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/Services.h"
 
@@ -170,6 +171,51 @@ TEST_F(PicturesTest, PixelsAreKeptWhileShownWithinABoundAndGoWithThePicture) {
         EXPECT_EQ(grand.pixelColor(1199, 899), QColor(0x20, 0x40, 0xa0));
         EXPECT_GE(ShownPictureBytes() - avant, 1200 * 900 * 4);
     }
+    EXPECT_EQ(ShownPictureBytes(), avant);
+}
+
+// A picture that controls show keeps its pixels while one of them shows it and gives
+// them back as soon as none does, though its holder (a course's list of slides) keeps
+// the picture: slides turned one after the other in one box cost one slide's pixels.
+TEST_F(PicturesTest, PixelsGoAsSoonAsNoControlShowsThePicture) {
+    const qsizetype avant = ShownPictureBytes();
+    const QSize taille(1000, 750);
+    std::vector<Picture> diapos;
+    for (int k = 0; k < 4; ++k) {
+        putImage(QString("Seance/Diapo%1.jpg").arg(k), taille, QColor(40 * k, 90, 0), "JPG");
+        diapos.push_back(Picture::Load(QString("Seance/Diapo%1.jpg").arg(k)));
+        ASSERT_FALSE(diapos.back().isNull());
+    }
+    QWidget fenetre;
+    fenetre.resize(taille);
+    auto* boite = new PictureBox(&fenetre, "Picture1");
+    boite->setAutoSize(true);
+    auto* image = new Image(&fenetre, "Image1");
+    const auto montrer = [&] { (void)fenetre.grab(); };
+
+    boite->setPicture(diapos[0]);
+    montrer();
+    const qsizetype uneDiapo = ShownPictureBytes() - avant;
+    EXPECT_GE(uneDiapo, 1000 * 750 * 3);
+    for (int k = 1; k < 4; ++k) {
+        boite->setPicture(diapos[k]);
+        montrer();
+        EXPECT_EQ(ShownPictureBytes() - avant, uneDiapo) << "slide " << k;
+        EXPECT_EQ(fenetre.grab().toImage().pixelColor(500, 400).red(), diapos[k].image().pixelColor(500, 400).red());
+    }
+    // Shown by two controls, the pixels stay until the last lets it go.
+    image->setPicture(diapos[3]);
+    montrer();
+    boite->setPicture(Picture());
+    montrer();
+    EXPECT_EQ(ShownPictureBytes() - avant, uneDiapo);
+    delete image;
+    EXPECT_EQ(ShownPictureBytes(), avant);
+    // Shown again, the same picture is decoded afresh.
+    boite->setPicture(diapos[0]);
+    montrer();
+    EXPECT_EQ(ShownPictureBytes() - avant, uneDiapo);
+    delete boite;
     EXPECT_EQ(ShownPictureBytes(), avant);
 }
 

@@ -38,7 +38,7 @@ TEST(StringTable, TrickyTextsAreExact) {
         {156, QString(2, u' ') + u16(u"48 V")},
         {224, QString(1, u' ') + u16(u"BRANCHOR 2")},
         {294, u16(u"Vous n'avez pas terminé le câblage, voulez-vous abandonner ?") + QString(2, u' ') +
-                  u16(u"Si oui, cliquez sur (QUITTER).")},
+                  u16(u"Si oui, cliquez sur (FERMER).")},
         {194, u16(u"Ce type d'installation, que vous avez sûrement remarqué, est appelé ''VA et VIENT''.")},
         {195, u16(u"Pour réaliser un ''VA et VIENT'' il est nécessaire d'utiliser deux interrupteurs particuliers.")},
         {188, u16(u"Disjonteur détérioré")},

@@ -12,7 +12,10 @@
 #
 # A step waits until its window shows, then until the resident memory has settled (it
 # moves by less than 256 kB in 2 s, or 20 s have passed): the exercises keep running
-# their lessons meanwhile. Figures are in MB (1024 kB).
+# their lessons meanwhile. Course 2 is turned to its end page, each of its exercises
+# answered so that its page buttons come back. Figures are in MB (1024 kB); the last
+# lines give the peak of the run and the most memory kept over the main menu's after a
+# window closed.
 set -euo pipefail
 export LC_ALL=C.UTF-8  # names with accents are padded by their letters
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,7 +35,7 @@ while getopts "s:d:a:o:k:" o; do
     *) sed -n 2,16p "$0"; exit 2 ;;
   esac
 done
-for t in Xvfb openbox xdotool xwininfo xdpyinfo; do command -v $t >/dev/null || { echo "$t is needed" >&2; exit 2; }; done
+for t in Xvfb openbox xdotool xwininfo xdpyinfo xprop; do command -v $t >/dev/null || { echo "$t is needed" >&2; exit 2; }; done
 [ -x "$app/branchor2" ] || { echo "no program in $app" >&2; exit 2; }
 
 work=$(mktemp -d /tmp/branchor2-memory.XXXXXX)
@@ -50,7 +53,9 @@ pids+=($!)
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 pids+=($!)
-sleep 0.5
+# The program starts once the window manager owns the screen: a window mapped while it
+# takes the screen over may stay unmapped.
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
 cp -a "$app" "$work/app"
 (cd "$work/app" && exec ./branchor2 >"$work/log" 2>&1) &
 pid=$!
@@ -132,11 +137,11 @@ type_text() { xdotool type --delay 40 "$1"; }
 
 # The steps: a name, then what opens the window (after which the tool waits for a window
 # besides the main menu). "Cours 3" is the fourth entry: the third is disabled. The
-# exercises are measured at the start of their lessons, the questionnaire at its first
-# question, the editor on the first questionnaire.
+# exercises are measured at the start of their lessons, course 2 on its end page, the
+# questionnaire at its first question, the editor on the first questionnaire.
 steps=(
   "Cours 1|menu Cours 1"
-  "Cours 2|menu Cours 2"
+  "Cours 2 (à sa fin)|menu Cours 2; until_ok 100 opened; cours2_fin"
   "Danger électrique|menu Cours 3"
   "Exercice 1|menu Exercices 1"
   "Exercice 2|menu Exercices 2"
@@ -147,6 +152,7 @@ steps=(
   "Exercice 7|menu Exercices 7"
   "Exercice 8|menu Exercices 8"
   "Exercice 9|menu Exercices 9"
+  "Choix du QCM|menu QCM 1"
   "QCM (question 1)|menu QCM 1; until_ok 100 opened; sleep 1; qcm_first"
   "Résultats|menu Gestion 1"
   "Bilan des QCM|menu Gestion 2"
@@ -154,6 +160,30 @@ steps=(
   "Groupes|menu Gestion 4; until_ok 100 opened; sleep 0.5; type_text secret; xdotool key Return"
   "A propos|menu Aide 1"
 )
+# Course 2, a full-screen window, turned from its title to its end page with its "next"
+# arrow (23 pixels from the screen's right edge, 15 down). The slide (1000 x 750 pixels)
+# stands in the middle of the screen; on an exercise page, each answer's "Valider" lies
+# 103 pixels right of and 12 below the place of its box on the slide (box 53, bar 16,
+# gaps 2, half the button 30): each is clicked, whatever the answer, and the page's
+# arrows come back.
+declare -A valider=(
+  [6]="800,213 800,571" [10]="760,236 760,306" [11]="780,206 780,290"
+  [15]="470,290 470,338 470,386 470,434 470,482 470,530 470,578 470,626"
+  [18]="470,206 470,251 470,296 470,476 470,521 470,566 470,611" [19]="760,527"
+)
+cours2_fin() {
+  local w=${size%x*} h=${size#*x} page c
+  local sx=$(((w - 1000) / 2)) sy=$(((h - 750) / 2))
+  sleep 1
+  for ((page = 1; page < 22; ++page)); do
+    for c in ${valider[$page]:-}; do
+      xdotool mousemove $((sx + ${c%,*} + 103)) $((sy + ${c#*,} + 12)) click 1
+      sleep 0.3
+    done
+    sleep 0.6  # the page's slide is shown on its first tick
+    xdotool mousemove $((w - 23)) 15 click 1
+  done
+}
 # The questionnaire runner: the first questionnaire of its list, double-clicked.
 qcm_first() {
   at "$(top_window)"
@@ -181,6 +211,7 @@ pad() { printf "%s%*s" "$1" $((22 - ${#1})) ""; }
 printf "%s %8s %8s %8s %8s %8s  %s\n" "$(pad step)" before open peak closed kept "window shown" | report
 printf "%s %8s\n" "$(pad "main menu")" "$(mb "$start")" | report
 peak_all=$(kb VmHWM)
+kept_most=0  # the most memory over the main menu's after a window closed, kB
 for s in "${steps[@]}"; do
   name=${s%%|*}
   action=${s#*|}
@@ -199,8 +230,9 @@ for s in "${steps[@]}"; do
   peak=$(kb VmHWM)
   ((sampled > peak)) && peak=$sampled
   ((peak > peak_all)) && peak_all=$peak
+  ((closed - start > kept_most)) && kept_most=$((closed - start))
   printf "%s %8s %8s %8s %8s %+8d  %s\n" "$(pad "$name")" "$(mb "$before")" "$(mb "$open")" "$(mb "$peak")" \
     "$(mb "$closed")" "$(((closed - before + 512) / 1024))" "$shown" | report
 done
-printf "%s %8s\n%s %8s\n" "$(pad "peak of the run")" "$(mb "$peak_all")" "$(pad "at the end")" "$(mb "$(kb VmRSS)")" |
-  report
+printf "%s %8s\n%s %8s\n%s %+8d\n" "$(pad "peak of the run")" "$(mb "$peak_all")" "$(pad "at the end")" \
+  "$(mb "$(kb VmRSS)")" "$(pad "most kept over menu")" "$(((kept_most + 512) / 1024))" | report

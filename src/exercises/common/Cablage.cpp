@@ -101,7 +101,10 @@ void CablageBornes::ClicBorne(int T) {
         clicBandeaux(T, *b);
         return;
     }
-    if (sousTension && sousTension(T)) {
+    // On a board that answers at once, a conductor held from a terminal that has become
+    // live since (the power came back) is as dangerous as the live terminal itself.
+    const bool tenuSousTension = dangerImmediat && enAttente_ != 0 && sousTension && sousTension(enAttente_);
+    if (sousTension && (sousTension(T) || tenuSousTension)) {
         if (dangerImmediat) {
             if (style.dangerPhoto)
                 DangerSousTension();
@@ -136,6 +139,10 @@ void CablageBornes::ClicBorne(int T) {
             break;
         case Issue::Erreur: Erreur(); break;
     }
+}
+
+bool CablageBornes::enDanger() const {
+    return enAttente_ != 0 && (enAttente_ == tenue_ || (sousTension && sousTension(enAttente_)));
 }
 
 void CablageBornes::Annuler() { lacher(); }

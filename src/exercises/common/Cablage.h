@@ -237,6 +237,8 @@ public:
     // takes one from another.
     int enAttente() const { return enAttente_; }
     QString nomEnAttente() const;
+    // The terminal pending is live, or was held while live: the danger watch answers it.
+    bool enDanger() const;
     // The points the board scores: the window's.
     PointsAction& points() { return f_.points; }
     QPointF ancre(int slot) const { return ancres_[static_cast<size_t>(slot)]; }

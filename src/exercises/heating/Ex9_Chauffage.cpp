@@ -142,11 +142,31 @@ Ex9_Chauffage::Ex9_Chauffage() : FenetreExercice(shell::Famille::Chauffage) {
 
     CreerBoutonSuite();  // its click sets Suite
 
-    for (int k = 0; k < kNbConvecteurs; ++k)
-        TimersChauffe[static_cast<size_t>(k)] = addTimer(QStringLiteral("Timer%1").arg(k + 1), kPeriodesChauffe[static_cast<size_t>(k)], false);
+    installation_ = std::make_unique<Installation>();
+    for (int k = 0; k < kNbConvecteurs; ++k) {
+        plat::Timer* t = addTimer(QStringLiteral("Timer%1").arg(k + 1), kPeriodesChauffe[static_cast<size_t>(k)], false);
+        t->onTimer = [this, k] { installation_->TicChauffe(k); };
+        TimersChauffe[static_cast<size_t>(k)] = t;
+    }
     TimerD = addTimer("TimerD", kPeriodePerte, false);
-    installation_ = std::make_unique<Installation>(TimersChauffe, *TimerD);
-    installation_->Change = [this] { Afficher(); };
+    TimerD->onTimer = [this] { installation_->TicPerte(); };
+    installation_->Change = [this] {
+        Minuteries();
+        Afficher();
+    };
+}
+
+// The timers run what the installation says runs. A timer is switched only when that
+// changes: switching a running timer on again would start its period again, and since
+// the installation changes after every tick of every timer, only the running timer with
+// the shortest period would ever tick.
+void Ex9_Chauffage::Minuteries() {
+    const Installation& s = *installation_;
+    auto allumer = [](plat::Timer& t, bool on) {
+        if (t.Enabled() != on) t.setEnabled(on);
+    };
+    for (int k = 0; k < kNbConvecteurs; ++k) allumer(*TimersChauffe[static_cast<size_t>(k)], s.ChauffeEnCours(k));
+    allumer(*TimerD, s.PerteEnCours());
 }
 
 Ex9_Chauffage::~Ex9_Chauffage() = default;
@@ -162,6 +182,7 @@ void Ex9_Chauffage::Form_Load() {
     OublierCommandes();
     // The room cools from the opening on.
     installation_->Demarrer();
+    Minuteries();
 }
 
 void Ex9_Chauffage::Form_Activate() {
@@ -178,6 +199,7 @@ void Ex9_Chauffage::Form_Activate() {
 
 void Ex9_Chauffage::Form_Unload(int&) {
     installation_->Arreter();
+    Minuteries();
     if (Vrok().Arret) return;  // the frame is closing
     PasserAuCablage();
 }
@@ -218,6 +240,8 @@ void Ex9_Chauffage::Afficher() {
     for (int k = 0; k < kNbConvecteurs; ++k)
         Image(*ImgResConv[static_cast<size_t>(k)], kResConv[k].image, s.ChauffeConv[static_cast<size_t>(k)] == 1);
     Label15->setVisible(s.Chauffe());
+    // The study's view of the room: warm air and a lit pilot light only while a convector heats.
+    if (Text1->Visible()) Picture2->setPicture(ImageLecon(s.Chauffe() ? "Local2Chauffe.jpg" : "LOCAL2.jpg"));
     Text1->setText(QString::number(s.Temperature()) + QStringLiteral(" °C"));
     synchro_ = true;
     VScroll1->setValue(PositionBarre(s.Temperature()));

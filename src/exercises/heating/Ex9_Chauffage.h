@@ -79,6 +79,7 @@ private:
     void Thermostats();
     void PasserAuCablage();
     void Afficher();  // the devices, the read-out and the heating, from the installation
+    void Minuteries();  // the heating and loss timers, as the installation runs
     void Image(plat::Image& im, const char* fichier, bool montree);
     static plat::Picture ImageLecon(const char* fichier);  // a picture of the window's folder, ImgCha/
 

@@ -2,47 +2,17 @@
 
 #include <algorithm>
 
-#include "platform/Pump.h"
-
 namespace heating {
 
-namespace {
-
-// A timer switched on only when it is off: switching on a running timer would start
-// its period again, and since the rule runs after every tick of every timer, only the
-// running timer with the shortest period would ever tick.
-void Allumer(plat::Timer& t, bool on) {
-    if (t.Enabled() != on) t.setEnabled(on);
-}
-
-}  // namespace
-
-Installation::Installation(std::array<plat::Timer*, kNbConvecteurs> chauffe, plat::Timer& perte)
-    : chauffe_(chauffe), perte_(perte) {
-    for (size_t k = 0; k < chauffe_.size(); ++k) {
-        plat::Timer& t = *chauffe_[k];
-        t.setEnabled(false);
-        t.setInterval(kPeriodesChauffe[k]);
-        t.onTimer = [this, k] { TicChauffe(static_cast<int>(k)); };
-    }
-    perte_.setEnabled(false);
-    perte_.setInterval(kPeriodePerte);
-    perte_.onTimer = [this] { TicPerte(); };
-}
-
 void Installation::Demarrer() {
-    Arreter();
     DisjCommande = ModeNormal = Contact15 = Contact20 = ContacteurFerme = false;
     DisjConv = InterConv = ThermoConv = DemiPas = {};
     ChauffeConv = {};
     temperature_ = kTemperatureDepart;
-    perte_.setEnabled(true);
+    enMarche_ = true;
 }
 
-void Installation::Arreter() {
-    for (plat::Timer* t : chauffe_) Allumer(*t, false);
-    Allumer(perte_, false);
-}
+void Installation::Arreter() { enMarche_ = false; }
 
 bool* Installation::champ(Appareil a) {
     const int i = static_cast<int>(a);
@@ -78,11 +48,8 @@ void Installation::ChangementTemperature() {
 
 void Installation::Actualiser() {
     ContacteurFerme = DisjCommande && (ModeNormal ? Contact20 : Contact15);
-    for (size_t k = 0; k < chauffe_.size(); ++k) {
-        const bool chauffe = DisjConv[k] && InterConv[k] && ThermoConv[k] && ContacteurFerme;
-        ChauffeConv[k] = chauffe ? 1 : 0;
-        Allumer(*chauffe_[k], chauffe);
-    }
+    for (size_t k = 0; k < ChauffeConv.size(); ++k)
+        ChauffeConv[k] = DisjConv[k] && InterConv[k] && ThermoConv[k] && ContacteurFerme ? 1 : 0;
     if (Change) Change();
 }
 

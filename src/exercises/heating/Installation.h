@@ -8,15 +8,12 @@
 // their setting, so each switches with one degree of gap either side.
 //
 // No widget: the window shows the state after every change (Change) and forwards the
-// trainee's clicks and the temperature bar. The timers run on the program's clock, so a
-// test drives the room in virtual time.
+// trainee's clicks and the temperature bar. The installation says how fast each convector
+// heats and the room cools (kPeriodesChauffe, kPeriodePerte) and what runs now; the
+// window's timers keep that time and hand their ticks back (TicChauffe, TicPerte).
 #include <array>
 #include <cstdint>
 #include <functional>
-
-namespace plat {
-class Timer;
-}
 
 namespace heating {
 
@@ -41,12 +38,13 @@ inline constexpr int kReglageReduit = 15, kReglageNormal = 20;
 
 class Installation {
 public:
-    // The timers are the window's (or a test's); the installation sets their periods,
-    // switches them and answers their ticks. The heat loss runs from Demarrer on.
-    Installation(std::array<plat::Timer*, kNbConvecteurs> chauffe, plat::Timer& perte);
-
     void Demarrer();  // the window is loaded: the room at 10 °C, all open, the loss running
-    void Arreter();   // the window goes: every timer off
+    void Arreter();   // the window goes: nothing runs any more
+
+    // What runs in time, from Demarrer to Arreter: convector k (0 to 3) warms the room,
+    // one tick every kPeriodesChauffe[k] ms; the room cools, one tick every kPeriodePerte ms.
+    bool ChauffeEnCours(int k) const { return enMarche_ && ChauffeConv[static_cast<size_t>(k)] > 0; }
+    bool PerteEnCours() const { return enMarche_; }
 
     // A click on a device: it changes state, then the installation rule.
     void Basculer(Appareil a);
@@ -78,8 +76,7 @@ public:
 private:
     void Actualiser();  // the installation rule
     bool* champ(Appareil a);
-    std::array<plat::Timer*, kNbConvecteurs> chauffe_;
-    plat::Timer& perte_;
+    bool enMarche_ = false;
     int temperature_ = kTemperatureDepart;
 };
 

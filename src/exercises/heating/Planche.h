@@ -33,7 +33,9 @@ extern const std::array<Conducteur, kNbFils> kFils;
 // The outcome of terminal T clicked with P pending (numbers 1 to 52), row P - 1.
 std::span<const Issue> Paires();
 
-// True for the ten supply terminals.
+// The live terminals: the ten supply terminals. The five breakers stay open while the
+// trainee wires (nothing on this board closes them), so no conductor laid is ever
+// joined to the supply.
 inline bool BorneAlimentee(int T) { return T >= 1 && T < kPremiereBorneCablee; }
 
 }  // namespace heating

@@ -75,6 +75,7 @@ bool Ex5_TelRup::LeconDemandee() const { return Demande(5); }
 void Ex5_TelRup::MontrerImage(const Etape& e) {
     Picture1->setPicture(plat::Picture::Load(QString::fromLatin1(e.fichier)));
     Picture1->setEnabled(true);
+    if (etude.ModeTelerupteur) MontrerRelais();  // the relay's devices as this drawing shows them
 }
 
 // A wait for the trainee's gesture on a device, the guide's animation on meanwhile.

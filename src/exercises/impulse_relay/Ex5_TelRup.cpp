@@ -54,6 +54,10 @@ constexpr Position kBoutonsRelais[3] = {{1920, 2160, 600, 600}, {2895, 2160, 600
 constexpr Position kBobine{5100, 3690, 300, 480};
 constexpr Position kContactRelais{5550, 3660, 1020, 600};
 constexpr Position kLampeRelais{6450, 4380, 600, 615};
+// The installation of the wiring exercise: the hallway's two lamps side by side on the
+// relay's contact, lit together by one picture.
+const QString kCouloir = QStringLiteral("cx_tr5.gif");
+constexpr Position kLampesCouloir{6450, 4380, 1425, 615};
 
 // The pictures of the program's resources laid over the drawings.
 constexpr int kPhotoBoutonEnfonce = 102, kPhotoDisjoncteurFerme = 103, kPhotoPlaqueAttiree = 104,
@@ -172,9 +176,7 @@ void Ex5_TelRup::PasserEnModeTelerupteur() {
     Placer(*Image[ImgBobine], kBobine);
     Image[ImgContactRelais]->setPicture(LoadResPicture(kPhotoContactFerme));
     Placer(*Image[ImgContactRelais], kContactRelais);
-    Image[ImgLampeRelais]->setPicture(plat::Picture::Load(QStringLiteral("CX_TrLampe.bmp")));
-    Placer(*Image[ImgLampeRelais], kLampeRelais);
-    MontrerRelais();
+    MontrerRelais();  // and the lamp's picture, as the drawing shown has one lamp or two
 }
 
 // ---------------------------------------------------------------- devices
@@ -185,6 +187,10 @@ void Ex5_TelRup::Interrupteur_Click() {
 }
 
 void Ex5_TelRup::MontrerRelais() {
+    // The hallway of the wiring exercise has two lamps: one picture lights both.
+    const bool couloir = Picture1->picture().fileName().endsWith(kCouloir, Qt::CaseInsensitive);
+    Image[ImgLampeRelais]->setPicture(plat::Picture::Load(QString::fromLatin1(couloir ? "CX_TrLampes.bmp" : "CX_TrLampe.bmp")));
+    Placer(*Image[ImgLampeRelais], couloir ? kLampesCouloir : kLampeRelais);
     Image[ImgBobine]->setVisible(etude.BobineExcitee());
     Image[ImgContactRelais]->setVisible(etude.relais.ContactFerme());
     Image[ImgLampeRelais]->setVisible(etude.LampeAllumee());

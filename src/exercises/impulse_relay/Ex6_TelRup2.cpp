@@ -84,8 +84,8 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
                                           .minuterie = TimerAnimation, .points = points()},
         kBornes, JugePlanche(installation.regles), kPages);
     exercises::CablageBornes& c = *cablage_;
-    // The junction box's terminals are live while both breakers are closed: touching one
-    // is answered at once, whatever is pending.
+    // While both breakers are closed, the junction box's terminals and whatever the circuit
+    // joins to the phase are live: touching one is answered at once, whatever is pending.
     c.sousTension = [this](int T) { return installation.BorneSousTension(T); };
     c.dangerImmediat = true;
     c.avantDanger = [this] { Masquer(kColonne); };
@@ -152,16 +152,16 @@ void Ex6_TelRup2::MontrerLampes() {
 }
 
 void Ex6_TelRup2::Image20_Click() {
-    bool& ferme = installation.DisjoncteurAbonneFerme;
-    ferme = !ferme;
+    installation.BasculerDisjoncteurAbonne();
+    const bool ferme = installation.DisjoncteurAbonneFerme;
     Image[ImgDisjAbonne]->setPicture(ferme ? plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")) : plat::Picture());
     MontrerLampes();
     exercises::Son("Declenche.wav");
 }
 
 void Ex6_TelRup2::Image21_Click() {
-    bool& ferme = installation.DisjoncteurTableauFerme;
-    ferme = !ferme;
+    installation.BasculerDisjoncteurTableau();
+    const bool ferme = installation.DisjoncteurTableauFerme;
     Image[ImgDisjTableau]->setPicture(ferme ? plat::Picture() : plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")));
     MontrerLampes();
     exercises::Son("Declenche.wav");

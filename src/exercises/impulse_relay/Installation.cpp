@@ -1,14 +1,126 @@
 #include "exercises/impulse_relay/Installation.h"
 
+#include <array>
+
 namespace impulse_relay {
 
-bool Telerupteur::Appuyer(int b, bool alimente) {
-    tenus_ |= 1 << b;
-    if (!alimente) return false;
-    contact_ = !contact_;
+namespace {
+
+// The relay's contact, and the terminals each push button joins while held.
+constexpr int kContactEntree = 5, kContactSortie = 7;
+constexpr std::array<std::array<int, 2>, 3> kBornesBouton{{{18, 19}, {16, 17}, {14, 15}}};
+// The devices current flows through: the relay's coil and the two lamps.
+struct Recepteur {
+    int a, b;
+};
+constexpr Recepteur kBobine{4, 6};
+constexpr std::array<Recepteur, 2> kLampes{{{9, 10}, {12, 13}}};
+constexpr int kPhase = 2, kNeutre = 3;
+
+}  // namespace
+
+bool Telerupteur::Alimenter(bool courant) {
+    const bool impulsion = courant && !courant_;
+    courant_ = courant;
+    if (impulsion) contact_ = !contact_;
+    return impulsion;
+}
+
+bool Poussoirs::Appuyer(int b) {
+    if (!Existe(b)) return false;
+    tenus_ = static_cast<uint8_t>(tenus_ | (1u << b));
     return true;
 }
 
-void Telerupteur::Relacher(int b) { tenus_ &= ~(1 << b); }
+bool Poussoirs::Relacher(int b) {
+    if (!Existe(b)) return false;
+    tenus_ = static_cast<uint8_t>(tenus_ & ~(1u << b));
+    return true;
+}
+
+// ---------------------------------------------------------------- the study
+
+bool Etude::Actualiser() { return relais.Alimenter(ModeTelerupteur && DisjoncteurFerme && boutons.UnTenu()); }
+
+bool Etude::BasculerDisjoncteur() {
+    DisjoncteurFerme = !DisjoncteurFerme;
+    return Actualiser();
+}
+
+bool Etude::AppuyerBoutonRelais(int b) {
+    if (!ModeTelerupteur || !boutons.Appuyer(b)) return false;
+    return Actualiser();
+}
+
+void Etude::RelacherBoutonRelais(int b) {
+    if (!ModeTelerupteur || !boutons.Relacher(b)) return;
+    Actualiser();
+}
+
+// ---------------------------------------------------------------- the wired installation
+
+Partition Installation::Liaisons() const {
+    Partition p = partitionDe(regles.poses());
+    if (relais.ContactFerme()) p.unir(kContactEntree, kContactSortie);
+    for (int b = 0; b < 3; ++b)
+        if (boutons.Tenu(b)) p.unir(kBornesBouton[static_cast<size_t>(b)][0], kBornesBouton[static_cast<size_t>(b)][1]);
+    return p;
+}
+
+bool Installation::Courant(const Partition& liaisons, int a, int b) const {
+    if (!SousTension()) return false;
+    Partition p = liaisons;
+    return (p.joints(a, kPhase) && p.joints(b, kNeutre)) || (p.joints(a, kNeutre) && p.joints(b, kPhase));
+}
+
+bool Installation::BorneSousTension(int t) const {
+    if (!SousTension() || t < 1 || t > kNbBornes) return false;
+    if (t <= 3) return true;
+    Partition p = Liaisons();
+    // The phase spreads along what joins the terminals, then across a coil or a lamp to
+    // an end that no neutral holds, and on from there.
+    std::array<bool, kNbBornes + 1> phase{};
+    for (int u = 1; u <= kNbBornes; ++u) phase[static_cast<size_t>(u)] = p.joints(u, kPhase);
+    const Recepteur recepteurs[] = {kBobine, kLampes[0], kLampes[1]};
+    for (bool change = true; change;) {
+        change = false;
+        for (const Recepteur& r : recepteurs) {
+            for (auto [de, vers] : {std::pair{r.a, r.b}, std::pair{r.b, r.a}}) {
+                if (!phase[static_cast<size_t>(de)] || phase[static_cast<size_t>(vers)] || p.joints(vers, kNeutre)) continue;
+                for (int u = 1; u <= kNbBornes; ++u)
+                    if (p.joints(u, vers)) phase[static_cast<size_t>(u)] = true;
+                change = true;
+            }
+        }
+    }
+    return phase[static_cast<size_t>(t)];
+}
+
+bool Installation::LampeAllumee(int n) const {
+    if (n < 0 || n > 1) return false;
+    const Recepteur& l = kLampes[static_cast<size_t>(n)];
+    return Courant(Liaisons(), l.a, l.b);
+}
+
+bool Installation::Actualiser() { return relais.Alimenter(Courant(Liaisons(), kBobine.a, kBobine.b)); }
+
+bool Installation::Appuyer(int b) {
+    if (!boutons.Appuyer(b)) return false;
+    return Actualiser();
+}
+
+void Installation::Relacher(int b) {
+    if (boutons.Relacher(b)) Actualiser();
+}
+
+bool Installation::BasculerDisjoncteurAbonne() {
+    DisjoncteurAbonneFerme = !DisjoncteurAbonneFerme;
+    return Actualiser();
+}
+
+bool Installation::BasculerDisjoncteurTableau() {
+    DisjoncteurTableauFerme = !DisjoncteurTableauFerme;
+    return Actualiser();
+}
 
 }  // namespace impulse_relay

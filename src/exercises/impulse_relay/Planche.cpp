@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "exercises/impulse_relay/Regles.h"
 
 namespace impulse_relay {
 
@@ -68,12 +67,6 @@ constexpr std::array<Issue, kNbBornes * kNbBornes> kPaires = [] {
 std::span<const Issue> Paires() { return kPaires; }
 
 const Issue& IssuePaire(int a, int b) { return kPaires[Case(a, b)]; }
-
-int FilEntre(int a, int b) {
-    if (a < 1 || b < 1 || a > kNbBornes || b > kNbBornes) return -1;
-    const Issue& i = IssuePaire(a, b);
-    return i.genre == Issue::Fil ? i.n : -1;
-}
 
 // ------------------------------------------------------------ routes and judge
 

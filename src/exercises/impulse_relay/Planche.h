@@ -4,9 +4,8 @@
 // a short circuit of the supply, an explanation page, or the pending terminal let go),
 // its explanation pages, and the devices' pictures over the drawing.
 //
-// Terminals: junction box 1 earth, 2 phase, 3 neutral; relay 4 coil command, 5 contact
-// in, 6 coil neutral, 7 contact out; lamp 1: 8 earth, 9 switched phase, 10 neutral;
-// lamp 2: 11, 12, 13; push buttons 3 (14, 15), 2 (16, 17) and 1 (18, 19).
+// The terminals' numbers and the conductors' ends and colours are the installation's
+// (Regles.h); the board places them.
 //
 // Then where each conductor runs on the drawing: from the anchor of its starting
 // terminal, relative steps in twips, then straight to the anchor of the other terminal.
@@ -22,18 +21,12 @@
 #include <vector>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/impulse_relay/Regles.h"
 
 namespace impulse_relay {
 
-class Regles;
-
-// The colours of the conductors: earth, phase, coil command and lamp return, neutral.
-enum class Teinte : uint8_t { Vert, Rouge, Marron, Bleu };
-
 using exercises::Issue;
 
-inline constexpr int kNbBornes = 19;
-inline constexpr int kNbFils = 37;
 inline constexpr int kTailleBorne = 150;  // twips, square; the anchor is its centre
 
 // Each terminal's click zone (Image1 ... Image19, twips on the drawing) and its anchor
@@ -65,22 +58,6 @@ constexpr QPointF Centre(int t) {
     const exercises::Borne& b = BorneNumero(t);
     return QPointF(b.gauche + b.dx, b.haut + b.dy);
 }
-
-// The 37 conductors, a < b; the 12 between push buttons come last.
-struct Extremites {
-    int8_t a, b;
-};
-inline constexpr std::array<Extremites, kNbFils> kFils = {{
-    {1, 8},   {1, 11},  {2, 5},   {2, 14},  {2, 15},  {2, 16},  {2, 17},  {2, 18},  {2, 19},  {3, 6},
-    {3, 10},  {3, 13},  {4, 14},  {4, 15},  {4, 16},  {4, 17},  {4, 18},  {4, 19},  {6, 10},  {6, 13},
-    {7, 9},   {7, 12},  {8, 11},  {9, 12},  {10, 13}, {14, 16}, {14, 17}, {14, 18}, {14, 19}, {15, 16},
-    {15, 17}, {15, 18}, {15, 19}, {16, 18}, {16, 19}, {17, 18}, {17, 19},
-}};
-inline constexpr int kPremierFilBoutons = 25;
-// The conductor joining a and b (either order), or -1.
-int FilEntre(int a, int b);
-// The other terminal of the same push button (14-15, 16-17, 18-19), 0 for the rest.
-constexpr int Partenaire(int t) { return t >= 14 && t <= 19 ? (t % 2 == 0 ? t + 1 : t - 1) : 0; }
 
 // The explanation pages of the wrong pairs, by their index in kPages: the file, the page
 // window's size factors, and the notification heard a moment after it opens.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace impulse_relay {
@@ -176,30 +177,6 @@ int autreBout(int k, int t) {
 
 // ---------------------------------------------------------------- networks
 
-struct Partition {  // union-find over the 19 terminals
-    std::array<int8_t, kNbBornes + 1> p;
-    Partition() {
-        for (int i = 0; i <= kNbBornes; ++i) p[static_cast<size_t>(i)] = static_cast<int8_t>(i);
-    }
-    int racine(int x) {
-        while (p[static_cast<size_t>(x)] != x) x = p[static_cast<size_t>(x)] = p[static_cast<size_t>(p[static_cast<size_t>(x)])];
-        return x;
-    }
-    bool unir(int a, int b) {  // false when already joined (a loop)
-        a = racine(a), b = racine(b);
-        if (a == b) return false;
-        p[static_cast<size_t>(a)] = static_cast<int8_t>(b);
-        return true;
-    }
-};
-
-Partition partitionDe(uint64_t poses) {
-    Partition P;
-    for (int k = 0; k < kNbFils; ++k)
-        if ((poses >> k) & 1u) P.unir(kFils[static_cast<size_t>(k)].a, kFils[static_cast<size_t>(k)].b);
-    return P;
-}
-
 constexpr int8_t kReseauFixe[kNbBornes + 1] = {-1, 0, 3, 1, 4, 3, 1, 2, 0, 2, 1, 0, 2, 1};
 
 struct Internes {
@@ -217,6 +194,37 @@ const Internes& internes() {
 }
 
 }  // namespace
+
+Partition::Partition() {
+    for (int i = 0; i <= kNbBornes; ++i) p_[static_cast<size_t>(i)] = static_cast<int8_t>(i);
+}
+
+int Partition::racine(int x) {
+    while (p_[static_cast<size_t>(x)] != x)
+        x = p_[static_cast<size_t>(x)] = p_[static_cast<size_t>(p_[static_cast<size_t>(x)])];
+    return x;
+}
+
+bool Partition::unir(int a, int b) {
+    a = racine(a), b = racine(b);
+    if (a == b) return false;
+    p_[static_cast<size_t>(a)] = static_cast<int8_t>(b);
+    return true;
+}
+
+Partition partitionDe(uint64_t poses) {
+    Partition P;
+    for (int k = 0; k < kNbFils; ++k)
+        if ((poses >> k) & 1u) P.unir(kFils[static_cast<size_t>(k)].a, kFils[static_cast<size_t>(k)].b);
+    return P;
+}
+
+int FilEntre(int a, int b) {
+    if (a > b) std::swap(a, b);
+    for (int k = 0; k < kNbFils; ++k)
+        if (kFils[static_cast<size_t>(k)].a == a && kFils[static_cast<size_t>(k)].b == b) return k;
+    return -1;
+}
 
 int Reseau(int t, int L) {
     if (t <= 13) return kReseauFixe[t];

@@ -18,9 +18,32 @@
 #include <cstdint>
 #include <vector>
 
-#include "exercises/impulse_relay/Planche.h"
-
 namespace impulse_relay {
+
+// Terminals: junction box 1 earth, 2 phase, 3 neutral; relay 4 coil command, 5 contact
+// in, 6 coil neutral, 7 contact out; lamp 1: 8 earth, 9 switched phase, 10 neutral;
+// lamp 2: 11, 12, 13; push buttons 3 (14, 15), 2 (16, 17) and 1 (18, 19).
+inline constexpr int kNbBornes = 19;
+inline constexpr int kNbFils = 37;
+
+// The colours of the conductors: earth, phase, coil command and lamp return, neutral.
+enum class Teinte : uint8_t { Vert, Rouge, Marron, Bleu };
+
+// The 37 conductors the installation allows, a < b; the 12 between push buttons come last.
+struct Extremites {
+    int8_t a, b;
+};
+inline constexpr std::array<Extremites, kNbFils> kFils = {{
+    {1, 8},   {1, 11},  {2, 5},   {2, 14},  {2, 15},  {2, 16},  {2, 17},  {2, 18},  {2, 19},  {3, 6},
+    {3, 10},  {3, 13},  {4, 14},  {4, 15},  {4, 16},  {4, 17},  {4, 18},  {4, 19},  {6, 10},  {6, 13},
+    {7, 9},   {7, 12},  {8, 11},  {9, 12},  {10, 13}, {14, 16}, {14, 17}, {14, 18}, {14, 19}, {15, 16},
+    {15, 17}, {15, 18}, {15, 19}, {16, 18}, {16, 19}, {17, 18}, {17, 19},
+}};
+inline constexpr int kPremierFilBoutons = 25;
+// The conductor joining a and b (either order), or -1.
+int FilEntre(int a, int b);
+// The other terminal of the same push button (14-15, 16-17, 18-19), 0 for the rest.
+constexpr int Partenaire(int t) { return t >= 14 && t <= 19 ? (t % 2 == 0 ? t + 1 : t - 1) : 0; }
 
 // The side value a conductor between two push buttons was given: not yet tried, phase
 // side, coil side, or contradiction.
@@ -92,6 +115,20 @@ private:
     std::array<Teinte, kNbFils> teintes_{};
     int nbPoses_ = 0;
 };
+
+// Terminals joined (union-find over the 19 terminals).
+class Partition {
+public:
+    Partition();
+    int racine(int x);
+    bool unir(int a, int b);  // false when they were joined already (a loop)
+    bool joints(int a, int b) { return racine(a) == racine(b); }
+
+private:
+    std::array<int8_t, kNbBornes + 1> p_;
+};
+// The terminals joined by the conductors laid (bits, by index).
+Partition partitionDe(uint64_t poses);
 
 // Layout L (0 to 7) of the push buttons: the network (0 earth, 1 neutral, 2 lamp return,
 // 3 phase, 4 coil command) of terminal t. Bit i of L set: the even terminal of button

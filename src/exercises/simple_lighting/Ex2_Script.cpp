@@ -124,9 +124,9 @@ void Ex2_SimAll::FinirIntroduction() {
 // ---------------------------------------------------------------- wiring: 7 while the power is on, 8 while it is off
 
 void Ex2_SimAll::CablerSousTension() {
-    // A junction-box terminal held while live (or still pending when the power came back):
-    // the danger, whatever the power now.
-    if (cablage_->enAttente() >= 1 && cablage_->enAttente() <= 3) cablage_->BorneSousTension();
+    // A terminal held while live (or still pending when the power came back): the danger,
+    // whatever the power now.
+    if (cablage_->enDanger()) cablage_->BorneSousTension();
     script_->Aller(modele.SousTension() ? 7 : 8);
 }
 

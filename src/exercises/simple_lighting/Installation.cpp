@@ -25,6 +25,33 @@ int Tirer(const std::function<double()>& rnd, int n) { return std::clamp(static_
 
 }  // namespace
 
+bool Installation::BorneSousTension(int t) const {
+    if (!SousTension() || t < 1 || t > 8) return false;
+    if (t <= 3) return true;
+    // What joins two terminals now: the phase conductors, the return conductors, the
+    // switch's contact, and the lamp between its phase and its neutral while the neutral
+    // conductor does not hold the latter.
+    const struct {
+        int a, b;
+        bool relie;
+    } liens[] = {
+        {2, 4, Fil2_4}, {2, 5, Fil2_5}, {4, 5, EtatInterrupteur == 1}, {4, 7, Fil4_7}, {5, 7, Fil5_7}, {7, 8, !Fil3_8},
+    };
+    std::array<bool, 9> phase{};
+    phase[2] = true;
+    for (bool change = true; change;) {
+        change = false;
+        for (const auto& l : liens) {
+            bool& a = phase[static_cast<size_t>(l.a)];
+            bool& b = phase[static_cast<size_t>(l.b)];
+            if (!l.relie || a == b) continue;
+            a = b = true;
+            change = true;
+        }
+    }
+    return phase[static_cast<size_t>(t)];
+}
+
 bool Installation::InstallationComplete() const { return Fil1_6 + Fil2_4 + Fil2_5 + Fil3_8 + Fil4_7 + Fil5_7 == 4; }
 
 int16_t Installation::SommeAppareils() const {

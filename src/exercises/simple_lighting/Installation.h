@@ -39,6 +39,11 @@ struct Installation {
 
     // Power is present: the supply not cut and the breaker closed.
     bool SousTension() const { return !CourantCoupe && DisjoncteurFerme; }
+    // Terminal t (the board's: 1 earth, 2 phase, 3 neutral of the junction box, 4 and 5
+    // the switch, 6 earth, 7 phase, 8 neutral of the spot) is live: with the power on, the
+    // junction box's terminals, and every terminal that the conductors laid and the closed
+    // switch join to the phase, also through the lamp when no neutral holds its other end.
+    bool BorneSousTension(int t) const;
     // Four conductors laid (the pair table allows only the right four: earth, neutral and
     // one of the two switch arrangements).
     bool InstallationComplete() const;

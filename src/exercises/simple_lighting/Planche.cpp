@@ -77,9 +77,9 @@ void Ex2_SimAll::creerCablage() {
         kBornes,
         kConducteurs, kPaires, std::vector<bool*>{&modele.Fil1_6, &modele.Fil3_8, &modele.Fil2_4, &modele.Fil2_5, &modele.Fil4_7, &modele.Fil5_7},
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour});
-    // The junction box's terminals are live while the power is on: touching one is held
-    // for the script's danger watch.
-    cablage_->sousTension = [this](int T) { return T <= 3 && modele.SousTension(); };
+    // With the power on, the junction box's terminals and whatever the conductors laid join
+    // to the phase are live: touching one is held for the script's danger watch.
+    cablage_->sousTension = [this](int T) { return modele.BorneSousTension(T); };
 }
 
 void Ex2_SimAll::BorneMouseDown(int T, int Button) {

@@ -164,10 +164,10 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
         }(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes}, PagesVV());
     exercises::CablageBornes& c = *cablage_;
-    // The junction box's terminals are live while both breakers are closed: touching one
-    // is answered at once.
+    // With both breakers closed, the junction box's terminals and whatever the conductors
+    // and the blades join to the phase are live: touching one is answered at once.
     c.dangerImmediat = true;
-    c.sousTension = [this](int T) { return T <= BD_T && SousTension(); };
+    c.sousTension = [this](int T) { return two_way::BorneSousTension(CircuitVV(), T); };
     c.avantDanger = [this] {
         Label1->setVisible(false);
         Label2->setVisible(false);
@@ -299,7 +299,7 @@ void Ex4_CabDepVV::Clignement() {
 void Ex4_CabDepVV::BorneMouseDown(int T) {
     exercises::CablageBornes& c = *cablage_;
     const int P = c.enAttente();
-    if (P != 0 && P != T && !c.sousTension(T)) {
+    if (P != 0 && P != T && !c.sousTension(T) && !c.sousTension(P)) {
         const exercises::Issue i = c.issue(P, T);
         const Poses poses = PosesVV();
         if (i.genre == exercises::Issue::Fil && (poses & Bit(i.n)) == 0 && !Acceptable(poses, i.n)) {
@@ -414,11 +414,18 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
 void Ex4_CabDepVV::TimerTacheRapide_Timer() {
     if (Vrok().QuestionEnCours != 22) return;
     const Lectures l = LecturesVoltmetre(CircuitVV());
-    // A reading shows only where the voltmeter was put.
-    Image2->setVisible(l.boite && Image1->Visible());
-    Image4->setVisible(l.lampe && Image3->Visible());
-    Image6->setVisible(l.navettesG && Image5->Visible());
-    Image8->setVisible(l.navettesD && Image7->Visible());
+    // A voltmeter put on the installation always shows what it reads, 220 V or 0 V: a
+    // blank display would read as a meter not connected. Nothing shows where none was put.
+    const auto afficher = [](plat::Image& lecture, const plat::Image& voltmetre, bool tension) {
+        const QString fichier = tension ? res::FichierBitmap(101) : QStringLiteral("CX_Mes0v.bmp");
+        if (!lecture.picture().fileName().endsWith(fichier, Qt::CaseInsensitive))
+            lecture.setPicture(plat::Picture::Load(fichier));
+        lecture.setVisible(voltmetre.Visible());
+    };
+    afficher(*Image2, *Image1, l.boite);
+    afficher(*Image4, *Image3, l.lampe);
+    afficher(*Image6, *Image5, l.navettesG);
+    afficher(*Image8, *Image7, l.navettesD);
 }
 
 // ---------------------------------------------------------------- troubleshooting menus

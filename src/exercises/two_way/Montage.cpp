@@ -1,6 +1,7 @@
 #include "exercises/two_way/Montage.h"
 
 #include <array>
+#include <cstddef>
 
 namespace two_way {
 
@@ -120,6 +121,11 @@ bool Complete(Poses poses) {
 bool LampeAllumee(const Circuit& c) {
     const Liaisons j = LiaisonsDe(c);
     return c.tension && j.joints(Sp_P, BD_P) && j.joints(Sp_N, BD_N);
+}
+
+bool BorneSousTension(const Circuit& c, int t) {
+    if (!c.tension || t < 1 || t > kNombreBornes) return false;
+    return t <= BD_T || PotentielDe(LiaisonsDe(c), c.tension, t) == Potentiel::Phase;
 }
 
 Lectures LecturesVoltmetre(const Circuit& c) {

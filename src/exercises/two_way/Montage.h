@@ -92,6 +92,11 @@ struct Circuit {
 // blade, traveller, blade, common, lamp, neutral.
 bool LampeAllumee(const Circuit& c);
 
+// Terminal t is live: with the power on, the junction box's three terminals, and every
+// terminal that the conductors and the blades join to the phase, also through the lamp's
+// filament when no neutral holds its other end. Touching one is a danger, never a wire.
+bool BorneSousTension(const Circuit& c, int t);
+
 // The places where the voltmeter can be put, and whether each reads 220 V now (the
 // window shows a reading only where a measurement was taken). A terminal joined to the
 // phase is at the phase; one joined to the neutral, directly or through the cold lamp,

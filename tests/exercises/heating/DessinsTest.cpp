@@ -57,6 +57,37 @@ TEST(HeatingDrawings, CaptionsStandClear) {
                 << image.toStdString() << " cuts through \"" << l.texte.toStdString() << "\"";
 }
 
+// Every caption of the study's diagram and of the wiring board lies whole inside the
+// picture: none is cut by its edge (the supply's N and L at the left).
+TEST(HeatingDrawings, CaptionsLieWithinThePicture) {
+    const struct {
+        const char* dessin;
+        QRectF cadre;  // the picture as the program shows it (twips)
+    } dessins[] = {{"heating/schema.svg", {0, 0, 9300, 9000}}, {"heating/planche.svg", {0, 0, 10245, 9075}}};
+    for (const auto& d : dessins)
+        for (const Legende& l : legendes::Lire(QString::fromLatin1(d.dessin)).legendes)
+            EXPECT_TRUE(d.cadre.contains(l.encre)) << d.dessin << ": \"" << l.texte.toStdString() << "\" at " << l.encre.x();
+}
+
+// A device drawn in one state only (an open blade, a closed one) lies inside the picture
+// that shows its other state, a pixel clear of its edges: once the picture covers the
+// device, nothing of the state it left shows beside it.
+TEST(HeatingDrawings, ADevicesPictureCoversItsOtherState) {
+    const legendes::Dessin schema = legendes::Lire(QStringLiteral("heating/schema.svg"));
+    const auto decoupes = Decoupes();
+    ASSERT_GE(decoupes.size(), 8u);
+    for (const legendes::Trait& t : schema.traits) {
+        if (t.variantes.isEmpty()) continue;
+        const double m = t.largeur / 2;
+        const QRectF trace = QRectF(t.ligne.p1(), t.ligne.p2()).normalized().adjusted(-m, -m, m, m);
+        for (const auto& [image, zone] : decoupes)
+            if (zone.intersects(trace))
+                EXPECT_TRUE(zone.adjusted(15, 15, -15, -15).contains(trace))
+                    << image.toStdString() << ": a stroke from (" << t.ligne.x1() << ", " << t.ligne.y1() << ") to ("
+                    << t.ligne.x2() << ", " << t.ligne.y2() << ") reaches its edge";
+    }
+}
+
 // The diagram's supply is the 220 V of every text, and the wiring board marks the
 // contactor's coil and poles exactly as the contactor course names them.
 TEST(HeatingDrawings, DrawingsAndTextsAgree) {

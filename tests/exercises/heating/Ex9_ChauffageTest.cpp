@@ -4,6 +4,7 @@
 #include <QStyleOptionSlider>
 
 #include "HeatingFixture.h"
+#include "platform/Clock.h"
 #include "resources/StringTable.h"
 #include "shell/Chaine.h"
 #include "shell/Fiches.h"
@@ -110,6 +111,50 @@ TEST_F(Ex9LeconTest, LessonAndStudy) {
     EXPECT_EQ(ouvertes, 1);
 }
 
+// The window keeps the installation's time: the room cools a degree every 5930 ms from
+// the opening on, each heating convector ticks on its own period (a degree every second
+// tick), and a convector switched off stops its timer.
+TEST_F(Ex9LeconTest, TimersKeepTheInstallationsTime) {
+    const uint32_t ouverture = plat::GetTickCount();
+    auto pertes = [&](uint32_t t) { return static_cast<int>((t - ouverture) / kPeriodePerte); };
+    bool vu = false;
+    quand([&] { return enAttente(); }, [&] {
+        Ex9_Chauffage& f = lecon();
+        Installation& s = f.installation();
+        const uint32_t debut = plat::GetTickCount();
+        EXPECT_EQ(s.Temperature(), kTemperatureDepart - pertes(debut));
+        EXPECT_TRUE(f.TimerD->Enabled());
+        s.FixerTemperature(5);
+        s.Basculer(Appareil::DisjCommande);
+        s.Basculer(Appareil::Commutateur);
+        for (int k = 0; k < kNbConvecteurs; ++k)
+            for (int b = 0; b < 3; ++b) s.Basculer(Appareil(2 + 4 * b + k));
+        for (plat::Timer* t : f.TimersChauffe) ASSERT_TRUE(t->Enabled());
+        std::array<uint64_t, kNbConvecteurs> avant{};
+        for (int k = 0; k < kNbConvecteurs; ++k) avant[k] = f.TimersChauffe[k]->tickCount();
+        at(30000, [&, debut, avant] {
+            Ex9_Chauffage& g = lecon();
+            int chauffe = 0;
+            for (int k = 0; k < kNbConvecteurs; ++k) {
+                const uint64_t n = g.TimersChauffe[k]->tickCount() - avant[k];
+                EXPECT_EQ(n, 30000u / kPeriodesChauffe[k]) << "convector " << k + 1;
+                chauffe += static_cast<int>(n / 2);
+            }
+            const uint32_t fin = plat::GetTickCount();
+            EXPECT_EQ(g.installation().Temperature(), 5 + chauffe - (pertes(fin) - pertes(debut)));
+            g.installation().Basculer(Appareil::InterConv1);
+            EXPECT_FALSE(g.TimersChauffe[0]->Enabled());
+            EXPECT_TRUE(g.TimersChauffe[1]->Enabled());
+            vu = true;
+            click(g, QStringLiteral("B_OK"));
+        });
+    });
+    quand([&] { return vu && enAttente(); }, [&] { click(QStringLiteral("SUITE")); });
+    DemanderExercice(9);
+    ASSERT_TRUE(runUntil([&] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 60000));
+    EXPECT_TRUE(vu);
+}
+
 // The temperature bar as the trainee works it during the study: its up arrow warms the
 // room and its down arrow cools it, a degree a click, the read-out following; its box
 // stands higher the warmer the room, and dragged to the top it gives the warmest room,
@@ -168,6 +213,45 @@ TEST_F(Ex9LeconTest, TemperatureBarWarmsUpwards) {
         tirer(barre.height());
         EXPECT_EQ(f.installation().Temperature(), kTemperatureMin);
         EXPECT_EQ(lu(), QStringLiteral("1 °C"));
+        fermer();
+    });
+    DemanderExercice(9);
+    runUntil([] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 10000);
+    EXPECT_TRUE(vu);
+}
+
+// The study's view of the room shows warm air rising and the convector's pilot light lit
+// only while a convector heats: not in the coldest room with every breaker open, nor once
+// the heating convector is switched off again.
+TEST_F(Ex9LeconTest, TheRoomShowsHeatOnlyWhileAConvectorHeats) {
+    bool vu = false;
+    // What the room's view shows: warm air (its orange), and the pilot light lit (red).
+    auto chaleur = [this] {
+        const QImage vue = lecon().Picture2->picture().image().convertToFormat(QImage::Format_RGB32);
+        int air = 0;
+        for (int y = 0; y < vue.height(); ++y)
+            for (int x = 0; x < vue.width(); ++x) {
+                const QColor c = vue.pixelColor(x, y);
+                air += std::abs(c.red() - 0xe8) < 40 && std::abs(c.green() - 0x74) < 40 && std::abs(c.blue() - 0x2a) < 40;
+            }
+        const QColor pilote = vue.pixelColor(96, 196);
+        return std::pair{air > 20, pilote.red() > 200 && pilote.green() < 110};
+    };
+    const std::pair froid{false, false}, chaud{true, true};
+    quand([&] { return enAttente() && !label(12).Visible(); }, [&] { click(lecon(), QStringLiteral("B_OK")); });
+    quand([&] { return enAttente() && label(14).Visible(); }, [&] {
+        vu = true;
+        Ex9_Chauffage& f = lecon();
+        ASSERT_FALSE(f.Picture2->picture().isNull());
+        f.installation().FixerTemperature(kTemperatureMin);
+        EXPECT_FALSE(f.Label15->Visible());
+        EXPECT_EQ(chaleur(), froid);
+        for (const char* nom : {"ImgDisCom", "ImgDisConv2", "ImgIntConv2", "ImgThConv2"}) click(f, QString::fromLatin1(nom));
+        EXPECT_TRUE(f.Label15->Visible());
+        EXPECT_EQ(chaleur(), chaud);
+        click(f, QStringLiteral("ImgIntConv2"));
+        EXPECT_FALSE(f.Label15->Visible());
+        EXPECT_EQ(chaleur(), froid);
         fermer();
     });
     DemanderExercice(9);

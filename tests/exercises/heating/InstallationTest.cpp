@@ -6,34 +6,19 @@
 
 #include <memory>
 
-#include "support/Harness.h"
-#include "platform/Pump.h"
-
 using heating::Appareil;
 using heating::Installation;
 
 namespace {
 
-struct InstallationTest : test::AppTest {
-    std::array<std::unique_ptr<plat::Timer>, 4> chauffe;
-    std::unique_ptr<plat::Timer> perte;
+struct InstallationTest : ::testing::Test {
     std::unique_ptr<Installation> inst;
     int changes = 0;
 
     void SetUp() override {
-        test::AppTest::SetUp();
-        for (auto& t : chauffe) t = std::make_unique<plat::Timer>();
-        perte = std::make_unique<plat::Timer>();
-        inst = std::make_unique<Installation>(
-            std::array<plat::Timer*, 4>{chauffe[0].get(), chauffe[1].get(), chauffe[2].get(), chauffe[3].get()}, *perte);
+        inst = std::make_unique<Installation>();
         inst->Change = [this] { ++changes; };
         inst->Demarrer();
-    }
-    void TearDown() override {
-        inst.reset();
-        chauffe = {};
-        perte.reset();
-        test::AppTest::TearDown();
     }
     void basculer(std::initializer_list<Appareil> appareils) {
         for (Appareil a : appareils) inst->Basculer(a);
@@ -91,7 +76,7 @@ TEST_F(InstallationTest, TruthTable) {
         EXPECT_EQ(inst->ContacteurFerme, c.contacteur);
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(inst->ChauffeConv[k], c.chauffe[k]) << "convector " << k + 1;
-            EXPECT_EQ(chauffe[k]->Enabled(), c.chauffe[k] == 1) << "timer " << k + 1;
+            EXPECT_EQ(inst->ChauffeEnCours(k), c.chauffe[k] == 1) << "in time " << k + 1;
         }
         EXPECT_EQ(inst->Chauffe(), (c.chauffe != std::array<int, 4>{}));
     }
@@ -144,58 +129,37 @@ TEST_F(InstallationTest, TemperatureStaysWithinItsRange) {
     EXPECT_GT(changes, avant);
 }
 
-// The room over time, in virtual time from the opening at 10 °C: it loses 1 °C every
-// 5930 ms; a heating convector adds 1 °C every second tick of its own timer.
-TEST_F(InstallationTest, RoomTemperatureOverTime) {
-    struct Cas {
-        int convecteur;  // -1: none heats
-        uint32_t ms;
-        int temperature;
-    };
-    const Cas cas[] = {
-        {-1, 5929, 10}, {-1, 5930, 9}, {-1, 59300, 1}, {-1, 120000, 1},
-        // convector 3 alone (5330 ms): +1 at 10660, 21320, 31980; -1 at every 5930
-        {2, 10659, 9}, {2, 10660, 10}, {2, 21320, 9}, {2, 40000, 7},
-        // convector 1 alone (4780 ms): +1 at 9560, 19120, 28680, 38240
-        {0, 9560, 10}, {0, 19120, 9}, {0, 40000, 8},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(testing::Message() << c.convecteur << " " << c.ms);
-        inst->Demarrer();
-        if (c.convecteur >= 0) {
-            basculer({Appareil::DisjCommande});
-            convecteur(c.convecteur);
-            inst->ChangementTemperature();
-        }
-        advance(c.ms);
-        EXPECT_EQ(inst->Temperature(), c.temperature);
-    }
-}
-
-// Four convectors heating at once each keep their own period, though the rule runs
-// after every tick of every timer.
-TEST_F(InstallationTest, EachHeatingTimerKeepsItsPeriod) {
-    inst->FixerTemperature(1);
+// A convector warms the room a degree every second tick of its own; the room cools a
+// degree a tick down to 1 °C. What runs in time runs from Demarrer to Arreter only.
+TEST_F(InstallationTest, TicksWarmAndCoolTheRoom) {
     tout();
-    basculer({Appareil::Commutateur});
-    ASSERT_TRUE(inst->Chauffe());
-    std::array<uint64_t, 4> avant{};
-    for (int k = 0; k < 4; ++k) avant[k] = chauffe[k]->tickCount();
-    advance(30000);
-    ASSERT_TRUE(inst->Chauffe());
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(chauffe[k]->tickCount() - avant[k], 30000u / heating::kPeriodesChauffe[k]) << "convector " << k + 1;
-    EXPECT_GT(inst->Temperature(), 1);
+    inst->ChangementTemperature();
+    ASSERT_TRUE(inst->ChauffeEnCours(0));
+    ASSERT_TRUE(inst->PerteEnCours());
+    inst->TicChauffe(0);
+    EXPECT_EQ(inst->Temperature(), 10);
+    inst->TicChauffe(1);
+    EXPECT_EQ(inst->Temperature(), 10);
+    inst->TicChauffe(0);
+    EXPECT_EQ(inst->Temperature(), 11);
+    inst->TicPerte();
+    EXPECT_EQ(inst->Temperature(), 10);
+    inst->Arreter();
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(inst->ChauffeEnCours(k));
+    EXPECT_FALSE(inst->PerteEnCours());
+    inst->Demarrer();
+    EXPECT_TRUE(inst->PerteEnCours());
+    EXPECT_FALSE(inst->ChauffeEnCours(0));
 }
 
 // A convector stopped after a half step warms the room at the first tick once back on.
 TEST_F(InstallationTest, HalfStepResumes) {
     tout();
     inst->ChangementTemperature();
-    advance(4780);  // convector 1's first tick: half a step
+    inst->TicChauffe(0);  // convector 1's first tick: half a step
     ASSERT_TRUE(inst->DemiPas[0]);
     basculer({Appareil::InterConv1});
-    EXPECT_FALSE(chauffe[0]->Enabled());
+    EXPECT_FALSE(inst->ChauffeEnCours(0));
     const int t = inst->Temperature();
     basculer({Appareil::InterConv1});
     inst->TicChauffe(0);

@@ -40,9 +40,16 @@ struct Trait {
     Variantes variantes;
 };
 
+// A rectangle filled with a solid, not pale, colour: a device's body, a terminal's leg.
+struct Cadre {
+    QRectF rect;
+    Variantes variantes;
+};
+
 struct Dessin {
     std::vector<Legende> legendes;
     std::vector<Trait> traits;
+    std::vector<Cadre> cadres;
 };
 
 inline QString Source(const QString& chemin) { return QStringLiteral(B2_SOURCE_DIR "/assets/") + chemin; }
@@ -100,7 +107,11 @@ inline Dessin Lire(const QString& chemin) {
         }
         pile.push_back(n);
         const bool sansTrait = a.value(QLatin1String("stroke")) == QLatin1String("none") || n.pale;
-        if (xml.name() == QLatin1String("line") && !sansTrait) {
+        const QString fond = a.value(QLatin1String("fill")).toString();
+        if (xml.name() == QLatin1String("rect") && fond.startsWith(u'#') && QColor::fromString(fond).lightnessF() < 0.85) {
+            d.cadres.push_back({QRectF(nombre(a, "x"), nombre(a, "y"), nombre(a, "width"), nombre(a, "height")).translated(n.decalage),
+                                n.variantes});
+        } else if (xml.name() == QLatin1String("line") && !sansTrait) {
             d.traits.push_back({QLineF(QPointF(nombre(a, "x1"), nombre(a, "y1")) + n.decalage,
                                        QPointF(nombre(a, "x2"), nombre(a, "y2")) + n.decalage),
                                 n.largeur, n.variantes});
@@ -146,8 +157,9 @@ inline bool Traverse(const QLineF& l, double largeur, const QRectF& r) {
 }
 
 // What covers a caption of the drawing, one line each: another caption whose letters
-// come closer than a tenth of the smaller font size, or a stroke that comes closer to
-// its letters than a twentieth of its size.
+// come closer than a tenth of the smaller font size, a stroke that comes closer to its
+// letters than a twentieth of its size, or a filled shape whose edge runs through them
+// (a caption lies on a shape or beside it, never across its edge).
 inline QStringList Couvertes(const Dessin& d) {
     QStringList fautes;
     const auto& l = d.legendes;
@@ -163,6 +175,12 @@ inline QStringList Couvertes(const Dessin& d) {
                 Traverse(t.ligne, t.largeur, l[i].encre.adjusted(-l[i].taille / 20, -l[i].taille / 20, l[i].taille / 20, l[i].taille / 20)))
                 fautes << QStringLiteral("a stroke from (%1, %2) to (%3, %4) crosses \"%5\"")
                               .arg(t.ligne.x1()).arg(t.ligne.y1()).arg(t.ligne.x2()).arg(t.ligne.y2()).arg(l[i].texte);
+        const double m = l[i].taille / 20;
+        const QRectF large = l[i].encre.adjusted(-m, -m, m, m);
+        for (const Cadre& c : d.cadres)
+            if (Ensemble(l[i].variantes, c.variantes) && c.rect.intersects(large) && !c.rect.contains(large))
+                fautes << QStringLiteral("the edge of a shape at (%1, %2) %3 x %4 runs through \"%5\"")
+                              .arg(c.rect.x()).arg(c.rect.y()).arg(c.rect.width()).arg(c.rect.height()).arg(l[i].texte);
     }
     return fautes;
 }

@@ -93,6 +93,24 @@ TEST(ImpulseRelaySchematics, ConductorsJoinWhereTheyAreConnectedAndNowhereElse) 
     }
 }
 
+// The installation of the wiring exercise has the two lamps the wiring asks for: the
+// second one too is fed from the contact's output and joined to the neutral, a dot where
+// each branch leaves the first lamp's conductors.
+TEST(ImpulseRelaySchematics, TheInstallationHasTheWiringsTwoLamps) {
+    const QImage img = Dessin(QStringLiteral("cx_tr5.gif"));
+    ASSERT_FALSE(img.isNull());
+    const struct {
+        QRgb couleur;
+        QPoint depart, lampe2, jonction;
+    } branches[] = {{kCommande, {390, 284}, {505, 294}, {450, 290}}, {kNeutre, {46, 200}, {505, 334}, {450, 340}}};
+    for (const auto& b : branches) {
+        const auto pixels = Conducteur(img, b.depart, b.couleur);
+        EXPECT_TRUE(pixels.contains({b.lampe2.x(), b.lampe2.y()})) << b.lampe2.y();
+        for (QPoint d : {QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1), QPoint(1, 1)})
+            EXPECT_TRUE(Proche(img.pixel(b.jonction + d), b.couleur, 40)) << "no dot at " << b.jonction.y();
+    }
+}
+
 // ---------------------------------------------------------------- the hallway
 
 TEST(ImpulseRelayHallway, SwitchCaptionsStayOffTheDoors) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "exercises/impulse_relay/Ex5_TelRup.h"
 #include "Lecon.h"
@@ -131,6 +132,7 @@ TEST_F(Ex5Test, TheWholeLessonWithTheRelayAndItsEnd) {
         for (const char* schema : {"cx_tr4.gif", "cx_tr5.gif"}) {
             const QImage dessin(appPath(QString::fromLatin1(schema)));
             for (const auto& i : images) {
+                if (i.image == 11 && schema == std::string("cx_tr5.gif")) continue;  // its two lamps: below
                 const QImage image(appPath(QString::fromLatin1(i.fichier)));
                 const plat::Image& im = *w()->Image[static_cast<size_t>(i.image)];
                 ASSERT_FALSE(image.isNull()) << i.fichier;
@@ -140,7 +142,30 @@ TEST_F(Ex5Test, TheWholeLessonWithTheRelayAndItsEnd) {
         }
     });
     puis([&] { return attend() && montre(w()->Label4, 284); }, [&] { click(QStringLiteral("B_OK")); });
-    puis([&] { return attend() && montre(w()->Label4, 289); }, [&] { click(QStringLiteral("B_OK")); });
+    // The installation of the wiring exercise: its two lamps on the relay's contact light
+    // together, the picture of both lit lying exactly over them.
+    puis([&] { return attend() && montre(w()->Label4, 289); }, [&] {
+        const QImage dessin(appPath(QStringLiteral("cx_tr5.gif")));
+        const QImage allumees(appPath(QStringLiteral("CX_TrLampes.bmp")));
+        ASSERT_FALSE(allumees.isNull());
+        plat::Image& lampes = *w()->Image[11];
+        if (!w()->etude.relais.ContactFerme()) appuyer(4);
+        if (!w()->etude.DisjoncteurFerme) click(QStringLiteral("Image5"));
+        ASSERT_TRUE(w()->etude.LampeAllumee());
+        EXPECT_TRUE(lampes.isVisible());
+        EXPECT_EQ(lampes.picture().image().convertToFormat(QImage::Format_RGB32), allumees.convertToFormat(QImage::Format_RGB32));
+        const QPoint place(lampes.Left() / 15, lampes.Top() / 15);
+        EXPECT_EQ(BordsDifferents(dessin, allumees, place), 0);
+        EXPECT_EQ(QSize(lampes.Width() / 15, lampes.Height() / 15), allumees.size());
+        // Each lamp's bulb (in its glass, off its cross; drawing pixels) shows lit.
+        for (const QPoint ampoule : {QPoint(455, 312), QPoint(510, 312)}) {
+            EXPECT_TRUE(QRect(place, allumees.size()).contains(ampoule)) << ampoule.x();
+            if (!QRect(place, allumees.size()).contains(ampoule)) continue;
+            const QColor c = allumees.pixelColor(ampoule - place);
+            EXPECT_TRUE(c.red() > 200 && c.green() > 180 && c.blue() < 200) << ampoule.x() << ": " << c.name().toStdString();
+        }
+        click(QStringLiteral("B_OK"));
+    });
     ouvrir();
     ASSERT_EQ(prochain, gestes.size());
     EXPECT_FALSE(plat::IsLoaded<Ex5_TelRup>());

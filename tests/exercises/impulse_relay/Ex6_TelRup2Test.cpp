@@ -177,6 +177,56 @@ TEST_F(Ex6Test, ClosingDuringTheDangerTakesThePictureAway) {
     EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
 }
 
+// With both breakers closed, the terminals the conductors laid join to the phase are as
+// live as the junction box's: touched first or second, they are the danger, and nothing
+// is laid or scored; a terminal the phase does not reach is wired as usual.
+TEST_F(Ex6Test, EveryTerminalThePhaseReachesIsLive) {
+    struct Cas {
+        int premiere, seconde;
+        bool danger;
+    };
+    const Cas cas[] = {
+        {7, 5, true},    // the contact's input, fed by 2-5
+        {15, 14, true},  // the button's terminal fed by 2-14
+        {14, 2, true},   // touched first, then the box
+        {7, 9, false},   // the contact open: its output is dead
+        {15, 4, false},  // the button open: its other terminal is dead
+    };
+    puis([&] { return cablage(); }, [&] {
+        impulse_relay::Installation& i = w()->installation;
+        click(QStringLiteral("Image20"));  // power off at the subscriber breaker
+        paire(2, 5);
+        paire(2, 14);
+        click(QStringLiteral("Image20"));  // and back
+        ASSERT_TRUE(i.SousTension());
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.premiere << " then " << c.seconde);
+            const int16_t max0 = u().MaxTel, pts0 = u().PointsTel;
+            const int laids = i.regles.nbPoses();
+            sounds.clear();
+            bool vu = false;
+            at(600, [&] { vu = plat::IsLoaded<CX_Danger>(); });
+            paire(c.premiere, c.seconde);
+            advance(700);
+            EXPECT_EQ(vu, c.danger);
+            EXPECT_EQ(sounds.contains("Cri.wav"), c.danger);
+            EXPECT_EQ(i.regles.nbPoses(), laids + (c.danger ? 0 : 1));
+            EXPECT_EQ(u().MaxTel, max0 + (c.danger ? 0 : 10));
+            EXPECT_EQ(u().PointsTel, pts0 + (c.danger ? 0 : 10));
+            if (c.danger) {
+                EXPECT_EQ(w()->Label1->Caption(), QStringLiteral("Coupez le courant"));
+                EXPECT_EQ(w()->cablage().enAttente(), 0);
+            }
+            runUntil([] { return !plat::IsLoaded<CX_Danger>(); }, 8000);
+        }
+        EXPECT_FALSE(i.relais.ContactFerme());
+        answerNextBox(plat::vbYes);
+        click(QStringLiteral("FERMER"));
+    });
+    ouvrir();
+    ASSERT_EQ(prochain, gestes.size());
+}
+
 TEST_F(Ex6Test, ThePhaseStraightToALampOrTheCoilOpensPageElevenWhichFitsItsWindow) {
     puis([&] { return cablage(); }, [&] {
         click(QStringLiteral("Image20"));  // power off at the subscriber breaker

@@ -3,44 +3,83 @@
 // and lamps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "exercises/impulse_relay/Installation.h"
 
 using namespace impulse_relay;
 
 namespace {
 
-// One action on the relay and what it shows afterwards.
-struct Geste {
-    char action;  // 'v' press, '^' release
-    int bouton;
-    bool alimente;
-    bool bascule;  // the press changed the contact over
-    bool bobine;   // the coil energised afterwards
-    bool contact;  // the contact closed afterwards
-};
-
-TEST(ImpulseRelay, TheCoilCarriesCurrentWhileAButtonIsHeldAndTheContactStaysWhereTheImpulseLeftIt) {
-    const Geste gestes[] = {
-        {'v', 0, true, true, true, true},     // an impulse closes the contact
-        {'^', 0, true, false, false, true},   // let go: the coil idle, the contact stays closed
-        {'v', 2, true, true, true, false},    // another button: the contact opens
-        {'v', 1, true, true, true, true},     // a second button while the first is held: another impulse
-        {'^', 2, true, false, true, true},    // one button still held: the coil still energised
-        {'^', 1, true, false, false, true},
-        {'v', 1, false, false, false, true},  // no supply: no impulse, the coil idle
-        {'^', 1, false, false, false, true},
+// The coil's current over time and what the relay does: the contact changes over each
+// time the current starts, and only then.
+TEST(ImpulseRelay, TheContactChangesOverEachTimeCurrentStartsInTheCoil) {
+    const struct {
+        bool courant;
+        bool bascule, contact;
+    } pas[] = {
+        {false, false, false}, {true, true, true},    // current starts: the contact closes
+        {true, false, true},                          // it lasts: nothing more
+        {false, false, true},                         // it stops: the contact stays
+        {false, false, true}, {true, true, false},    // starts again: the contact opens
+        {false, false, false},
     };
     Telerupteur r;
-    for (const Geste& g : gestes) {
-        SCOPED_TRACE(testing::Message() << g.action << g.bouton << (g.alimente ? " powered" : " unpowered"));
-        bool bascule = false;
-        if (g.action == 'v')
-            bascule = r.Appuyer(g.bouton, g.alimente);
-        else
-            r.Relacher(g.bouton);
-        EXPECT_EQ(bascule, g.bascule);
-        EXPECT_EQ(r.BobineExcitee(g.alimente), g.bobine);
-        EXPECT_EQ(r.ContactFerme(), g.contact);
+    int n = 0;
+    for (const auto& p : pas) {
+        SCOPED_TRACE(n++);
+        EXPECT_EQ(r.Alimenter(p.courant), p.bascule);
+        EXPECT_EQ(r.BobineExcitee(), p.courant);
+        EXPECT_EQ(r.ContactFerme(), p.contact);
+    }
+}
+
+// The study's schematic: three push buttons in parallel on the coil, behind the breaker.
+// 'v' b presses button b, '^' b lets it go, 'd' operates the breaker.
+TEST(ImpulseRelayStudy, TheSchematicsRelayChangesOverWhenItsCoilCurrentStarts) {
+    struct Geste {
+        char action;
+        int bouton;
+        bool bascule, bobine, contact, lampe;
+    };
+    const struct {
+        const char* quoi;
+        bool disjoncteur;
+        std::vector<Geste> gestes;
+    } cas[] = {
+        {"a press, then another", true,
+         {{'v', 0, true, true, true, true}, {'^', 0, false, false, true, true}, {'v', 2, true, true, false, false},
+          {'^', 2, false, false, false, false}}},
+        {"a second button while the first holds the coil", true,
+         {{'v', 0, true, true, true, true}, {'v', 1, false, true, true, true}, {'^', 0, false, true, true, true},
+          {'^', 1, false, false, true, true}}},
+        {"no supply: no impulse", false, {{'v', 1, false, false, false, false}, {'^', 1, false, false, false, false}}},
+        {"the breaker closed while a button is held", false,
+         {{'v', 1, false, false, false, false}, {'d', 0, true, true, true, true}, {'d', 0, false, false, true, false},
+          {'d', 0, true, true, false, false}, {'^', 1, false, false, false, false}}},
+        {"no such button", true, {{'v', 3, false, false, false, false}, {'v', -1, false, false, false, false},
+                                  {'v', 40, false, false, false, false}, {'^', 40, false, false, false, false}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Etude e;
+        e.PasserEnModeTelerupteur();
+        e.DisjoncteurFerme = c.disjoncteur;
+        int n = 0;
+        for (const Geste& g : c.gestes) {
+            SCOPED_TRACE(n++);
+            bool bascule = false;
+            if (g.action == 'v') bascule = e.AppuyerBoutonRelais(g.bouton);
+            if (g.action == '^') e.RelacherBoutonRelais(g.bouton);
+            if (g.action == 'd') bascule = e.BasculerDisjoncteur();
+            EXPECT_EQ(bascule, g.bascule);
+            EXPECT_EQ(e.BobineExcitee(), g.bobine);
+            EXPECT_EQ(e.relais.ContactFerme(), g.contact);
+            EXPECT_EQ(e.LampeAllumee(), g.lampe);
+        }
     }
 }
 
@@ -78,6 +117,7 @@ TEST(ImpulseRelayStudy, TheRelaysLampAndCoilNeedTheBreakerAndItsButtonsOnlyWorkO
     EXPECT_TRUE(e.relais.ContactFerme());
     e.RelacherBoutonRelais(0);
     EXPECT_FALSE(e.AppuyerBoutonRelais(1));
+    e.RelacherBoutonRelais(1);
     e.BasculerDisjoncteur();
     EXPECT_TRUE(e.LampeAllumee());
     // A new schematic starts with the contact open.
@@ -85,23 +125,109 @@ TEST(ImpulseRelayStudy, TheRelaysLampAndCoilNeedTheBreakerAndItsButtonsOnlyWorkO
     EXPECT_FALSE(e.LampeAllumee());
 }
 
-TEST(ImpulseRelayInstallation, TheJunctionBoxIsLiveAndTheLampsLightOnlyWithBothBreakersClosed) {
+// A correct installation: earth, neutral, lamp return, the phase to the contact and to
+// the even terminal of each button, the coil command from the odd one.
+const std::vector<std::pair<int, int>> kComplete = {
+    {1, 8}, {1, 11}, {3, 6}, {3, 10}, {3, 13}, {7, 9}, {7, 12},
+    {2, 5}, {2, 14}, {2, 16}, {2, 18}, {4, 15}, {4, 17}, {4, 19},
+};
+std::vector<std::pair<int, int>> Sauf(std::initializer_list<std::pair<int, int>> retires) {
+    std::vector<std::pair<int, int>> r;
+    for (auto f : kComplete)
+        if (std::find(retires.begin(), retires.end(), f) == retires.end()) r.push_back(f);
+    return r;
+}
+
+// What the trainee does with the wired installation: 'v' b presses button b, '^' b lets it
+// go, 'a' and 't' operate the subscriber's and the board's breaker.
+struct Scenario {
+    const char* quoi;
+    std::vector<std::pair<int, int>> fils;
+    bool abonneFerme;
+    std::vector<std::pair<char, int>> gestes;
+};
+
+void Jouer(Installation& i, const Scenario& s, int* bascules = nullptr) {
+    i.DisjoncteurAbonneFerme = s.abonneFerme;
+    i.DisjoncteurTableauFerme = true;
+    for (auto [a, b] : s.fils) ASSERT_TRUE(i.regles.juger(FilEntre(a, b)).accepte) << a << "-" << b;
+    for (auto [action, b] : s.gestes) {
+        bool bascule = false;
+        if (action == 'v') bascule = i.Appuyer(b);
+        if (action == '^') i.Relacher(b);
+        if (action == 'a') bascule = i.BasculerDisjoncteurAbonne();
+        if (action == 't') bascule = i.BasculerDisjoncteurTableau();
+        if (bascules && bascule) ++*bascules;
+    }
+}
+
+// The installation answers as its circuit does: the coil takes current through the
+// conductors laid and a button held, the contact changes over when that current starts
+// (from a press or a breaker), and a lamp lights through the conductors laid and the
+// closed contact.
+TEST(ImpulseRelayInstallation, TheRelayAndTheLampsAnswerAsTheCircuitDoes) {
     const struct {
-        bool abonne, tableau, sousTension;
-    } cas[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+        Scenario s;
+        int bascules;
+        bool contact, lampe1, lampe2;
+    } cas[] = {
+        {{"nothing laid: a press changes nothing, nothing lights", {}, true, {{'v', 0}}}, 0, false, false, false},
+        {{"the coil command missing", Sauf({{4, 15}, {4, 17}, {4, 19}}), true, {{'v', 0}, {'^', 0}, {'v', 2}}},
+         0, false, false, false},
+        {{"the coil's neutral missing", Sauf({{3, 6}}), true, {{'v', 1}}}, 0, false, false, false},
+        {{"wired: a press closes the contact and lights both lamps", kComplete, true, {{'v', 0}, {'^', 0}}}, 1, true,
+         true, true},
+        {{"each button", kComplete, true, {{'v', 0}, {'^', 0}, {'v', 1}, {'^', 1}, {'v', 2}, {'^', 2}}}, 3, true, true,
+         true},
+        {{"a second button while the first holds the coil", kComplete, true, {{'v', 0}, {'v', 2}, {'^', 0}, {'^', 2}}},
+         1, true, true, true},
+        {{"the breaker closed while a button is held", kComplete, false, {{'v', 1}, {'a', 0}}}, 1, true, true, true},
+        {{"opened and closed again while held", kComplete, true, {{'v', 1}, {'t', 0}, {'t', 0}, {'^', 1}}}, 2, false,
+         false, false},
+        {{"lamp 2's return missing", Sauf({{7, 12}}), true, {{'v', 0}}}, 1, true, true, false},
+        {{"lamp 1's neutral missing", Sauf({{3, 10}}), true, {{'v', 0}}}, 1, true, false, true},
+        {{"no such button", kComplete, true, {{'v', 3}, {'v', -1}, {'v', 31}, {'v', 64}, {'^', 64}}}, 0, false, false,
+         false},
+    };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "subscriber " << c.abonne << ", board " << c.tableau);
+        SCOPED_TRACE(c.s.quoi);
         Installation i;
-        i.DisjoncteurAbonneFerme = c.abonne;
-        i.DisjoncteurTableauFerme = c.tableau;
-        for (int t = 1; t <= kNbBornes; ++t) EXPECT_EQ(i.BorneSousTension(t), c.sousTension && t <= 3) << t;
-        // A press changes the relay over only with the supply on; the lamps follow the
-        // contact while it is on.
-        EXPECT_EQ(i.Appuyer(1), c.sousTension);
-        i.Relacher(1);
-        EXPECT_EQ(i.LampesAllumees(), c.sousTension);
-        i.DisjoncteurAbonneFerme = i.DisjoncteurTableauFerme = true;
-        EXPECT_EQ(i.LampesAllumees(), c.sousTension);
+        int bascules = 0;
+        Jouer(i, c.s, &bascules);
+        EXPECT_EQ(bascules, c.bascules);
+        EXPECT_EQ(i.relais.ContactFerme(), c.contact);
+        EXPECT_EQ(i.LampeAllumee(0), c.lampe1);
+        EXPECT_EQ(i.LampeAllumee(1), c.lampe2);
+        EXPECT_EQ(i.LampesAllumees(), c.lampe1 && c.lampe2);
+        // Without the supply nothing lights, whatever the contact.
+        i.BasculerDisjoncteurTableau();
+        EXPECT_FALSE(i.LampeAllumee(0) || i.LampeAllumee(1));
+    }
+}
+
+// Live terminals: with the supply on, the junction box, and whatever the conductors laid,
+// the closed contact and a button held join to the phase, also across the coil or a lamp
+// when no neutral holds its other end.
+TEST(ImpulseRelayInstallation, LiveTerminalsAreTheBoxAndWhatTheCircuitJoinsToThePhase) {
+    const struct {
+        Scenario s;
+        std::set<int> vivantes;
+    } cas[] = {
+        {{"supply off", kComplete, false, {}}, {}},
+        {{"nothing laid", {}, true, {}}, {1, 2, 3}},
+        {{"wired, contact open", kComplete, true, {}}, {1, 2, 3, 5, 14, 16, 18}},
+        {{"a button held", kComplete, true, {{'v', 0}}}, {1, 2, 3, 4, 5, 7, 9, 12, 14, 15, 16, 17, 18, 19}},
+        {{"let go, the contact closed", kComplete, true, {{'v', 0}, {'^', 0}}}, {1, 2, 3, 5, 7, 9, 12, 14, 16, 18}},
+        {{"the coil's neutral missing: across the coil", Sauf({{3, 6}}), true, {{'v', 2}}},
+         {1, 2, 3, 4, 5, 6, 14, 15, 16, 17, 18, 19}},
+        {{"lamp 1's neutral missing: across the lamp", Sauf({{3, 10}}), true, {{'v', 0}, {'^', 0}}},
+         {1, 2, 3, 5, 7, 9, 10, 12, 14, 16, 18}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.s.quoi);
+        Installation i;
+        Jouer(i, c.s);
+        for (int t = 0; t <= kNbBornes + 1; ++t) EXPECT_EQ(i.BorneSousTension(t), c.vivantes.count(t) > 0) << t;
     }
 }
 

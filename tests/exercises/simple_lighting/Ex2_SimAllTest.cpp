@@ -2,6 +2,8 @@
 // virtual time, the trainee clicks terminals, devices, buttons and the tool bar.
 #include <QFile>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <QImage>
 
 #include "support/Inscription.h"
@@ -405,6 +407,50 @@ TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
         ASSERT_TRUE(runUntil([this] { return sounds.contains("Cri.wav"); }, 8000));
         EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
         EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+        plat::Form::DiscardAll();
+    }
+}
+
+// With the power on, a terminal that the conductors laid join to the phase is as live as
+// the junction box's: the click only holds it, the danger watch answers it, nothing is
+// joined or scored. One the phase does not reach (the switch open) is wired as usual.
+TEST_F(Ex2Test, EveryTerminalThePhaseReachesIsLive) {
+    struct Cas {
+        const char* quoi;
+        std::vector<std::pair<int, int>> avant;  // laid with the power off
+        int borne;
+        bool danger;
+    };
+    const Cas cas[] = {
+        {"the switch's terminal fed by 2-4", {{2, 4}}, 4, true},
+        {"its other terminal, the switch open", {{2, 4}}, 5, false},
+        {"the spot's phase, the switch open", {{2, 4}, {5, 7}}, 7, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        propre();
+        sounds.clear();
+        EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
+        jusquAuCablageHorsTension();
+        for (auto [a, b] : c.avant) paire(a, b);
+        const int16_t max0 = u().MaxSimpAll;
+        click(QStringLiteral("Image11"));  // the power back
+        jusqua(7);
+        borne(c.borne);
+        ASSERT_EQ(fenetre().cablage().enAttente(), c.borne);
+        if (c.danger) {
+            // The watch answers at its tick, its 5 s inside it.
+            ASSERT_TRUE(runUntil([this] { return sounds.contains("Cri.wav"); }, 8000));
+            ASSERT_TRUE(runUntil([this] { return !plat::IsLoaded<CX_Danger>(); }, 8000));
+            EXPECT_EQ(fenetre().Label1->Caption(), QStringLiteral("Coupez le courant"));
+            EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+        } else {
+            ticks(3);
+            EXPECT_FALSE(sounds.contains("Cri.wav"));
+            EXPECT_EQ(fenetre().cablage().enAttente(), c.borne);
+            EXPECT_EQ(fenetre().MousePointer(), 99);
+        }
+        EXPECT_EQ(u().MaxSimpAll, max0);
         plat::Form::DiscardAll();
     }
 }

@@ -44,6 +44,40 @@ TEST(InstallationCablee, PowerAndSpotFollowTheBoardTheBreakerTheSwitchAndTheFaul
     }
 }
 
+// Live terminals: with the power on, the junction box (1 to 3), and whatever the
+// conductors laid and the closed switch join to the phase (2), also across the lamp
+// (7 to 8) while the neutral conductor is not laid.
+TEST(InstallationCablee, LiveTerminalsAreTheBoxAndWhatTheConductorsJoinToThePhase) {
+    struct Cas {
+        const char* quoi;
+        bool f1_6, f2_4, f2_5, f3_8, f4_7, f5_7;
+        int16_t interrupteur;
+        bool coupe, disjoncteur;
+        std::set<int> vivantes;
+    };
+    const Cas cas[] = {
+        {"nothing laid", false, false, false, false, false, false, 0, false, true, {1, 2, 3}},
+        {"breaker open", true, true, false, true, false, true, 1, false, false, {}},
+        {"supply cut", true, true, false, true, false, true, 1, true, true, {}},
+        {"phase to the switch", false, true, false, false, false, false, 0, false, true, {1, 2, 3, 4}},
+        {"the switch closed", false, true, false, false, false, false, 1, false, true, {1, 2, 3, 4, 5}},
+        {"return laid, switch open", false, true, false, false, false, true, 0, false, true, {1, 2, 3, 4}},
+        {"return laid, switch closed, no neutral", false, true, false, false, false, true, 1, false, true,
+         {1, 2, 3, 4, 5, 7, 8}},
+        {"all laid, lit", true, true, false, true, false, true, 1, false, true, {1, 2, 3, 4, 5, 7}},
+        {"the other arrangement, dark", true, false, true, true, true, false, 0, false, true, {1, 2, 3, 5}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Installation i;
+        i.Fil1_6 = c.f1_6, i.Fil2_4 = c.f2_4, i.Fil2_5 = c.f2_5, i.Fil3_8 = c.f3_8, i.Fil4_7 = c.f4_7, i.Fil5_7 = c.f5_7;
+        i.EtatInterrupteur = c.interrupteur;
+        i.CourantCoupe = c.coupe;
+        i.DisjoncteurFerme = c.disjoncteur;
+        for (int t = 0; t <= 9; ++t) EXPECT_EQ(i.BorneSousTension(t), c.vivantes.count(t) > 0) << "terminal " << t;
+    }
+}
+
 TEST(InstallationCablee, TheMeterReadsWhatTheFaultAndTheDevicesLeave) {
     // Everything switched on, every point measured: 220 V where the fault leaves it.
     struct Cas {

@@ -100,6 +100,12 @@ protected:
         test::Inscrire(*this, 4, fiche);
     }
     FicheUtilisateur ficheEnregistree() { return test::FicheDuGroupe(4); }
+    // The trainee chooses a lesson in the main menu: the action returns at once, and the
+    // lesson runs from the event loop, here to its end as the scripted trainee answers it.
+    void choisir(const char* entree) {
+        chooseMenu(entree);
+        runUntil([] { return !OuvertureEnAttente(); });
+    }
     bool entreeMenu(const char* nom) { return plat::FindMenu(&plat::Default<AAAB2>(), nom)->Enabled(); }
 
     // ---- the scripted trainee: every 100 ms of virtual time it looks at the lesson
@@ -250,7 +256,7 @@ TEST_F(LeconsTest, ThermostatLessonRunsToItsEndAndHandsOverToTheContactor) {
     inscrire();
     EnregistrerFenetreExercice(8, FenetreDe<TemoinLecon>());  // the next lesson stays out of this run
     stagiaire();
-    chooseMenu("M_Ex7_thermostat");
+    choisir("M_Ex7_thermostat");
 
     EXPECT_EQ(apparitions7, Attendu(kApparitionsThermostat));
     ASSERT_EQ(attentes7.size(), 8u);
@@ -312,7 +318,7 @@ TEST_F(LeconsTest, ThermostatLessonWaitsUnderItsLastPage) {
         });
     };
     lire();
-    chooseMenu("M_Ex7_thermostat");
+    choisir("M_Ex7_thermostat");
     EXPECT_TRUE(lu);
     verifierDefauts();
     EXPECT_FALSE(plat::IsLoaded<Ex7_Thermostat>());
@@ -326,7 +332,7 @@ TEST_F(LeconsTest, ThermostatLessonWaitsUnderItsLastPage) {
 TEST_F(LeconsTest, ContactorLessonRunsThroughTheCourseToItsEnd) {
     inscrire();
     stagiaire();
-    chooseMenu("M_Ex8_contacteur");
+    choisir("M_Ex8_contacteur");
 
     const auto arc = Attendu({{1, 377}, {2, 364}, {3, 365}, {4, 366}, {5, 367}, {13, 368}, {6, 368}, {7, 369},
                               {8, 370}, {9, 371}, {14, 372}, {15, 373}, {16, 374}, {17, 375}, {18, 376},
@@ -364,7 +370,7 @@ TEST_F(LeconsTest, ChainFromTheImpulseRelayWiringToTheHeatingProject) {
     inscrire();
     reflexion = 100;
     stagiaire();
-    chooseMenu("M_Ex6_CabTelerupteur");
+    choisir("M_Ex6_CabTelerupteur");
 
     EXPECT_EQ(apparitions7, Attendu(kApparitionsThermostat));
     EXPECT_EQ(apparitions8.back().texte, LoadResString(421));
@@ -430,7 +436,7 @@ TEST_F(LeconsTest, MissingPicturesAndAnimationsLeaveEmptyPlaces) {
     }
     reflexion = 100;
     stagiaire();
-    chooseMenu("M_Ex7_thermostat");
+    choisir("M_Ex7_thermostat");
     EXPECT_EQ(apparitions7, Attendu(kApparitionsThermostat));
     EXPECT_EQ(apparitions8.back().texte, LoadResString(421));
     EXPECT_FALSE(imageVue);
@@ -461,7 +467,7 @@ TEST_F(LeconsTest, AStalePressAndASecondActivationChangeNothing) {
             repond = true;
         });
         EnregistrerFenetreExercice(8, rang == 7 ? FenetreDe<TemoinEx9>() : FenetreDe<Ex8_Contacteur>());
-        chooseMenu(rang == 7 ? "M_Ex7_thermostat" : "M_Ex8_contacteur");
+        choisir(rang == 7 ? "M_Ex7_thermostat" : "M_Ex8_contacteur");
         EXPECT_TRUE(attendToujours);
         auto& attentes = rang == 7 ? attentes7 : attentes8;
         ASSERT_GE(attentes.size(), 2u);

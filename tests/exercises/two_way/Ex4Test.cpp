@@ -2,6 +2,9 @@
 // conductors drawn, the test, the troubleshooting with its bet, the record and the chain.
 #include <QImage>
 
+#include <utility>
+#include <vector>
+
 #include "Eleve.h"
 #include "shell/QuestionTenue.h"
 #include "exercises/two_way/Ex4_CabDepVV.h"
@@ -36,6 +39,16 @@ protected:
     void paire(int a, int b) {
         borne(a);
         borne(b);
+    }
+    // What a voltmeter's display shows: "220 V", "0 V", nothing when hidden, "?" for any
+    // other picture.
+    QString lu(const plat::Image& lecture) {
+        if (!lecture.isVisible()) return {};
+        const QImage montre = lecture.picture().image().convertToFormat(QImage::Format_RGB32);
+        for (const auto& [fichier, valeur] : {std::pair{"Ressources/101.bmp", "220 V"}, std::pair{"CX_Mes0v.bmp", "0 V"}})
+            if (montre == QImage(appPath(QString::fromLatin1(fichier))).convertToFormat(QImage::Format_RGB32))
+                return QString::fromLatin1(valeur);
+        return QStringLiteral("?");
     }
     // The colour drawn at a point of the drawing, give or take a pixel.
     bool trace(double x, double y, const QColor& c) {
@@ -246,11 +259,11 @@ TEST_F(Ex4Test, TheLampFollowsTheTravellersLaidAndTheBlades) {
         paire(BD_T, Sp_T);
         paire(BD_P, VVg_C);
         paire(VVd_C, Sp_P);
-        click(QStringLiteral("ImgDG"));  // the power back
         paire(VVg_Ng, croisees ? VVd_Nd : VVd_Ng);
-        // Laid with the power on, the first traveller may close the circuit at once.
-        EXPECT_EQ(!w.ImgSpot->picture().isNull(), !croisees) << croisees;
         paire(VVg_Nd, croisees ? VVd_Ng : VVd_Nd);
+        EXPECT_TRUE(w.ImgSpot->picture().isNull());
+        click(QStringLiteral("ImgDG"));  // the power back
+        EXPECT_EQ(!w.ImgSpot->picture().isNull(), !croisees) << croisees;
         w.ImgVVg_Lev->setEnabled(true);
         w.ImgVVd_Lev->setEnabled(true);
         const struct {
@@ -311,6 +324,68 @@ TEST_F(Ex4Test, ALiveJunctionBoxTerminalIsRefusedWithTheDanger) {
     EXPECT_TRUE(w.cablage().nomEnAttente().isEmpty());
     EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
     EXPECT_TRUE(sounds.contains("Cri.wav"));
+}
+
+// With both breakers closed, a terminal that the conductors laid and the blades join to
+// the phase is as live as the junction box's: touching it, first or second, or touching
+// anything with a conductor held from a terminal that became live since, is the danger;
+// nothing is laid or scored, and the lamp stays as it was. A terminal the phase does not
+// reach is wired as usual.
+TEST_F(Ex4Test, EveryTerminalThePhaseReachesIsLive) {
+    struct Cas {
+        const char* quoi;
+        std::vector<std::pair<int, int>> avant;  // laid with the power off
+        int premiere, seconde;                   // clicked with the power on
+        bool premiereAvant;                      // the first one clicked before the power came back
+        bool danger;
+        int fil;                                 // the conductor the pair names
+        int attente;                             // the terminal pending afterwards (0: none)
+    };
+    const Cas cas[] = {
+        // the first click is the danger; the second one, on a dead terminal, selects it
+        {"traveller on the left common's rest terminal", {{BD_P, VVg_C}}, VVg_Ng, VVd_Ng, false, true, W5_NgNg, VVd_Ng},
+        {"the last conductor, the return, live through both blades",
+         {{BD_N, Sp_N}, {BD_T, Sp_T}, {BD_P, VVg_C}, {VVg_Ng, VVd_Ng}, {VVg_Nd, VVd_Nd}}, VVd_C, Sp_P, false, true,
+         W10_RetourD, Sp_P},
+        // the second click is the danger
+        {"the same traveller, its live end second", {{BD_P, VVg_C}}, VVd_Ng, VVg_Ng, false, true, W5_NgNg, 0},
+        {"the phase held from before the power came back", {{BD_P, VVg_C}}, VVg_Ng, VVd_Ng, true, true, W5_NgNg, 0},
+        {"the left common itself", {{BD_P, VVg_C}}, VVd_C, VVg_C, false, true, -1, 0},
+        {"the traveller terminal no blade rests on", {{BD_P, VVg_C}}, VVg_Nd, VVd_Nd, false, false, W7_NdNd, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Ex4_CabDepVV& w = planche();
+        for (auto [a, b] : c.avant) paire(a, b);
+        if (c.premiereAvant) borne(c.premiere);
+        const int max0 = Vrok().Utilisateur.MaxVV, pts0 = Vrok().Utilisateur.PointsVV;
+        sounds.clear();
+        w.Label1->setCaption(QString());
+        click(QStringLiteral("ImgDG"));  // the power back
+        bool vu = false;
+        at(500, [&] { vu = plat::IsLoaded<CX_Danger>(); });
+        if (!c.premiereAvant) borne(c.premiere);
+        borne(c.seconde);
+        advance(600);
+        const auto d = drapeaux();
+        EXPECT_EQ(vu, c.danger);
+        EXPECT_EQ(sounds.contains("Cri.wav"), c.danger);
+        if (c.danger) {
+            EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
+            EXPECT_EQ(w.cablage().enAttente(), c.attente);
+            EXPECT_EQ(Vrok().Utilisateur.MaxVV, max0);
+            EXPECT_EQ(Vrok().Utilisateur.PointsVV, pts0);
+            if (c.fil >= 0) {
+                EXPECT_FALSE(*d[static_cast<size_t>(c.fil)]);
+            }
+            EXPECT_TRUE(w.ImgSpot->picture().isNull());
+        } else {
+            EXPECT_TRUE(*d[static_cast<size_t>(c.fil)]);
+            EXPECT_EQ(Vrok().Utilisateur.PointsVV, pts0 + 10);
+        }
+        EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+        w.Unload();
+    }
 }
 
 // ---------------------------------------------------------------- the whole exercise
@@ -398,6 +473,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         EXPECT_EQ(v.FichierInfo, QStringLiteral("CX_Inf16.rtf"));
         EXPECT_FALSE(ex().Command6->isVisible());
         click("Command1");  // in the junction box
+        click("Command2");  // at the lamp
         click("Command3");  // the left travellers
         click("Command4");  // the right travellers
         // The levers, (left, right), from (0, 1), the fault on the Nd traveller; the
@@ -415,10 +491,13 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
             if (e.levier) click(QString::fromLatin1(e.levier));
             const char* apres = e.levier ? e.levier : "rest";
             advance(200);
-            EXPECT_TRUE(ex().Image2->isVisible());
+            // Every voltmeter put on shows its reading, 0 V where there is no voltage.
+            const auto volts = [](bool tension) { return QString::fromLatin1(tension ? "220 V" : "0 V"); };
+            EXPECT_EQ(lu(*ex().Image2), volts(true)) << apres;
             EXPECT_EQ(!ex().ImgSpot->picture().isNull(), e.lampe) << apres;
-            EXPECT_EQ(ex().Image6->isVisible(), e.gauche) << apres;
-            EXPECT_EQ(ex().Image8->isVisible(), e.droite) << apres;
+            EXPECT_EQ(lu(*ex().Image4), volts(e.lampe)) << apres;
+            EXPECT_EQ(lu(*ex().Image6), volts(e.gauche)) << apres;
+            EXPECT_EQ(lu(*ex().Image8), volts(e.droite)) << apres;
         }
         click("Command6");
     });

@@ -206,3 +206,45 @@ TEST(Voltmetre, ReadsTheInstallationItIsPutOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Live terminals: with the power on, the junction box, and whatever the conductors and
+// the blades join to the phase, also across the lamp when its neutral is not laid. The
+// left blade rests on Ng (lever 1), the right one on Ng (lever 0).
+TEST(BornesSousTension, TheBoxAndWhatTheConductorsAndBladesJoinToThePhase) {
+    struct Cas {
+        const char* quoi;
+        Poses poses;
+        int levierGauche, levierDroit;
+        bool tension;
+        std::vector<int> vivantes;  // besides the box's three, with the power on
+    };
+    const Cas cas[] = {
+        {"nothing laid", 0, 1, 0, true, {}},
+        {"power off", kDroitesPhaseG, 1, 0, false, {}},
+        {"phase to the left common: its blade's terminal too", De({W3_PhaseG}), 1, 0, true, {VVg_C, VVg_Ng}},
+        {"the left lever operated", De({W3_PhaseG}), 0, 0, true, {VVg_C, VVg_Nd}},
+        {"on along a traveller, through the right blade", De({W3_PhaseG, W5_NgNg}), 1, 0, true,
+         {VVg_C, VVg_Ng, VVd_Ng, VVd_C}},
+        {"the right blade elsewhere", De({W3_PhaseG, W5_NgNg}), 1, 1, true, {VVg_C, VVg_Ng, VVd_Ng}},
+        {"the return laid, no neutral: across the lamp", Sans(kDroitesPhaseG, W1_Neutre), 1, 0, true,
+         {VVg_C, VVg_Ng, VVd_Ng, VVd_C, Sp_P, Sp_N}},
+        {"the whole installation lit: the neutral stays neutral", kDroitesPhaseG, 1, 0, true,
+         {VVg_C, VVg_Ng, VVd_Ng, VVd_C, Sp_P}},
+        {"the whole installation dark", kDroitesPhaseG, 1, 1, true, {VVg_C, VVg_Ng, VVd_Ng}},
+        {"crossed, phase on the right", kCroiseesPhaseD, 1, 0, true, {VVd_C, VVd_Ng, VVg_Nd}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Circuit circuit{c.poses, c.levierGauche, c.levierDroit, c.tension};
+        for (int t = 1; t <= kNombreBornes; ++t) {
+            const bool vivante = c.tension && (t <= BD_T || std::count(c.vivantes.begin(), c.vivantes.end(), t) > 0);
+            EXPECT_EQ(BorneSousTension(circuit, t), vivante) << "terminal " << t;
+        }
+        EXPECT_FALSE(BorneSousTension(circuit, 0));
+        EXPECT_FALSE(BorneSousTension(circuit, kNombreBornes + 1));
+    }
+}
+
+}  // namespace

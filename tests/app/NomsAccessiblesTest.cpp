@@ -1,0 +1,145 @@
+// Every window as a screen reader reads it: each push button, check box and option
+// button says what it is for, with a caption or, for a button that shows only a picture,
+// by what it does.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAbstractButton>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "app/AAAB2.h"
+#include "app/Fenetres.h"
+#include "courses/Calculatrice.h"
+#include "courses/Cours.h"
+#include "exercises/heating/Ex9_ChauCab.h"
+#include "platform/Controls.h"
+#include "quizzes/ChoixQCM.h"
+#include "quizzes/NouvelQCM.h"
+#include "quizzes/QCMTZ2.h"
+#include "quizzes/ResultatQCM.h"
+#include "shell/CX_DanElec.h"
+#include "shell/CX_Danger.h"
+#include "shell/CX_Depart.h"
+#include "shell/CX_Fin.h"
+#include "shell/CX_Info.h"
+#include "shell/Cablotrix.h"
+#include "shell/M_Vrok2.h"
+#include "shell/Sequenceur.h"
+#include "support/ProgrammeTest.h"
+#include "users/GroupeUtil.h"
+#include "users/LoginRes.h"
+#include "users/LoginUtil.h"
+#include "users/ResGrp.h"
+
+namespace {
+
+// "Window/control (role)" of every button of the open windows that a screen reader would
+// announce as a bare "button", "check box" or "radio button": those on the screen, and
+// those that show only a picture (no caption will come to name them when they show).
+void boutonsSansNom(QAccessibleInterface* a, const QString& fenetre, std::set<std::string>& out) {
+    if (!a) return;
+    const QAccessible::Role r = a->role();
+    if ((r == QAccessible::Button || r == QAccessible::CheckBox || r == QAccessible::RadioButton) &&
+        a->text(QAccessible::Name).trimmed().isEmpty()) {
+        auto* b = qobject_cast<QAbstractButton*>(a->object());
+        if (!a->state().invisible || (b && !b->icon().isNull()))
+            out.insert(QStringLiteral("%1/%2 (%3)")
+                           .arg(fenetre, a->object() ? a->object()->objectName() : QStringLiteral("?"),
+                                r == QAccessible::Button     ? QStringLiteral("push button")
+                                : r == QAccessible::CheckBox ? QStringLiteral("check box")
+                                                             : QStringLiteral("radio button"))
+                           .toStdString());
+    }
+    for (int i = 0; i < a->childCount(); ++i) boutonsSansNom(a->child(i), fenetre, out);
+}
+
+class NomsAccessiblesTest : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        app::EnregistrerFenetres();
+    }
+    // The buttons without a name in every window open now.
+    std::set<std::string> sansNom() {
+        std::set<std::string> out;
+        for (plat::Form* f : plat::Form::Forms())
+            if (f->isWindow()) boutonsSansNom(QAccessible::queryAccessibleInterface(f), f->objectName(), out);
+        return out;
+    }
+    std::set<std::string> releves;
+    void relever() {
+        const std::set<std::string> s = sansNom();
+        releves.insert(s.begin(), s.end());
+    }
+};
+
+// Each exercise as its main-menu entry opens it, read every second of its first half
+// minute: the frame's tool bar, the exercise's continue button, answer boxes and options.
+TEST_F(NomsAccessiblesTest, EveryExerciseWindowAndTheFrame) {
+    for (int rang = 1; rang <= 9; ++rang) {
+        SCOPED_TRACE(rang);
+        plat::Default<app::AAAB2>().Show();
+        bool ferme = false;
+        for (uint32_t t = 1000; t < 30000; t += 1000) at(t, [this] { relever(); });
+        at(30000, [&] {
+            relever();
+            answerNextBox(plat::vbYes);
+            click(QStringLiteral("FERMER"));
+            ferme = true;
+        });
+        shell::DemanderExercice(rang);
+        ASSERT_TRUE(runUntil([&] { return ferme && !shell::CadreOuvert(); }, 120000));
+    }
+    EXPECT_EQ(releves, std::set<std::string>{});
+}
+
+// Every other window, as it opens: the main menu, the courses and their calculator, the
+// questionnaire windows, the users' windows, the shell's small windows, and the heating
+// wiring board that only the chain opens (here on its own).
+TEST_F(NomsAccessiblesTest, EveryOtherWindow) {
+    const struct {
+        const char* nom;
+        std::function<void()> ouvrir;
+    } fenetres[] = {
+        {"AAAB2", [] { plat::Default<app::AAAB2>().Show(); }},
+        {"Cour1p", [] { plat::Default<courses::Cour1p>().Show(); }},
+        {"Cour2p", [] { plat::Default<courses::Cour2p>().Show(); }},
+        {"Calculatrice", [] { plat::Default<courses::Calculatrice>().Show(); }},
+        {"ChoixQCM", [] { plat::Default<quizzes::ChoixQCM>().Show(); }},
+        {"QCMTZ2", [this] {
+             plat::Default<quizzes::QCMTZ2>().Show();
+             chooseItem(QStringLiteral("File1"), 0);
+         }},
+        {"NouvelQCM", [] { plat::Default<quizzes::NouvelQCM>().Show(); }},
+        {"ResultatQCM", [] { plat::Default<quizzes::ResultatQCM>().Show(); }},
+        {"LoginUtil", [] { plat::Default<users::LoginUtil>().Show(); }},
+        {"LoginRes", [] { plat::Default<users::LoginRes>().Show(); }},
+        {"GroupeUtil", [] { plat::Default<users::GroupeUtil>().Show(); }},
+        {"ResGrp", [] { plat::Default<users::ResGrp>().Show(); }},
+        {"CX_Info", [] { shell::OuvrirInfo(QStringLiteral("CX_Inf6.rtf"), 0.95f, 0.583f); }},
+        {"CX_DanElec", [] { plat::Default<shell::CX_DanElec>().Show(); }},
+        {"CX_Danger", [] { plat::Default<shell::CX_Danger>().Show(); }},
+        {"CX_Depart", [] { plat::Default<shell::CX_Depart>().Show(); }},
+        {"CX_Fin", [] { plat::Default<shell::CX_Fin>().Show(); }},
+        {"Ex9_ChauCab", [] {
+             auto& w = plat::Default<heating::Ex9_ChauCab>();
+             w.setMdiChild(false);
+             w.Show();
+         }},
+    };
+    for (const auto& f : fenetres) {
+        SCOPED_TRACE(f.nom);
+        f.ouvrir();
+        advance(2000);
+        relever();
+        plat::Form::DiscardAll();
+        propre();
+        app::EnregistrerFenetres();
+    }
+    EXPECT_EQ(releves, std::set<std::string>{});
+}
+
+}  // namespace
