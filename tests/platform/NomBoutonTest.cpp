@@ -50,7 +50,9 @@ TEST_F(NomBoutonTest, ACaptionOrElseWhatTheButtonDoes) {
             if (e.bulle) c->setToolTipText(QString::fromUtf8(e.bulle));
             EXPECT_EQ(nomLu(c->widget()), QString::fromUtf8(e.nom));
             // What it does stays its description.
-            if (e.bulle) EXPECT_EQ(c->widget()->toolTip(), QString::fromUtf8(e.bulle));
+            if (e.bulle) {
+                EXPECT_EQ(c->widget()->toolTip(), QString::fromUtf8(e.bulle));
+            }
         }
     }
 }

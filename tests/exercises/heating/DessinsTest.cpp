@@ -81,10 +81,11 @@ TEST(HeatingDrawings, ADevicesPictureCoversItsOtherState) {
         const double m = t.largeur / 2;
         const QRectF trace = QRectF(t.ligne.p1(), t.ligne.p2()).normalized().adjusted(-m, -m, m, m);
         for (const auto& [image, zone] : decoupes)
-            if (zone.intersects(trace))
+            if (zone.intersects(trace)) {
                 EXPECT_TRUE(zone.adjusted(15, 15, -15, -15).contains(trace))
                     << image.toStdString() << ": a stroke from (" << t.ligne.x1() << ", " << t.ligne.y1() << ") to ("
                     << t.ligne.x2() << ", " << t.ligne.y2() << ") reaches its edge";
+            }
     }
 }
 
