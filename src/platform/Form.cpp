@@ -250,16 +250,18 @@ void Form::Discard() {
 
 void Form::flushReleased() {
     auto& r = reg();
+    bool gone = false;
     for (bool again = true; again;) {
         again = false;
         for (Form* f : r.pending) {
             if (f->depth_ > 0) continue;
             eraseValue(r.pending, f);
             delete f;
-            again = true;
+            again = gone = true;
             break;
         }
     }
+    if (gone) ReleaseUnshownPixels();
 }
 
 void Form::DiscardAll() {

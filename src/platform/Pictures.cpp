@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -112,9 +113,14 @@ public:
 
     // Drops the pixels of `owner`; true when there were any.
     bool forget(const void* owner) {
+        return forgetIf([owner](const void* o) { return o == owner; });
+    }
+    // Drops the pixels of every owner that `pred` names; true when there were any.
+    template <class Pred>
+    bool forgetIf(Pred&& pred) {
         bool any = false;
         for (auto it = lru_.begin(); it != lru_.end();) {
-            if (it->owner != owner) {
+            if (!pred(it->owner)) {
                 ++it;
                 continue;
             }
@@ -313,6 +319,14 @@ Picture Picture::Load(const QString& name) {
 }
 
 qsizetype ShownPictureBytes() { return Shown().bytes(); }
+
+void ReleaseUnshownPixels() {
+    // Pixels and drawings in Qt's own cache (a style's rendered buttons and frames, at
+    // the sizes of the window gone) go the same way.
+    QPixmapCache::clear();
+    Shown().forgetIf([](const void* o) { return static_cast<const Picture::Data*>(o)->controls == 0; });
+    GiveBackFreedMemory();
+}
 
 ShownPicture& ShownPicture::operator=(const Picture& p) {
     if (p == *this) return *this;

@@ -79,4 +79,9 @@ inline Picture LoadPicture(const QString& name) { return Picture::Load(name); }
 qsizetype ShownPictureBytes();
 constexpr qsizetype kShownPictureBound = 24 * 1024 * 1024;
 
+// A window has gone: the pixels kept for pictures that no control shows (pictures of a
+// shared table painted on the canvas of the window gone) go too, and the memory freed
+// is given back. A picture painted again afterwards is decoded again.
+void ReleaseUnshownPixels();
+
 }  // namespace plat

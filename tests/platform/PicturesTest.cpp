@@ -219,6 +219,31 @@ TEST_F(PicturesTest, PixelsGoAsSoonAsNoControlShowsThePicture) {
     EXPECT_EQ(ShownPictureBytes(), avant);
 }
 
+// A picture of a shared table painted on a window's canvas keeps its pixels for the next
+// painting while that window lives; once a window has gone, they go, and the pixels of a
+// picture still on show stay.
+TEST_F(PicturesTest, AWindowGoneTakesThePixelsOfPicturesNoControlShows) {
+    const qsizetype avant = ShownPictureBytes();
+    putImage("CX_Schema.png", {800, 600}, Qt::darkGreen, "PNG");
+    putImage("Fenetres/Diapo.jpg", {1000, 750}, Qt::darkBlue, "JPG");
+    const Picture table = Picture::Load("CX_Schema.png");  // held by the shared table
+    QWidget fenetre;
+    auto* boite = new PictureBox(&fenetre, "Picture1");
+    boite->setAutoSize(true);
+    boite->setPicture(Picture::Load("Fenetres/Diapo.jpg"));
+    (void)fenetre.grab();
+    const qsizetype montree = ShownPictureBytes() - avant;
+    QImage toile(800, 600, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&toile);
+    table.paint(p, {0, 0});
+    p.end();
+    EXPECT_GE(ShownPictureBytes() - avant, montree + 800 * 600 * 3);
+
+    ReleaseUnshownPixels();
+    EXPECT_EQ(ShownPictureBytes() - avant, montree);
+    EXPECT_EQ(table.image().pixelColor(400, 300), QColor(Qt::darkGreen));  // decoded again
+}
+
 TEST_F(PicturesTest, MetafileNamesAreServedFromTheSvgAndRenderedAtTheTargetSize) {
     put("CX_Lampe.svg", kLampSvg);
     for (const char* name : {"cx_lampe.WMF", "CX_Lampe.emf"}) {
