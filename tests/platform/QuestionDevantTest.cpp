@@ -109,4 +109,31 @@ TEST_F(QuestionDevantTest, NestedQuestionsKeepThemBeneathUntilTheLastIsAnswered)
     setMsgBoxService(nullptr);
 }
 
+// A wait above the box (a timer's tick that pauses while it is open) may hold its call back
+// after the answer: the windows kept in front come back in front at the answer.
+TEST_F(QuestionDevantTest, TheyComeBackInFrontAtTheAnswerNotWhenTheCallReturns) {
+    ToujoursDevant& devant = Default<ToujoursDevant>();
+    devant.Show();
+    struct Service final : MsgBoxService {
+        ToujoursDevant* devant;
+        bool avant = true, apres = false;
+        int ask(const QString&, int, const QString&) override {
+            avant = !rienDevant(*devant);
+            MsgBoxAnswered(vbNo);  // clicked; the call is still held
+            apres = gardeDevant(*devant);
+            return vbNo;
+        }
+    } service;
+    service.devant = &devant;
+    setMsgBoxService(&service);
+    int repondu = 0;
+    EXPECT_EQ(MsgBox(QStringLiteral("Souhaitez-vous fermer ?"), vbYesNo, "TESSAVOR", [&](int r) { repondu = r; }),
+              vbNo);
+    setMsgBoxService(nullptr);
+    EXPECT_FALSE(service.avant);
+    EXPECT_TRUE(service.apres);
+    EXPECT_EQ(repondu, vbNo);
+    EXPECT_TRUE(gardeDevant(devant));
+}
+
 }  // namespace
