@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "BouchonsExercices.h"
+#include "QuestionTenue.h"
 
 using namespace shell;
 
@@ -209,4 +210,59 @@ TEST_F(ScriptTest, AStopOutsideAScriptEndsTheHandlerNotTheEventDispatch) {
         f.Unload();
         Vrok().Arret = false;
     }
+}
+
+// FERMER pressed while a lesson pauses or waits; while its question is open a window's
+// timer starts a wait of its own (a routine's pause like the guide's blink, a wait for the
+// trainee, a script's pause). Oui ends them all at once: the frame goes within the second,
+// the lesson runs nothing more, and no second question opens.
+TEST_F(ScriptTest, OuiEndsEveryWaitAtOnceEvenOneATimerStartedUnderTheQuestion) {
+    const std::function<void()> attentes[] = {
+        [] { Patienter(5000); },
+        [] { Attendre([] { return false; }); },
+        [] { ExecuterScript([] { Temporiser(5000); }); },
+    };
+    const std::function<void()> lecons3[] = {
+        [] { Temporiser(60000); },
+        [] { AttendreSuite(*fenetre(3)->Label1, *fenetre(3)->B_OK); },
+    };
+    test::QuestionTenue question;
+    plat::setMsgBoxService(&question);
+    for (size_t a = 0; a < std::size(attentes); ++a) {
+        for (size_t l = 0; l < std::size(lecons3); ++l) {
+            SCOPED_TRACE(::testing::Message() << "wait " << a << ", lesson " << l);
+            propre();
+            bouchons::enregistrer();
+            question.posees = 0;
+            question.reflexion = 700;
+            int apres = 0;
+            bool lancee = false;
+            lecons[3] = [&] {
+                lecons3[l]();
+                ++apres;
+            };
+            const uint32_t debut = plat::GetTickCount();
+            at(10, [&] {
+                fenetre(3)->Timer1->onTimer = [&lancee, &attente = attentes[a], debut] {
+                    if (lancee || plat::TicksSince(debut) < 1000) return;
+                    lancee = true;
+                    attente();
+                };
+            });
+            at(800, [&] { click("FERMER"); });
+            at(1800, [&] {
+                if (canClick("FERMER")) click("FERMER");
+            });
+            ouvrirSur(3);
+            runUntil([] { return CadreOuvert() == nullptr; }, 20000);
+            const uint32_t ferme = plat::GetTickCount();
+            EXPECT_EQ(question.repondueA - debut, 1500u);
+            EXPECT_LE(ferme - question.repondueA, 1000u);
+            EXPECT_EQ(question.posees, 1);
+            EXPECT_EQ(apres, 0);
+            advance(2000);  // the second press comes and finds nothing
+            EXPECT_EQ(question.posees, 1);
+        }
+    }
+    plat::setMsgBoxService(nullptr);
 }

@@ -22,22 +22,4 @@ QColor CouleurDe(CouleurTexte c) {
     return {};
 }
 
-bool DeroulerLecon(std::span<const Etape> etapes, const std::function<void(const Etape&)>& faire,
-                   const std::function<bool(const Etape&)>& tester) {
-    return ExecuterScript([&] {
-        for (size_t i = 0; i < etapes.size(); ++i) {
-            const Etape& e = etapes[i];
-            if (e.op == Op::Pause) {
-                Temporiser(e.duree);
-            } else if (e.op == Op::Saut) {
-                if (e.cible != 0 && !(tester && tester(e))) continue;
-                for (size_t j = 0; j < etapes.size(); ++j)
-                    if (etapes[j].numero == e.suivante) i = j - 1;  // the loop's ++ lands on it
-            } else {
-                faire(e);
-            }
-        }
-    });
-}
-
 }  // namespace exercises

@@ -6,15 +6,13 @@
 // makers beside the table; what no row can say stays code, a named function of a few
 // lines in the window.
 //
-// Two readers run the same rows:
-//   - a linear lesson (DeroulerLecon) runs its rows in order inside the window's
-//     activation, with real pauses (Temporiser): the pause rows are the reader's, the
-//     window does every other row (it alone knows where its labels and pictures go);
-//   - a timer-driven step machine (ScriptEtapes::JouerLigne) runs one row per tick, the
-//     row numbered EtapeScript, and leaves the steps that have no row to the window.
+// The exercise window base (FenetreExercice) does every row kind: a linear lesson is read
+// there in order (FenetreExercice::DeroulerLecon), with real pauses; a timer-driven step
+// machine (ScriptEtapes::JouerLigne) runs one row per tick, the row numbered EtapeScript,
+// through the same routines of the base, and leaves the steps that have no row to the
+// window.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 
 class QColor;
@@ -43,7 +41,7 @@ enum class Op : uint8_t {
                 // step machine: then a pause of `duree` ticks when given (a count to `suivante`)
     Montrer,    // a control shown again as it was
     Saut,       // the script goes on at `suivante`; a linear lesson's jump with a `cible` is
-                // taken only when the window's test `cible` holds (DeroulerLecon's `tester`),
+                // taken only when the window's test `cible` holds (the window's TestLecon),
                 // else the lesson goes on at the next row: a loop until the trainee is done
     Fin,        // the end: done flag, save, hand-over to the next lesson
     Action,     // linear: the window's own step `cible`, a named function (what no row can say)
@@ -139,13 +137,5 @@ constexpr Etape Verdict(int16_t n, int juste, int faux, int16_t suivante, int16_
             .texteFaux = faux};
 }
 }  // namespace lignes
-
-// Reads a linear lesson's rows in order: a pause is a Temporiser of its duree, a jump goes
-// on at the row numbered `suivante` (a jump with a `cible` only when `tester` says its test
-// holds), every other row is done by the window. Arret ends the lesson in any pause or wait
-// (ArretScript): the rows after it, the end included, never run. True when the last row was
-// reached.
-bool DeroulerLecon(std::span<const Etape> etapes, const std::function<void(const Etape&)>& faire,
-                   const std::function<bool(const Etape&)>& tester = {});
 
 }  // namespace exercises

@@ -160,8 +160,7 @@ void Ex1_SimAll::Form_Load() {
 
 void Ex1_SimAll::Form_Activate() {
     DegradeFond(*this, degrades::Exercice);
-    if (!dejaActivee_) {
-        dejaActivee_ = true;
+    if (LancerLecon()) {
         FicheUtilisateur& u = Vrok().Utilisateur;
         // A new attempt starts from nothing: the simple-lighting points of an unfinished
         // attempt are taken back. Once the wiring exercise is done the pair holds its

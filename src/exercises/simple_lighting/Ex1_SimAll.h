@@ -200,7 +200,6 @@ private:
     void RepeindreSchema();
 
     std::unique_ptr<exercises::ScriptEtapes> script_;
-    bool dejaActivee_ = false;  // the first activation of this opening has passed
 };
 
 }  // namespace simple_lighting

@@ -169,8 +169,7 @@ void Ex2_SimAll::Form_Activate() {
     // The conductors placed so far are part of the drawing.
     cablage_->RetracerFils();
     Image9->Move(static_cast<int>(Picture1->Width() / 2.5), static_cast<int>(Picture1->Height() / 2.5));
-    if (!dejaActivee_) {
-        dejaActivee_ = true;
+    if (LancerLecon()) {
         // Once per opening: reading the record again later would drop the points
         // scored since (the danger picture, a page closing, activate the window again).
         if (v.Pilote.ModeEvaluation) ChargerPilote();

@@ -133,7 +133,6 @@ private:
     std::unique_ptr<exercises::ScriptEtapes> script_;
     std::unique_ptr<exercises::CablageBornes> cablage_;
     plat::Picture spot_;
-    bool dejaActivee_ = false;  // the first activation of this opening has passed
 };
 
 }  // namespace simple_lighting

@@ -31,6 +31,49 @@ struct FenetreRangees : FenetreExercice {
     }
 };
 
+// A window that runs a linear lesson of rows (the base's reader), noting when each text
+// shows and each of its own steps runs.
+struct FenetreLecon : FenetreRangees {
+    FenetreLecon() {
+        static constexpr void (FenetreLecon::*kActions[])() = {&FenetreLecon::Premiere, &FenetreLecon::Seconde};
+        DefinirActions(kActions);
+    }
+    void PlacerLigne(const Etape& e, plat::Label& L) override {
+        faits.emplace_back(plat::TicksSince(debut), e.texte);
+        FenetreRangees::PlacerLigne(e, L);
+    }
+    bool TestLecon(int n) override { return n == 1 && tours < 2; }
+    bool Derouler(std::span<const Etape> lecon) {
+        debut = plat::GetTickCount();
+        faits.clear();
+        return DeroulerLecon(lecon);
+    }
+    void Premiere() { actions.push_back(1); }
+    void Seconde() {
+        actions.push_back(2);
+        ++tours;
+    }
+    std::vector<std::pair<uint32_t, int>> faits;
+    std::vector<int> actions;
+    int tours = 0;
+    uint32_t debut = 0;
+};
+
+// The same with the four answer boxes beside a drawing; it notes the masks and verdicts.
+struct FenetreCases : FenetreLecon {
+    FenetreCases() {
+        dessin = addControl<plat::PictureBox>("Picture1");
+        dessin->Move(0, 0, 6000, 6000);
+        Move(0, 0, 11000, 8000);
+        CreerCases(12, QColor(255, 255, 255), {510, 3, 100}, *dessin, LigneMessage());
+    }
+    void Masquer(uint32_t m) override { masques |= m; }
+    void ApresVerdict(const Etape&, bool juste) override { verdicts.push_back(juste); }
+    plat::PictureBox* dessin;
+    uint32_t masques = 0;
+    std::vector<bool> verdicts;
+};
+
 class ScriptEtapesTest : public test::AppTest {
 protected:
     void SetUp() override {
@@ -305,19 +348,7 @@ TEST_F(ScriptEtapesTest, AWaitForTheTraineeRestsAndShowsTheSameAtTheSameTimes) {
 // again, then the verdict by the points ticked, scored, a wrong answer offering its page; an
 // all-or-nothing question keeps the stake or nothing.
 TEST_F(ScriptEtapesTest, AnswerBoxRowsPoseTheBoxesAndTheVerdictTakesValider) {
-    struct FenetreCases : FenetreRangees {
-        FenetreCases() {
-            dessin = addControl<plat::PictureBox>("Picture1");
-            dessin->Move(0, 0, 6000, 6000);
-            Move(0, 0, 11000, 8000);
-            CreerCases(12, QColor(255, 255, 255), {510, 3, 100}, *dessin, LigneMessage());
-        }
-        void Masquer(uint32_t m) override { masques |= m; }
-        void ApresVerdict(const Etape&, bool juste) override { verdicts.push_back(juste); }
-        plat::PictureBox* dessin;
-        uint32_t masques = 0;
-        std::vector<bool> verdicts;
-    } f;
+    FenetreCases f;
     M_Vrok2& v = Vrok();
     const Etape table[] = {
         lignes::Cases(1, 148, 149, 150, 151),
@@ -376,17 +407,46 @@ TEST_F(ScriptEtapesTest, ALinearLessonRunsItsRowsWithRealPausesAndJumps) {
         {.op = Op::Texte, .texte = 2}, {.numero = 7, .op = Op::Texte, .texte = 3}, {.op = Op::Pause, .duree = 500},
         {.op = Op::Texte, .texte = 4},
     };
-    std::vector<std::pair<uint32_t, int>> faits;
-    const uint32_t debut = plat::GetTickCount();
-    auto noter = [&](const Etape& e) { faits.emplace_back(plat::TicksSince(debut), e.texte); };
-    EXPECT_TRUE(DeroulerLecon(lecon, noter));
-    EXPECT_EQ(faits, (std::vector<std::pair<uint32_t, int>>{{0, 1}, {1000, 3}, {1500, 4}}));
+    FenetreLecon f;
+    EXPECT_TRUE(f.Derouler(lecon));
+    EXPECT_EQ(f.faits, (std::vector<std::pair<uint32_t, int>>{{0, 1}, {1000, 3}, {1500, 4}}));
 
-    faits.clear();
     plat::Pump::instance().scheduleIn(300, [] { Vrok().Arret = true; });
-    const uint32_t reprise = plat::GetTickCount();
-    EXPECT_FALSE(DeroulerLecon(lecon, [&](const Etape& e) { faits.emplace_back(plat::TicksSince(reprise), e.texte); }));
-    EXPECT_EQ(faits, (std::vector<std::pair<uint32_t, int>>{{0, 1}}));
+    EXPECT_FALSE(f.Derouler(lecon));
+    EXPECT_EQ(f.faits, (std::vector<std::pair<uint32_t, int>>{{0, 1}}));
+}
+
+// The window's own steps run where their rows stand; a jump with a test loops while the
+// test holds; the answer boxes and VALIDER run in a linear lesson as in the step machine:
+// nothing ticked asks again, then the verdict, scored, and the lesson goes on at the
+// verdict's row.
+TEST_F(ScriptEtapesTest, ALinearLessonRunsActionsLoopsAndTheAnswerBoxes) {
+    FenetreCases f;
+    M_Vrok2& v = Vrok();
+    const Etape lecon[] = {
+        {.numero = 1, .op = Op::Action, .cible = 0}, {.op = Op::Action, .cible = 1},
+        {.op = Op::Saut, .suivante = 1, .cible = 1},
+        {.numero = 5, .op = Op::Cases, .reponses = {148, 149, 150, 151}},
+        {.op = Op::Verdict, .suivante = 9, .siFaux = 8, .siVide = 5, .texte = 153, .texteFaux = 152},
+        {.numero = 8, .op = Op::Texte, .texte = 255},
+        {.numero = 9, .op = Op::Texte, .texte = 254},
+    };
+    f.points().enJeu = 10;
+    int coches = 0;
+    // VALIDER with nothing ticked, then with the right box ticked.
+    plat::Pump::instance().scheduleIn(500, [&v] { v.Valider = true; });
+    plat::Pump::instance().scheduleIn(1000, [&] {
+        coches = f.Check1->Visible() ? 1 : 0;
+        f.Check1->setValue(1);
+        v.Valider = true;
+    });
+    EXPECT_TRUE(f.Derouler(lecon));
+    EXPECT_EQ(f.actions, (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_EQ(coches, 1);
+    EXPECT_EQ(f.faits.back().second, 254);
+    EXPECT_EQ(f.LigneMessage().Caption(), TexteLangue(254));
+    EXPECT_EQ(f.points().gagnes, 10);
+    EXPECT_FALSE(v.Valider);
 }
 
 // The one wait of the windows: it ends when its condition holds, or on Arret, and says which.

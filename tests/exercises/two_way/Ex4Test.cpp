@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Eleve.h"
+#include "shell/QuestionTenue.h"
 #include "exercises/two_way/Ex4_CabDepVV.h"
 #include "exercises/two_way/Planche.h"
 #include "platform/Pictures.h"
@@ -21,27 +22,6 @@ namespace {
 
 const char* const kNoms[] = {"ImgBD_P", "ImgBD_N", "ImgBD_T", "ImgVVg_C", "ImgVVg_Ng", "ImgVVg_Nd",
                              "ImgVVd_C", "ImgVVd_Ng", "ImgVVd_Nd", "ImgSp_P", "ImgSp_N", "ImgSp_T"};
-
-// A question that stays open until the trainee answers, as a real box does: its own loop
-// processes events (the window's timers tick in it), and the answer comes as a click,
-// handled by whatever loop runs at that moment.
-class QuestionTenue final : public plat::MsgBoxService {
-public:
-    int ask(const QString&, int, const QString&) override {
-        ++posees;
-        bool repondu = false;
-        plat::Pump::instance().scheduleIn(reflexion, [&repondu, this] {
-            repondu = true;
-            repondueA = plat::GetTickCount();
-            plat::MsgBoxAnswered(plat::vbYes);
-        });
-        while (!repondu) plat::DoEvents();
-        return plat::vbYes;
-    }
-    uint32_t reflexion = 0;  // ms it stays open
-    int posees = 0;
-    uint32_t repondueA = 0;
-};
 
 // Stands for the impulse-relay study, next in the chain.
 class Temoin5 : public plat::Form {};
@@ -591,12 +571,12 @@ TEST_F(Ex4Test, OuiClosesTheFrameAtOnceEvenDuringTheOpeningBlink) {
     struct Cas {
         uint32_t fermer, reflexion;  // ms after the opening; ms the question stays open
     };
-    QuestionTenue question;
+    test::QuestionTenue question;
     plat::setMsgBoxService(&question);
     for (const Cas c : {Cas{800, 700}, Cas{800, 3500}, Cas{2500, 400}}) {
         SCOPED_TRACE(::testing::Message() << "FERMER at " << c.fermer << ", Oui " << c.reflexion << " ms later");
         inscrire();
-        question = {};
+        question.posees = 0;
         question.reflexion = c.reflexion;
         const uint32_t debut = plat::GetTickCount();
         uint32_t fermeA = 0;
