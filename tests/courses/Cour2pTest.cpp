@@ -308,7 +308,9 @@ TEST_F(Cour2pTest, OnlyTheSlideShownIsKeptDecoded) {
         c.NumPage = page;
         c.AfficherPage();
         finDePage(c);
-        if (page < 22) EXPECT_FALSE(c.diapositive().isEmpty()) << page;
+        if (page < 22) {
+            EXPECT_FALSE(c.diapositive().isEmpty()) << page;
+        }
         // The slide shown, the course's own pictures, nothing of the slides before.
         EXPECT_LT(montree(), titre + uneDiapo / 2) << "page " << page;
     }
