@@ -65,13 +65,10 @@ TEST(Pages, StateTheRulesAsTheyHold) {
 // A colon, semicolon, exclamation or question mark is bound to the word before it by a
 // no-break space, so that a wrapped line never starts with it.
 TEST(Pages, HighPunctuationNeverStartsALine) {
-    // A page whose text is being written by another hand keeps its own spacing for now.
-    const QStringList ailleurs = {QStringLiteral("CX_Inf15.rtf")};
     const QRegularExpression seule(QStringLiteral("[ \\t\\n\\x{2029}][:;!?]"));
     const QStringList pages = Pages();
     ASSERT_GE(pages.size(), 15);
     for (const QString& p : pages) {
-        if (ailleurs.contains(p)) continue;
         const QString texte = Page(p);
         const auto m = seule.match(texte);
         EXPECT_FALSE(m.hasMatch()) << p.toStdString() << ": \"" << texte.mid(qMax(0, m.capturedStart() - 30), 40).toStdString() << "\"";
