@@ -46,7 +46,9 @@ int largeurPourLegende(const QString& legende) {
 void DefinirOuvertureChoixQCM(std::function<void()> ouvrir) { ouvertureChoixQCM() = std::move(ouvrir); }
 
 LoginRes::LoginRes() {
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 9.75));
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPointSizeF(9.75);  // QFont's constructor takes whole points only
+    setFont(police);
     setBorderStyle(1);
     setMinMaxButtons(false, false);
 

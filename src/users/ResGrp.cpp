@@ -136,7 +136,10 @@ ResGrp::ResGrp() {
     setBorderStyle(3);
     setMinMaxButtons(false, false);
     setBackColor(Qt::white);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 9.75, QFont::Bold));
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setPointSizeF(9.75);  // QFont's constructor takes whole points only
+    police.setBold(true);
+    setFont(police);
 
     Menu_Fermer = new plat::Menu(this, QStringLiteral("Menu_Fermer"), QStringLiteral("Fermer"));
     Menu_Fermer->Click = [this] { Menu_Fermer_Click(); };
