@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
+#include "exercises/impulse_relay/Planche.h"
 #include "Lecon.h"
 #include "shell/CX_Danger.h"
 #include "shell/CX_Info.h"
