@@ -150,6 +150,10 @@ void Ex5_TelRup::Form_Unload(int& Cancel) {
     TimerAnimation->setEnabled(false);
     Demande(5) = false;
     OublierLecon();
+    // The window stays hidden until its next opening, which lays the drawing and the
+    // devices out afresh: their pictures (the drawing rendered at the window's scale)
+    // need not be kept meanwhile.
+    EffacerImages();
 }
 
 // ---------------------------------------------------------------- the relay's schematic

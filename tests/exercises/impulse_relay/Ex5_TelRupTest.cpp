@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exercises/impulse_relay/Ex5_TelRup.h"
+#include "platform/Pictures.h"
 #include "Lecon.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
@@ -199,6 +200,46 @@ TEST_F(Ex5Test, ClosedMidLessonItIsOfferedAgainWithItsDevicesAsDrawn) {
     Vrok().Arret = false;
     ouvrir();
     ASSERT_EQ(prochain, gestes.size());
+}
+
+// Closed, the window stays hidden until the next opening, which lays its drawing and
+// devices out afresh: meanwhile it holds none of their pictures (a drawing rendered at
+// the window's scale is the largest thing it has), and opened again it shows them as
+// before.
+TEST_F(Ex5Test, ClosedItHoldsNoPictureOfItsLessonAndOpenedAgainShowsThemAsBefore) {
+    const auto escalier = [&] { return montre(w()->Label4, 263) && !w()->Picture1->picture().isNull(); };
+    const auto relais = [&] { return montre(w()->Label2, 282); };
+    const struct {
+        const char* moment;
+        bool parLeTelerupteur;  // reached through the whole lesson as far as the relay
+        std::function<bool()> vu;
+    } moments[] = {{"the stairwell", false, escalier}, {"the relay's schematic", true, relais}};
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.moment);
+        QImage vus[2];
+        for (QImage& vu : vus) {
+            gestes.clear();
+            prochain = 0;
+            sounds.clear();
+            if (m.parLeTelerupteur) jusquAuTelerupteur();
+            puis(m.vu, [&] {
+                vu = w()->Picture1->grab().toImage();
+                const qsizetype montres = plat::ShownPictureBytes();
+                const qsizetype dessin = w()->Picture1->picture().image().sizeInBytes();
+                answerNextBox(plat::vbYes);
+                click(QStringLiteral("FERMER"));
+                ASSERT_FALSE(w()->IsLoaded());
+                EXPECT_TRUE(w()->Picture1->picture().isNull());
+                for (int n = 1; n <= 12; ++n) EXPECT_TRUE(w()->Image[static_cast<size_t>(n)]->picture().isNull()) << n;
+                EXPECT_LE(plat::ShownPictureBytes(), montres - dessin);
+            });
+            Vrok().Arret = false;
+            ouvrir();
+            ASSERT_EQ(prochain, gestes.size());
+        }
+        EXPECT_FALSE(vus[0].isNull());
+        EXPECT_EQ(vus[1], vus[0]);
+    }
 }
 
 }  // namespace
