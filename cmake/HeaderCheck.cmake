@@ -23,7 +23,7 @@ else()
   add_library(headers OBJECT EXCLUDE_FROM_ALL ${_units})
 endif()
 # The include paths and definitions of the code that includes them.
-target_link_libraries(headers PRIVATE b2_app Qt6::Multimedia)
+target_link_libraries(headers PRIVATE b2_app)
 if(TARGET b2_testsupport)
   target_link_libraries(headers PRIVATE b2_testsupport)
 endif()

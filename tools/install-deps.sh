@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs with apt-get only the Debian packages the build needs that are missing.
 set -euo pipefail
-pkgs=(cmake g++ make ninja-build lld qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libgl-dev
-      qt6-qpa-plugins libqt6multimedia6 fonts-liberation fonts-dejavu-core
+pkgs=(cmake g++ make ninja-build lld qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+      qt6-qpa-plugins fonts-liberation fonts-dejavu-core
+      # the player of the program's sounds (aplay)
+      alsa-utils
       libgtest-dev googletest libbenchmark-dev
       # the end-to-end paths: a real X server, a window manager, real input, the
       # accessibility bus and its reader, screenshots
