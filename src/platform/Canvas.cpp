@@ -71,6 +71,12 @@ void Canvas::ensureCanvas(const QRect& needPx) {
     drawn_ = std::move(grown);
 }
 
+void Canvas::growCanvas() {
+    // Nothing drawn yet: no pixels to keep (a lesson's drawing box often only shows its
+    // picture); the first stroke makes a canvas that covers the widget.
+    if (!drawn_.isNull()) ensureCanvas();
+}
+
 void Canvas::changed() {
     lastOpaque_.reset();
     if (!canvasPainting_) canvasWidget()->update();

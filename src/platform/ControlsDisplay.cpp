@@ -167,7 +167,7 @@ void PictureBox::paintEvent(QPaintEvent* e) {
 
 void PictureBox::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    ensureCanvas();
+    growCanvas();
 }
 
 // ---------------------------------------------------------------- Shape and Line

@@ -108,6 +108,8 @@ public:
 
     // The whole client area as seen (for checks and printing).
     QImage Composite() const;
+    // Bytes of pixels kept for what was drawn: none until something is drawn.
+    qsizetype canvasBytes() const { return drawn_.sizeInBytes(); }
 
 protected:
     virtual QWidget* canvasWidget() const = 0;
@@ -119,6 +121,8 @@ protected:
     // The box's picture, its kept background and what was drawn, from `at`.
     void paintLayers(QPainter& p, QPoint at) const;
     void ensureCanvas();
+    // The widget has grown: a canvas, when something was drawn, grows to cover it.
+    void growCanvas();
     // What is drawn, brought to a new scale (ratio = new factor / old factor).
     void rescaleCanvas(double ratio);
 

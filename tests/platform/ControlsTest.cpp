@@ -180,6 +180,30 @@ TEST_F(ControlsTest, DrawingBeyondTheBoxIsKeptForWhenItGrows) {
     EXPECT_EQ(p->Point(3000, 1500), QBColor(2));
 }
 
+// A picture box keeps pixels only for what is drawn on it: shown and resized with its
+// picture alone, or covered by a painting kept as such, it holds none; drawn on, its
+// canvas covers it and grows with it.
+TEST_F(ControlsTest, APictureBoxKeepsPixelsOnlyForWhatIsDrawnOnIt) {
+    auto* p = w->addControl<PictureBox>("Picture1");
+    p->setBorderStyle(0);
+    p->Move(0, 0, 3000, 3000);
+    p->setPicture(solid(20, 20, QBColor(9)));
+    show();
+    p->Move(0, 0, 4500, 4500);
+    EXPECT_EQ(p->canvasBytes(), 0);
+    const QRect tout(0, 0, 300, 300);
+    p->Draw([tout](QPainter& g) { g.fillRect(tout, QBColor(14)); }, tout);
+    p->Move(0, 0, 4200, 4200);
+    EXPECT_EQ(p->canvasBytes(), 0);
+    EXPECT_EQ(p->Point(3000, 3000), QBColor(14));
+    p->Line(150, 750, 2850, 750, QBColor(12));
+    EXPECT_GE(p->canvasBytes(), 300 * 300 * 4);
+    p->Move(0, 0, 6000, 6000);
+    EXPECT_GE(p->canvasBytes(), 400 * 400 * 4);
+    EXPECT_EQ(p->Point(1500, 750), QBColor(12));
+    EXPECT_EQ(p->Point(3000, 3000), QBColor(14));
+}
+
 TEST_F(ControlsTest, FormCanvasLiesBelowTheMenuBar) {
     new Menu(w, "MenuFichier", "&Fichier");
     auto* l = w->addControl<Label>("Label1");

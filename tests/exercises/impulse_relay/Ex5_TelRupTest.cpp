@@ -230,6 +230,7 @@ TEST_F(Ex5Test, ClosedItHoldsNoPictureOfItsLessonAndOpenedAgainShowsThemAsBefore
                 click(QStringLiteral("FERMER"));
                 ASSERT_FALSE(w()->IsLoaded());
                 EXPECT_TRUE(w()->Picture1->picture().isNull());
+                EXPECT_EQ(w()->Picture1->canvasBytes(), 0);
                 for (int n = 1; n <= 12; ++n) EXPECT_TRUE(w()->Image[static_cast<size_t>(n)]->picture().isNull()) << n;
                 EXPECT_LE(plat::ShownPictureBytes(), montres - dessin);
             });
