@@ -107,10 +107,9 @@ void setMsgBoxService(MsgBoxService* s) { g_box = s ? s : &g_realBox; }
 
 // ---------------------------------------------------------------- sound
 namespace {
-// The player is a module beside the program ("b2son", built with it): the multimedia
-// libraries it needs are loaded with it when the device is opened or at the first sound,
-// instead of at every start. Without the module the program plays nothing, as on a
-// machine without a sound device.
+// The player is a module beside the program ("b2son", built with it), loaded when the
+// device is opened or at the first sound; it plays each sound in a process of its own.
+// Without the module the program plays nothing, as on a machine without a sound device.
 constexpr char kModuleSon[] = "b2son";
 constexpr char kFabriqueSon[] = "b2_lecteur_son";
 
