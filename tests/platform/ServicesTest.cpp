@@ -84,6 +84,20 @@ TEST_F(LecteurReel, WithoutItsModuleTheProgramIsSilentAndCarriesOn) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// A machine without the system's player (alsa-utils not installed): silent, as without
+// a sound device, and never held up.
+TEST_F(LecteurReel, WithoutTheSystemsPlayerTheProgramIsSilentAndCarriesOn) {
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(appDir()));  // no player there
+    plat::PlayWave(appPath("Bravo.wav"));
+    plat::PlayWave(appPath("Chimes.wav"));
+    plat::StopWave();
+    plat::PlayWave(appPath("Bravo.wav"));
+    qputenv("PATH", chemin);
+    EXPECT_TRUE(Charge(appPath(kModule)));
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(LecteurReel, TheFirstSoundLoadsTheModuleBesideTheProgram) {
     plat::StopWave();  // nothing plays yet: nothing to load
     plat::PlayWave(appPath("Absent.wav"));  // a missing file plays nothing

@@ -15,7 +15,7 @@
 # their lessons meanwhile. Course 2 is turned to its end page, each of its exercises
 # answered so that its page buttons come back. Figures are in MB (1024 kB); the last
 # lines give the peak of the run and the most memory kept over the main menu's after a
-# window closed.
+# window closed, with the step it followed.
 set -euo pipefail
 export LC_ALL=C.UTF-8  # names with accents are padded by their letters
 here=$(cd "$(dirname "$0")" && pwd)
@@ -212,6 +212,7 @@ printf "%s %8s %8s %8s %8s %8s  %s\n" "$(pad step)" before open peak closed kept
 printf "%s %8s\n" "$(pad "main menu")" "$(mb "$start")" | report
 peak_all=$(kb VmHWM)
 kept_most=0  # the most memory over the main menu's after a window closed, kB
+kept_after=""  # the step after which it was kept
 for s in "${steps[@]}"; do
   name=${s%%|*}
   action=${s#*|}
@@ -230,9 +231,9 @@ for s in "${steps[@]}"; do
   peak=$(kb VmHWM)
   ((sampled > peak)) && peak=$sampled
   ((peak > peak_all)) && peak_all=$peak
-  ((closed - start > kept_most)) && kept_most=$((closed - start))
+  if ((closed - start > kept_most)); then kept_most=$((closed - start)) kept_after=$name; fi
   printf "%s %8s %8s %8s %8s %+8d  %s\n" "$(pad "$name")" "$(mb "$before")" "$(mb "$open")" "$(mb "$peak")" \
     "$(mb "$closed")" "$(((closed - before + 512) / 1024))" "$shown" | report
 done
-printf "%s %8s\n%s %8s\n%s %+8d\n" "$(pad "peak of the run")" "$(mb "$peak_all")" "$(pad "at the end")" \
-  "$(mb "$(kb VmRSS)")" "$(pad "most kept over menu")" "$(((kept_most + 512) / 1024))" | report
+printf "%s %8s\n%s %8s\n%s %+8d  %s\n" "$(pad "peak of the run")" "$(mb "$peak_all")" "$(pad "at the end")" \
+  "$(mb "$(kb VmRSS)")" "$(pad "most kept over menu")" "$(((kept_most + 512) / 1024))" "${kept_after:+after $kept_after}" | report
