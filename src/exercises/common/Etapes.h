@@ -6,11 +6,12 @@
 // makers beside the table; what no row can say stays code, a named function of a few
 // lines in the window.
 //
-// The exercise window base (FenetreExercice) does every row kind: a linear lesson is read
-// there in order (FenetreExercice::DeroulerLecon), with real pauses; a timer-driven step
-// machine (ScriptEtapes::JouerLigne) runs one row per tick, the row numbered EtapeScript,
-// through the same routines of the base, and leaves the steps that have no row to the
-// window.
+// The exercise window base (FenetreExercice) does every row kind, and both readers read
+// every kind the same way: a linear lesson is read there in order
+// (FenetreExercice::DeroulerLecon), with real pauses; a timer-driven step machine
+// (ScriptEtapes::JouerLigne) runs one row per tick, the row numbered EtapeScript, through
+// the same routines of the base. Durations are milliseconds in every row; the step machine
+// counts them in its ticks.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -20,31 +21,31 @@ class QColor;
 namespace exercises {
 
 enum class Op : uint8_t {
-    Pause,      // linear: `duree` ms (Temporiser); step machine: Pause(duree) ticks, then the next number
-    Compte,     // step machine: Compter(duree, suivante)
-    Texte,      // a string-table text: in label `cible` placed by `place` (linear); on the step
-                // machine with face, alignment, colour and sound, in the message line (cible 0)
-                // or stacked in label `cible` of the column (EmpilerTexte; Place::Colonne: under
-                // the label before, `ecart` twips when given); `duree` > 0 counts that many ticks
-                // before going on
+    Pause,      // `duree` ms, then the next row (step machine: the next number)
+    Compte,     // `duree` ms, then the row numbered `suivante` (step machine: a count that
+                // carries what an earlier jump left in Compteur)
+    Texte,      // a string-table text in label `cible` (0: the message line), placed by
+                // `place`, with face, boldness, colour, alignment and sound when given; step
+                // machine: `duree` > 0 counts that long before going on
     Question,   // the same, and QuestionEnCours = question (points to 0 when remiseAZero)
     Image,      // a picture file into picture box `cible`, placed, then shown
     Animation,  // an animated picture (its file when given), placed, then shown
-    Attente,    // the wait for the trainee: the continue button or the tool bar's SUITE (step
-                // machine: Suite taken, then `suivante`)
+    Attente,    // the wait for the trainee: the continue button (linear) or the tool bar's
+                // SUITE (step machine: Suite taken); then `suivante`
     Reponse,    // the wait for the click that answers a question (Suite); then suivante when
                 // the points make the stake, else siFaux
     Cases,      // the four answer boxes with their texts (Check1 the right one), shown (the points
                 // back to 0 first when remiseAZero)
     Verdict,    // the wait for VALIDER; nothing ticked asks again (siVide); then the verdict
     Masquer,    // controls hidden (they keep their places), one bit each as the window numbers them;
-                // step machine: then a pause of `duree` ticks when given (a count to `suivante`)
-    Montrer,    // a control shown again as it was
-    Saut,       // the script goes on at `suivante`; a linear lesson's jump with a `cible` is
-                // taken only when the window's test `cible` holds (the window's TestLecon),
-                // else the lesson goes on at the next row: a loop until the trainee is done
+                // then a pause of `duree` ms when given (to `suivante` when given)
+    Montrer,    // control `cible` shown again as it was
+    Saut,       // the script goes on at `suivante`; a jump with a `cible` is taken only when
+                // the window's test `cible` holds (the window's TestLecon), else the lesson
+                // goes on at the next row: a loop until the trainee is done
     Fin,        // the end: done flag, save, hand-over to the next lesson
-    Action,     // linear: the window's own step `cible`, a named function (what no row can say)
+    Action,     // the window's own step `cible`, a named function (what no row can say); on
+                // the step machine the step moves the script on itself
 };
 
 // Where a linear lesson's row puts its control; each window reads the places it uses.
@@ -72,7 +73,7 @@ QColor CouleurDe(CouleurTexte c);
 struct Etape {
     int16_t numero = -1;           // step machine: the step this row runs (linear lessons: unused)
     Op op = Op::Pause;
-    int duree = 0;                 // Pause: ms (linear) or ticks; Compte and a shown Texte: ticks
+    int duree = 0;                 // ms: a pause, a count, the time a text or a mask holds
     int16_t suivante = -1;         // step machine: the step after this one, -1 the next number
     int16_t siFaux = -1;           // Reponse, Verdict: the step after a wrong answer
     int16_t siVide = -1;           // Verdict: VALIDER with no box ticked goes back there (-1: accepted)
@@ -101,9 +102,9 @@ struct Etape {
 // The makers of the rows the step machine runs by itself; a window adds its own beside
 // its table for its placed texts and pictures.
 namespace lignes {
-constexpr Etape Pause(int16_t n, int ticks) { return {.numero = n, .op = Op::Pause, .duree = ticks}; }
-constexpr Etape Compte(int16_t n, int ticks, int16_t suivante = -1) {
-    return {.numero = n, .op = Op::Compte, .duree = ticks, .suivante = suivante};
+constexpr Etape Pause(int16_t n, int ms) { return {.numero = n, .op = Op::Pause, .duree = ms}; }
+constexpr Etape Compte(int16_t n, int ms, int16_t suivante = -1) {
+    return {.numero = n, .op = Op::Compte, .duree = ms, .suivante = suivante};
 }
 constexpr Etape Saut(int16_t n, int16_t vers) { return {.numero = n, .op = Op::Saut, .suivante = vers}; }
 // The answer to a click question: `juste` when the points make the stake, else `faux`.
@@ -126,9 +127,9 @@ constexpr Etape Cases(int16_t n, int16_t juste, int16_t faux1, int16_t faux2, in
 constexpr Etape AttenteSuite(int16_t n, int16_t suivante = -1) {
     return {.numero = n, .op = Op::Attente, .suivante = suivante};
 }
-// Controls hidden, then a count of `ticks` (none: straight on) to `suivante`.
-constexpr Etape Masquer(int16_t n, uint32_t masque, int ticks = 0, int16_t suivante = -1) {
-    return {.numero = n, .op = Op::Masquer, .duree = ticks, .suivante = suivante, .masque = masque};
+// Controls hidden, then a pause of `ms` (none: straight on) to `suivante`.
+constexpr Etape Masquer(int16_t n, uint32_t masque, int ms = 0, int16_t suivante = -1) {
+    return {.numero = n, .op = Op::Masquer, .duree = ms, .suivante = suivante, .masque = masque};
 }
 // VALIDER on the answer boxes: the verdict `juste` or `faux` (texts), then `suivante` or
 // `siFaux`; `siVide` >= 0: nothing ticked asks again from there.
@@ -136,6 +137,10 @@ constexpr Etape Verdict(int16_t n, int juste, int faux, int16_t suivante, int16_
     return {.numero = n, .op = Op::Verdict, .suivante = suivante, .siFaux = siFaux, .siVide = siVide, .texte = juste,
             .texteFaux = faux};
 }
+// The window's own step `action` (FenetreExercice::DefinirActions), run at step `n`.
+constexpr Etape Action(int16_t n, int action) { return {.numero = n, .op = Op::Action, .cible = action}; }
+// The end of exercise: done, saved, handed over.
+constexpr Etape Fin(int16_t n) { return {.numero = n, .op = Op::Fin}; }
 }  // namespace lignes
 
 }  // namespace exercises

@@ -193,7 +193,10 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
             const Etape& e = etapes[i];
             switch (e.op) {
                 case Op::Pause: Temporiser(e.duree); break;
-                case Op::Compte: break;  // a count is the step machine's
+                case Op::Compte:
+                    Temporiser(e.duree);
+                    if (e.suivante >= 0) aller(i, e.suivante);
+                    break;
                 case Op::Texte:
                 case Op::Question: LigneTexte(e); break;
                 case Op::Image: MontrerImage(e); break;
@@ -228,7 +231,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                     if (e.cible == 0 || TestLecon(e.cible)) aller(i, e.suivante);
                     break;
                 case Op::Fin: FinExercice(rang); break;  // the window closes there: nothing after
-                case Op::Action: actions_.at(static_cast<size_t>(e.cible))(); break;
+                case Op::Action: FaireAction(e.cible); break;
             }
         }
     });

@@ -5,8 +5,8 @@
 // It runs the window's lesson: a table of rows (Etapes.h) read in order (DeroulerLecon),
 // each row kind done here the one way: a text, a picture, an animation, a pause, the wait
 // for the trainee to go on, the answer boxes and their verdict, a jump, the end; what no
-// row can say is one of the window's named steps (DefinirActions). The step machine's
-// rows act through the same routines. Every wait for the trainee is one
+// row can say is one of the window's named steps (DefinirActions). The step machine reads
+// the same rows through the same routines. Every wait for the trainee is one
 // Attendre(condition). It keeps the points of the action the trainee is on, which its
 // boxes, its rows and its wiring board move.
 //
@@ -150,6 +150,8 @@ public:
     virtual bool TestLecon(int n);
     // False once the lesson must stop at its next row (the window no longer requested).
     virtual bool LeconDemandee() const { return true; }
+    // The window's own step `n` (an Action row), as DefinirActions numbered it.
+    void FaireAction(int n) { actions_.at(static_cast<size_t>(n))(); }
 
 protected:
     // -- the lesson
@@ -159,8 +161,9 @@ protected:
     bool LeconLancee() const { return leconLancee_; }
     // A window kept between openings forgets it as it loads or unloads.
     void OublierLecon() { leconLancee_ = false; }
-    // Runs the rows in order: a pause is one of `duree` ms, a jump goes on at the row
-    // numbered `suivante` (one with a test `cible` only while TestLecon says it holds), an
+    // Runs the rows in order: a pause is one of `duree` ms (a count the same, then the row
+    // numbered `suivante`), a jump goes on at the row numbered `suivante` (one with a test
+    // `cible` only while TestLecon says it holds), an
     // action runs the window's named step `cible`, the end row ends exercise `rang`
     // (FinExercice). Arret, or the window no longer requested, ends the lesson at its next
     // pause, wait or row: the rows after, the end included, never run. True when the last

@@ -12,6 +12,7 @@
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Script.h"
+#include "shell/Sequenceur.h"
 
 using namespace shell;
 
@@ -80,8 +81,8 @@ bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) 
     M_Vrok2& v = Vrok();
     const int16_t suivante = l->suivante >= 0 ? l->suivante : static_cast<int16_t>(EtapeScript + 1);
     switch (l->op) {
-        case Op::Pause: Pause(static_cast<int16_t>(l->duree)); break;
-        case Op::Compte: Compter(static_cast<int16_t>(l->duree), suivante); break;
+        case Op::Pause: Pause(Tics(l->duree)); break;
+        case Op::Compte: Compter(Tics(l->duree), suivante); break;
         case Op::Saut: Aller(suivante); break;
         case Op::Reponse:
             if (v.Suite) {
@@ -95,9 +96,21 @@ bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) 
         case Op::Texte:
             w.LigneTexte(*l);
             if (l->duree > 0)
-                Compter(static_cast<int16_t>(l->duree), suivante);
+                Compter(Tics(l->duree), suivante);
             else
                 Aller(suivante);
+            break;
+        case Op::Image:
+            w.MontrerImage(*l);
+            Aller(suivante);
+            break;
+        case Op::Animation:
+            w.MontrerAnimation(*l);
+            Aller(suivante);
+            break;
+        case Op::Montrer:
+            w.Montrer(l->cible);
+            Aller(suivante);
             break;
         case Op::Attente:
             if (v.Suite) {
@@ -111,9 +124,9 @@ bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) 
             w.Masquer(l->masque);
             // A count to the next number is a pause: a later Attendre() counts as long.
             if (l->duree > 0 && l->suivante < 0)
-                Pause(static_cast<int16_t>(l->duree));
+                Pause(Tics(l->duree));
             else if (l->duree > 0)
-                Compter(static_cast<int16_t>(l->duree), suivante);
+                Compter(Tics(l->duree), suivante);
             else
                 Aller(suivante);
             break;
@@ -123,11 +136,15 @@ bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) 
             Aller(suivante);
             break;
         case Op::Verdict: JouerVerdict(*l, w, suivante); break;
-        case Op::Image:
-        case Op::Animation:
-        case Op::Montrer:
-        case Op::Action:
-        case Op::Fin: return false;
+        case Op::Action: w.FaireAction(l->cible); break;
+        case Op::Fin:
+            // The window closes inside the hand-over: nothing of it runs after, and a tick
+            // that comes while the next exercise opens finds no step.
+            Aller(suivante);
+            TerminerTic();
+            timer_.setEnabled(false);
+            FinExercice(reglage_.rang);
+            break;
     }
     return true;
 }
@@ -149,6 +166,10 @@ void ScriptEtapes::JouerVerdict(const Etape& l, FenetreExercice& w, int16_t suiv
     }
     const bool juste = w.VerdictCases(l);
     Aller(juste || l.siFaux < 0 ? suivante : l.siFaux);
+}
+
+int16_t ScriptEtapes::Tics(int ms) const {
+    return static_cast<int16_t>((ms + reglage_.intervalleMs / 2) / reglage_.intervalleMs);
 }
 
 bool ScriptEtapes::Compter(int16_t l, int16_t suivante) {

@@ -14,8 +14,10 @@
 // A step number without a step runs nothing: the script idles there, the tail still
 // runs. A step that sets EtapeScript itself leaves Compteur as it is.
 //
-// The steps that repeat are rows of the kit's lesson format (Etapes.h), numbered: JouerLigne
-// runs the row of the current step; the window's code runs the others.
+// The steps are rows of the kit's lesson format (Etapes.h), numbered: JouerLigne runs the row
+// of the current step, of any kind; what no row can say is an Action row, one of the
+// window's named steps, which moves the script on itself. A row's durations are
+// milliseconds, counted here in ticks of the machine's interval.
 //
 // Resting: a wait for the trainee's answer that finds none says so (AttendreStagiaire,
 // and every answer row). If the window has said how its own counts go on (DefinirRepos),
@@ -42,6 +44,7 @@ public:
         int intervalleMs;  // 50 for the study, 1000 for the wiring exercise
         bool testArret;    // a tick that sees Arret resets the machine to step 0,
                            // clears Arret and runs neither step nor tail
+        int rang = 0;      // the exercise a Fin row ends
     };
 
     // Drives `timer` (the window's Timer1): sets its interval, enables it and takes
@@ -80,9 +83,11 @@ public:
     bool Compter(int16_t l) { return Compter(l, static_cast<int16_t>(EtapeScript + 1)); }
 
     // Runs the row of `table` numbered EtapeScript, if there is one, on `fenetre` (its message
-    // line, its face, its answer boxes, its points): false when the step has no row (the window's code
-    // runs it). Rows of the linear kinds (pictures, placed texts, masks) are the window's too.
+    // line, its face, its pictures, its answer boxes, its points, its own steps): false when
+    // the step has no row (the script idles there).
     bool JouerLigne(std::span<const Etape> table, FenetreExercice& fenetre);
+    // The ticks of this machine that `ms` lasts.
+    int16_t Tics(int ms) const;
 
     void Suivante() { ++EtapeScript; }
     void Aller(int16_t etape) { EtapeScript = etape; }

@@ -97,6 +97,10 @@ void Ex9_ChauCab::Form_Activate() {
     M_Vrok2& v = Vrok();
     if (v.Arret) return;
     DegradeFond(*this, degrades::Exercice);
+    AfficherScore();
+    // Once per opening (a box or a page closing over the window activates it again): the
+    // first question, then the instructions one by one; the terminals answer meanwhile.
+    if (!LancerLecon()) return;
     v.QuestionEnCours = 37;
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
     points().enJeu = 10;
@@ -104,8 +108,6 @@ void Ex9_ChauCab::Form_Activate() {
     CouleurPhase = QColor(255, 0, 0);
     CouleurRetour = QColor(0, 0, 0);
     CouleurTerre = QColor(10, 110, 10);
-    AfficherScore();
-    // The instructions appear one by one; the terminals answer meanwhile.
     DeroulerLecon(Etapes());
 }
 

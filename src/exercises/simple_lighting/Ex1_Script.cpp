@@ -1,9 +1,10 @@
 // The script of the simple-lighting study: one step per tick of Timer1, then the tail. The
-// steps are rows of the kit's lesson format (kEtapes); what no row can say is a named
-// function of a few lines, listed by step number in kCode.
+// steps are rows of the kit's lesson format (kEtapes); what no row can say is an Action
+// row, a named function of a few lines that moves the script on itself.
 #include <QApplication>
 
 #include <algorithm>
+#include <iterator>
 
 #include "exercises/common/Disposition.h"
 #include "exercises/common/Guide.h"
@@ -46,72 +47,82 @@ using namespace lignes;
 constexpr int8_t kCentre = 2, kSans = -1;
 using M = Ex1_SimAll;
 
-// The steps the rows say: pauses, counts, texts, the click questions and their answers,
-// the answer boxes and their verdicts, the waits for SUITE, controls hidden.
+// The window's own steps, as the Action rows name them (the order of kActions below).
+enum ActionLecon : int {
+    kArriveeGuide, kPremierTexte, kGlisserSchema, kPoserQuestion1, kPoserQuestion3, kMontrerCochez,
+    kMontrerValidezBarre, kDonnerReponse3, kPoserQuestion4, kFeliciterInterrupteur, kPresenterSchema,
+    kInviterCliquer, kEffacerCliquez, kMontrerDisjGeneral, kExpliquerDisjGeneral, kExpliquerManoeuvre,
+    kMontrerAppui, kAmenerDisjoncteur, kGlisserDisjoncteur, kMontrerDisjoncteurFerme, kRepeindreDisjoncteur,
+    kDemanderDisjoncteur, kAttendreDisjoncteur, kDonnerIndiceDisjoncteur, kMontrerInterrupteur, kLaisserLire,
+    kAttendreInterrupteur, kPresenterEtudeLibre, kInviterSuiteBulle, kAttendreSuiteBulle, kAttendreSuiteSansBulle,
+    kMontrerTension, kPreparerMesure, kOuvrirDisjoncteurEtude, kOuvrirInterrupteurEtude, kPoserQuestion6,
+    kDecalerTension, kInviterValider, kDemanderMesure, kAttendreMesure, kInviterSuite, kGommerTension,
+    kMontrerSondes, kPoserQuestion7, kDemanderAllumer, kAttendreAllumage, kInviterFin, kAttendreFin,
+    kNombreActions
+};
+
+// The lesson, step by step: pauses, counts, texts, the click questions and their answers,
+// the answer boxes and their verdicts, the waits for SUITE, controls hidden, the window's
+// own steps, the end. Durations in ms; the study ticks every 50 ms.
 constexpr Etape kEtapes[] = {
     // -- the drawing slides in
-    Pause(0, 20), Pause(2, 20), Pause(4, 20),
-    Masquer(6, M::kLabel1, 40),
+    Pause(0, 1000), Action(1, kArriveeGuide), Pause(2, 1000), Action(3, kPremierTexte), Pause(4, 1000),
+    Action(5, kGlisserSchema), Masquer(6, M::kLabel1, 2000),
     // -- question 1: the neutral terminal
-    Reponse(8, 9, 10),
-    Texte(9, 11, 130, C::Bravo, kCentre, visages::Sourire),
-    {.numero = 10, .op = Op::Texte, .duree = 9, .suivante = 11, .texte = 120, .couleur = C::Erreur,
+    Action(7, kPoserQuestion1), Reponse(8, 9, 10), Texte(9, 11, 130, C::Bravo, kCentre, visages::Sourire),
+    {.numero = 10, .op = Op::Texte, .duree = 450, .suivante = 11, .texte = 120, .couleur = C::Erreur,
      .visage = visages::Inquiet},
-    Pause(11, 20),
-    Texte(12, 120, 0, C::Inchangee, kSans, visages::Neutre),
-    Pause(120, 20),
+    Pause(11, 1000), Texte(12, 120, 0, C::Inchangee, kSans, visages::Neutre), Pause(120, 1000),
     // -- question 2: the lamp
-    Question(121, 13, 118, kCentre, 2, true),
-    Reponse(13, 14, 15),
-    Texte(14, 16, 119, C::Bravo, kCentre, visages::Neutre),
-    Texte(15, 16, 120, C::Erreur, kSans, visages::Inquiet),
-    Pause(16, 40),
-    Texte(17, 170, 0, C::Inchangee, kSans, visages::Ouvert),
-    Pause(170, 40),
+    Question(121, 13, 118, kCentre, 2, true), Reponse(13, 14, 15),
+    Texte(14, 16, 119, C::Bravo, kCentre, visages::Neutre), Texte(15, 16, 120, C::Erreur, kSans, visages::Inquiet),
+    Pause(16, 2000), Texte(17, 170, 0, C::Inchangee, kSans, visages::Ouvert), Pause(170, 2000),
     // -- question 3: what a lamp is
-    Pause(19, 20), Cases(20, 122, 123, 124, 125), Pause(21, 40), Pause(23, 40),
-    Masquer(24, M::kImage1, 10, 25),
+    Action(171, kPoserQuestion3), Pause(19, 1000), Cases(20, 122, 123, 124, 125), Pause(21, 2000),
+    Action(22, kMontrerCochez), Pause(23, 2000), Masquer(24, M::kImage1, 500, 25), Action(25, kMontrerValidezBarre),
     {.numero = 26, .op = Op::Verdict, .suivante = 29, .siFaux = 27, .texte = 127, .texteFaux = 126,
      .masque = M::kImage1},
-    Masquer(27, M::kCases, 39, 28),
-    Masquer(29, M::kCases, 60),
+    Masquer(27, M::kCases, 1950, 28), Action(28, kDonnerReponse3), Masquer(29, M::kCases, 3000),
     // -- question 4: the breaker
-    Reponse(31, 32, 33),
-    Texte(32, 34, 130, C::Bravo),
-    Texte(33, 34, 131, C::Erreur),
-    Compte(34, 69, 35),
+    Action(30, kPoserQuestion4), Reponse(31, 32, 33), Texte(32, 34, 130, C::Bravo), Texte(33, 34, 131, C::Erreur),
+    Compte(34, 3450, 35),
     // -- question 5: the switch
-    Question(35, 36, 132, kSans, 5, false),
-    Reponse(36, 37, 38),
-    Texte(38, 39, 134, C::Erreur),
-    Pause(39, 60),
+    Question(35, 36, 132, kSans, 5, false), Reponse(36, 37, 38), Action(37, kFeliciterInterrupteur),
+    Texte(38, 39, 134, C::Erreur), Pause(39, 3000),
     // -- the general breaker
-    Pause(41, 120), AttenteSuite(43, 430),
-    Compte(431, 20), Pause(433, 20), Pause(435, 50), Pause(437, 80), Pause(439, 60),
-    Masquer(440, M::kLabel1 | M::kLabel2), Pause(441, 60), Masquer(442, M::kImage1), Pause(443, 60),
+    Action(40, kPresenterSchema), Pause(41, 6000), Action(42, kInviterCliquer), AttenteSuite(43, 430),
+    Action(430, kEffacerCliquez), Compte(431, 1000), Action(432, kMontrerDisjGeneral), Pause(433, 1000),
+    Action(434, kExpliquerDisjGeneral), Pause(435, 2500), Action(436, kExpliquerManoeuvre), Pause(437, 4000),
+    Action(438, kMontrerAppui), Pause(439, 3000), Masquer(440, M::kLabel1 | M::kLabel2), Pause(441, 3000),
+    Masquer(442, M::kImage1), Pause(443, 3000),
     // -- the divisional breaker
-    Pause(45, 40), Pause(47, 20), Pause(49, 40), Pause(51, 20),
-    Compte(54, 60, 55),
-    Texte(55, -1, 142, C::Enonce),
-    Compte(56, 40),
+    Action(444, kAmenerDisjoncteur), Pause(45, 2000), Action(46, kGlisserDisjoncteur), Pause(47, 1000),
+    Action(48, kMontrerDisjoncteurFerme), Pause(49, 2000), Action(50, kRepeindreDisjoncteur), Pause(51, 1000),
+    Action(52, kDemanderDisjoncteur), Action(53, kAttendreDisjoncteur), Action(530, kDonnerIndiceDisjoncteur),
+    Compte(54, 3000, 55), Texte(55, -1, 142, C::Enonce), Compte(56, 2000),
     // -- the switch
-    Texte(59, -1, 143, C::Consigne),
-    Compte(61, 60), Compte(63, 180),
+    Action(57, kMontrerInterrupteur), Action(58, kLaisserLire), Texte(59, -1, 143, C::Consigne),
+    Action(60, kAttendreInterrupteur), Compte(61, 3000), Action(62, kPresenterEtudeLibre), Compte(63, 9000),
     // -- question 6: the voltage between phase and earth
-    Compte(67, 40), Compte(69, 80), Compte(71, 60), Compte(73, 60), Compte(75, 40), Compte(77, 20),
-    Cases(78, 148, 149, 150, 151), Pause(79, 60),
+    Action(64, kInviterSuiteBulle), Action(65, kAttendreSuiteBulle), Action(66, kAttendreSuiteSansBulle),
+    Action(660, kMontrerTension), Compte(67, 2000), Action(68, kPreparerMesure), Compte(69, 4000),
+    Action(70, kOuvrirDisjoncteurEtude), Compte(71, 3000), Action(72, kOuvrirInterrupteurEtude), Compte(73, 3000),
+    Action(74, kPoserQuestion6), Compte(75, 2000), Action(76, kDecalerTension), Compte(77, 1000),
+    Cases(78, 148, 149, 150, 151), Pause(79, 3000), Action(80, kInviterValider),
     {.numero = 81, .op = Op::Verdict, .suivante = 82, .siVide = 80, .texte = 153, .texteFaux = 152,
      .fichier = "CX_Inf1.rtf", .masque = M::kImage2},
     // -- the measurement
-    Pause(82, 40), Pause(85, 60),
-    Masquer(86, M::kCases | M::kLabel1),
-    Pause(87, 60), AttenteSuite(89), Pause(91, 20), Pause(93, 20),
+    Pause(82, 2000), Action(83, kDemanderMesure), Action(84, kAttendreMesure), Pause(85, 3000),
+    Masquer(86, M::kCases | M::kLabel1), Pause(87, 3000), Action(88, kInviterSuite), AttenteSuite(89),
+    Action(90, kGommerTension), Pause(91, 1000), Action(92, kMontrerSondes), Pause(93, 1000),
     // -- question 7
-    Pause(95, 40), Cases(96, 150, 148, 156, 151, true), Pause(97, 60),
+    Action(94, kPoserQuestion7), Pause(95, 2000), Cases(96, 150, 148, 156, 151, true), Pause(97, 3000),
+    Action(98, kInviterValider),
     // All or nothing: the right box alone wins the stake.
     {.numero = 99, .op = Op::Verdict, .suivante = 100, .siVide = 98, .texte = 153, .texteFaux = 157,
      .masque = M::kImage2, .toutOuRien = true},
-    Pause(100, 40), Pause(103, 60),
+    Pause(100, 2000), Action(101, kDemanderAllumer), Action(102, kAttendreAllumage), Pause(103, 3000),
+    Action(104, kInviterFin), Action(105, kAttendreFin), Fin(108),
 };
 
 int AnimationDe(int16_t etape) {
@@ -128,35 +139,30 @@ const QColor kCouleurCordonNoir(20, 20, 20);
 
 }  // namespace
 
-void Ex1_SimAll::Etape() {
-    // The steps no row can say.
-    static constexpr struct {
-        int16_t etape;
-        void (Ex1_SimAll::*faire)();
-    } kCode[] = {
-        {1, &M::ArriveeGuide}, {3, &M::PremierTexte}, {5, &M::GlisserSchema}, {7, &M::PoserQuestion1},
-        {171, &M::PoserQuestion3}, {22, &M::MontrerCochez}, {25, &M::MontrerValidezBarre},
-        {28, &M::DonnerReponse3}, {30, &M::PoserQuestion4}, {37, &M::FeliciterInterrupteur},
-        {40, &M::PresenterSchema}, {42, &M::InviterCliquer}, {430, &M::EffacerCliquez},
-        {432, &M::MontrerDisjGeneral}, {434, &M::ExpliquerDisjGeneral}, {436, &M::ExpliquerManoeuvre},
-        {438, &M::MontrerAppui}, {444, &M::AmenerDisjoncteur}, {46, &M::GlisserDisjoncteur},
-        {48, &M::MontrerDisjoncteurFerme}, {50, &M::RepeindreDisjoncteur}, {52, &M::DemanderDisjoncteur},
-        {53, &M::AttendreDisjoncteur}, {530, &M::DonnerIndiceDisjoncteur}, {57, &M::MontrerInterrupteur},
-        {58, &M::LaisserLire}, {60, &M::AttendreInterrupteur}, {62, &M::PresenterEtudeLibre},
-        {64, &M::InviterSuiteBulle}, {65, &M::AttendreSuiteBulle}, {66, &M::AttendreSuiteSansBulle},
-        {660, &M::MontrerTension}, {68, &M::PreparerMesure}, {70, &M::OuvrirDisjoncteurEtude},
-        {72, &M::OuvrirInterrupteurEtude}, {74, &M::PoserQuestion6}, {76, &M::DecalerTension},
-        {80, &M::InviterValider}, {83, &M::DemanderMesure}, {84, &M::AttendreMesure},
-        {88, &M::InviterSuite}, {90, &M::GommerTension}, {92, &M::MontrerSondes},
-        {94, &M::PoserQuestion7}, {98, &M::InviterValider}, {101, &M::DemanderAllumer},
-        {102, &M::AttendreAllumage}, {104, &M::InviterFin}, {105, &M::AttendreFin}, {108, &M::Fin},
+void Ex1_SimAll::DefinirLecon() {
+    using M = Ex1_SimAll;
+    static constexpr void (M::*kActions[])() = {
+        &M::ArriveeGuide, &M::PremierTexte, &M::GlisserSchema, &M::PoserQuestion1, &M::PoserQuestion3,
+        &M::MontrerCochez, &M::MontrerValidezBarre, &M::DonnerReponse3, &M::PoserQuestion4,
+        &M::FeliciterInterrupteur, &M::PresenterSchema, &M::InviterCliquer, &M::EffacerCliquez,
+        &M::MontrerDisjGeneral, &M::ExpliquerDisjGeneral, &M::ExpliquerManoeuvre, &M::MontrerAppui,
+        &M::AmenerDisjoncteur, &M::GlisserDisjoncteur, &M::MontrerDisjoncteurFerme, &M::RepeindreDisjoncteur,
+        &M::DemanderDisjoncteur, &M::AttendreDisjoncteur, &M::DonnerIndiceDisjoncteur, &M::MontrerInterrupteur,
+        &M::LaisserLire, &M::AttendreInterrupteur, &M::PresenterEtudeLibre, &M::InviterSuiteBulle,
+        &M::AttendreSuiteBulle, &M::AttendreSuiteSansBulle, &M::MontrerTension, &M::PreparerMesure,
+        &M::OuvrirDisjoncteurEtude, &M::OuvrirInterrupteurEtude, &M::PoserQuestion6, &M::DecalerTension,
+        &M::InviterValider, &M::DemanderMesure, &M::AttendreMesure, &M::InviterSuite, &M::GommerTension,
+        &M::MontrerSondes, &M::PoserQuestion7, &M::DemanderAllumer, &M::AttendreAllumage, &M::InviterFin,
+        &M::AttendreFin,
     };
+    static_assert(std::size(kActions) == kNombreActions);
+    DefinirActions(kActions);
+}
+
+void Ex1_SimAll::Etape() {
     ScriptEtapes& s = *script_;
     const int16_t n = s.EtapeScript;
-    if (!s.JouerLigne(kEtapes, *this)) {
-        for (const auto& c : kCode)
-            if (c.etape == n) (this->*c.faire)();
-    }
+    s.JouerLigne(kEtapes, *this);
     if (s.ticTermine()) return;
     switch (AnimationDe(n)) {
         case 1: AnimVisage(); break;
@@ -670,10 +676,6 @@ void Ex1_SimAll::AfficherSondes() {
 
 // The end: the exercise is recorded when question 7 was reached, the wiring exercise
 // is requested and the sequencer opens it; this window closes.
-void Ex1_SimAll::Fin() {
-    FinExercice(1);
-    script_->TerminerTic();
-}
 
 // ---------------------------------------------------------------- the tail
 

@@ -102,8 +102,9 @@ Ex1_SimAll::Ex1_SimAll() {
     // Three rotations (never Check4 first), under Label1.
     CreerCases(12, kCouleurCases, ReglageCases{510, 3, 100}, *Picture1, *Label1);
 
+    DefinirLecon();
     Timer1 = addTimer("Timer1", 50, true);
-    script_ = std::make_unique<ScriptEtapes>(*Timer1, ScriptEtapes::Reglage{50, true}, [this] { Etape(); },
+    script_ = std::make_unique<ScriptEtapes>(*Timer1, ScriptEtapes::Reglage{50, true, 1}, [this] { Etape(); },
                                              [this] { Queue(); });
     script_->DefinirRepos([this] { return TicsLibres(); }, [this](int n) { Rattraper(n); });
 }

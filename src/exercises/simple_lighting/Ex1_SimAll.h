@@ -114,6 +114,7 @@ public:
 
 private:
     // The steps of the script and the per-tick tail (Ex1_Script.cpp).
+    void DefinirLecon();  // the lesson's own steps, for its Action rows
     void Etape();
     void Queue();
     // While a step waits for the trainee: the ticks that would show nothing new (the
@@ -180,7 +181,6 @@ private:
     void AttendreAllumage();
     void InviterFin();
     void AttendreFin();
-    void Fin();
 
     // Small helpers of the script.
     void Visage(int slot);

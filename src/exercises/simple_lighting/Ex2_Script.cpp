@@ -1,8 +1,8 @@
 // The script of the wiring exercise: one step per one-second tick of Timer1, then the
 // tail. Introduction (1 to 6), wiring (7 and 8, with the live-terminal danger), test of
 // the spot (9 to 17), troubleshooting (18 to 29), diagnosis (30 to 36), end (37). The
-// steps are rows of the kit's lesson format (kEtapes); what no row can say is a named
-// function of a few lines, listed by step number in kCode.
+// steps are rows of the kit's lesson format (kEtapes); what no row can say is an Action
+// row, a named function of a few lines that moves the script on itself.
 #include <algorithm>
 #include <iterator>
 
@@ -37,20 +37,41 @@ constexpr Etape T(int16_t etape, int n, int id, C c, const char* son = nullptr, 
             .ecart = ecart, .couleur = c};
 }
 
+// The window's own steps, as the Action rows name them (the order of kActions below).
+enum ActionLecon : int {
+    kAccueillir, kFinirIntroduction, kCablerSousTension, kCablerHorsTension, kPresenterEssai,
+    kDemanderInterrupteur, kAttendreEssai, kAttendreSpot, kFeliciterSpot, kInviterSuiteEssai, kPatienterSuite,
+    kPreparerDepannage, kAnnoncerPanne, kAttendrePanneVue, kAttendreRemiseEnMarche, kTirerPanne,
+    kMontrerBoutonsMesure, kAfficherMesures, kPoserDiagnostic, kJugerDiagnostic, kInviterSuiteDiagnostic,
+    kNombreActions
+};
+
+// The lesson, step by step. Durations in ms; the exercise ticks every second.
 constexpr Etape kEtapes[] = {
     // -- introduction
-    Saut(0, 1),
+    Saut(0, 1), Action(1, kAccueillir),
     T(2, 2, 165, C::Enonce), T(3, 3, 166, C::Enonce), T(4, 4, 167, C::Enonce), T(5, 5, 168, C::Enonce),
+    Action(6, kFinirIntroduction),
+    // -- wiring
+    Action(7, kCablerSousTension), Action(8, kCablerHorsTension),
     // -- test of the installation
-    Pause(9, 2),
-    Masquer(10, Ex2_SimAll::kColonne, 1),
+    Pause(9, 2000), Masquer(10, Ex2_SimAll::kColonne, 1000),
+    Action(11, kPresenterEssai), Action(12, kDemanderInterrupteur), Action(13, kAttendreEssai),
+    Action(14, kAttendreSpot), Action(15, kFeliciterSpot), Action(16, kInviterSuiteEssai),
+    Action(17, kPatienterSuite),
     // -- troubleshooting
-    T(20, 2, 176, C::Inchangee),
-    T(21, 3, 177, C::Inchangee, "Chimes.wav"),
-    Pause(25, 3),
+    Action(18, kPreparerDepannage), Action(19, kAnnoncerPanne),
+    T(20, 2, 176, C::Inchangee), T(21, 3, 177, C::Inchangee, "Chimes.wav"),
+    Action(22, kAttendrePanneVue), Action(23, kAttendreRemiseEnMarche), Action(24, kTirerPanne),
+    Pause(25, 3000),
     // This text stands 200 twips under the one before.
     T(26, 5, 179, C::Question, nullptr, 200),
-    Pause(27, 3),
+    Pause(27, 3000), Action(28, kMontrerBoutonsMesure), Action(29, kAfficherMesures),
+    // -- diagnosis
+    Action(30, kPoserDiagnostic), Action(31, kJugerDiagnostic), Action(32, kInviterSuiteDiagnostic),
+    Action(36, kPatienterSuite),
+    // -- end
+    Fin(37),
 };
 
 // The guide's thought (AnimVisage), counted at each tick of these steps: before the step's
@@ -72,30 +93,25 @@ const AnimationEtape* AnimationDe(int16_t etape) {
 
 }  // namespace
 
-void Ex2_SimAll::Etape() {
+void Ex2_SimAll::DefinirLecon() {
     using M = Ex2_SimAll;
-    // The steps no row can say.
-    static constexpr struct {
-        int16_t etape;
-        void (Ex2_SimAll::*faire)();
-    } kCode[] = {
-        {1, &M::Accueillir},           {6, &M::FinirIntroduction},    {7, &M::CablerSousTension},
-        {8, &M::CablerHorsTension},    {11, &M::PresenterEssai},      {12, &M::DemanderInterrupteur},
-        {13, &M::AttendreEssai},       {14, &M::AttendreSpot},        {15, &M::FeliciterSpot},
-        {16, &M::InviterSuiteEssai},   {17, &M::PatienterSuite},      {18, &M::PreparerDepannage},
-        {19, &M::AnnoncerPanne},       {22, &M::AttendrePanneVue},    {23, &M::AttendreRemiseEnMarche},
-        {24, &M::TirerPanne},          {28, &M::MontrerBoutonsMesure}, {29, &M::AfficherMesures},
-        {30, &M::PoserDiagnostic},     {31, &M::JugerDiagnostic},     {32, &M::InviterSuiteDiagnostic},
-        {36, &M::PatienterSuite},      {37, &M::Fin},
+    static constexpr void (M::*kActions[])() = {
+        &M::Accueillir, &M::FinirIntroduction, &M::CablerSousTension, &M::CablerHorsTension, &M::PresenterEssai,
+        &M::DemanderInterrupteur, &M::AttendreEssai, &M::AttendreSpot, &M::FeliciterSpot, &M::InviterSuiteEssai,
+        &M::PatienterSuite, &M::PreparerDepannage, &M::AnnoncerPanne, &M::AttendrePanneVue,
+        &M::AttendreRemiseEnMarche, &M::TirerPanne, &M::MontrerBoutonsMesure, &M::AfficherMesures,
+        &M::PoserDiagnostic, &M::JugerDiagnostic, &M::InviterSuiteDiagnostic,
     };
+    static_assert(std::size(kActions) == kNombreActions);
+    DefinirActions(kActions);
+}
+
+void Ex2_SimAll::Etape() {
     ScriptEtapes& s = *script_;
     const int16_t n = s.EtapeScript;
     const AnimationEtape* anim = AnimationDe(n);
     if (anim && anim->avant) AnimVisage();
-    if (!s.JouerLigne(kEtapes, *this)) {
-        for (const auto& c : kCode)
-            if (c.etape == n) (this->*c.faire)();
-    }
+    s.JouerLigne(kEtapes, *this);
     if (s.ticTermine()) return;
     if (anim && !anim->avant) AnimVisage();
 }
@@ -327,15 +343,6 @@ void Ex2_SimAll::InviterSuite() {
     Image14->setVisible(true);
 }
 
-void Ex2_SimAll::Fin() {
-    ScriptEtapes& s = *script_;
-    // A tick that comes while the next exercise opens only runs the tail; and this tick
-    // touches nothing of the window once it is closed.
-    s.Aller(38);
-    s.TerminerTic();
-    Timer1->setEnabled(false);
-    FinExercice(2);
-}
 
 void Ex2_SimAll::Queue() {
     M_Vrok2& v = Vrok();

@@ -111,8 +111,9 @@ Ex2_SimAll::Ex2_SimAll() {
     Command3->Click = [this] { Command3_Click(); };
     Command4->Click = [this] { Command4_Click(); };
 
+    DefinirLecon();
     Timer1 = addTimer("Timer1", 1000, true);
-    script_ = std::make_unique<ScriptEtapes>(*Timer1, ScriptEtapes::Reglage{1000, false}, [this] { Etape(); },
+    script_ = std::make_unique<ScriptEtapes>(*Timer1, ScriptEtapes::Reglage{1000, false, 2}, [this] { Etape(); },
                                              [this] { Queue(); });
     creerCablage();
 }

@@ -100,6 +100,7 @@ public:
 
 private:
     void creerCablage();  // the wiring board of this drawing (Planche.cpp)
+    void DefinirLecon();  // the lesson's own steps, for its Action rows
     void Etape();
     void Queue();
     // The steps no row can say (Ex2_Script.cpp), in the order the script meets them.
@@ -123,7 +124,6 @@ private:
     void PoserDiagnostic();
     void JugerDiagnostic();
     void InviterSuiteDiagnostic();
-    void Fin();
     void Mesurer(int bouton);
     void InviterSuite();
     void PoserQuestionDiagnostic();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -232,7 +233,7 @@ TEST_F(ScriptEtapesTest, RowsOfTheStepTableRunTheRepeatedKinds) {
         lignes::Reponse(2, 3, 5),
         {.numero = 3, .op = Op::Texte, .suivante = 6, .texte = 130, .son = "Bravo.wav", .couleur = CouleurTexte::Bravo},
         lignes::Texte(5, 6, 120, CouleurTexte::Erreur),
-        lignes::Pause(6, 2),
+        lignes::Pause(6, 100),  // two ticks of 50 ms
     };
     int code = 0;
     auto m = machine([&](ScriptEtapes& s) {
@@ -275,6 +276,78 @@ TEST_F(ScriptEtapesTest, RowsOfTheStepTableRunTheRepeatedKinds) {
     EXPECT_EQ(code, 0);
     m->Tic();  // step 7 has no row
     EXPECT_EQ(code, 1);
+}
+
+// A row's durations are milliseconds whatever the machine's interval: the study's 50 ms
+// ticks and the wiring exercise's second count the same time for the same row.
+TEST_F(ScriptEtapesTest, ARowsDurationIsMillisecondsAtAnyInterval) {
+    FenetreRangees f;
+    const Etape table[] = {
+        lignes::Pause(1, 2000),
+        lignes::Compte(2, 1000, 5),
+        lignes::Masquer(5, 0, 3000),
+        {.numero = 6, .op = Op::Texte, .duree = 1000, .suivante = 9, .texte = 130},
+    };
+    for (int intervalle : {50, 1000}) {
+        auto m = machine([&](ScriptEtapes& s) { s.JouerLigne(table, f); }, true, intervalle);
+        const int tics = 1000 / intervalle;
+        struct Cas {
+            int16_t etape, apres;
+            int secondes;
+        };
+        // A pause or count of d ms: the ticks that count, and the one that goes on.
+        for (const Cas& c : {Cas{1, 2, 2}, Cas{2, 5, 1}, Cas{5, 6, 3}, Cas{6, 9, 1}}) {
+            m->Aller(c.etape);
+            EXPECT_EQ(ticsJusquaQuitter(*m, c.etape), c.secondes * tics + 1) << intervalle << " ms, step " << c.etape;
+            EXPECT_EQ(m->EtapeScript, c.apres);
+        }
+    }
+}
+
+// The step machine reads the rows a linear lesson reads: pictures, animations, a control
+// shown again, the window's own steps (which move the script on themselves) and the end,
+// which stops the machine in the tick that hands over.
+TEST_F(ScriptEtapesTest, TheStepMachineReadsEveryRowKind) {
+    struct FenetreNotee : FenetreRangees {
+        FenetreNotee() {
+            static constexpr void (FenetreNotee::*kActions[])() = {&FenetreNotee::Propre};
+            DefinirActions(kActions);
+        }
+        void MontrerImage(const Etape& e) override { faits.push_back("image " + std::to_string(e.cible)); }
+        void MontrerAnimation(const Etape& e) override { faits.push_back("animation " + std::to_string(e.cible)); }
+        void Montrer(int n) override { faits.push_back("montrer " + std::to_string(n)); }
+        void Propre() {
+            faits.push_back("action");
+            if (machine) machine->Aller(7);
+        }
+        std::vector<std::string> faits;
+        ScriptEtapes* machine = nullptr;
+    } f;
+    const Etape table[] = {
+        {.numero = 1, .op = Op::Image, .cible = 3, .fichier = "CX_cochez.gif"},
+        {.numero = 2, .op = Op::Animation, .suivante = 5, .cible = 4},
+        {.numero = 5, .op = Op::Montrer, .cible = 2},
+        lignes::Action(6, 0),
+        lignes::Fin(7),
+    };
+    auto m = machine([&](ScriptEtapes& s) { s.JouerLigne(table, f); });
+    f.machine = m.get();
+    m->Aller(1);
+    std::vector<int16_t> etapes;
+    for (int i = 0; i < 4; ++i) {
+        m->Tic();
+        etapes.push_back(m->EtapeScript);
+    }
+    EXPECT_EQ(etapes, (std::vector<int16_t>{2, 5, 6, 7}));
+    EXPECT_EQ(f.faits, (std::vector<std::string>{"image 3", "animation 4", "montrer 2", "action"}));
+    EXPECT_TRUE(timer.Enabled());
+    const int queuesAvant = queues;
+    m->Tic();  // the end
+    EXPECT_EQ(queues, queuesAvant) << "the end ends the tick";
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(m->EtapeScript, 8);
+    m->Tic();  // a tick that still comes finds no step
+    EXPECT_EQ(m->EtapeScript, 8);
 }
 
 // While a step waits for the trainee the machine rests between the ticks at which the

@@ -8,6 +8,7 @@
 #include "HeatingFixture.h"
 #include "Legendes.h"
 #include "resources/StringTable.h"
+#include "shell/CX_Info.h"
 #include "shell/Chaine.h"
 #include "shell/Fiches.h"
 
@@ -247,6 +248,38 @@ TEST_F(Ex9CablageTest, CompletionTextStays) {
     EXPECT_FALSE(f.isEnabled());
     EXPECT_TRUE(f.Label1->Visible());
     EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Voila, vous venez de terminer cet exercice. Cliquez sur Fermer."));
+}
+
+// The instructions show once per opening: a page closing over the window activates it
+// again, and neither brings them back over the completion text nor runs them twice.
+TEST_F(Ex9CablageTest, ActivatedAgainTheWindowKeepsWhatItShows) {
+    Ex9_ChauCab& f = cablage();
+    const auto pageOuverteEtFermee = [] {
+        OuvrirInfo(QStringLiteral("CX_Inf3.rtf"), 0.61f, 1.1f);
+        ASSERT_TRUE(plat::IsLoaded<CX_Info>());
+        plat::Existing<CX_Info>()->Unload();
+    };
+    advance(1500);  // the lesson is in its second pause
+    pageOuverteEtFermee();
+    advance(10000);
+    EXPECT_EQ(f.Label5->Caption(), TexteLangue(353));
+    int n = 0;
+    for (const Attendu& c : kAttendus) {
+        borne(c.a);
+        borne(c.b);
+        if (++n != 3) continue;
+        // Mid-wiring, the question number goes on from the conductors laid.
+        pageOuverteEtFermee();
+        EXPECT_EQ(Vrok().QuestionEnCours, 40);
+        EXPECT_EQ(TextePanneau(13), QStringLiteral("40"));
+    }
+    ASSERT_TRUE(runUntil([&] { return !f.isEnabled(); }, 4000));
+    const uint32_t debut = plat::GetTickCount();
+    pageOuverteEtFermee();
+    EXPECT_LT(plat::TicksSince(debut), 100u) << "the activation returns at once";
+    advance(10000);
+    EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Voila, vous venez de terminer cet exercice. Cliquez sur Fermer."));
+    for (plat::Label* l : {f.Label2, f.Label3, f.Label4, f.Label5}) EXPECT_FALSE(l->Visible());
 }
 
 // The finished wiring leaves every caption of the board as it was drawn: no conductor
