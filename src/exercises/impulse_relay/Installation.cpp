@@ -10,9 +10,7 @@ namespace {
 constexpr int kContactEntree = 5, kContactSortie = 7;
 constexpr std::array<std::array<int, 2>, 3> kBornesBouton{{{18, 19}, {16, 17}, {14, 15}}};
 // The devices current flows through: the relay's coil and the two lamps.
-struct Recepteur {
-    int a, b;
-};
+using exercises::Recepteur;
 constexpr Recepteur kBobine{4, 6};
 constexpr std::array<Recepteur, 2> kLampes{{{9, 10}, {12, 13}}};
 constexpr int kPhase = 2, kNeutre = 3;
@@ -67,32 +65,17 @@ Partition Installation::Liaisons() const {
     return p;
 }
 
-bool Installation::Courant(const Partition& liaisons, int a, int b) const {
+bool Installation::Courant(const Partition& p, int a, int b) const {
     if (!SousTension()) return false;
-    Partition p = liaisons;
     return (p.joints(a, kPhase) && p.joints(b, kNeutre)) || (p.joints(a, kNeutre) && p.joints(b, kPhase));
 }
 
 bool Installation::BorneSousTension(int t) const {
     if (!SousTension() || t < 1 || t > kNbBornes) return false;
     if (t <= 3) return true;
-    Partition p = Liaisons();
-    // The phase spreads along what joins the terminals, then across a coil or a lamp to
-    // an end that no neutral holds, and on from there.
-    std::array<bool, kNbBornes + 1> phase{};
-    for (int u = 1; u <= kNbBornes; ++u) phase[static_cast<size_t>(u)] = p.joints(u, kPhase);
-    const Recepteur recepteurs[] = {kBobine, kLampes[0], kLampes[1]};
-    for (bool change = true; change;) {
-        change = false;
-        for (const Recepteur& r : recepteurs) {
-            for (auto [de, vers] : {std::pair{r.a, r.b}, std::pair{r.b, r.a}}) {
-                if (!phase[static_cast<size_t>(de)] || phase[static_cast<size_t>(vers)] || p.joints(vers, kNeutre)) continue;
-                for (int u = 1; u <= kNbBornes; ++u)
-                    if (p.joints(u, vers)) phase[static_cast<size_t>(u)] = true;
-                change = true;
-            }
-        }
-    }
+    // The phase spreads along what joins the terminals, and across a coil or a lamp to an
+    // end that no neutral holds.
+    const auto phase = exercises::BornesALaPhase(Liaisons(), {kBobine, kLampes[0], kLampes[1]}, kPhase, kNeutre);
     return phase[static_cast<size_t>(t)];
 }
 

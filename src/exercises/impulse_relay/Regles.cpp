@@ -195,23 +195,6 @@ const Internes& internes() {
 
 }  // namespace
 
-Partition::Partition() {
-    for (int i = 0; i <= kNbBornes; ++i) p_[static_cast<size_t>(i)] = static_cast<int8_t>(i);
-}
-
-int Partition::racine(int x) {
-    while (p_[static_cast<size_t>(x)] != x)
-        x = p_[static_cast<size_t>(x)] = p_[static_cast<size_t>(p_[static_cast<size_t>(x)])];
-    return x;
-}
-
-bool Partition::unir(int a, int b) {
-    a = racine(a), b = racine(b);
-    if (a == b) return false;
-    p_[static_cast<size_t>(a)] = static_cast<int8_t>(b);
-    return true;
-}
-
 Partition partitionDe(uint64_t poses) {
     Partition P;
     for (int k = 0; k < kNbFils; ++k)

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "exercises/common/Jonctions.h"
+
 namespace impulse_relay {
 
 // Terminals: junction box 1 earth, 2 phase, 3 neutral; relay 4 coil command, 5 contact
@@ -116,17 +118,8 @@ private:
     int nbPoses_ = 0;
 };
 
-// Terminals joined (union-find over the 19 terminals).
-class Partition {
-public:
-    Partition();
-    int racine(int x);
-    bool unir(int a, int b);  // false when they were joined already (a loop)
-    bool joints(int a, int b) { return racine(a) == racine(b); }
-
-private:
-    std::array<int8_t, kNbBornes + 1> p_;
-};
+// Terminals joined.
+using Partition = exercises::Jonctions<kNbBornes>;
 // The terminals joined by the conductors laid (bits, by index).
 Partition partitionDe(uint64_t poses);
 

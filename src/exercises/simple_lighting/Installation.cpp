@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "exercises/common/Jonctions.h"
+
 namespace simple_lighting {
 
 namespace {
@@ -28,28 +30,19 @@ int Tirer(const std::function<double()>& rnd, int n) { return std::clamp(static_
 bool Installation::BorneSousTension(int t) const {
     if (!SousTension() || t < 1 || t > 8) return false;
     if (t <= 3) return true;
-    // What joins two terminals now: the phase conductors, the return conductors, the
-    // switch's contact, and the lamp between its phase and its neutral while the neutral
-    // conductor does not hold the latter.
+    // What joins two terminals now: the conductors laid and the switch's contact; the
+    // lamp lies between the spot's phase and neutral.
+    exercises::Jonctions<8> j;
     const struct {
         int a, b;
         bool relie;
     } liens[] = {
-        {2, 4, Fil2_4}, {2, 5, Fil2_5}, {4, 5, EtatInterrupteur == 1}, {4, 7, Fil4_7}, {5, 7, Fil5_7}, {7, 8, !Fil3_8},
+        {1, 6, Fil1_6}, {2, 4, Fil2_4}, {2, 5, Fil2_5}, {3, 8, Fil3_8}, {4, 5, EtatInterrupteur == 1}, {4, 7, Fil4_7},
+        {5, 7, Fil5_7},
     };
-    std::array<bool, 9> phase{};
-    phase[2] = true;
-    for (bool change = true; change;) {
-        change = false;
-        for (const auto& l : liens) {
-            bool& a = phase[static_cast<size_t>(l.a)];
-            bool& b = phase[static_cast<size_t>(l.b)];
-            if (!l.relie || a == b) continue;
-            a = b = true;
-            change = true;
-        }
-    }
-    return phase[static_cast<size_t>(t)];
+    for (const auto& l : liens)
+        if (l.relie) j.unir(l.a, l.b);
+    return exercises::BornesALaPhase(j, {{7, 8}}, 2, 3)[static_cast<size_t>(t)];
 }
 
 bool Installation::InstallationComplete() const { return Fil1_6 + Fil2_4 + Fil2_5 + Fil3_8 + Fil4_7 + Fil5_7 == 4; }

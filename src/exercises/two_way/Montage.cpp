@@ -3,28 +3,14 @@
 #include <array>
 #include <cstddef>
 
+#include "exercises/common/Jonctions.h"
+
 namespace two_way {
 
 namespace {
 
-// Terminals joined by conductors and blades (union-find over the twelve terminals).
-struct Liaisons {
-    std::array<int8_t, kNombreBornes + 1> p{};
-    Liaisons() {
-        for (int i = 0; i <= kNombreBornes; ++i) p[static_cast<size_t>(i)] = static_cast<int8_t>(i);
-    }
-    int racine(int x) const {
-        while (p[static_cast<size_t>(x)] != x) x = p[static_cast<size_t>(x)];
-        return x;
-    }
-    bool joints(int a, int b) const { return racine(a) == racine(b); }
-    bool unir(int a, int b) {  // false when they were joined already (a loop)
-        a = racine(a), b = racine(b);
-        if (a == b) return false;
-        p[static_cast<size_t>(a)] = static_cast<int8_t>(b);
-        return true;
-    }
-};
+// Terminals joined by conductors and blades.
+using Liaisons = exercises::Jonctions<kNombreBornes>;
 
 bool Posee(Poses poses, int k) { return (poses & Bit(k)) != 0; }
 
