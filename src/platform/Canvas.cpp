@@ -121,6 +121,24 @@ void Canvas::Polyline(const std::vector<QPointF>& pts, QColor color) {
     changed();
 }
 
+void Canvas::StripedPolyline(const std::vector<QPointF>& pts, QColor color, QColor stripe) {
+    Polyline(pts, color);
+    if (pts.size() < 2) return;
+    QPolygon poly;
+    for (const auto& pt : pts) poly << px(pt.x(), pt.y());
+    QPainter p(&drawn_);
+    begin(p, stripe);
+    QPen pen = p.pen();
+    // Stripes about 5 px long whatever the width; flat ends, so that the green shows
+    // between them.
+    const qreal w = std::max(1, penPx());
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setDashPattern({5.0 / w, 5.0 / w});
+    p.setPen(pen);
+    p.drawPolyline(poly);
+    changed();
+}
+
 void Canvas::Box(double x1, double y1, double x2, double y2, QColor color) {
     const QRect r = QRect(px(x1, y1), px(x2, y2)).normalized();
     ensureCanvas(r.adjusted(0, 0, penPx(), penPx()));

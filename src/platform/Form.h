@@ -86,6 +86,9 @@ public:
     // A line in ForeColor (or the colour given), DrawWidth pixels wide.
     void Line(double x1, double y1, double x2, double y2, QColor color = QColor());
     void Polyline(const std::vector<QPointF>& pointsTwips, QColor color = QColor());
+    // The same line striped: dashes of `stripe` over `color` along its length, as the
+    // protective conductor's green-and-yellow insulation is drawn.
+    void StripedPolyline(const std::vector<QPointF>& pointsTwips, QColor color, QColor stripe);
     // Outline (Box) or filled (FillBox) rectangle between two corners.
     void Box(double x1, double y1, double x2, double y2, QColor color = QColor());
     void FillBox(double x1, double y1, double x2, double y2, QColor color = QColor());

@@ -53,9 +53,10 @@ CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span
             if (c.marques & (1u << j)) *poses[j] = true;
         return Accord{Accord::Pose};
     };
-    juge_.dessin = [conducteurs, couleurs = std::move(couleurs)](int k) {
+    juge_.dessin = [this, conducteurs, couleurs = std::move(couleurs)](int k) {
         const Conducteur& c = conducteurs[static_cast<size_t>(k)];
-        return Dessin{c.depart, c.arrivee, c.route, *couleurs[c.couleur], c.decalageDepart, c.decalageArrivee};
+        return Dessin{c.depart,         c.arrivee,         c.route, *couleurs[c.couleur], c.decalageDepart,
+                      c.decalageArrivee, c.couleur == couleurTerre};
     };
 }
 
@@ -253,7 +254,10 @@ void CablageBornes::tracer(const Dessin& d, QPointF depart, QPointF arrivee) {
     // conductors running side by side stay apart and readable.
     const int epaisseur = f_.dessin->DrawWidth();
     f_.dessin->setDrawWidth(std::max(epaisseur, 2));
-    f_.dessin->Polyline(points, d.couleur);
+    if (d.terre)
+        f_.dessin->StripedPolyline(points, kVertTerre, kJauneTerre);
+    else
+        f_.dessin->Polyline(points, d.couleur);
     f_.dessin->setDrawWidth(epaisseur);
 }
 

@@ -91,7 +91,12 @@ struct Dessin {
     std::span<const Pas> route;
     QColor couleur;
     Pas decalageDepart{0, 0}, decalageArrivee{0, 0};
+    bool terre = false;  // the protective conductor: drawn green-and-yellow
 };
+
+// The protective conductor's colours: green, striped yellow. No other conductor has them.
+inline const QColor kVertTerre{0, 150, 60};
+inline const QColor kJauneTerre{255, 220, 0};
 
 // The polyline of a route between two anchors: the last segment closes on `arrivee`
 // whatever the steps add up to.
@@ -209,6 +214,9 @@ public:
                   std::span<const PageErreur> pages = {});
     // A board with rules of its own.
     CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages = {});
+    // The table judge refers to its board: a board stays where it was made.
+    CablageBornes(const CablageBornes&) = delete;
+    CablageBornes& operator=(const CablageBornes&) = delete;
 
     // ---- the protocol
     // The terminal handler: terminal T clicked. A terminal that `sousTension` says is
@@ -225,6 +233,9 @@ public:
     void Terminer();
 
     std::function<bool(int T)> sousTension;  // terminal T is live now
+    // On a board described by its tables: the index of the colour the earth conductors
+    // are given (-1: none). They are drawn green-and-yellow whatever that colour is.
+    int couleurTerre = -1;
     bool dangerImmediat = false;
     bool actif = true;
     // Run by the live-terminal answer before it waits (the window hides its texts), and

@@ -72,6 +72,7 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
         Paires(), std::move(poses),
         std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre});
     cablage_->style.bandeaux = true;
+    cablage_->couleurTerre = 3;
     // The second terminal of a pair drawn on coil terminal A leaves "Dejà fait" on show.
     cablage_->style.borneGardeDejaFait = 21;
     cablage_->sousTension = [](int T) { return BorneAlimentee(T); };

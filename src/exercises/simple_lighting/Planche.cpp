@@ -77,6 +77,7 @@ void Ex2_SimAll::creerCablage() {
         kBornes,
         kConducteurs, kPaires, std::vector<bool*>{&modele.Fil1_6, &modele.Fil3_8, &modele.Fil2_4, &modele.Fil2_5, &modele.Fil4_7, &modele.Fil5_7},
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour});
+    cablage_->couleurTerre = 0;
     // With the power on, the junction box's terminals and whatever the conductors laid join
     // to the phase are live: touching one is held for the script's danger watch.
     cablage_->sousTension = [this](int T) { return modele.BorneSousTension(T); };

@@ -164,6 +164,7 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
         }(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes}, PagesVV());
     exercises::CablageBornes& c = *cablage_;
+    c.couleurTerre = 0;
     // With both breakers closed, the junction box's terminals and whatever the conductors
     // and the blades join to the phase are live: touching one is answered at once.
     c.dangerImmediat = true;

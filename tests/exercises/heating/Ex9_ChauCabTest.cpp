@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "exercises/common/Cablage.h"
 #include "HeatingFixture.h"
 #include "Legendes.h"
 #include "resources/StringTable.h"
@@ -18,7 +19,7 @@ using heating::test_support::HeatingTest;
 
 namespace {
 
-const QColor kNeutre(0, 0, 255), kPhase(255, 0, 0), kRetour(0, 0, 0), kTerre(10, 110, 10);
+const QColor kNeutre(0, 0, 255), kPhase(255, 0, 0), kRetour(0, 0, 0), kTerre = exercises::kVertTerre;
 
 // The 22 conductors: their terminals, colour and a point (pixels of the board) in the
 // middle of their longest run.
@@ -39,9 +40,13 @@ const Attendu kAttendus[] = {
 };
 
 // The colour is drawn at the point given in pixels, or within a pixel of it.
-bool trace(plat::PictureBox& dessin, double x, double y, const QColor& couleur) {
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
+// The colour is drawn at the point given in pixels, or within a pixel of it; the earth,
+// green and yellow both within 5.
+bool trace(plat::PictureBox& dessin, double x, double y, const QColor& couleur, int rayon = 1) {
+    if (couleur == exercises::kVertTerre && rayon == 1)
+        return trace(dessin, x, y, exercises::kVertTerre, 5) && trace(dessin, x, y, exercises::kJauneTerre, 5);
+    for (int dx = -rayon; dx <= rayon; ++dx)
+        for (int dy = -rayon; dy <= rayon; ++dy)
             if (dessin.Point((x + dx) * 15, (y + dy) * 15) == couleur) return true;
     return false;
 }

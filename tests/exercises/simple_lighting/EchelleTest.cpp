@@ -3,6 +3,7 @@
 // seen lands on that terminal, and a wire is drawn along its route, scaled.
 #include <QImage>
 
+#include "exercises/common/Cablage.h"
 #include "support/Harness.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "shell/Cablotrix.h"
@@ -17,7 +18,8 @@ using namespace simple_lighting;
 
 namespace {
 
-const QColor kVertConducteur(0, 128, 0);  // a conductor drawn in green
+// The earth conductor, drawn green-and-yellow.
+bool terre(const QColor& c) { return c == exercises::kVertTerre || c == exercises::kJauneTerre; }
 
 class EchelleEx2Test : public test::AppTest {
 protected:
@@ -86,12 +88,12 @@ TEST_F(EchelleEx2Test, TheBoardFillsALargeFrameAndAClickedTerminalIsWired) {
 
     // The earth conductor along its route, read in twips as at factor 1, and at least
     // 3 pixels thick where the user sees it.
-    EXPECT_EQ(w.Picture1->Point(4000, 720), kVertConducteur);
-    EXPECT_EQ(w.Picture1->Point(6460, 1300), kVertConducteur);
+    EXPECT_TRUE(terre(w.Picture1->Point(4000, 720)));
+    EXPECT_TRUE(terre(w.Picture1->Point(6460, 1300)));
     const QImage dessin = w.Picture1->Composite();
     const QPoint p = plat::TwipsPoint(6460, 1300, s);
     int verts = 0;
-    for (int x = p.x() - 8; x <= p.x() + 8; ++x) verts += dessin.pixelColor(x, p.y()) == kVertConducteur;
+    for (int x = p.x() - 8; x <= p.x() + 8; ++x) verts += terre(dessin.pixelColor(x, p.y()));
     EXPECT_GE(verts, 3);
     grab(w, QStringLiteral("ex2_echelle.png"));
 }

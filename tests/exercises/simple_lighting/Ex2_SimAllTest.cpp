@@ -6,6 +6,7 @@
 #include <vector>
 #include <QImage>
 
+#include "exercises/common/Cablage.h"
 #include "support/Inscription.h"
 #include "support/ProgrammeTest.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
@@ -27,7 +28,9 @@ using namespace simple_lighting;
 
 namespace {
 
-const QColor kVert(0, 128, 0), kBleu(0, 0, 255), kRouge(128, 0, 0), kMagenta(128, 0, 128);
+// The earth conductor, drawn green-and-yellow.
+bool estTerre(const QColor& c) { return c == exercises::kVertTerre || c == exercises::kJauneTerre; }
+const QColor kBleu(0, 0, 255), kRouge(128, 0, 0), kMagenta(128, 0, 128);
 
 class Ex2Test : public test::ProgrammeTest {
 protected:
@@ -330,8 +333,8 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
     EXPECT_EQ(u().PointsSimpAll, 40);
 
     // The routes in their colours: each from its slot-A terminal to its slot-B one.
-    EXPECT_EQ(pixel(4000, 720), kVert);
-    EXPECT_EQ(pixel(6460, 1300), kVert);
+    EXPECT_TRUE(estTerre(pixel(4000, 720)));
+    EXPECT_TRUE(estTerre(pixel(6460, 1300)));
     EXPECT_EQ(pixel(5000, 810), kBleu);
     EXPECT_EQ(pixel(6360, 1300), kBleu);
     EXPECT_EQ(pixel(2520, 3000), kRouge);
@@ -402,7 +405,7 @@ TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
         EXPECT_FALSE(w.modele.Fil1_6 || w.modele.Fil2_4);
         EXPECT_EQ(u().MaxSimpAll, 0);
         EXPECT_EQ(fenetre().cablage().enAttente(), c.borne);
-        EXPECT_TRUE(w.Picture1->Point(4000, 720) != kVert && w.Picture1->Point(2520, 3000) != kRouge);
+        EXPECT_TRUE(!estTerre(w.Picture1->Point(4000, 720)) && w.Picture1->Point(2520, 3000) != kRouge);
         // The danger watch answers at its tick (from step 8, one tick later), its 5 s inside it.
         ASSERT_TRUE(runUntil([this] { return sounds.contains("Cri.wav"); }, 8000));
         EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
@@ -488,7 +491,7 @@ TEST_F(Ex2Test, ActivationKeepsTheConductorsAndThePointsOfTheOpening) {
     OuvrirInfo(QStringLiteral("CX_Inf3.rtf"), 0.61f, 1.1f);
     ASSERT_TRUE(plat::IsLoaded<CX_Info>());
     plat::Existing<CX_Info>()->Unload();
-    EXPECT_EQ(pixel(4000, 720), kVert);
+    EXPECT_TRUE(estTerre(pixel(4000, 720)));
     EXPECT_EQ(u().MaxSimpAll, 10);
     EXPECT_EQ(u().PointsSimpAll, 10);
 }

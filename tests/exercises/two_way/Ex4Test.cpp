@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "exercises/common/Cablage.h"
 #include "Eleve.h"
 #include "shell/QuestionTenue.h"
 #include "exercises/two_way/Ex4_CabDepVV.h"
@@ -51,10 +52,16 @@ protected:
         return QStringLiteral("?");
     }
     // The colour drawn at a point of the drawing, give or take a pixel.
+    // The colour within a pixel of the point; the earth, green and yellow both within 5.
     bool trace(double x, double y, const QColor& c) {
-        for (int dx : {-15, 0, 15})
-            for (int dy : {-15, 0, 15})
-                if (ex().Picture1->Point(x + dx, y + dy) == c) return true;
+        if (c == exercises::kVertTerre)
+            return trace(x, y, exercises::kVertTerre, 5) && trace(x, y, exercises::kJauneTerre, 5);
+        return trace(x, y, c, 1);
+    }
+    bool trace(double x, double y, const QColor& c, int rayon) {
+        for (int dx = -rayon; dx <= rayon; ++dx)
+            for (int dy = -rayon; dy <= rayon; ++dy)
+                if (ex().Picture1->Point(x + 15 * dx, y + 15 * dy) == c) return true;
         return false;
     }
     std::array<bool*, kNombreFils> drapeaux() {
@@ -219,7 +226,7 @@ TEST_F(Ex4Test, ThePhaseAndTheReturnOnOneCommonOrTwoTravellersOnOneTerminalNever
 }
 
 TEST_F(Ex4Test, EachConductorRunsAlongItsRouteInItsColour) {
-    const QColor couleurs[] = {QColor(0, 128, 0), QColor(0, 0, 255), QColor(128, 0, 0), QColor(128, 0, 128)};
+    const QColor couleurs[] = {exercises::kVertTerre, QColor(0, 0, 255), QColor(128, 0, 0), QColor(128, 0, 128)};
     const Couleur couleur[kNombreFils] = {CNeutre,   CTerre,    CPhase,    CPhase,  CNavettes,
                                          CNavettes, CNavettes, CNavettes, CPhase,  CPhase};
     // Two installations that use the ten conductors between them, the second one's pairs
