@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,6 +15,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Form.h"
+#include "platform/LecteurSon.h"
 
 namespace plat {
 
@@ -107,40 +107,20 @@ void setMsgBoxService(MsgBoxService* s) { g_box = s ? s : &g_realBox; }
 
 // ---------------------------------------------------------------- sound
 namespace {
-// The player is a module beside the program ("b2son", built with it), loaded when the
-// device is opened or at the first sound; it plays each sound in a process of its own.
-// Without the module the program plays nothing, as on a machine without a sound device.
-constexpr char kModuleSon[] = "b2son";
-constexpr char kFabriqueSon[] = "b2_lecteur_son";
-
+// The system's player, found when the device is opened or at the first sound.
 class RealSound final : public SoundService {
 public:
     void play(const QString& path) override {
-        if (!QFileInfo::exists(path)) return;
-        if (SoundService* p = player()) p->play(QFileInfo(path).absoluteFilePath());
+        if (QFileInfo::exists(path)) lecteur_.play(QFileInfo(path).absoluteFilePath());
     }
-    void stop() override {
-        if (player_) player_->stop();
-    }
-    void open() override { player(); }
+    void stop() override { lecteur_.stop(); }
+    void open() override { lecteur_.open(); }
 
 private:
-    // The module of the program folder, looked for once per folder (tests use several).
-    SoundService* player() {
-        const QString folder = ProgramFolder();
-        if (folder != folder_) {
-            folder_ = folder;
-            QLibrary module(QDir(folder).filePath(QLatin1String(kModuleSon)));
-            auto fabrique = reinterpret_cast<SoundService* (*)()>(module.resolve(kFabriqueSon));
-            player_ = fabrique ? fabrique() : nullptr;  // the module stays loaded for the run
-        }
-        return player_;
-    }
-    QString folder_;
-    SoundService* player_ = nullptr;
+    LecteurSysteme lecteur_;
 };
 RealSound* realSound() {
-    static RealSound* s = new RealSound;  // kept for the run: it may still be playing at exit
+    static RealSound* s = new RealSound;  // kept for the run: the program ends without destroying it
     return s;
 }
 SoundService* g_sound = nullptr;

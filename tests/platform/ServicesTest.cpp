@@ -1,17 +1,24 @@
-// The real wave player: a module of the program folder, loaded at the first sound, that
-// plays each sound through the system's player in a process of its own.
+// The real wave player: part of the program, it plays each sound through the system's
+// player in a process of its own, which never outlives the program nor holds it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <link.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QtEndian>
 
 #include <functional>
 
+#include "platform/LecteurSon.h"
 #include "platform/Services.h"
 #include "support/Harness.h"
 
@@ -33,7 +40,6 @@ bool Charge(const QString& part) {
     return r.trouve;
 }
 
-const QString kModule = QStringLiteral("libb2son.so");
 // The libraries of a sound stack, none of which the program keeps.
 const char* const kBibliothequesSon[] = {"libQt6Multimedia", "libpulse", "libasound"};
 
@@ -67,47 +73,99 @@ QByteArray Entendu(const QString& tube) {
     return lu;
 }
 
+// The system's sound device, while it lives: a named pipe `tube` of the program folder,
+// which a player opens for writing and where it then waits until someone reads.
+struct SonVersTube {
+    QString tube;
+    QByteArray avant = qgetenv("ALSA_CONFIG_PATH");
+    explicit SonVersTube(const test::AppTest& t) : tube(t.appPath("son.raw")) {
+        const QString config = t.appPath("asound.conf");
+        EXPECT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+        QFile f(config);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("pcm.!default { type file; slave.pcm { type null }; file \"%1\"; format \"raw\" }\n")
+                    .arg(tube)
+                    .toUtf8());
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(config));
+    }
+    ~SonVersTube() {
+        if (avant.isNull())
+            qunsetenv("ALSA_CONFIG_PATH");
+        else
+            qputenv("ALSA_CONFIG_PATH", avant);
+    }
+};
+
+// PATH pointing at one folder while it lives.
+struct Chemins {
+    QByteArray avant = qgetenv("PATH");
+    explicit Chemins(const QString& dossier) { qputenv("PATH", QFile::encodeName(dossier)); }
+    ~Chemins() { qputenv("PATH", avant); }
+};
+
+// Whether process `pid` ends within `ms` milliseconds (true when it is already gone).
+bool FinitDans(pid_t pid, int ms) {
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (fd < 0) return errno == ESRCH;
+    pollfd p{fd, POLLIN, 0};
+    const bool fini = ::poll(&p, 1, ms) > 0;
+    ::close(fd);
+    return fini;
+}
+
 struct LecteurReel : test::AppTest {
     void SetUp() override {
         AppTest::SetUp();
         plat::setSoundService(nullptr);  // the program's own player, not the harness's record
     }
+    // A stand-in for the system's player in folder `dossier`: it writes its arguments
+    // into the named pipe `tube` (waiting there until someone reads) and ends.
+    void fauxLecteur(const QString& dossier, const QString& tube) {
+        QDir().mkpath(dossier);
+        QFile f(dossier + "/aplay");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" > '%1'\n").arg(tube).toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 };
-
-TEST_F(LecteurReel, WithoutItsModuleTheProgramIsSilentAndCarriesOn) {
-    ASSERT_TRUE(QFile::remove(appPath(kModule)));
-    plat::OpenWave();
-    plat::PlayWave(appPath("Bravo.wav"));
-    plat::StopWave();
-    plat::PlayWave(appPath("Chimes.wav"));
-    EXPECT_FALSE(Charge(appDir()));
-    EXPECT_TRUE(boxes.empty());
-}
 
 // A machine without the system's player (alsa-utils not installed): silent, as without
 // a sound device, and never held up.
 TEST_F(LecteurReel, WithoutTheSystemsPlayerTheProgramIsSilentAndCarriesOn) {
-    const QByteArray chemin = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(appDir()));  // no player there
-    plat::PlayWave(appPath("Bravo.wav"));
-    plat::PlayWave(appPath("Chimes.wav"));
-    plat::StopWave();
-    plat::PlayWave(appPath("Bravo.wav"));
-    qputenv("PATH", chemin);
-    EXPECT_TRUE(Charge(appPath(kModule)));
+    Chemins sansLecteur(appDir());  // no player there
+    plat::LecteurSysteme lecteur;
+    lecteur.play(appPath("Bravo.wav"));
+    lecteur.play(appPath("Chimes.wav"));
+    lecteur.stop();
+    lecteur.play(appPath("Bravo.wav"));
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(LecteurReel, TheFirstSoundLoadsTheModuleBesideTheProgram) {
-    plat::StopWave();  // nothing plays yet: nothing to load
+// The system's player is looked for once, when the device is opened (or at the first
+// sound): a player that comes or goes later changes nothing for this run.
+TEST_F(LecteurReel, TheSystemsPlayerIsLookedForOnce) {
+    const QString tube = appPath("joue");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    fauxLecteur(appPath("outils"), tube);
+    plat::LecteurSysteme lecteur;
+    {
+        Chemins avecLecteur(appPath("outils"));
+        lecteur.open();
+    }
+    Chemins ailleurs(appDir());
+    lecteur.play(appPath("Bravo.wav"));
+    EXPECT_EQ(Entendu(tube), QByteArray("-q -- ") + QFile::encodeName(appPath("Bravo.wav")) + "\n");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(LecteurReel, PlayedSoundsLeaveNoSoundLibraryInTheProgram) {
+    plat::StopWave();  // nothing plays yet
     plat::PlayWave(appPath("Absent.wav"));  // a missing file plays nothing
-    EXPECT_FALSE(Charge(appPath(kModule)));
     plat::PlayWave(appPath("Bravo.wav"));
-    EXPECT_TRUE(Charge(appPath(kModule)));
     plat::PlayWave(appPath("Chimes.wav"));  // the next sound cuts the first one short
     plat::StopWave();
     EXPECT_TRUE(boxes.empty());
-    // Played, the sounds leave no sound library in the program's memory.
     for (const char* b : kBibliothequesSon) EXPECT_FALSE(Charge(QString::fromLatin1(b))) << b;
 }
 
@@ -115,16 +173,8 @@ TEST_F(LecteurReel, TheFirstSoundLoadsTheModuleBesideTheProgram) {
 // each sound reaches it whole, and a sound cut short (by the next one, or stopped) sends
 // nothing more once the call has returned.
 TEST_F(LecteurReel, EachSoundReachesTheDeviceWholeAndASoundCutShortNoMore) {
-    const QString tube = appPath("son.raw"), config = appPath("asound.conf");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
-    QFile f(config);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("pcm.!default { type file; slave.pcm { type null }; file \"%1\"; format \"raw\" }\n")
-                .arg(tube)
-                .toUtf8());
-    f.close();
-    const QByteArray avant = qgetenv("ALSA_CONFIG_PATH");
-    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(config));
+    SonVersTube appareil(*this);
+    const QString tube = appareil.tube;
     const auto jouer = [&](const char* fichier) { plat::PlayWave(appPath(QString::fromLatin1(fichier))); };
     const struct {
         const char* cas;
@@ -148,28 +198,51 @@ TEST_F(LecteurReel, EachSoundReachesTheDeviceWholeAndASoundCutShortNoMore) {
         const QByteArray coupe = Echantillons(appPath(QString::fromLatin1(c.coupe)));
         EXPECT_FALSE(lu.contains(coupe.mid(coupe.size() / 2, 4096)));
     }
-    if (avant.isNull())
-        qunsetenv("ALSA_CONFIG_PATH");
-    else
-        qputenv("ALSA_CONFIG_PATH", avant);
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(LecteurReel, OpeningTheDeviceLoadsTheModuleBeforeTheFirstSound) {
-    plat::OpenWave();  // the exercise frame's activation
-    EXPECT_TRUE(Charge(appPath(kModule)));
-    plat::PlayWave(appPath("Bravo.wav"));
-    EXPECT_TRUE(boxes.empty());
-}
-
-TEST(Demarrage, NeitherTheProgramNorItsPlayerLinksASoundLibrary) {
-    const auto contenu = [](const QString& fichier) {
-        QFile f(QStringLiteral(B2_APP_DIR) + '/' + fichier);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fichier.toStdString();
-        return f.readAll();
+// A player that does not end when it is told to (stuck in its device) never holds the
+// program: stopping it returns within a fraction of a second, and the next sound plays.
+TEST_F(LecteurReel, StoppingASoundNeverHoldsTheProgram) {
+    SonVersTube appareil(*this);  // nobody reads it: each player waits there
+    // Its players do not end when told to; the player's own end still ends them.
+    struct Tetu final : plat::LecteurSysteme {
+        void terminer(QProcess&) override {}
     };
-    for (const QString& fichier : {QStringLiteral("branchor2"), kModule})
-        for (const char* b : kBibliothequesSon) EXPECT_FALSE(contenu(fichier).contains(b)) << fichier.toStdString() << " " << b;
+    {
+        Tetu lecteur;
+        lecteur.play(appPath("Explosion.wav"));
+        QElapsedTimer t;
+        t.start();
+        lecteur.stop();
+        lecteur.play(appPath("Bravo.wav"));  // stops nothing more: the first is already let go
+        lecteur.stop();
+        EXPECT_LT(t.elapsed(), 1000);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// However the program ends (here as Quitter ends it, at once), its player ends with it:
+// no sound plays on after the program.
+TEST_F(LecteurReel, NoPlayerOutlivesItsProgram) {
+    SonVersTube appareil(*this);  // nobody reads it: the player would wait there for ever
+    QProcess programme;
+    programme.start(QCoreApplication::applicationDirPath() + "/b2_son_puis_fin", {appPath("Explosion.wav")});
+    ASSERT_TRUE(programme.waitForFinished(20000));
+    const pid_t lecteur = programme.readAllStandardOutput().trimmed().toInt();
+    ASSERT_GT(lecteur, 0) << "the program started no player";
+    const bool fini = FinitDans(lecteur, 5000);
+    if (!fini) ::kill(lecteur, SIGKILL);
+    EXPECT_TRUE(fini) << "the player plays on after its program";
+}
+
+TEST(Demarrage, TheProgramLinksNoSoundLibraryAndLoadsNoModule) {
+    QFile f(QStringLiteral(B2_APP_DIR) + "/branchor2");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray programme = f.readAll();
+    for (const char* b : kBibliothequesSon) EXPECT_FALSE(programme.contains(b)) << b;
+    // The player is part of the program: no module of it lies in the program folder.
+    EXPECT_TRUE(QDir(QStringLiteral(B2_APP_DIR)).entryList({"*.so", "*.so.*"}, QDir::Files).isEmpty());
 }
 
 }  // namespace
