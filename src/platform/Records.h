@@ -2,7 +2,7 @@
 // Fixed-length records by record number in random-access files.
 //
 // A file is a plain run of records of one length, record k at byte (k - 1) x length;
-// no header. Every access opens the file, reads or writes one record and closes it.
+// no header. Every access opens the file, reads or writes and closes it again.
 // On disk: 16-bit little-endian integers, Booleans as 16-bit -1 / 0, 32-bit IEEE
 // floats, texts of fixed width in Windows-1252 padded with spaces, packed.
 //
@@ -13,12 +13,17 @@
 // never written reads as all zeros, its texts as "never assigned" (see TexteFixe).
 // Reading never creates a file. Writing record k creates the file (not its folder)
 // and extends it with zero bytes up to the record as needed.
+// A write never leaves a file half done: the new content is written aside and takes
+// the file's place in one step (RemplacerFichier), so that a program stopped at any
+// moment leaves the old file or the new one. Several records changed together are
+// written that way at once (EcrireEnregistrements).
 // Failures are returned, with a reason a French-speaking user can read.
 #include <QByteArray>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -76,6 +81,18 @@ struct Octets {
     std::array<unsigned char, N> octets{};
     bool operator==(const Octets& o) const = default;
 };
+
+// Whether the bytes of a text field read as text: characters Windows-1252 shows (tabs
+// and line breaks included), then nothing but zero bytes, if any (a field never
+// assigned, or a shorter text followed by the zeros of a record never written whole).
+bool TexteLisible(const unsigned char* octets, int largeur);
+template <int N>
+bool TexteLisible(const TexteFixe<N>& t) {
+    return TexteLisible(t.octets.data(), N);
+}
+// Whether a character may stand in a text field: anything but a control character,
+// the tab and the line breaks apart.
+bool CaractereDeTexte(QChar c);
 
 // ---------------------------------------------------------------- field tables
 enum class TypeChamp : uint8_t { Entier16, Booleen16, Reel32, Texte, Octets };
@@ -135,11 +152,22 @@ public:
     // zeros when shorter); every other byte stays as it is. A name the table does not
     // hold is a fault of the caller: false, nothing written.
     bool encoderChamps(const void* fiche, std::initializer_list<std::string_view> noms, QByteArray& octets) const;
+    // The first field of a record's bytes that holds no value of its kind: a Boolean
+    // other than -1 / 0, a float that is not a finite number, a text that does not read
+    // as text (TexteLisible). Integers and raw bytes hold any value. Fields named in
+    // `sauf` are not looked at; bytes missing at the end count as zeros. nullptr when
+    // every field holds a value of its kind.
+    const Champ* champInvalide(const QByteArray& octets, std::initializer_list<std::string_view> sauf = {}) const;
 
 private:
     int longueur_;
     std::span<const Champ> champs_;
 };
+
+// What is wrong with a field that champInvalide found, in French, the field called by
+// `mots`: "le nom contient des caractères qui ne sont pas du texte", "... n'est ni vrai
+// ni faux", "... n'est pas un nombre".
+QString DefautDuChamp(const Champ& c, const QString& mots);
 
 template <class Fiche>
 class Codec : public CodecBrut {
@@ -162,8 +190,14 @@ public:
 struct Acces {
     bool ok = true;
     QString raison;
+    // The file was read but does not hold what it should: what is wrong with it (empty
+    // otherwise). Such a file is named to the user and never written over.
+    QString endommage;
     explicit operator bool() const { return ok; }
-    static Acces echec(const QString& r) { return Acces{false, r}; }
+    static Acces echec(const QString& r) { return Acces{false, r, {}}; }
+    static Acces fichierEndommage(const QString& defaut) {
+        return Acces{false, QStringLiteral("le fichier est endommagé (%1)").arg(defaut), defaut};
+    }
 };
 
 // Record `numero` (from 1) of `longueur` bytes. A missing file or a record past the
@@ -171,6 +205,37 @@ struct Acces {
 Acces LireEnregistrement(const QString& chemin, int longueur, int numero, QByteArray& octets);
 // Writes `octets` (longueur bytes) as record `numero`; creates and extends the file.
 Acces EcrireEnregistrement(const QString& chemin, int longueur, int numero, const QByteArray& octets);
+
+// One record of a change to a file.
+struct Modification {
+    int numero;        // from 1
+    QByteArray octets; // the record, padded with zeros or cut to its length
+};
+// Several records of one file written in one step: the file holds them all, or none.
+Acces EcrireEnregistrements(const QString& chemin, int longueur, std::span<const Modification> modifications);
+
+// ---------------------------------------------------------------- whole files
+// The whole content of a file; a missing file reads as empty (ok).
+Acces LireFichier(const QString& chemin, QByteArray& contenu);
+// `octets` as record `numero` of a file's content, grown with zero bytes up to it.
+void PoserEnregistrement(QByteArray& contenu, int longueur, int numero, const QByteArray& octets);
+// Puts `contenu` in the place of the file `chemin` in one step, so that the file on
+// disk is at every moment the old one or the new one: the new content is written
+// aside, in a hidden folder ".en-cours" beside the file, then renamed over it (the
+// folder goes again). The file keeps its permissions, and a link the file it points
+// to. A file that is not a plain file (a device) is written in place. On failure
+// (missing folder, read-only file or folder, full disk...) the file is as it was.
+Acces RemplacerFichier(const QString& chemin, const QByteArray& contenu);
+
+// Renames a damaged file beside itself, "<name>.endommagé" (then "-2", "-3"...), so
+// that it is kept as it is and its name is free again. The new name, or empty when it
+// could not be renamed (`a` then says why).
+QString MettreDeCote(const QString& chemin, Acces& a);
+
+// Under test: called with a file's path before each step that changes it on disk (the
+// bytes written, the new file put in place). A test throws from it to stand for the
+// program stopped there. Empty: nothing is called.
+void setCrochetEcriture(std::function<void(const QString& chemin)> crochet);
 
 // Typed access. On failure the record in memory is left as it was.
 template <class Fiche>

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/Cp1252.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
 
@@ -161,38 +160,53 @@ plat::Acces EcrireResultat(const QString& chemin, qint64 n, const FicheResultat&
 // ---------------------------------------------------------------- checks
 namespace {
 
-bool caractereAdmis(QChar c) {
-    return c.category() != QChar::Other_Control || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
-           c == QLatin1Char('\r');
-}
-
-// A text field: characters the code page shows, then nothing but zero bytes, if any.
-template <int N>
-bool texteLisible(const TexteFixe<N>& t) {
-    int fin = N;
-    while (fin > 0 && t.octets[fin - 1] == 0) --fin;
-    for (int i = 0; i < fin; ++i)
-        if (t.octets[i] == 0 || !caractereAdmis(plat::Cp1252ToUnicode(t.octets[i]))) return false;
-    return true;
+// A right answer's letter: a to d, or in upper case (which never scores but is still a
+// letter); a blank one marks none.
+bool lettreAdmise(unsigned char lettre) {
+    return lettre == 0 || lettre == ' ' || QByteArrayView("abcdABCD").contains(static_cast<char>(lettre));
 }
 
 // What is wrong with a question; empty when it reads as one.
 QString defautQuestion(const FicheQuestion& q) {
     struct Texte { bool lisible; const char* nom; };
     const Texte textes[] = {
-        {texteLisible(q.Question), "le texte de la question"}, {texteLisible(q.ReponseA), "la réponse A"},
-        {texteLisible(q.ReponseB), "la réponse B"},            {texteLisible(q.ReponseC), "la réponse C"},
-        {texteLisible(q.ReponseD), "la réponse D"},            {texteLisible(q.Image), "le nom de l'image"},
-        {texteLisible(q.Theme), "le thème"},
+        {plat::TexteLisible(q.Question), "le texte de la question"}, {plat::TexteLisible(q.ReponseA), "la réponse A"},
+        {plat::TexteLisible(q.ReponseB), "la réponse B"},            {plat::TexteLisible(q.ReponseC), "la réponse C"},
+        {plat::TexteLisible(q.ReponseD), "la réponse D"},            {plat::TexteLisible(q.Image), "le nom de l'image"},
+        {plat::TexteLisible(q.Theme), "le thème"},
     };
     for (const Texte& t : textes)
         if (!t.lisible)
             return QStringLiteral("%1 contient des caractères qui ne sont pas du texte").arg(QString::fromUtf8(t.nom));
-    // A letter in upper case never scores but is still a letter; a blank one marks none.
-    const unsigned char lettre = q.BonneReponse.octets[0];
-    if (lettre != 0 && lettre != ' ' && !QByteArrayView("abcdABCD").contains(static_cast<char>(lettre)))
-        return QStringLiteral("la lettre de la bonne réponse n'est pas a, b, c ou d");
+    if (!lettreAdmise(q.BonneReponse.octets[0])) return QStringLiteral("la lettre de la bonne réponse n'est pas a, b, c ou d");
     return QString();
+}
+
+// What is wrong with a scored answer; empty when it reads as one.
+QString defautResultat(const QByteArray& octets) {
+    struct Nom { const char* champ; const char* mots; };
+    static constexpr Nom kNoms[] = {
+        {"NomUtilisateur", "le nom de l'utilisateur"}, {"Questionnaire", "le nom du questionnaire"},
+        {"DateHeure", "la date"}, {"Theme", "le thème"}, {"BonneReponse", "la bonne réponse"},
+        {"ReponseUtilisateur", "la réponse donnée"},
+    };
+    if (const plat::Champ* c = CodecResultat().champInvalide(octets)) {
+        QString mots = QString::fromUtf8(c->nom);
+        for (const Nom& n : kNoms)
+            if (qstrcmp(n.champ, c->nom) == 0) mots = QString::fromUtf8(n.mots);
+        return QStringLiteral("%1 contient des caractères qui ne sont pas du texte").arg(mots);
+    }
+    const FicheResultat r = CodecResultat().decoder(octets);
+    if (r.NumQuestion < 1) return QStringLiteral("le numéro de la question vaut %1").arg(r.NumQuestion);
+    if (!QByteArrayView("abcd").contains(static_cast<char>(r.ReponseUtilisateur.octets[0])))
+        return QStringLiteral("la réponse donnée n'est pas a, b, c ou d");
+    if (!lettreAdmise(r.BonneReponse.octets[0])) return QStringLiteral("la lettre de la bonne réponse n'est pas a, b, c ou d");
+    if (r.Points != 0 && r.Points != 10) return QStringLiteral("les points valent %1 au lieu de 0 ou 10").arg(r.Points);
+    return QString();
+}
+
+bool queDesZeros(const QByteArray& b) {
+    return std::all_of(b.begin(), b.end(), [](char c) { return c == 0; });
 }
 
 }  // namespace
@@ -200,28 +214,56 @@ QString defautQuestion(const FicheQuestion& q) {
 QString TexteAdmis(const QString& t) {
     QString s = t;
     for (QChar& c : s)
-        if (!caractereAdmis(c)) c = QLatin1Char(' ');
+        if (!plat::CaractereDeTexte(c)) c = QLatin1Char(' ');
     return s;
 }
 
 Controle ControlerQuestionnaire(const QString& chemin) {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    for (qint64 n = 1;; ++n) {
-        QByteArray b = f.read(LongueurQuestion);
-        if (b.isEmpty()) return {};
+    const QByteArray tout = f.readAll();
+    // Zeros where a whole file was: what a disk gives back of a file it lost.
+    if (!tout.isEmpty() && queDesZeros(tout)) return {0, QStringLiteral("il ne contient que des octets nuls")};
+    for (qint64 n = 1; (n - 1) * LongueurQuestion < tout.size(); ++n) {
+        QByteArray b = tout.mid((n - 1) * LongueurQuestion, LongueurQuestion);
         // The incomplete last record as far as it goes: a questionnaire cut short passes.
         b.append(QByteArray(LongueurQuestion - b.size(), '\0'));
         if (const QString d = defautQuestion(CodecQuestion().decoder(b)); !d.isEmpty()) return {n, d};
     }
+    return {};
 }
 
+Controle ControlerResultats(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray tout = f.readAll();
+    if (!tout.isEmpty() && queDesZeros(tout)) return {0, QStringLiteral("il ne contient que des octets nuls")};
+    // Whole records only: an incomplete last one is said apart (SignalerEndommage).
+    for (qint64 n = 1; n * LongueurResultat <= tout.size(); ++n)
+        if (const QString d = defautResultat(tout.mid((n - 1) * LongueurResultat, LongueurResultat)); !d.isEmpty())
+            return {n, d};
+    return {};
+}
+
+namespace {
+// "Le fichier « X » n'est pas un questionnaire : dans sa question 2, la réponse B..."
+QString motifDuControle(const Controle& c, const char* enregistrement) {
+    return c.question > 0 ? QStringLiteral("dans sa %1 %2, %3").arg(QString::fromUtf8(enregistrement)).arg(c.question).arg(c.raison)
+                          : c.raison;
+}
+}  // namespace
+
 void SignalerPasUnQuestionnaire(const QString& nom, const Controle& c, const QString& titre) {
-    plat::MsgBox(QStringLiteral("Le fichier « %1 » n'est pas un questionnaire : dans sa question %2, %3.\n\n"
+    plat::MsgBox(QStringLiteral("Le fichier « %1 » n'est pas un questionnaire : %2.\n\n"
                                 "Choisissez un autre questionnaire.")
-                     .arg(nom)
-                     .arg(c.question)
-                     .arg(c.raison),
+                     .arg(nom, motifDuControle(c, "question")),
+                 plat::vbExclamation, titre);
+}
+
+void SignalerResultatsEndommages(const QString& chemin, const Controle& c, const QString& titre) {
+    plat::MsgBox(QStringLiteral("Le fichier de résultats %1 est endommagé : %2.\n\n"
+                                "Il n'est pas montré et reste tel quel.")
+                     .arg(guillemets(chemin), motifDuControle(c, "réponse")),
                  plat::vbExclamation, titre);
 }
 

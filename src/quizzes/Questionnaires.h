@@ -90,20 +90,28 @@ plat::Acces EcrireResultat(const QString& chemin, qint64 n, const FicheResultat&
 // far as it goes, holds texts (printable Windows-1252 characters, tabs and line
 // breaks, padded with spaces, or zero bytes after the text as in a field never set)
 // and a right letter a to d (or A to D, which never scores, or none). A picture, a
-// program or random bytes fail at their first record.
+// program or random bytes fail at their first record; a file of nothing but zero
+// bytes fails as a whole.
 struct Controle {
-    qint64 question = 0;  // the first record that does not read as a question (from 1)
-    QString raison;       // what is wrong with it; empty when the file reads as a questionnaire
+    qint64 question = 0;  // the first record that does not read as one (from 1); 0: the file as a whole
+    QString raison;       // what is wrong with it; empty when the file reads as it should
     bool ok() const { return raison.isEmpty(); }
 };
 // A file that cannot be opened is not judged here: the reading says why it fails.
 Controle ControlerQuestionnaire(const QString& chemin);
+// Whether a file reads as the result of a run (an empty one holds no answer): not
+// nothing but zero bytes, and every whole record holding texts as above, a question number from 1, an answer given a to d, a
+// right letter as in a questionnaire, and 0 or 10 points (`question` is then the answer's
+// number). An incomplete last record is not judged here (SignalerEndommage).
+Controle ControlerResultats(const QString& chemin);
 // The text with every character a question may not hold (a control character other
 // than the tab and the line breaks a box of several lines gives) made a space.
 QString TexteAdmis(const QString& t);
 // Tells the user that the file `nom` of the folder "Qcm" is not a questionnaire and
 // why; it is not used.
 void SignalerPasUnQuestionnaire(const QString& nom, const Controle& c, const QString& titre);
+// Tells the user that the result file `chemin` is damaged and why; it is not shown.
+void SignalerResultatsEndommages(const QString& chemin, const Controle& c, const QString& titre);
 
 // Tells the user, in a box titled `titre`, that `quoi` could not be done with the
 // file `chemin`, and why.

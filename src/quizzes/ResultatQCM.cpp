@@ -157,6 +157,12 @@ void ResultatQCM::File1_Click() {
     viderTableau();
     NbReponses = 0;
     TotalPoints = 0;
+    // A damaged file is named and never shown as rows of gibberish.
+    if (const Controle k = ControlerResultats(chemin); !k.ok()) {
+        Label2->setVisible(false);
+        SignalerResultatsEndommages(chemin, k, kTitre);
+        return;
+    }
     const Compte c = CompterEnregistrements(chemin, LongueurResultat);
     if (c.endommage) SignalerEndommage(chemin, kTitre);
     for (qint64 i = 1; i <= std::min<qint64>(c.nombre, kLignes); ++i) {

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "platform/Numeric.h"
 #include "platform/Services.h"
 #include "shell/M_Vrok2.h"
@@ -124,11 +126,95 @@ QString GroupeExistant(const QString& fichierGroupe) {
     return trouverSansCasse(dossierGroupes(), fichierGroupe.trimmed());
 }
 
-plat::Acces LirePilote(FichePilote& f) {
+// ---------------------------------------------------------------- checks
+namespace {
+
+struct MotsDuChamp {
+    const char* champ;
+    const char* mots;
+};
+constexpr MotsDuChamp kMotsPilote[] = {
+    {"EfficaciteMini", "l'efficacité minimum"}, {"FichierGroupe", "le nom du fichier de groupe"},
+    {"Reserve23", "le mot de passe"},           {"ModeEvaluation", "le mode d'utilisation"},
+    {"MotDePasse", "le mot de passe"},
+};
+constexpr MotsDuChamp kMotsUtilisateur[] = {
+    {"Code", "le code"}, {"Nom", "le nom"}, {"Efficacite", "l'efficacité"}, {"EfficaciteBarre", "l'efficacité"},
+};
+
+// The field champInvalide found, said in French: its words, or "le champ X".
+QString defautDuChamp(const Champ& c, std::span<const MotsDuChamp> mots) {
+    QString m = QStringLiteral("le champ %1").arg(QString::fromUtf8(c.nom));
+    for (const MotsDuChamp& n : mots)
+        if (qstrcmp(n.champ, c.nom) == 0) m = QString::fromUtf8(n.mots);
+    return plat::DefautDuChamp(c, m);
+}
+
+constexpr unsigned char kMarqueMotDePasse = 0xB2;  // see MotDePasse.h
+
+QString defautMotDePasse(const FichePilote& p) {
+    const auto& r = p.Reserve23.octets;
+    // Hashed: the salt and the hash are any bytes, the count is not 0.
+    if (r[0] == kMarqueMotDePasse) return (r[1] | r[2]) ? QString() : QStringLiteral("le mot de passe est illisible");
+    // In clear, or none: texts, the password in upper case as it is always compared.
+    if (!plat::TexteLisible(p.Reserve23) || !plat::TexteLisible(p.MotDePasse))
+        return QStringLiteral("le mot de passe contient des caractères qui ne sont pas du texte");
+    const QString clair = p.MotDePasse.texte();
+    if (clair != plat::UpperCp1252(clair)) return QStringLiteral("le mot de passe n'est pas en majuscules");
+    return QString();
+}
+
+}  // namespace
+
+QString DefautPilote(const QByteArray& octets) {
+    if (const Champ* c = kCodecPilote.champInvalide(octets, {"Reserve23", "MotDePasse"}))
+        return defautDuChamp(*c, kMotsPilote);
+    const FichePilote p = kCodecPilote.decoder(octets);
+    if (!(p.EfficaciteMini >= 0.0f && p.EfficaciteMini <= 1.0f))
+        return QStringLiteral("l'efficacité minimum vaut %1").arg(double(p.EfficaciteMini));
+    if (p.Langue != 0) return QStringLiteral("la langue vaut %1 au lieu de 0 (le français)").arg(p.Langue);
+    if (p.NumUtilisateur < 0 || p.NumUtilisateur > NombreUtilisateurs)
+        return QStringLiteral("le numéro du stagiaire vaut %1 au lieu de 0 à %2").arg(p.NumUtilisateur).arg(NombreUtilisateurs);
+    if (p.DernierNumQCM < 0) return QStringLiteral("le numéro du dernier questionnaire vaut %1").arg(p.DernierNumQCM);
+    return defautMotDePasse(p);
+}
+
+QString DefautUtilisateur(const QByteArray& octets) {
+    if (const Champ* c = kCodecUtilisateur.champInvalide(octets)) return defautDuChamp(*c, kMotsUtilisateur);
+    const FicheUtilisateur u = kCodecUtilisateur.decoder(octets);
+    if (u.EtapeParcours < 0 || u.EtapeParcours > 9)
+        return QStringLiteral("l'étape du parcours vaut %1 au lieu de 0 à 9").arg(u.EtapeParcours);
+    return QString();
+}
+
+QString DefautGroupe(const QByteArray& contenu) {
+    for (int k = 1; k <= NombreUtilisateurs && qint64(k - 1) * LongueurUtilisateur < contenu.size(); ++k)
+        if (const QString d = DefautUtilisateur(contenu.mid((k - 1) * LongueurUtilisateur, LongueurUtilisateur)); !d.isEmpty())
+            return QStringLiteral("dans l'utilisateur n° %1, %2").arg(k).arg(d);
+    return QString();
+}
+
+// ---------------------------------------------------------------- reads and writes
+namespace {
+
+plat::Acces lirePiloteBrut(QByteArray& octets) {
     PrendreNumFichier();
-    return plat::LireFiche(CheminPilote(), kCodecPilote, 1, f);
+    if (plat::Acces a = plat::LireEnregistrement(CheminPilote(), LongueurPilote, 1, octets); !a) return a;
+    if (const QString d = DefautPilote(octets); !d.isEmpty()) return plat::Acces::fichierEndommage(d);
+    return {};
+}
+
+}  // namespace
+
+plat::Acces LirePilote(FichePilote& f) {
+    QByteArray b;
+    plat::Acces a = lirePiloteBrut(b);
+    if (a) f = kCodecPilote.decoder(b);
+    return a;
 }
 plat::Acces EcrirePilote(const FichePilote& f) {
+    if (QByteArray b; QFileInfo(CheminPilote()).isFile())
+        if (plat::Acces a = lirePiloteBrut(b); !a.endommage.isEmpty()) return a;
     PrendreNumFichier();
     // A manager password still in the old clear form is never written again as it
     // is: the file takes its hash; the settings handed in stay as they are.
@@ -141,11 +227,43 @@ plat::Acces EcrirePilote(const FichePilote& f) {
 }
 plat::Acces LireUtilisateur(const QString& chemin, int numero, FicheUtilisateur& f) {
     PrendreNumFichier();
-    return plat::LireFiche(chemin, kCodecUtilisateur, numero, f);
+    QByteArray b;
+    if (plat::Acces a = plat::LireEnregistrement(chemin, LongueurUtilisateur, numero, b); !a) return a;
+    if (const QString d = DefautUtilisateur(b); !d.isEmpty())
+        return plat::Acces::fichierEndommage(QStringLiteral("dans l'utilisateur n° %1, %2").arg(numero).arg(d));
+    f = kCodecUtilisateur.decoder(b);
+    return {};
 }
-plat::Acces EcrireUtilisateur(const QString& chemin, int numero, const FicheUtilisateur& f) {
+
+plat::Acces LireGroupe(const QString& chemin, std::array<FicheUtilisateur, NombreUtilisateurs>& fiches) {
     PrendreNumFichier();
-    return plat::EcrireFiche(chemin, kCodecUtilisateur, numero, f);
+    QByteArray contenu;
+    if (plat::Acces a = plat::LireFichier(chemin, contenu); !a) return a;
+    if (const QString d = DefautGroupe(contenu); !d.isEmpty()) return plat::Acces::fichierEndommage(d);
+    for (int k = 1; k <= NombreUtilisateurs; ++k)
+        fiches[k - 1] = kCodecUtilisateur.decoder(contenu.mid((k - 1) * LongueurUtilisateur, LongueurUtilisateur));
+    return {};
+}
+
+plat::Acces ModifierUtilisateurs(const QString& chemin, std::span<const int> numeros,
+                                 const std::function<void(int numero, FicheUtilisateur& f)>& changer) {
+    for (int k : numeros)
+        if (k < 1) return plat::Acces::echec(QStringLiteral("numéro d'enregistrement %1 incorrect").arg(k));
+    PrendreNumFichier();
+    QByteArray contenu;
+    if (QFileInfo(chemin).exists())
+        if (plat::Acces a = plat::LireFichier(chemin, contenu); !a) return a;
+    if (const QString d = DefautGroupe(contenu); !d.isEmpty()) return plat::Acces::fichierEndommage(d);
+    for (int k : numeros) {
+        FicheUtilisateur f = kCodecUtilisateur.decoder(contenu.mid(qint64(k - 1) * LongueurUtilisateur, LongueurUtilisateur));
+        changer(k, f);
+        plat::PoserEnregistrement(contenu, LongueurUtilisateur, k, kCodecUtilisateur.encoder(f));
+    }
+    return plat::RemplacerFichier(chemin, contenu);
+}
+
+plat::Acces EcrireUtilisateur(const QString& chemin, int numero, const FicheUtilisateur& f) {
+    return ModifierUtilisateurs(chemin, std::span<const int>(&numero, 1), [&f](int, FicheUtilisateur& u) { u = f; });
 }
 
 // ---------------------------------------------------------------- results
@@ -188,13 +306,40 @@ QString echec(const QString& quoi, const QString& chemin, const plat::Acces& a) 
         .arg(quoi, QDir::toNativeSeparators(chemin), a.raison);
 }
 
+// Damaged settings: named, and renamed aside as they are, so that the program starts as
+// it does with no settings file. False when they could not be set aside: they then stay
+// where they are, and nothing is written over them.
+bool reglagesEndommages(const QString& defaut) {
+    const QString chemin = CheminPilote();
+    plat::Acces a;
+    const QString cote = plat::MettreDeCote(chemin, a);
+    QStringList lignes{QStringLiteral("Le fichier de réglages « %1 » est endommagé : %2.")
+                           .arg(QDir::toNativeSeparators(chemin), defaut)};
+    if (cote.isEmpty()) {
+        lignes << QStringLiteral("Il n'a pas pu être mis de côté (%1) : il reste tel quel, et les réglages de cette séance "
+                                 "ne sont pas enregistrés.")
+                      .arg(a.raison);
+        Vrok().Pilote = FichePilote{};
+    } else {
+        lignes << QStringLiteral("Il est gardé tel quel sous le nom « %1 », et le programme démarre avec des réglages "
+                                 "neufs : mode formation, aucun stagiaire connecté ; le mot de passe du gestionnaire "
+                                 "sera demandé à sa première action.")
+                      .arg(QFileInfo(cote).fileName());
+    }
+    prevenir(QStringLiteral("Réglages endommagés"), lignes);
+    return !cote.isEmpty();
+}
+
 }  // namespace
 
 bool ChargerPilote() {
     M_Vrok2& v = Vrok();
     bool ok = true;
     FichePilote lu;
-    if (plat::Acces a = LirePilote(lu); !a) {
+    if (plat::Acces a = LirePilote(lu); !a.endommage.isEmpty()) {
+        if (!reglagesEndommages(a.endommage)) return false;
+        lu = FichePilote{};  // as with no settings file
+    } else if (!a) {
         // Nothing read, so nothing written back over it: the settings in memory stay.
         prevenir(QStringLiteral("Lecture impossible"),
                  {echec(QStringLiteral("Impossible de lire les réglages"), CheminPilote(), a)});

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 
 #include "platform/Records.h"
 
@@ -95,10 +97,35 @@ QString CheminGroupe(const QString& fichierGroupe);
 // The same, but only when the file exists; empty otherwise.
 QString GroupeExistant(const QString& fichierGroupe);
 
+// ---------------------------------------------------------------- checks
+// A file read from disk is checked field by field before it is used. What is wrong with
+// it, in French ("la langue vaut -1 au lieu de 0"), or empty when every field holds a
+// value of its kind (see plat::CodecBrut::champInvalide) within its range:
+//  - settings: an efficiency from 0 to 1, language 0, a user number from 0 to 20, a
+//    questionnaire counter from 0, and a password either hashed (marked, with a count)
+//    or blank or in clear in upper case (a group file name that is no valid one is
+//    never followed: see ChargerPilote);
+//  - a user record: its texts, flags and floats, and a path step from 0 to 9;
+//  - a group file: its first 20 records, the incomplete last one as far as it goes.
+// The reserved integers hold any value.
+QString DefautPilote(const QByteArray& octets);
+QString DefautUtilisateur(const QByteArray& octets);
+QString DefautGroupe(const QByteArray& contenu);
+
+// Each read is checked: a damaged record or file gives a failure marked `endommage`,
+// and the record in memory is left as it was.
 plat::Acces LirePilote(FichePilote& f);
+// Refuses (nothing written) when the file on disk is damaged: it is never written over.
 plat::Acces EcrirePilote(const FichePilote& f);
 // Record `numero` of the group file at `chemin` (a full path, see CheminGroupe).
 plat::Acces LireUtilisateur(const QString& chemin, int numero, FicheUtilisateur& f);
+// The 20 users of a group file, the whole file checked.
+plat::Acces LireGroupe(const QString& chemin, std::array<FicheUtilisateur, NombreUtilisateurs>& fiches);
+// Changes the records `numeros` of a group file as it holds them now (`changer` gets
+// each record's number and the record), then puts the file back in one step: the file
+// holds every change or none. A damaged file is refused and stays as it is.
+plat::Acces ModifierUtilisateurs(const QString& chemin, std::span<const int> numeros,
+                                 const std::function<void(int numero, FicheUtilisateur& f)>& changer);
 plat::Acces EcrireUtilisateur(const QString& chemin, int numero, const FicheUtilisateur& f);
 
 // ---------------------------------------------------------------- results
@@ -120,6 +147,8 @@ int PourcentageEntier(int obtenu, int possible);
 // signed-in trainee (1 to 20, in a valid existing group file) reads his record into
 // Utilisateur, recomputes the totals and sets PointsAuChargement. A trainee that
 // cannot be found leaves nobody signed in (NumUtilisateur 0 in memory).
+// Damaged settings are named to the user and kept aside as they are
+// ("pilote.kvx.endommagé"); the program then starts as with no settings file.
 bool ChargerPilote();
 // Writes Utilisateur into the group file, then the settings, when a trainee is
 // signed in and (ForcerSauvegarde or PointsExercice differs from PointsAuChargement).

@@ -73,9 +73,16 @@ void SignalerGroupeIncomplet(const QString& nomFichier, int fiches, const QStrin
                  plat::vbExclamation, titre);
 }
 
-void SignalerLecture(const QString& chemin, const QString& raison, const QString& titre) {
+void SignalerLecture(const QString& chemin, const plat::Acces& a, const QString& titre) {
+    if (!a.endommage.isEmpty()) {
+        plat::MsgBox(QStringLiteral("Le fichier de groupe\n« %1 »\nest endommagé : %2.\n\nIl n'est ni montré ni modifié ; "
+                                    "remplacez-le par une copie en bon état.")
+                         .arg(QDir::toNativeSeparators(chemin), a.endommage),
+                     plat::vbExclamation, titre);
+        return;
+    }
     plat::MsgBox(QStringLiteral("Impossible de lire le fichier de groupe\n« %1 » :\n%2.")
-                     .arg(QDir::toNativeSeparators(chemin), raison),
+                     .arg(QDir::toNativeSeparators(chemin), a.raison),
                  plat::vbExclamation, titre);
 }
 

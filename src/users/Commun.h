@@ -6,6 +6,7 @@
 namespace plat {
 class Form;
 class FileListBox;
+struct Acces;
 }  // namespace plat
 
 namespace users {
@@ -26,8 +27,9 @@ int FichesPresentes(const QString& chemin);
 // Tells the user that a group file holds fewer than its 20 users, so that the missing
 // ones show as empty. Nothing is said for a complete file.
 void SignalerGroupeIncomplet(const QString& nomFichier, int fiches, const QString& titre);
-// Tells the user that a group file could not be read, and why.
-void SignalerLecture(const QString& chemin, const QString& raison, const QString& titre);
+// Tells the user that a group file could not be read, and why; a damaged one is named
+// as such, and is neither shown nor changed.
+void SignalerLecture(const QString& chemin, const plat::Acces& a, const QString& titre);
 
 // Said when a new manager password was typed once and its second box left empty.
 extern const QString kConfirmerMotDePasse;

@@ -3,6 +3,11 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 #include "shell/M_Vrok2.h"
@@ -99,6 +104,24 @@ plat::Label* etiquette(QWidget* conteneur, const QString& nom, const QString& te
     e->setCaption(texte);
     e->Move(l, t, w, h);
     return e;
+}
+
+// Changes the records `numeros` of the group file in one step, each through the
+// window's working record `edite` (`changer` gets its number): the file holds every
+// change or none. The records as written go into `ecrits`, by number. False, the user
+// told and the file as it was, when it could not be written.
+using Ecrits = std::array<FicheUtilisateur, NombreUtilisateurs + 1>;
+bool modifierGroupe(const QString& chemin, std::span<const int> numeros, FicheUtilisateur& edite,
+                    const std::function<void(int)>& changer, const QString& quoi, Ecrits& ecrits) {
+    const plat::Acces a = ModifierUtilisateurs(chemin, numeros, [&](int i, FicheUtilisateur& f) {
+        edite = f;
+        changer(i);
+        f = ecrits[i] = edite;
+    });
+    if (a) return true;
+    plat::MsgBox(QStringLiteral("%1 :\n%2.\n\nLe fichier de groupe reste tel qu'il était.").arg(quoi, a.raison),
+                 plat::vbExclamation, kTitre);
+    return false;
 }
 
 }  // namespace
@@ -294,18 +317,18 @@ void GroupeUtil::chargerGroupe() {
         NomsCharges[i].clear();
         CodesCharges[i].clear();
     }
+    // A file that cannot be read, or is damaged, is named and left as it is: its boxes
+    // stay empty and nothing can be saved into it.
     bool lu = !chemin.isEmpty();
-    for (int i = 1; lu && i <= 20; ++i) {
-        if (plat::Acces a = LireUtilisateur(chemin, i, UtilisateurEdite); !a) {
-            users::SignalerLecture(chemin, a.raison, kTitre);
-            lu = false;
-            break;
-        }
-        NomsCharges[i] = UtilisateurEdite.Nom.texte();
-        CodesCharges[i] = UtilisateurEdite.Code.texte();
+    std::array<FicheUtilisateur, NombreUtilisateurs> fiches;
+    if (plat::Acces a = lu ? LireGroupe(chemin, fiches) : plat::Acces{}; !a) {
+        users::SignalerLecture(chemin, a, kTitre);
+        lu = false;
     }
-    if (!lu)
-        for (int i = 1; i <= 20; ++i) NomsCharges[i].clear(), CodesCharges[i].clear();
+    for (int i = 1; lu && i <= 20; ++i) {
+        NomsCharges[i] = fiches[i - 1].Nom.texte();
+        CodesCharges[i] = fiches[i - 1].Code.texte();
+    }
     for (int i = 1; i <= 20; ++i) {
         Text[i]->setText(sansRemplissage(NomsCharges[i]));
         Text[20 + i]->setText(sansRemplissage(CodesCharges[i]));
@@ -404,26 +427,29 @@ void GroupeUtil::suivreRemiseAZero(int i) {
     if (!v.NomUtilisateur.isEmpty()) v.NomUtilisateur = v.Utilisateur.Nom.texte();
 }
 
-// Writes every user whose name or code was edited, then closes the window (whose
-// unload saves the settings). A refused code or a failed write keeps it open.
+// Writes every user whose name or code was edited, all at once, then closes the window
+// (whose unload saves the settings). A refused code or a failed write keeps it open, and
+// then nothing of the edits is in the file.
 void GroupeUtil::B_OK_Click() {
     efficaciteDesOptions();
-    if (!cheminCharge_.isEmpty()) {
+    std::vector<int> modifies;
+    if (!cheminCharge_.isEmpty())
         for (int i = 1; i <= 20; ++i)
-            if (modifie(i) && !verifierCode(i)) return;
-        for (int i = 1; i <= 20; ++i) {
-            if (!modifie(i)) continue;
-            plat::Acces a = LireUtilisateur(cheminCharge_, i, UtilisateurEdite);
-            if (a) {
-                prendreBoites(i);
-                UtilisateurEdite.EtapeParcours = 0;
-                a = EcrireUtilisateur(cheminCharge_, i, UtilisateurEdite);
+            if (modifie(i)) {
+                if (!verifierCode(i)) return;
+                modifies.push_back(i);
             }
-            if (!a) {
-                plat::MsgBox(QStringLiteral("Impossible d'enregistrer l'utilisateur %1 :\n%2.").arg(i).arg(a.raison),
-                             plat::vbExclamation, kTitre);
-                return;
-            }
+    Ecrits ecrits;
+    if (!modifies.empty()) {
+        const auto prendre = [this](int i) {
+            prendreBoites(i);
+            UtilisateurEdite.EtapeParcours = 0;
+        };
+        if (!modifierGroupe(cheminCharge_, modifies, UtilisateurEdite, prendre,
+                            QStringLiteral("Impossible d'enregistrer les utilisateurs modifiés"), ecrits))
+            return;
+        for (int i : modifies) {
+            UtilisateurEdite = ecrits[i];
             suivreRenommage(i);
         }
     }
@@ -438,17 +464,14 @@ void GroupeUtil::B_init_Click(int i) {
     if (!groupeOuvert()) return;
     const bool change = modifie(i);
     if (change && !verifierCode(i)) return;
-    plat::Acces a = LireUtilisateur(cheminCharge_, i, UtilisateurEdite);
-    if (a) {
-        if (change) prendreBoites(i);
+    Ecrits ecrits;
+    const auto effacer = [this, change](int k) {
+        if (change) prendreBoites(k);
         RazResultats();
-        a = EcrireUtilisateur(cheminCharge_, i, UtilisateurEdite);
-    }
-    if (!a) {
-        plat::MsgBox(QStringLiteral("Impossible d'effacer les résultats de l'utilisateur %1 :\n%2.").arg(i).arg(a.raison),
-                     plat::vbExclamation, kTitre);
+    };
+    if (!modifierGroupe(cheminCharge_, std::span<const int>(&i, 1), UtilisateurEdite, effacer,
+                        QStringLiteral("Impossible d'effacer les résultats de l'utilisateur %1").arg(i), ecrits))
         return;
-    }
     suivreRemiseAZero(i);
 }
 
@@ -460,19 +483,16 @@ void GroupeUtil::B_RAZ_Click() {
     v.MsgTitre = QStringLiteral("TESSAVOR");
     v.MsgReponse = plat::MsgBox(v.MsgTexte, v.MsgBoutons, v.MsgTitre);
     if (v.MsgReponse != plat::vbYes) return;
-    for (int i = 1; i <= 20; ++i) {
-        plat::Acces a = LireUtilisateur(cheminCharge_, i, UtilisateurEdite);
-        if (a) {
-            RazResultats();
-            a = EcrireUtilisateur(cheminCharge_, i, UtilisateurEdite);
+    // The twenty records change together: the file holds them all reset, or none.
+    std::array<int, NombreUtilisateurs> tous;
+    for (int i = 1; i <= NombreUtilisateurs; ++i) tous[i - 1] = i;
+    Ecrits remis;
+    if (modifierGroupe(cheminCharge_, tous, UtilisateurEdite, [this](int) { RazResultats(); },
+                       QStringLiteral("Impossible d'effacer les résultats du groupe"), remis))
+        for (int i = 1; i <= NombreUtilisateurs; ++i) {
+            UtilisateurEdite = remis[i];
+            suivreRemiseAZero(i);
         }
-        if (!a) {
-            plat::MsgBox(QStringLiteral("Impossible d'effacer les résultats de l'utilisateur %1 :\n%2.").arg(i).arg(a.raison),
-                         plat::vbExclamation, kTitre);
-            break;
-        }
-        suivreRemiseAZero(i);
-    }
     efficaciteDesOptions();
 }
 

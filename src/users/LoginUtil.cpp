@@ -155,13 +155,12 @@ void LoginUtil::File1_Click() {
     const QString nom = File1->FileName();
     if (nom.isEmpty()) return;
     const QString chemin = CheminGroupe(nom);
-    for (int i = 1; i <= NombreUtilisateurs; ++i) {
-        if (plat::Acces a = LireUtilisateur(chemin, i, UtilisateurLu); !a) {
-            users::SignalerLecture(chemin, a.raison, kTitre);
-            return;
-        }
-        List1->AddItem(UtilisateurLu.Nom.texte());
+    std::array<FicheUtilisateur, NombreUtilisateurs> fiches;
+    if (plat::Acces a = LireGroupe(chemin, fiches); !a) {
+        users::SignalerLecture(chemin, a, kTitre);
+        return;
     }
+    for (const FicheUtilisateur& u : fiches) List1->AddItem(u.Nom.texte());
     users::SignalerGroupeIncomplet(nom, users::FichesPresentes(chemin), kTitre);
 }
 
@@ -193,13 +192,14 @@ void LoginUtil::txtPassword_GotFocus() {
     const QString nom = File1->FileName();
     const QString chemin = nom.isEmpty() ? QString() : CheminGroupe(nom);
     bool lisible = true;
+    std::array<FicheUtilisateur, NombreUtilisateurs> fiches;
     if (!users::Blanc(cle) && !chemin.isEmpty()) {
-        for (int i = 1; i <= NombreUtilisateurs; ++i) {
-            if (plat::Acces a = LireUtilisateur(chemin, i, UtilisateurLu); !a) {
-                users::SignalerLecture(chemin, a.raison, kTitre);
-                lisible = false;
-                break;
-            }
+        if (plat::Acces a = LireGroupe(chemin, fiches); !a) {
+            users::SignalerLecture(chemin, a, kTitre);
+            lisible = false;
+        }
+        for (int i = 1; lisible && i <= NombreUtilisateurs; ++i) {
+            UtilisateurLu = fiches[i - 1];
             if (users::Blanc(UtilisateurLu.Nom.texte()) || users::Blanc(UtilisateurLu.Code.texte())) continue;
             if (cleDeNom(UtilisateurLu.Nom.texte()) != cle) continue;
             Vrok().CodeAttendu = users::CodeAjuste(UtilisateurLu.Code.texte());
@@ -222,7 +222,7 @@ bool LoginUtil::relireTrouve() {
     const QString chemin = CheminGroupe(FichierTrouve);
     FicheUtilisateur actuel;
     if (plat::Acces a = LireUtilisateur(chemin, NumTrouve, actuel); !a) {
-        users::SignalerLecture(chemin, a.raison, kTitre);
+        users::SignalerLecture(chemin, a, kTitre);
         return false;
     }
     UtilisateurTrouve = actuel;

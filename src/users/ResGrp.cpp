@@ -194,11 +194,13 @@ QStringList ResGrp::LireLigne(FicheUtilisateur& f, int numero, int16_t* pourcent
 // show as empty users.
 bool ResGrp::lireGroupe(const QString& nomFichier, std::array<QStringList, 20>& lignes, bool signalerManque) {
     const QString chemin = CheminGroupe(nomFichier);
+    std::array<FicheUtilisateur, NombreUtilisateurs> fiches;
+    if (plat::Acces a = LireGroupe(chemin, fiches); !a) {
+        users::SignalerLecture(chemin, a, kTitre);
+        return false;
+    }
     for (int i = 1; i <= NombreUtilisateurs; ++i) {
-        if (plat::Acces a = LireUtilisateur(chemin, i, UtilisateurLu); !a) {
-            users::SignalerLecture(chemin, a.raison, kTitre);
-            return false;
-        }
+        UtilisateurLu = fiches[i - 1];
         lignes[i - 1] = LireLigne(UtilisateurLu, i, &Pourcentage);
     }
     if (signalerManque) users::SignalerGroupeIncomplet(nomFichier, users::FichesPresentes(chemin), kTitre);

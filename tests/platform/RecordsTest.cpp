@@ -7,6 +7,9 @@
 
 #include <unistd.h>
 
+#include <functional>
+#include <optional>
+
 #include "platform/Records.h"
 
 using namespace plat;
@@ -184,4 +187,150 @@ TEST(Codec, ChosenFieldsAreWrittenOverTheirBytesOnly) {
     QByteArray court = hex("0700");  // a short record grows with zeros
     ASSERT_TRUE(kCodec.encoderChamps(e, {"Drapeau"}, court));
     EXPECT_EQ(court.toHex(), (hex("07000000") + QByteArray(19, '\0')).toHex());
+}
+
+namespace {
+
+// A program stopped in the middle of a save: what the write hook throws.
+struct Arret {};
+
+// Runs `enregistrer` stopped before its 1st, 2nd... step that changes the disk, until it
+// runs to its end; each time `verifier` looks at what the disk holds then. The number
+// of steps.
+int ArreterAChaquePas(const std::function<void()>& avant, const std::function<void()>& enregistrer,
+                      const std::function<void(int pas)>& verifier) {
+    for (int arret = 1; arret < 100; ++arret) {
+        avant();
+        int pas = 0;
+        setCrochetEcriture([&](const QString&) {
+            if (++pas == arret) throw Arret{};
+        });
+        bool arrete = false;
+        try {
+            enregistrer();
+        } catch (const Arret&) {
+            arrete = true;
+        }
+        setCrochetEcriture({});
+        verifier(arrete ? arret : 0);
+        if (!arrete) return arret - 1;
+    }
+    ADD_FAILURE() << "the save never ends";
+    return 0;
+}
+
+QByteArray lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void poser(const QString& chemin, const QByteArray& b) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+}
+
+}  // namespace
+
+// Whatever step a save is stopped at, the file on disk is the old one or the new one:
+// never empty, never some records new and others old.
+TEST_F(Fichiers, ASaveStoppedAtAnyStepLeavesTheOldFileOrTheNewOne) {
+    const QString f = chemin("G.TZ2");
+    const QByteArray ancien = QByteArray("AAAA") + "BBBB" + "CCCC";
+    const Modification deux[] = {{1, "aaaa"}, {3, "cccc"}};
+    const Modification loin[] = {{5, "eeee"}};
+    struct Cas {
+        const char* nom;
+        std::optional<QByteArray> avant;  // none: no file yet
+        std::function<Acces()> enregistrer;
+        QByteArray apres;
+    };
+    const Cas cas[] = {
+        {"a new file", std::nullopt, [&] { return EcrireEnregistrement(f, 4, 1, "NNNN"); }, "NNNN"},
+        {"one record", ancien, [&] { return EcrireEnregistrement(f, 4, 2, "bbbb"); }, "AAAAbbbbCCCC"},
+        {"two records", ancien, [&] { return EcrireEnregistrements(f, 4, deux); }, "aaaaBBBBcccc"},
+        {"a record past the end", ancien, [&] { return EcrireEnregistrements(f, 4, loin); },
+         ancien + QByteArray(4, '\0') + "eeee"},
+        {"a whole file", ancien, [&] { return RemplacerFichier(f, "court"); }, "court"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const int pas = ArreterAChaquePas(
+            [&] {
+                QFile::remove(f);
+                if (c.avant) poser(f, *c.avant);
+            },
+            [&] { EXPECT_TRUE(c.enregistrer().ok); },
+            [&](int arret) {
+                SCOPED_TRACE(arret);
+                const QByteArray attendu = arret ? c.avant.value_or(QByteArray()) : c.apres;
+                EXPECT_EQ(QFileInfo::exists(f), arret == 0 || c.avant.has_value());
+                EXPECT_EQ(lire(f), attendu);
+                // Nothing else is left in the folder, hidden or not.
+                EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                          QStringList{"G.TZ2"}.mid(0, QFileInfo::exists(f) ? 1 : 0));
+            });
+        EXPECT_GE(pas, 2);
+    }
+}
+
+TEST_F(Fichiers, AFileKeepsItsPermissionsAndALinkItsFile) {
+    const QString f = chemin("g.dat"), lien = chemin("lien.dat");
+    ASSERT_TRUE(EcrireEnregistrement(f, 4, 1, "AAAA").ok);
+    const auto droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(f, droits));
+    ASSERT_TRUE(QFile::link(f, lien));
+    ASSERT_TRUE(EcrireEnregistrement(lien, 4, 2, "BBBB").ok);
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
+    EXPECT_EQ(lire(f), "AAAABBBB");
+    const auto bits = [](QFileDevice::Permissions p) { return p.toInt() & 0x7077; };  // owner, group, others
+    EXPECT_EQ(bits(QFile::permissions(f)), bits(droits));
+}
+
+TEST_F(Fichiers, ADamagedFileIsSetAsideUnderAFreeName) {
+    const QString f = chemin("pilote.kvx");
+    for (const char* attendu : {"pilote.kvx.endommagé", "pilote.kvx.endommagé-2", "pilote.kvx.endommagé-3"}) {
+        poser(f, attendu);
+        Acces a;
+        const QString cote = MettreDeCote(f, a);
+        EXPECT_TRUE(a.ok) << a.raison.toStdString();
+        EXPECT_EQ(cote, chemin(QString::fromUtf8(attendu)));
+        EXPECT_EQ(lire(cote), attendu);
+        EXPECT_FALSE(QFileInfo::exists(f));
+    }
+    Acces a;
+    EXPECT_TRUE(MettreDeCote(chemin("absent"), a).isEmpty());
+    EXPECT_FALSE(a.ok);
+}
+
+TEST(Codec, EachFieldIsCheckedForAValueOfItsKind) {
+    Essai e;
+    e.Nom = QStringLiteral("Zoé");
+    const QByteArray bon = kCodec.encoder(e);
+    const QByteArray vierge(23, '\0');  // texts never assigned, numbers 0
+    auto avec = [&](int at, const QByteArray& b) { return QByteArray(bon).replace(at, b.size(), b); };
+    struct Cas { const char* nom; QByteArray octets; const char* champ; };
+    const Cas cas[] = {
+        {"whole record", bon, nullptr},
+        {"never written", vierge, nullptr},
+        {"short record", bon.left(9), nullptr},
+        {"any integer, any raw bytes", avec(0, hex("FF7F")).replace(14, 3, hex("FF0007")), nullptr},
+        {"true", avec(2, hex("FFFF")), nullptr},
+        {"a Boolean 1", avec(2, hex("0100")), "Drapeau"},
+        {"a Boolean 0xFF00", avec(2, hex("00FF")), "Drapeau"},
+        {"a float that is no number", avec(4, hex("0000C07F")), "Reel"},
+        {"an infinite float", avec(4, hex("0000807F")), "Reel"},
+        {"a text and the zeros after it", avec(8, hex("5A6F00000000")), nullptr},
+        {"a zero inside a text", avec(8, hex("5A006F000000")), "Nom"},
+        {"a control character", avec(8, hex("5A6F07202020")), "Nom"},
+        {"a byte the code page leaves undefined", avec(8, hex("81")), "Nom"},
+        {"tab and line breaks", avec(8, hex("5A090D0A2020")), nullptr},
+    };
+    for (const Cas& c : cas) {
+        const Champ* f = kCodec.champInvalide(c.octets);
+        EXPECT_EQ(f ? QString::fromUtf8(f->nom) : QString(), QString::fromUtf8(c.champ ? c.champ : "")) << c.nom;
+    }
+    EXPECT_EQ(kCodec.champInvalide(avec(2, hex("0100")), {"Drapeau"}), nullptr);
+    EXPECT_EQ(DefautDuChamp(kChampsEssai[1], QStringLiteral("le drapeau")), QStringLiteral("le drapeau n'est ni vrai ni faux"));
+    EXPECT_EQ(DefautDuChamp(kChampsEssai[3], QStringLiteral("le nom")),
+              QStringLiteral("le nom contient des caractères qui ne sont pas du texte"));
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <array>
 #include <vector>
 
 #include "platform/Services.h"
@@ -275,7 +276,14 @@ TEST_F(Dossier, MissingSettingsReadAsZerosAndAreWritten) {
     p.FichierGroupe = QStringLiteral("COURT.TZ2");
     p.NumUtilisateur = 3;
     poser("pilote.kvx", CodecPilote().encoder(p));
-    poser("Groupes/COURT.TZ2", CodecUtilisateur().encoder(stagiaire()) + QByteArray(400, '\x01'));
+    FicheUtilisateur troisieme = stagiaire();
+    troisieme.PointsSimpAll = troisieme.PointsVV = troisieme.PointsTel = troisieme.PointsChauf = 0x0101;
+    troisieme.MaxSimpAll = 0x0101;
+    troisieme.Ex9Fait = true;
+    troisieme.ReserveEntiers[0] = 7;
+    troisieme.ReserveBlocs[7].Texte10 = QStringLiteral("coupé");
+    poser("Groupes/COURT.TZ2", CodecUtilisateur().encoder(stagiaire()) + CodecUtilisateur().encoder(stagiaire()) +
+                                   CodecUtilisateur().encoder(troisieme).left(74));
     ASSERT_TRUE(ChargerPilote());
     EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 3);
     // Record 3 starts at byte 652: 74 bytes are there, the rest reads as zeros.
@@ -301,8 +309,6 @@ TEST_F(Dossier, AGroupFileThatCannotBeTrustedLeavesNobodySignedIn) {
         {"/etc/x.TZ2", 4, false},
         {"G.txt", 4, false},
         {"ABSENT.TZ2", 4, false},
-        {"G1.TZ2", 21, false},
-        {"G1.TZ2", -2, false},
         {"G1.TZ2", 4, true},  // found whatever the case of its name on disk
     };
     for (const auto& c : cas) {
@@ -387,4 +393,174 @@ TEST_F(Dossier, ClearingTheUserKeepsOnlyTheCode) {
     EXPECT_EQ(CodecUtilisateur().encoder(u).toHex(), attendu.toHex());
     EXPECT_EQ(u.ReserveBlocs[7].Entiers[2], 0);
     EXPECT_FALSE(QFileInfo::exists(chemin("pilote.kvx")));  // nothing written
+}
+
+namespace {
+
+// `n` bytes drawn from a fixed seed.
+QByteArray auHasard(int n, quint32 graine) {
+    QByteArray b(n, '\0');
+    quint32 x = graine;
+    for (char& c : b) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 23);
+    }
+    return b;
+}
+QByteArray avec(QByteArray b, int at, const QByteArray& octets) { return b.replace(at, octets.size(), octets); }
+
+}  // namespace
+
+// Settings that cannot be what the program wrote are named, kept aside as they are, and
+// the program starts as it does with no settings file; sound ones load silently.
+TEST_F(Dossier, DamagedSettingsAreNamedAndKeptAsideAndTheProgramStartsWithout) {
+    FichePilote saine;
+    saine.EfficaciteMini = 0.7f;
+    saine.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+    saine.NumUtilisateur = 20;
+    saine.DernierNumQCM = 12;
+    const QByteArray bon = CodecPilote().encoder(saine);
+    FichePilote chiffree = saine;
+    FixerMotDePasse(chiffree, QStringLiteral("secret"));
+    struct Cas { const char* nom; QByteArray octets; QString defaut; };
+    const Cas cas[] = {
+        {"random bytes", auHasard(60, 7), {}},
+        {"another draw", auHasard(60, 1234), {}},
+        {"every byte 0xFF", QByteArray(60, '\xff'), {}},
+        {"language -1", avec(bon, 21, hex("FFFF")), "la langue vaut -1 au lieu de 0 (le français)"},
+        {"language 3", avec(bon, 21, hex("0300")), "la langue vaut 3 au lieu de 0 (le français)"},
+        {"user 21", avec(bon, 54, hex("1500")), "le numéro du stagiaire vaut 21 au lieu de 0 à 20"},
+        {"user -2", avec(bon, 54, hex("FEFF")), "le numéro du stagiaire vaut -2 au lieu de 0 à 20"},
+        {"mode 1", avec(bon, 40, hex("0100")), "le mode d'utilisation n'est ni vrai ni faux"},
+        {"efficiency 1.5", avec(bon, 2, hex("0000C03F")), "l'efficacité minimum vaut 1.5"},
+        {"efficiency not a number", avec(bon, 2, hex("0000C07F")), "l'efficacité minimum n'est pas un nombre"},
+        {"a control character in the group name", avec(bon, 8, hex("07")),
+         "le nom du fichier de groupe contient des caractères qui ne sont pas du texte"},
+        {"questionnaire counter -5", avec(bon, 56, hex("FBFF")), "le numéro du dernier questionnaire vaut -5"},
+        {"a clear password in lower case", avec(bon, 42, "secret"), "le mot de passe n'est pas en majuscules"},
+        {"a clear password that is no text", avec(bon, 42, hex("1B5B324A")),
+         "le mot de passe contient des caractères qui ne sont pas du texte"},
+        {"a hashed password without its count", avec(CodecPilote().encoder(chiffree), 24, hex("0000")),
+         "le mot de passe est illisible"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ReinitialiserEtatPartage();
+        Vrok().DossierGroupes = dir.path() + "/Groupes/";
+        boites.boites.clear();
+        QFile::remove(chemin("pilote.kvx.endommagé"));
+        poser("pilote.kvx", c.octets);
+        EXPECT_TRUE(ChargerPilote());
+        ASSERT_EQ(boites.boites.size(), 1u);
+        const QString texte = boites.boites[0].texte;
+        EXPECT_EQ(boites.boites[0].titre, QStringLiteral("Réglages endommagés"));
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("Le fichier de réglages « %1 » est endommagé : ")
+                                         .arg(QDir::toNativeSeparators(chemin("pilote.kvx")))))
+            << s(texte);
+        if (!c.defaut.isEmpty()) {
+            EXPECT_TRUE(texte.contains(c.defaut + ".")) << s(texte);
+        }
+        EXPECT_TRUE(texte.contains(QStringLiteral("« pilote.kvx.endommagé »"))) << s(texte);
+        // Kept as it was; the program goes on as with no settings file.
+        EXPECT_EQ(contenu("pilote.kvx.endommagé"), c.octets);
+        EXPECT_EQ(contenu("pilote.kvx"), QByteArray(60, '\0'));
+        const FichePilote& p = Vrok().Pilote;
+        EXPECT_EQ(p.Langue, 0);
+        EXPECT_FALSE(p.ModeEvaluation);
+        EXPECT_EQ(p.NumUtilisateur, 0);
+        EXPECT_EQ(EtatDuMotDePasse(p), EtatMotDePasse::Aucun);
+    }
+
+    // What the program writes, the shipped settings, and settings of earlier versions.
+    FichePilote clair = saine;
+    clair.MotDePasse = QStringLiteral("SÉCRET");
+    const Cas sains[] = {
+        {"settings as written", bon, {}},
+        {"a hashed password", CodecPilote().encoder(chiffree), {}},
+        {"a clear password in upper case", CodecPilote().encoder(clair), {}},
+        {"never written", QByteArray(60, '\0'), {}},
+        {"cut short", bon.left(30), {}},
+        {"reserved numbers", avec(avec(bon, 0, hex("3412")), 38, hex("FFFF")), {}},
+    };
+    for (const Cas& c : sains) {
+        boites.boites.clear();
+        poser("pilote.kvx", c.octets);
+        EXPECT_EQ(DefautPilote(c.octets), QString()) << c.nom;
+        EXPECT_TRUE(ChargerPilote()) << c.nom;
+        EXPECT_TRUE(boites.boites.empty()) << c.nom;
+    }
+}
+
+// Damaged settings that could not be set aside are never written over.
+TEST_F(Dossier, DamagedSettingsAreNeverWrittenOver) {
+    const QByteArray abime = avec(QByteArray(60, '\0'), 21, hex("FFFF"));
+    poser("pilote.kvx", abime);
+    FichePilote lu;
+    const plat::Acces a = LirePilote(lu);
+    EXPECT_FALSE(a.ok);
+    EXPECT_EQ(a.endommage, QStringLiteral("la langue vaut -1 au lieu de 0 (le français)"));
+    EXPECT_EQ(lu.Langue, 0);  // left as it was
+    EXPECT_FALSE(SauverPilote());
+    ASSERT_EQ(boites.boites.size(), 1u);
+    EXPECT_TRUE(boites.boites[0].texte.contains(QStringLiteral("le fichier est endommagé"))) << s(boites.boites[0].texte);
+    EXPECT_EQ(contenu("pilote.kvx"), abime);
+}
+
+// A group file or a user record that cannot be what the program wrote.
+TEST_F(Dossier, GroupFilesAreCheckedRecordByRecord) {
+    FicheUtilisateur u = stagiaire();
+    u.EtapeParcours = 9;
+    const QByteArray bon = CodecUtilisateur().encoder(u);
+    QByteArray blanc(326, '\0');  // a blank user as shipped: code and name spaces
+    blanc.replace(0, 18, QByteArray(18, ' '));
+    const QByteArray groupe = bon + blanc.repeated(19);
+    struct Cas { const char* nom; QByteArray contenu; QString defaut; };  // what the defect starts with
+    const Cas cas[] = {
+        {"a whole group", groupe, {}},
+        {"a shipped blank group", blanc.repeated(20), {}},
+        {"never written", QByteArray(20 * 326, '\0'), {}},
+        {"a short group, cut inside a record", groupe.left(2 * 326 + 40), {}},
+        {"bytes after the 20 users", groupe + auHasard(100, 3), {}},
+        {"random bytes", auHasard(20 * 326, 11), "dans l'utilisateur n° 1, "},
+        {"random bytes after a sound user", bon + auHasard(19 * 326, 12), "dans l'utilisateur n° 2, "},
+        {"a control character in a name", avec(groupe, 326 + 5, hex("01")),
+         "dans l'utilisateur n° 2, le nom contient des caractères qui ne sont pas du texte"},
+        {"a flag 2", avec(groupe, 3 * 326 + 40, hex("0200")), "dans l'utilisateur n° 4, le champ Ex2Fait n'est ni vrai ni faux"},
+        {"an efficiency that is no number", avec(groupe, 22, hex("FFFFFFFF")), "dans l'utilisateur n° 1, l'efficacité n'est pas un nombre"},
+        {"a path step 10", avec(groupe, 19 * 326 + 30, hex("0A00")),
+         "dans l'utilisateur n° 20, l'étape du parcours vaut 10 au lieu de 0 à 9"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString defaut = DefautGroupe(c.contenu);
+        EXPECT_TRUE(defaut.startsWith(c.defaut) && defaut.isEmpty() == c.defaut.isEmpty()) << s(defaut);
+        poser("Groupes/G.TZ2", c.contenu);
+        std::array<FicheUtilisateur, NombreUtilisateurs> fiches;
+        fiches[0].Nom = QStringLiteral("avant");
+        const plat::Acces a = LireGroupe(chemin("Groupes/G.TZ2"), fiches);
+        EXPECT_EQ(a.ok, c.defaut.isEmpty());
+        EXPECT_EQ(a.endommage, defaut);
+        // A damaged file gives nothing of itself.
+        EXPECT_EQ(fiches[0].Nom, c.defaut.isEmpty() ? CodecUtilisateur().decoder(c.contenu).Nom : TexteFixe<15>(QStringLiteral("avant")));
+    }
+}
+
+// A damaged group file is never written into: a save there is refused and said.
+TEST_F(Dossier, ResultsAreNeverSavedIntoADamagedGroupFile) {
+    const QByteArray abime = CodecUtilisateur().encoder(stagiaire()) + auHasard(19 * 326, 5);
+    poser("Groupes/GROUPE1.TZ2", abime);
+    M_Vrok2& v = Vrok();
+    v.Pilote.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
+    v.Pilote.NumUtilisateur = 1;
+    v.ForcerSauvegarde = true;
+    v.Utilisateur = stagiaire();
+    EXPECT_FALSE(SauverResultats());
+    EXPECT_EQ(contenu("Groupes/GROUPE1.TZ2"), abime);
+    ASSERT_EQ(boites.boites.size(), 1u);
+    EXPECT_TRUE(boites.boites[0].texte.contains(QStringLiteral("le fichier est endommagé (dans l'utilisateur n° 2")))
+        << s(boites.boites[0].texte);
+    // Reading the trainee's own record still works: only his record is looked at.
+    FicheUtilisateur lu;
+    EXPECT_TRUE(LireUtilisateur(chemin("Groupes/GROUPE1.TZ2"), 1, lu).ok);
+    EXPECT_FALSE(LireUtilisateur(chemin("Groupes/GROUPE1.TZ2"), 2, lu).ok);
 }
