@@ -77,6 +77,7 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     Picture1->setBorderStyle(0);
     Picture1->setBackColor(kFondDessin);
     Picture1->Click = [this] { Picture1_Click(); };
+    Picture1->MouseDown = [this](int Button, int Shift, float X, float Y) { Picture1_MouseDown(Button, Shift, X, Y); };
     Picture2 = CreerFaceGuide();
     CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
                  {.taille = 12, .gras = true, .couleur = QColor(255, 255, 0), .autoSize = true});
@@ -128,8 +129,7 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
         const exercises::Borne& b = BornesVV()[static_cast<size_t>(i)];
         auto* z = new plat::Image(Picture1, QString::fromLatin1(b.nom));
         const int T = b.numero;
-        // Any mouse button counts.
-        z->MouseDown = [this, T](int, int, float, float) { BorneMouseDown(T); };
+        z->MouseDown = [this, T](int Button, int, float, float) { BorneMouseDown(T, Button); };
         *zones[i] = z;
     }
     auto appareil = [&](const char* nom, const Place& p, std::function<void()> clic) {
@@ -165,8 +165,7 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes}, PagesVV());
     exercises::CablageBornes& c = *cablage_;
     c.couleurTerre = 0;
-    // With both breakers closed, the junction box's terminals and whatever the conductors
-    // and the blades join to the phase are live: touching one is answered at once.
+    // With both breakers closed every terminal is live: touching one is answered at once.
     c.dangerImmediat = true;
     c.sousTension = [this](int T) { return two_way::BorneSousTension(CircuitVV(), T); };
     c.avantDanger = [this] {
@@ -297,8 +296,13 @@ void Ex4_CabDepVV::Clignement() {
 // The board's table names the conductor between the two terminals; whether it may join
 // those laid is the installation's rule: refused, it is a miss with the page on how a
 // two-way is wired, and nothing is drawn. A live terminal is the board's to answer.
-void Ex4_CabDepVV::BorneMouseDown(int T) {
+// The right button cancels the selection, as on the simple lighting's board.
+void Ex4_CabDepVV::BorneMouseDown(int T, int Button) {
     exercises::CablageBornes& c = *cablage_;
+    if (Button == 2) {
+        c.Annuler();
+        return;
+    }
     const int P = c.enAttente();
     if (P != 0 && P != T && !c.sousTension(T) && !c.sousTension(P)) {
         const exercises::Issue i = c.issue(P, T);
@@ -308,13 +312,17 @@ void Ex4_CabDepVV::BorneMouseDown(int T) {
             return;
         }
     }
-    const Poses avant = PosesVV();
+    // A conductor is laid only with the power off: the lamp stays as it is.
     c.ClicBorne(T);
-    // A conductor laid with the power on may close the circuit.
-    if (PosesVV() != avant) AfficherLampe();
 }
 
 void Ex4_CabDepVV::Picture1_Click() { cablage_->Annuler(); }
+
+// The left button cancels by the click; the right one at once.
+void Ex4_CabDepVV::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
+    (void)Shift, (void)X, (void)Y;
+    if (Button == 2) cablage_->Annuler();
+}
 
 void Ex4_CabDepVV::ImgDG_Click() {
     if (DisjoncteurAbonneOuvert) {

@@ -102,8 +102,9 @@ public:
     int DiagnosticChoisi = 0;  // the caption id of the diagnosis given, 0 before
 
     // -- handlers
-    void BorneMouseDown(int T);  // the twelve ImgXxx_MouseDown
+    void BorneMouseDown(int T, int Button);  // the twelve ImgXxx_MouseDown
     void Picture1_Click();
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
     void ImgDG_Click();
     void ImgTab_Click();
     void ImgVVg_Lev_Click();

@@ -109,10 +109,7 @@ bool LampeAllumee(const Circuit& c) {
     return c.tension && j.joints(Sp_P, BD_P) && j.joints(Sp_N, BD_N);
 }
 
-bool BorneSousTension(const Circuit& c, int t) {
-    if (!c.tension || t < 1 || t > kNombreBornes) return false;
-    return t <= BD_T || PotentielDe(LiaisonsDe(c), c.tension, t) == Potentiel::Phase;
-}
+bool BorneSousTension(const Circuit& c, int t) { return c.tension && t >= 1 && t <= kNombreBornes; }
 
 Lectures LecturesVoltmetre(const Circuit& c) {
     const Liaisons j = LiaisonsDe(c);

@@ -92,9 +92,13 @@ struct Circuit {
 // blade, traveller, blade, common, lamp, neutral.
 bool LampeAllumee(const Circuit& c);
 
-// Terminal t is live: with the power on, the junction box's three terminals, and every
-// terminal that the conductors and the blades join to the phase, also through the lamp's
-// filament when no neutral holds its other end. Touching one is a danger, never a wire.
+// Terminal t may not be worked on: the power is on. The supply then feeds every terminal
+// of the installation: the box's three directly; the others through the conductors, the
+// blades and the lamp's filament, or through a lever moved or the next conductor laid
+// (an idle traveller, a terminal joined to nothing yet). The neutral is no safer than the
+// phase: it is an active conductor, which a break elsewhere puts at the phase. Only an
+// installation behind an open breaker is dead. Touching a terminal is then a danger,
+// never a wire.
 bool BorneSousTension(const Circuit& c, int t);
 
 // The places where the voltmeter can be put, and whether each reads 220 V now (the

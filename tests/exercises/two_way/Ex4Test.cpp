@@ -317,7 +317,9 @@ TEST_F(Ex4Test, ALiveJunctionBoxTerminalIsRefusedWithTheDanger) {
     w.Load();
     w.Picture1->setEnabled(true);
     w.show();
-    borne(Sp_N);  // pending
+    click(QStringLiteral("ImgDG"));  // the power off
+    borne(Sp_N);                     // pending
+    click(QStringLiteral("ImgDG"));  // the power back
     bool vu = false;
     at(500, [&] {
         vu = plat::IsLoaded<CX_Danger>();
@@ -333,66 +335,122 @@ TEST_F(Ex4Test, ALiveJunctionBoxTerminalIsRefusedWithTheDanger) {
     EXPECT_TRUE(sounds.contains("Cri.wav"));
 }
 
-// With both breakers closed, a terminal that the conductors laid and the blades join to
-// the phase is as live as the junction box's: touching it, first or second, or touching
-// anything with a conductor held from a terminal that became live since, is the danger;
-// nothing is laid or scored, and the lamp stays as it was. A terminal the phase does not
-// reach is wired as usual.
-TEST_F(Ex4Test, EveryTerminalThePhaseReachesIsLive) {
+// With both breakers closed no terminal may be worked on: a lamp terminal joined to the
+// box's neutral or earth, a traveller no blade rests on, a terminal joined to nothing yet
+// are as live as the phase. Touching one, first or second, or touching anything with a
+// conductor held from before the power came back, is the danger: nothing is laid or
+// scored, nothing stays selected, the lamp stays as it was. With the board's breaker
+// open the same pair is answered as usual.
+TEST_F(Ex4Test, EveryTerminalIsLiveWhileThePowerIsOn) {
     struct Cas {
         const char* quoi;
         std::vector<std::pair<int, int>> avant;  // laid with the power off
         int premiere, seconde;                   // clicked with the power on
         bool premiereAvant;                      // the first one clicked before the power came back
-        bool danger;
-        int fil;                                 // the conductor the pair names
-        int attente;                             // the terminal pending afterwards (0: none)
+        int fil;                                 // the conductor the pair lays once the power is off (-1: a page)
+        const char* page;                        // or the page it opens
     };
     const Cas cas[] = {
-        // the first click is the danger; the second one, on a dead terminal, selects it
-        {"traveller on the left common's rest terminal", {{BD_P, VVg_C}}, VVg_Ng, VVd_Ng, false, true, W5_NgNg, VVd_Ng},
-        {"the last conductor, the return, live through both blades",
-         {{BD_N, Sp_N}, {BD_T, Sp_T}, {BD_P, VVg_C}, {VVg_Ng, VVd_Ng}, {VVg_Nd, VVd_Nd}}, VVd_C, Sp_P, false, true,
-         W10_RetourD, Sp_P},
-        // the second click is the danger
-        {"the same traveller, its live end second", {{BD_P, VVg_C}}, VVd_Ng, VVg_Ng, false, true, W5_NgNg, 0},
-        {"the phase held from before the power came back", {{BD_P, VVg_C}}, VVg_Ng, VVd_Ng, true, true, W5_NgNg, 0},
-        {"the left common itself", {{BD_P, VVg_C}}, VVd_C, VVg_C, false, true, -1, 0},
-        {"the traveller terminal no blade rests on", {{BD_P, VVg_C}}, VVg_Nd, VVd_Nd, false, false, W7_NdNd, 0},
+        {"the lamp's neutral joined to the box's", {{BD_N, Sp_N}}, Sp_N, VVg_C, false, -1, "CX_Inf8.rtf"},
+        {"the lamp's earth joined to the box's", {{BD_T, Sp_T}}, Sp_T, VVd_Nd, false, -1, "CX_Inf10.rtf"},
+        {"terminals joined to nothing yet", {}, Sp_N, BD_N, false, W1_Neutre, nullptr},
+        {"a traveller no blade rests on", {{BD_P, VVg_C}}, VVg_Nd, VVd_Nd, false, W7_NdNd, nullptr},
+        {"a traveller on the phase, its live end second", {{BD_P, VVg_C}}, VVd_Ng, VVg_Ng, false, W5_NgNg, nullptr},
+        {"the lamp's neutral held from before the power came back", {}, Sp_N, BD_N, true, W1_Neutre, nullptr},
+        {"the last conductor, the return, through both blades",
+         {{BD_N, Sp_N}, {BD_T, Sp_T}, {BD_P, VVg_C}, {VVg_Ng, VVd_Ng}, {VVg_Nd, VVd_Nd}}, VVd_C, Sp_P, false,
+         W10_RetourD, nullptr},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         Ex4_CabDepVV& w = planche();
+        M_Vrok2& v = Vrok();
         for (auto [a, b] : c.avant) paire(a, b);
         if (c.premiereAvant) borne(c.premiere);
-        const int max0 = Vrok().Utilisateur.MaxVV, pts0 = Vrok().Utilisateur.PointsVV;
+        const int max0 = v.Utilisateur.MaxVV, pts0 = v.Utilisateur.PointsVV, q0 = v.QuestionEnCours;
+        const Poses poses0 = w.PosesVV();
         sounds.clear();
+        v.FichierInfo.clear();
         w.Label1->setCaption(QString());
         click(QStringLiteral("ImgDG"));  // the power back
+        ASSERT_TRUE(w.SousTension());
         bool vu = false;
         at(500, [&] { vu = plat::IsLoaded<CX_Danger>(); });
-        if (!c.premiereAvant) borne(c.premiere);
+        if (!c.premiereAvant) {
+            borne(c.premiere);
+            EXPECT_EQ(w.cablage().enAttente(), 0) << "after the first";
+        }
         borne(c.seconde);
         advance(600);
-        const auto d = drapeaux();
-        EXPECT_EQ(vu, c.danger);
-        EXPECT_EQ(sounds.contains("Cri.wav"), c.danger);
-        if (c.danger) {
-            EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
-            EXPECT_EQ(w.cablage().enAttente(), c.attente);
-            EXPECT_EQ(Vrok().Utilisateur.MaxVV, max0);
-            EXPECT_EQ(Vrok().Utilisateur.PointsVV, pts0);
-            if (c.fil >= 0) {
-                EXPECT_FALSE(*d[static_cast<size_t>(c.fil)]);
-            }
-            EXPECT_TRUE(w.ImgSpot->picture().isNull());
-        } else {
-            EXPECT_TRUE(*d[static_cast<size_t>(c.fil)]);
-            EXPECT_EQ(Vrok().Utilisateur.PointsVV, pts0 + 10);
-        }
+        EXPECT_TRUE(vu);
+        EXPECT_TRUE(sounds.contains("Cri.wav"));
+        EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
+        EXPECT_EQ(w.cablage().enAttente(), 0);
+        EXPECT_EQ(v.Utilisateur.MaxVV, max0);
+        EXPECT_EQ(v.Utilisateur.PointsVV, pts0);
+        EXPECT_EQ(v.QuestionEnCours, q0);
+        EXPECT_EQ(w.PosesVV(), poses0);
+        EXPECT_TRUE(v.FichierInfo.isEmpty());
+        EXPECT_TRUE(w.ImgSpot->picture().isNull());
         EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+        // Behind the board's open breaker the pair is wired or explained.
+        click(QStringLiteral("ImgTab"));
+        sounds.clear();
+        paire(c.premiere, c.seconde);
+        EXPECT_FALSE(sounds.contains("Cri.wav"));
+        if (c.fil >= 0) {
+            EXPECT_TRUE(*drapeaux()[static_cast<size_t>(c.fil)]);
+            EXPECT_EQ(v.Utilisateur.PointsVV, pts0 + 10);
+        } else {
+            EXPECT_EQ(v.FichierInfo, QString::fromLatin1(c.page));
+            EXPECT_EQ(v.Utilisateur.MaxVV, max0 + 10);
+        }
         w.Unload();
     }
+}
+
+// A right-click anywhere on the board lets the pending terminal go and costs nothing: on
+// the terminal that would complete a conductor, on a wrong partner, on the pending
+// terminal itself, beside the terminals. The next click starts a new pair.
+TEST_F(Ex4Test, ARightClickCancelsThePendingTerminal) {
+    const struct {
+        const char* quoi;
+        int attente;
+        const char* droit;  // the control right-clicked
+    } cas[] = {
+        {"the right partner", VVg_Ng, "ImgVVd_Ng"},
+        {"a wrong partner", VVg_Ng, "ImgVVg_C"},
+        {"a short circuit's partner", BD_P, "ImgBD_N"},
+        {"the pending terminal itself", Sp_N, "ImgSp_N"},
+        {"the drawing beside the terminals", Sp_P, "Picture1"},
+    };
+    Ex4_CabDepVV& w = planche();
+    M_Vrok2& v = Vrok();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        borne(c.attente);
+        ASSERT_EQ(w.cablage().enAttente(), c.attente);
+        const int max0 = v.Utilisateur.MaxVV, pts0 = v.Utilisateur.PointsVV;
+        sounds.clear();
+        v.FichierInfo.clear();
+        w.Label1->setCaption(QString());
+        const bool dessin = QByteArray(c.droit) == "Picture1";
+        mouseDown(QString::fromLatin1(c.droit), dessin ? 3500 : 10, dessin ? 3500 : 10, 2);
+        mouseUp(QString::fromLatin1(c.droit), dessin ? 3500 : 10, dessin ? 3500 : 10, 2);
+        EXPECT_EQ(w.cablage().enAttente(), 0);
+        EXPECT_EQ(w.MousePointer(), 0);
+        EXPECT_EQ(w.PosesVV(), 0);
+        EXPECT_EQ(v.Utilisateur.MaxVV, max0);
+        EXPECT_EQ(v.Utilisateur.PointsVV, pts0);
+        EXPECT_TRUE(sounds.isEmpty());
+        EXPECT_TRUE(v.FichierInfo.isEmpty());
+        EXPECT_TRUE(w.Label1->Caption().isEmpty());
+    }
+    // The next left click selects; the pair after it is judged on its own.
+    borne(VVd_Ng);
+    EXPECT_EQ(w.cablage().enAttente(), VVd_Ng);
+    borne(VVg_Ng);
+    EXPECT_TRUE(w.RelieVVg_Ng_VVd_Ng);
 }
 
 // ---------------------------------------------------------------- the whole exercise
@@ -462,11 +520,14 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         // Either fault lies on the traveller the left blade rests on: the lamp lit by the
         // test went out with it.
         EXPECT_TRUE(ex().ImgSpot->picture().isNull());
-        // A wrong pair with nothing at stake: no face, no sound, nothing scored.
+        // A wrong pair with nothing at stake, the board's breaker open: no face, no
+        // sound, nothing scored.
+        click(QStringLiteral("ImgTab"));
         sounds.clear();
         paire(Sp_T, VVd_Nd);
         EXPECT_FALSE(sounds.contains("SonMM.wav"));
         EXPECT_EQ(v.Utilisateur.MaxVV, 100);
+        click(QStringLiteral("ImgTab"));
         click("B_OK");
     });
     puis("root", [&] { return visible("Command2") && ex().Label1->Caption() == "Que désirez-vous ?"; }, [&] {

@@ -152,6 +152,42 @@ TEST(Lampe, FollowsTheBladesAlongTheTravellersLaid) {
     }
 }
 
+// Every set of conductors, laid or forced, with every lever position: the lamp lights
+// exactly when a path of conductors and blades takes the box's phase to the lamp's phase
+// terminal and another takes its neutral terminal back to the box's, with the power on.
+TEST(Lampe, LightsOnlyThroughTheConductorsLaid) {
+    const auto chemin = [](Poses poses, int gauche, int droite, int de, int vers) {
+        std::vector<std::array<int, 2>> liens;
+        for (int k = 0; k < kNombreFils; ++k)
+            if (poses & Bit(k)) liens.push_back({kExtremites[k].depart, kExtremites[k].arrivee});
+        liens.push_back({VVg_C, LameGauche(gauche)});
+        liens.push_back({VVd_C, LameDroite(droite)});
+        std::set<int> atteintes{de};
+        for (bool suite = true; suite;) {
+            suite = false;
+            for (const auto& l : liens)
+                for (int i : {0, 1})
+                    if (atteintes.count(l[i]) && atteintes.insert(l[1 - i]).second) suite = true;
+        }
+        return atteintes.count(vers) > 0;
+    };
+    int allumees = 0;
+    for (int p = 0; p < (1 << kNombreFils); ++p)
+        for (int gauche : {0, 1})
+            for (int droite : {0, 1}) {
+                const Poses poses = static_cast<Poses>(p);
+                const bool attendu = chemin(poses, gauche, droite, BD_P, Sp_P) && chemin(poses, gauche, droite, Sp_N, BD_N);
+                EXPECT_EQ(LampeAllumee({poses, gauche, droite, true, SansPanne}), attendu) << p << " " << gauche << droite;
+                EXPECT_FALSE(LampeAllumee({poses, gauche, droite, false, SansPanne})) << p;
+                allumees += attendu ? 1 : 0;
+                // Neither the neutral nor the lamp return laid: never.
+                if (!(poses & Bit(W1_Neutre)) || !(poses & (Bit(W9_RetourG) | Bit(W10_RetourD)))) {
+                    EXPECT_FALSE(attendu) << p;
+                }
+            }
+    EXPECT_GT(allumees, 0);
+}
+
 TEST(Alimentation, BothBreakersInSeries) {
     EXPECT_TRUE(SousTension(false, false));
     EXPECT_FALSE(SousTension(true, false));
@@ -209,41 +245,36 @@ TEST(Voltmetre, ReadsTheInstallationItIsPutOn) {
 
 namespace {
 
-// Live terminals: with the power on, the junction box, and whatever the conductors and
-// the blades join to the phase, also across the lamp when its neutral is not laid. The
-// left blade rests on Ng (lever 1), the right one on Ng (lever 0).
-TEST(BornesSousTension, TheBoxAndWhatTheConductorsAndBladesJoinToThePhase) {
+// While the power reaches the installation no terminal may be worked on, whatever is laid:
+// the box's three, a lamp terminal joined to the box's neutral or earth, a traveller no
+// blade rests on, a terminal joined to nothing yet. Behind either open breaker, none is.
+TEST(BornesSousTension, EveryTerminalWhileThePowerIsOnNoneBehindAnOpenBreaker) {
     struct Cas {
         const char* quoi;
         Poses poses;
         int levierGauche, levierDroit;
-        bool tension;
-        std::vector<int> vivantes;  // besides the box's three, with the power on
     };
     const Cas cas[] = {
-        {"nothing laid", 0, 1, 0, true, {}},
-        {"power off", kDroitesPhaseG, 1, 0, false, {}},
-        {"phase to the left common: its blade's terminal too", De({W3_PhaseG}), 1, 0, true, {VVg_C, VVg_Ng}},
-        {"the left lever operated", De({W3_PhaseG}), 0, 0, true, {VVg_C, VVg_Nd}},
-        {"on along a traveller, through the right blade", De({W3_PhaseG, W5_NgNg}), 1, 0, true,
-         {VVg_C, VVg_Ng, VVd_Ng, VVd_C}},
-        {"the right blade elsewhere", De({W3_PhaseG, W5_NgNg}), 1, 1, true, {VVg_C, VVg_Ng, VVd_Ng}},
-        {"the return laid, no neutral: across the lamp", Sans(kDroitesPhaseG, W1_Neutre), 1, 0, true,
-         {VVg_C, VVg_Ng, VVd_Ng, VVd_C, Sp_P, Sp_N}},
-        {"the whole installation lit: the neutral stays neutral", kDroitesPhaseG, 1, 0, true,
-         {VVg_C, VVg_Ng, VVd_Ng, VVd_C, Sp_P}},
-        {"the whole installation dark", kDroitesPhaseG, 1, 1, true, {VVg_C, VVg_Ng, VVd_Ng}},
-        {"crossed, phase on the right", kCroiseesPhaseD, 1, 0, true, {VVd_C, VVd_Ng, VVg_Nd}},
+        {"nothing laid", 0, 1, 0},
+        {"the neutral and the earth laid: the lamp's ends at the box's", De({W1_Neutre, W2_Terre}), 1, 0},
+        {"a traveller no blade rests on", De({W3_PhaseG, W7_NdNd}), 1, 0},
+        {"the return laid, no neutral", Sans(kDroitesPhaseG, W1_Neutre), 1, 0},
+        {"the whole installation lit", kDroitesPhaseG, 1, 0},
+        {"the whole installation dark", kDroitesPhaseG, 1, 1},
+        {"crossed, phase on the right", kCroiseesPhaseD, 0, 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        Circuit circuit{c.poses, c.levierGauche, c.levierDroit, c.tension};
-        for (int t = 1; t <= kNombreBornes; ++t) {
-            const bool vivante = c.tension && (t <= BD_T || std::count(c.vivantes.begin(), c.vivantes.end(), t) > 0);
-            EXPECT_EQ(BorneSousTension(circuit, t), vivante) << "terminal " << t;
-        }
-        EXPECT_FALSE(BorneSousTension(circuit, 0));
-        EXPECT_FALSE(BorneSousTension(circuit, kNombreBornes + 1));
+        for (bool abonneOuvert : {false, true})
+            for (bool tableauOuvert : {false, true}) {
+                const bool tension = SousTension(abonneOuvert, tableauOuvert);
+                const Circuit circuit{c.poses, c.levierGauche, c.levierDroit, tension};
+                for (int t = 1; t <= kNombreBornes; ++t)
+                    EXPECT_EQ(BorneSousTension(circuit, t), tension)
+                        << "terminal " << t << " breakers " << abonneOuvert << tableauOuvert;
+                EXPECT_FALSE(BorneSousTension(circuit, 0));
+                EXPECT_FALSE(BorneSousTension(circuit, kNombreBornes + 1));
+            }
     }
 }
 
