@@ -632,6 +632,11 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
             EXPECT_EQ(lecture(w.Image5), c.panne == 1);
             EXPECT_EQ(lecture(w.Image6), c.panne == 2);
             if (c.panne == 1) grab(w, QStringLiteral("ex2_mesures.png"));
+            // The meters in the junction box and at the spot cover the earth conductor and
+            // go on with it, green-and-yellow, on the pixels the board fills.
+            const QImage vu = w.GrabClient();
+            for (const QPoint p : {QPoint(200, 47), QPoint(240, 48), QPoint(430, 106), QPoint(431, 112)})
+                EXPECT_TRUE(estTerre(vu.pixelColor(p))) << p.x() << "," << p.y();
             if (c.panne == 1) {
                 click(QStringLiteral("Image12"));  // the switch opened: no reading at the spot
                 ticks(1);
