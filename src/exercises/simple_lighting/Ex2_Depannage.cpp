@@ -60,7 +60,10 @@ plat::Image* Ex2_SimAll::Porteur(int n) const {
 
 // ---------------------------------------------------------------- devices
 
+// A device the script has not handed to the trainee yet (the board before the wiring, the
+// switch before the test) stays as it is under the mouse.
 void Ex2_SimAll::Image10_Click() {
+    if (!Image10->Enabled()) return;
     modele.CourantCoupe = !modele.CourantCoupe;
     Image10->setPicture(modele.CourantCoupe ? plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")) : plat::Picture());
     Son("Declenche.wav");
@@ -73,6 +76,7 @@ void Ex2_SimAll::Image11_Click() {
 }
 
 void Ex2_SimAll::Image12_Click() {
+    if (!Image12->Enabled()) return;
     Image12->setTop(4950);
     Image12->setLeft(2470);
     modele.EtatInterrupteur = modele.EtatInterrupteur != 0 ? 0 : 1;

@@ -87,6 +87,12 @@ Ex2_SimAll::Ex2_SimAll() {
     Image9 = new plat::Image(Picture1, QStringLiteral("Image9"));
     Image9->setPicture(plat::Picture::Load(QStringLiteral("CX_CourtCircuit.bmp")));
     Image9->setVisible(false);
+    // As the instructions say, a right click on the board cancels the terminal pending: on
+    // the devices and pictures over the drawing as beside them (their left click is theirs).
+    for (plat::Image* im : {Image9, Image10, Image11, Image12, Image13})
+        im->MouseDown = [this](int b, int s, float x, float y) {
+            if (b == 2) Picture1_MouseDown(b, s, x, y);
+        };
 
     Image14 = addControl<plat::Image>("Image14");
     Image14->setVisible(false);
@@ -139,7 +145,8 @@ void Ex2_SimAll::Form_Load() {
 
     v.QuestionEnCours = 8;
     modele.DisjoncteurFerme = true;
-    CouleurTerre = QBColor(2);
+    // The protective conductor is green-and-yellow: its green, striped yellow as it is drawn.
+    CouleurTerre = kVertTerre;
     CouleurNeutre = QBColor(9);
     CouleurPhase = QBColor(4);
     CouleurRetour = QBColor(5);

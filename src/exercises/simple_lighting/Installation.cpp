@@ -27,11 +27,8 @@ int Tirer(const std::function<double()>& rnd, int n) { return std::clamp(static_
 
 }  // namespace
 
-bool Installation::BorneSousTension(int t) const {
-    if (!SousTension() || t < 1 || t > 8) return false;
-    if (t <= 3) return true;
-    // What joins two terminals now: the conductors laid and the switch's contact; the
-    // lamp lies between the spot's phase and neutral.
+bool Installation::LampeAlimentee() const {
+    // What joins two terminals now: the conductors laid and the switch's contact.
     exercises::Jonctions<8> j;
     const struct {
         int a, b;
@@ -42,7 +39,8 @@ bool Installation::BorneSousTension(int t) const {
     };
     for (const auto& l : liens)
         if (l.relie) j.unir(l.a, l.b);
-    return exercises::BornesALaPhase(j, {{7, 8}}, 2, 3)[static_cast<size_t>(t)];
+    // The lamp lies between the spot's terminals 7 and 8; the phase is 2, the neutral 3.
+    return (j.joints(7, 2) && j.joints(8, 3)) || (j.joints(8, 2) && j.joints(7, 3));
 }
 
 bool Installation::InstallationComplete() const { return Fil1_6 + Fil2_4 + Fil2_5 + Fil3_8 + Fil4_7 + Fil5_7 == 4; }

@@ -40,17 +40,22 @@ struct Installation {
     // Power is present: the supply not cut and the breaker closed.
     bool SousTension() const { return !CourantCoupe && DisjoncteurFerme; }
     // Terminal t (the board's: 1 earth, 2 phase, 3 neutral of the junction box, 4 and 5
-    // the switch, 6 earth, 7 phase, 8 neutral of the spot) is live: with the power on, the
-    // junction box's terminals, and every terminal that the conductors laid and the closed
-    // switch join to the phase, also through the lamp when no neutral holds its other end.
-    bool BorneSousTension(int t) const;
+    // the switch, 6 earth, 7 phase, 8 neutral of the spot) may not be worked on: with the
+    // power on, every terminal of the installation, whether joined to the phase, to the
+    // neutral (an active conductor: cut elsewhere, it carries the phase), to the earth or
+    // to nothing yet. The subscriber breaker and the board feed the whole installation:
+    // no part of it is dead while the power is on.
+    bool BorneSousTension(int t) const { return SousTension() && t >= 1 && t <= 8; }
     // Four conductors laid (the pair table allows only the right four: earth, neutral and
     // one of the two switch arrangements).
     bool InstallationComplete() const;
     // The switch closed and the power present.
     bool ToutEnMarche() const { return EtatInterrupteur == 1 && SousTension(); }
-    // The spot lights when everything is switched on, until the fault is installed.
-    bool SpotEclaire() const { return PanneInstallee != 1 && ToutEnMarche(); }
+    // The phase reaches one end of the lamp and the neutral holds the other, through the
+    // conductors laid and the switch's contact (whichever switch terminal the phase takes).
+    bool LampeAlimentee() const;
+    // The spot lights when the power is on and the lamp fed, until the fault is installed.
+    bool SpotEclaire() const { return PanneInstallee != 1 && SousTension() && LampeAlimentee(); }
     // The devices' sum the test watches: the switch counts +1 closed, the breaker and the
     // board -1 when closed or cut (as the record's Booleans do).
     int16_t SommeAppareils() const;

@@ -247,21 +247,6 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
     jusqua(7);
     EXPECT_EQ(w.Label6->Caption(), QStringLiteral("Un clic sur le bouton droit annule la sélection."));
 
-    // A first click selects and shows the terminal pointer; the drawing cancels.
-    borne(6);
-    EXPECT_EQ(fenetre().cablage().enAttente(), 6);
-    EXPECT_EQ(w.MousePointer(), 99);
-    clickAt(QStringLiteral("Picture1"), 8000, 8000);
-    EXPECT_EQ(fenetre().cablage().enAttente(), 0);
-    EXPECT_EQ(w.MousePointer(), 0);
-    // As the instructions say, a right click cancels too: no conductor from 4 to 7.
-    borne(4);
-    borne(7, 2);
-    EXPECT_EQ(fenetre().cablage().enAttente(), 0);
-    EXPECT_EQ(w.MousePointer(), 0);
-    EXPECT_FALSE(w.modele.Fil4_7);
-    EXPECT_EQ(u().MaxSimpAll, 0);
-
     // A live terminal: held without the pointer, then the danger at the next tick.
     borne(1);
     EXPECT_EQ(fenetre().cablage().enAttente(), 1);
@@ -289,6 +274,21 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
 
     click(QStringLiteral("Image11"));  // the breaker opened
     jusqua(8);
+
+    // A first click selects and shows the terminal pointer; the drawing cancels.
+    borne(6);
+    EXPECT_EQ(fenetre().cablage().enAttente(), 6);
+    EXPECT_EQ(w.MousePointer(), 99);
+    clickAt(QStringLiteral("Picture1"), 8000, 8000);
+    EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+    EXPECT_EQ(w.MousePointer(), 0);
+    // As the instructions say, a right click cancels too: no conductor from 4 to 7.
+    borne(4);
+    borne(7, 2);
+    EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+    EXPECT_EQ(w.MousePointer(), 0);
+    EXPECT_FALSE(w.modele.Fil4_7);
+    EXPECT_EQ(u().MaxSimpAll, 0);
 
     // Refused before the earth is placed; the earth clicked from the spot's side.
     paire(2, 6);
@@ -377,15 +377,17 @@ TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
     // Within the second before the danger watch: a terminal held while live (it has no
     // anchor), the same once the power is cut meanwhile, and one selected while the power
     // was off that is live again. The click on the partner joins nothing, scores nothing.
+    // `tenue`: the terminal the danger watch finds held, the last live one touched.
     struct Cas {
         const char* quoi;
         int borne, partenaire;
         bool horsTensionAvant, coupeApres, retablitApres;
+        int tenue;
     };
     const Cas cas[] = {
-        {"held while live", 1, 6, false, false, false},
-        {"held, then the power cut", 1, 6, false, true, false},
-        {"selected, then the power back", 2, 4, true, false, true},
+        {"held while live", 1, 6, false, false, false, 6},
+        {"held, then the power cut", 1, 6, false, true, false, 1},
+        {"selected, then the power back", 2, 4, true, false, true, 4},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -404,7 +406,8 @@ TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
         Ex2_SimAll& w = fenetre();
         EXPECT_FALSE(w.modele.Fil1_6 || w.modele.Fil2_4);
         EXPECT_EQ(u().MaxSimpAll, 0);
-        EXPECT_EQ(fenetre().cablage().enAttente(), c.borne);
+        EXPECT_EQ(fenetre().cablage().enAttente(), c.tenue);
+        EXPECT_EQ(w.MousePointer(), c.horsTensionAvant ? 99 : 0);
         EXPECT_TRUE(!estTerre(w.Picture1->Point(4000, 720)) && w.Picture1->Point(2520, 3000) != kRouge);
         // The danger watch answers at its tick (from step 8, one tick later), its 5 s inside it.
         ASSERT_TRUE(runUntil([this] { return sounds.contains("Cri.wav"); }, 8000));
@@ -414,20 +417,24 @@ TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
     }
 }
 
-// With the power on, a terminal that the conductors laid join to the phase is as live as
-// the junction box's: the click only holds it, the danger watch answers it, nothing is
-// joined or scored. One the phase does not reach (the switch open) is wired as usual.
-TEST_F(Ex2Test, EveryTerminalThePhaseReachesIsLive) {
+// With the power on no terminal may be worked on: joined to the phase, to the neutral (an
+// active conductor), to the earth or to nothing yet, a terminal clicked is only held, the
+// danger watch answers it, and nothing is joined, scored or left selected.
+TEST_F(Ex2Test, WithThePowerOnEveryTerminalIsLive) {
     struct Cas {
         const char* quoi;
         std::vector<std::pair<int, int>> avant;  // laid with the power off
-        int borne;
-        bool danger;
+        std::vector<int> clics;                   // with the power back
     };
     const Cas cas[] = {
-        {"the switch's terminal fed by 2-4", {{2, 4}}, 4, true},
-        {"its other terminal, the switch open", {{2, 4}}, 5, false},
-        {"the spot's phase, the switch open", {{2, 4}, {5, 7}}, 7, false},
+        {"a switch terminal joined to nothing yet", {}, {4}},
+        {"the switch's terminal fed by 2-4", {{2, 4}}, {4}},
+        {"its other terminal, the switch open", {{2, 4}}, {5}},
+        {"the spot's phase, the switch open", {{2, 4}, {5, 7}}, {7}},
+        {"the spot's neutral joined to the box's", {{3, 8}}, {8}},
+        {"the spot's earth joined to the box's", {{1, 6}}, {6}},
+        {"the spot's neutral, then its earth", {{3, 8}, {1, 6}}, {8, 6}},
+        {"the return, from the spot to the switch", {}, {7, 5}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -436,26 +443,115 @@ TEST_F(Ex2Test, EveryTerminalThePhaseReachesIsLive) {
         EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
         jusquAuCablageHorsTension();
         for (auto [a, b] : c.avant) paire(a, b);
-        const int16_t max0 = u().MaxSimpAll;
+        sounds.clear();
+        Ex2_SimAll& w = fenetre();
+        const int16_t max0 = u().MaxSimpAll, question0 = Vrok().QuestionEnCours;
+        const Installation avant = w.modele;
         click(QStringLiteral("Image11"));  // the power back
         jusqua(7);
-        borne(c.borne);
-        ASSERT_EQ(fenetre().cablage().enAttente(), c.borne);
-        if (c.danger) {
-            // The watch answers at its tick, its 5 s inside it.
-            ASSERT_TRUE(runUntil([this] { return sounds.contains("Cri.wav"); }, 8000));
-            ASSERT_TRUE(runUntil([this] { return !plat::IsLoaded<CX_Danger>(); }, 8000));
-            EXPECT_EQ(fenetre().Label1->Caption(), QStringLiteral("Coupez le courant"));
-            EXPECT_EQ(fenetre().cablage().enAttente(), 0);
-        } else {
-            ticks(3);
-            EXPECT_FALSE(sounds.contains("Cri.wav"));
-            EXPECT_EQ(fenetre().cablage().enAttente(), c.borne);
-            EXPECT_EQ(fenetre().MousePointer(), 99);
-        }
+        for (int t : c.clics) borne(t);
+        EXPECT_EQ(fenetre().cablage().enAttente(), c.clics.back());
+        EXPECT_EQ(w.MousePointer(), 0);
+        // The watch answers at its tick, its 5 s inside it.
+        ASSERT_TRUE(runUntil([this] { return sounds.contains("Cri.wav"); }, 8000));
+        ASSERT_TRUE(runUntil([this] { return !plat::IsLoaded<CX_Danger>(); }, 8000));
+        EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
+        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+        EXPECT_EQ(w.MousePointer(), 0);
         EXPECT_EQ(u().MaxSimpAll, max0);
+        EXPECT_EQ(Vrok().QuestionEnCours, question0);
+        EXPECT_FALSE(sounds.contains("Reflechir.wav") || sounds.contains("Bravo.wav"));
+        EXPECT_TRUE(w.modele.Fil1_6 == avant.Fil1_6 && w.modele.Fil3_8 == avant.Fil3_8 &&
+                    w.modele.Fil2_4 == avant.Fil2_4 && w.modele.Fil2_5 == avant.Fil2_5 &&
+                    w.modele.Fil4_7 == avant.Fil4_7 && w.modele.Fil5_7 == avant.Fil5_7);
         plat::Form::DiscardAll();
     }
+}
+
+// Before the test the switch is not the trainee's: pressed with the mouse during the wiring
+// (it is disabled, but the press still reaches it), it stays open and the spot dark, on an
+// empty board as with the phase and the return laid; nor is the board before the wiring.
+TEST_F(Ex2Test, TheSpotStaysDarkWhileTheWiringIsUnderWay) {
+    ouvrir();
+    jusqua(2);
+    ASSERT_FALSE(fenetre().Image10->Enabled());
+    control(QStringLiteral("Image10"))->userClick();
+    EXPECT_FALSE(fenetre().modele.CourantCoupe);
+    plat::Form::DiscardAll();
+
+    const std::vector<std::pair<int, int>> poses[] = {{}, {{2, 4}, {7, 5}}};
+    for (const auto& pose : poses) {
+        SCOPED_TRACE(pose.size());
+        propre();
+        EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
+        jusquAuCablageHorsTension();
+        for (auto [a, b] : pose) paire(a, b);
+        click(QStringLiteral("Image11"));  // the power back
+        jusqua(7);
+        Ex2_SimAll& w = fenetre();
+        ASSERT_FALSE(w.Image12->Enabled());
+        control(QStringLiteral("Image12"))->userClick();
+        ticks(2);
+        EXPECT_EQ(w.modele.EtatInterrupteur, 0);
+        EXPECT_TRUE(w.Image13->picture().isNull());
+        EXPECT_EQ(w.SpotAllume, 0);
+        plat::Form::DiscardAll();
+    }
+}
+
+// A right click anywhere on the board cancels the terminal pending and scores nothing: on
+// every terminal, whatever is pending, on the drawing and on the devices, with the power
+// off and on (no terminal is then touched: nothing is held for the danger watch).
+TEST_F(Ex2Test, ARightClickAnywhereOnTheBoardCancelsAndScoresNothing) {
+    jusquAuCablageHorsTension();
+    Ex2_SimAll& w = fenetre();
+    paire(1, 6);
+    const int16_t max0 = u().MaxSimpAll, gagnes0 = u().PointsSimpAll, question0 = Vrok().QuestionEnCours;
+    const Installation avant = w.modele;
+    auto rien = [&] {
+        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+        EXPECT_EQ(w.MousePointer(), 0);
+        EXPECT_EQ(u().MaxSimpAll, max0);
+        EXPECT_EQ(u().PointsSimpAll, gagnes0);
+        EXPECT_EQ(Vrok().QuestionEnCours, question0);
+        EXPECT_TRUE(w.modele.Fil3_8 == avant.Fil3_8 && w.modele.Fil2_4 == avant.Fil2_4 &&
+                    w.modele.Fil2_5 == avant.Fil2_5 && w.modele.Fil4_7 == avant.Fil4_7 &&
+                    w.modele.Fil5_7 == avant.Fil5_7 && w.modele.Fil1_6);
+        EXPECT_TRUE(w.modele.DisjoncteurFerme == avant.DisjoncteurFerme && w.modele.CourantCoupe == avant.CourantCoupe);
+    };
+    for (int P = 0; P <= 8; ++P) {
+        for (int T = 1; T <= 9; ++T) {  // 9: the drawing beside the terminals
+            SCOPED_TRACE(testing::Message() << P << " pending, right click on " << T);
+            if (P) borne(P);
+            sounds.clear();
+            if (T <= 8)
+                borne(T, 2);
+            else
+                clickAt(QStringLiteral("Picture1"), 8000, 8000, 2);
+            EXPECT_TRUE(sounds.isEmpty());
+            rien();
+        }
+    }
+    // The board, the breaker, the switch (not yet the trainee's: the press reaches it all
+    // the same), the spot: a right click operates none of them.
+    for (const char* appareil : {"Image10", "Image11", "Image12", "Image13"}) {
+        SCOPED_TRACE(appareil);
+        borne(3);
+        ASSERT_EQ(fenetre().cablage().enAttente(), 3);
+        control(QString::fromLatin1(appareil))->userClickAt(100, 100, 2);
+        rien();
+        EXPECT_EQ(w.modele.EtatInterrupteur, 0);
+    }
+    click(QStringLiteral("Image11"));  // the power back
+    jusqua(7);
+    for (int T = 1; T <= 8; ++T) {
+        SCOPED_TRACE(testing::Message() << "power on, right click on " << T);
+        borne(T, 2);
+        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+        EXPECT_EQ(u().MaxSimpAll, max0);
+    }
+    ticks(2);
+    EXPECT_FALSE(sounds.contains("Cri.wav"));
 }
 
 TEST_F(Ex2Test, ASupplyTerminalPendingWhenThePowerComesBackRaisesTheDanger) {
@@ -536,6 +632,11 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
             EXPECT_EQ(lecture(w.Image5), c.panne == 1);
             EXPECT_EQ(lecture(w.Image6), c.panne == 2);
             if (c.panne == 1) grab(w, QStringLiteral("ex2_mesures.png"));
+            // The meters in the junction box and at the spot cover the earth conductor and
+            // go on with it, green-and-yellow, on the pixels the board fills.
+            const QImage vu = w.GrabClient();
+            for (const QPoint p : {QPoint(200, 47), QPoint(240, 48), QPoint(430, 106), QPoint(431, 112)})
+                EXPECT_TRUE(estTerre(vu.pixelColor(p))) << p.x() << "," << p.y();
             if (c.panne == 1) {
                 click(QStringLiteral("Image12"));  // the switch opened: no reading at the spot
                 ticks(1);

@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "exercises/simple_lighting/Installation.h"
 
@@ -18,6 +19,15 @@ TEST(InstallationEtude, TheLampLightsOnlyWithBothBreakersAndTheSwitchClosed) {
         EXPECT_EQ(a.LampeAllumee(), m == 7) << m;
     }
 }
+
+// The conductors laid, by the terminals they join.
+struct Pose {
+    bool f1_6, f2_4, f2_5, f3_8, f4_7, f5_7;
+    void poser(Installation& i) const {
+        i.Fil1_6 = f1_6, i.Fil2_4 = f2_4, i.Fil2_5 = f2_5, i.Fil3_8 = f3_8, i.Fil4_7 = f4_7, i.Fil5_7 = f5_7;
+    }
+};
+constexpr Pose kRien{}, kComplete{true, true, false, true, false, true};
 
 TEST(InstallationCablee, PowerAndSpotFollowTheBoardTheBreakerTheSwitchAndTheFault) {
     struct Cas {
@@ -33,6 +43,7 @@ TEST(InstallationCablee, PowerAndSpotFollowTheBoardTheBreakerTheSwitchAndTheFaul
     };
     for (const Cas& c : cas) {
         Installation i;
+        kComplete.poser(i);
         i.CourantCoupe = c.coupe;
         i.DisjoncteurFerme = c.disjoncteur;
         i.EtatInterrupteur = c.interrupteur;
@@ -44,37 +55,58 @@ TEST(InstallationCablee, PowerAndSpotFollowTheBoardTheBreakerTheSwitchAndTheFaul
     }
 }
 
-// Live terminals: with the power on, the junction box (1 to 3), and whatever the
-// conductors laid and the closed switch join to the phase (2), also across the lamp
-// (7 to 8) while the neutral conductor is not laid.
-TEST(InstallationCablee, LiveTerminalsAreTheBoxAndWhatTheConductorsJoinToThePhase) {
-    struct Cas {
-        const char* quoi;
-        bool f1_6, f2_4, f2_5, f3_8, f4_7, f5_7;
-        int16_t interrupteur;
-        bool coupe, disjoncteur;
-        std::set<int> vivantes;
-    };
-    const Cas cas[] = {
-        {"nothing laid", false, false, false, false, false, false, 0, false, true, {1, 2, 3}},
-        {"breaker open", true, true, false, true, false, true, 1, false, false, {}},
-        {"supply cut", true, true, false, true, false, true, 1, true, true, {}},
-        {"phase to the switch", false, true, false, false, false, false, 0, false, true, {1, 2, 3, 4}},
-        {"the switch closed", false, true, false, false, false, false, 1, false, true, {1, 2, 3, 4, 5}},
-        {"return laid, switch open", false, true, false, false, false, true, 0, false, true, {1, 2, 3, 4}},
-        {"return laid, switch closed, no neutral", false, true, false, false, false, true, 1, false, true,
-         {1, 2, 3, 4, 5, 7, 8}},
-        {"all laid, lit", true, true, false, true, false, true, 1, false, true, {1, 2, 3, 4, 5, 7}},
-        {"the other arrangement, dark", true, false, true, true, true, false, 0, false, true, {1, 2, 3, 5}},
-    };
-    for (const Cas& c : cas) {
+// States of the wiring, the switch closed (1) or open (0), and whether the lamp is fed: the
+// phase reaches one end of it through the switch and the neutral holds the other, in
+// either switch arrangement. The earth protects; it feeds nothing.
+struct EtatCablage {
+    const char* quoi;
+    Pose pose;
+    int16_t interrupteur;
+    bool alimentee;
+};
+constexpr EtatCablage kEtatsCablage[] = {
+    {"nothing laid", kRien, 1, false},
+    {"phase and return, no neutral", {false, true, false, false, false, true}, 1, false},
+    {"phase, return and earth, no neutral", {true, true, false, false, false, true}, 1, false},
+    {"neutral alone", {false, false, false, true, false, false}, 1, false},
+    {"the neutral and the earth to the spot", {true, false, false, true, false, false}, 0, false},
+    {"phase to the switch, the switch open", {false, true, false, false, false, false}, 0, false},
+    {"phase and neutral, no return", {true, true, false, true, false, false}, 1, false},
+    {"neutral and return, no phase", {true, false, false, true, false, true}, 1, false},
+    {"phase on 4, return from 5", kComplete, 1, true},
+    {"phase on 4, return from 5, the switch open", kComplete, 0, false},
+    {"phase on 5, return from 4", {true, false, true, true, true, false}, 1, true},
+    {"phase on 5, return from 4, the switch open", {true, false, true, true, true, false}, 0, false},
+    {"without the earth", {false, true, false, true, false, true}, 1, true},
+};
+
+// The power on: the spot lights exactly when the lamp is fed.
+TEST(InstallationCablee, TheSpotLightsOnlyThroughTheConductorsLaid) {
+    for (const EtatCablage& c : kEtatsCablage) {
         SCOPED_TRACE(c.quoi);
         Installation i;
-        i.Fil1_6 = c.f1_6, i.Fil2_4 = c.f2_4, i.Fil2_5 = c.f2_5, i.Fil3_8 = c.f3_8, i.Fil4_7 = c.f4_7, i.Fil5_7 = c.f5_7;
+        c.pose.poser(i);
+        i.DisjoncteurFerme = true;
         i.EtatInterrupteur = c.interrupteur;
-        i.CourantCoupe = c.coupe;
-        i.DisjoncteurFerme = c.disjoncteur;
-        for (int t = 0; t <= 9; ++t) EXPECT_EQ(i.BorneSousTension(t), c.vivantes.count(t) > 0) << "terminal " << t;
+        EXPECT_EQ(i.LampeAlimentee(), c.alimentee);
+        EXPECT_EQ(i.SpotEclaire(), c.alimentee);
+    }
+}
+
+// With the power on no terminal may be worked on: joined to the phase, to the neutral, to
+// the earth or to nothing yet, every terminal is live. With the power off, none is.
+TEST(InstallationCablee, WithThePowerOnEveryTerminalIsLive) {
+    for (const EtatCablage& c : kEtatsCablage) {
+        for (const auto& [coupe, disjoncteur] : {std::pair{false, true}, std::pair{true, true}, std::pair{false, false}}) {
+            SCOPED_TRACE(testing::Message() << c.quoi << ", supply cut " << coupe << ", breaker closed " << disjoncteur);
+            Installation i;
+            c.pose.poser(i);
+            i.EtatInterrupteur = c.interrupteur;
+            i.CourantCoupe = coupe;
+            i.DisjoncteurFerme = disjoncteur;
+            const bool tension = !coupe && disjoncteur;
+            for (int t = 0; t <= 9; ++t) EXPECT_EQ(i.BorneSousTension(t), tension && t >= 1 && t <= 8) << "terminal " << t;
+        }
     }
 }
 
