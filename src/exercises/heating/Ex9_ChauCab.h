@@ -4,6 +4,8 @@
 // each in the heating family. A wrong pair says "ERREUR" with a banner, a conductor laid
 // again "Dejà fait"; the supply terminals are wired and live. When all 22 are laid, the
 // window says so and waits, disabled, for the trainee to close the frame, which saves.
+// The breakers stay open while the trainee wires: touching a terminal the supply feeds is
+// a danger that scores nothing, and the right button lets go of the terminal in hand.
 // The instructions are rows run at every activation (Ex9_Script.cpp).
 #include <array>
 #include <memory>
@@ -49,7 +51,7 @@ public:
 
     // -- handlers
     void ClicBorne(int T);  // Im01_DcEn_Click to Im52_C4dp_Click
-    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);  // and a terminal's MouseDown: BoutonDroit
     void Timer1_Timer();
 
     // The instructions' rows, in order.
@@ -58,6 +60,7 @@ public:
     static constexpr uint32_t kColonne = 0x3e;
 
 private:
+    void BoutonDroit(int Button);
     void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
