@@ -170,3 +170,41 @@ TEST(StringTable, TheArcIsReducedNotAvoided) {
     EXPECT_FALSE(LoadResString(310).contains(QStringLiteral("évit")));
     EXPECT_TRUE(LoadResString(310).contains(QStringLiteral("réduit")));
 }
+
+// The thermostat, contactor and heating lessons show every text in a label that wraps:
+// a colon, semicolon, exclamation or question mark is bound to the word before it by a
+// no-break space, as in the pages, so that no line of the label starts with it, at any
+// width ("Pour résoudre ce problème on utilise :").
+TEST(StringTable, LessonsKeepHighPunctuationWithItsWord) {
+    const QRegularExpression haute(QStringLiteral("^[:;!?]"));
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPixelSize(16);  // 12 pt at 96 dpi, as the lessons' columns
+    int ponctues = 0;
+    for (auto [premier, dernier] : {std::pair{299, 325}, std::pair{332, 354}, std::pair{363, 421}})
+        for (int id = premier; id <= dernier; ++id) {
+            if (!HasResString(id)) continue;
+            SCOPED_TRACE(id);
+            const QString t = LoadResString(id);
+            ponctues += t.contains(QRegularExpression(QStringLiteral("[:;!?]")));
+            for (int largeur = 40; largeur <= 640; largeur += 3) {
+                QTextLayout mise(t, police);
+                QTextOption o;
+                o.setWrapMode(QTextOption::WordWrap);
+                mise.setTextOption(o);
+                mise.beginLayout();
+                for (QTextLine l = mise.createLine(); l.isValid(); l = mise.createLine()) l.setLineWidth(largeur);
+                mise.endLayout();
+                for (int i = 1; i < mise.lineCount(); ++i) {
+                    const QString ligne = t.mid(mise.lineAt(i).textStart()).trimmed();
+                    EXPECT_FALSE(haute.match(ligne).hasMatch()) << "at width " << largeur << ": \"" << t.toStdString() << "\"";
+                }
+            }
+        }
+    EXPECT_GE(ponctues, 10);
+}
+
+// What the contactor lesson says of the arc's heat is in degrees, written out.
+TEST(StringTable, TheArcsHeatIsInDegrees) {
+    EXPECT_TRUE(LoadResString(379).contains(QStringLiteral("plusieurs milliers de degrés")));
+    EXPECT_FALSE(LoadResString(379).contains(QStringLiteral("°C")));
+}
