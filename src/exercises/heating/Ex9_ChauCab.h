@@ -51,7 +51,7 @@ public:
 
     // -- handlers
     void ClicBorne(int T);  // Im01_DcEn_Click to Im52_C4dp_Click
-    void Picture1_MouseDown(int Button, int Shift, float X, float Y);  // and a terminal's MouseDown: BoutonDroit
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
     void Timer1_Timer();
 
     // The instructions' rows, in order.
@@ -60,6 +60,7 @@ public:
     static constexpr uint32_t kColonne = 0x3e;
 
 private:
+    // A press on a terminal or beside them: the right button lets go of the terminal pending.
     void BoutonDroit(int Button);
     void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;
 
