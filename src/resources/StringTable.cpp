@@ -17,6 +17,8 @@ struct Entry {
 // 188 "Disjonteur", 203 "reperé", 292 "plait" and 354 "Voila" are not corrected.
 // 352 joins its number and unit by a no-break space, as the lesson texts below do;
 // the single-line captions 103, 148 to 151, 156, 242 to 244 and 253 keep a plain one.
+// 336 and 381, in the wrapping labels of the heating and contactor lessons, bind their
+// colon and question mark to the word before by a no-break space, as the pages do.
 // Ids 117, 225, 229, 298 and 326 to 331 hold no text.
 constexpr Entry kTexts[] = {
     {100, u"Cliquer pour le faire fonctionner"},
@@ -221,7 +223,7 @@ constexpr Entry kTexts[] = {
     {320, u"Le thermostat de sécurité"},
     {321, u"Caractéristiques d'un thermostat."},
     {332, u"Projet de chauffage électrique"},
-    {336, u"Pour résoudre ce problème on utilise :"},
+    {336, u"Pour résoudre ce problème on utilise\u00a0:"},
     {344, u"Cliquez sur les appareils pour étudier son fonctionnement."},
     {345, u"Passez à la suite quand vous l'aurez bien compris."},
     {346, u"Borne déjà câblée"},
@@ -246,7 +248,7 @@ constexpr Entry kTexts[] = {
     {372, u"Enseignements"},
     {377, u"Contact électrique"},
     {378, u"Problème"},
-    {381, u"Comment éviter ou diminuer l'arc ?"},
+    {381, u"Comment éviter ou diminuer l'arc\u00a0?"},
     {422, u"Chauffage électrique"},
 };
 
@@ -305,7 +307,7 @@ constexpr Entry kLessonTexts[] = {
     {374, u"L'arc est inévitable\u00a0: en dessous d'un certain écartement, la couche d'air entre les conducteurs sous tension est trop mince pour arrêter le courant."},  // the arc cannot be avoided, since below some gap the layer of air between the live conductors is too thin to stop the current (step 18, Label16).
     {375, u"La distance à laquelle l'arc jaillit n'est pas fixe\u00a0: elle augmente avec la tension. Un air sec et sans poussière, meilleur isolant, la réduit."},  // the gap at which the arc strikes is not fixed; it grows with the voltage and with dry, dust-free air (step 19, Label17).
     {376, u"L'arc est donc plus important à l'ouverture qu'à la fermeture, d'autant plus que le courant à couper est élevé."},  // so the arc is larger at breaking than at making, the more so as the current to break is high (step 20, Label18).
-    {379, u"L'arc peut atteindre plusieurs milliers de °C. Utile dans les moteurs à essence (bougies d'allumage), il provoque aussi des incendies et détruit les contacts électriques."},  // the arc can reach several thousand °C; useful in petrol engines, it also causes fires and destroys electric contacts (step 26, Label3).
+    {379, u"L'arc peut atteindre plusieurs milliers de degrés. Utile dans les moteurs à essence (bougies d'allumage), il provoque aussi des incendies et détruit les contacts électriques."},  // the arc can reach several thousand °C; useful in petrol engines, it also causes fires and destroys electric contacts (step 26, Label3).
     {380, u"Pour qu'une installation soit fiable, il faut donc éviter l'arc, ou du moins le réduire."},  // reliable installations therefore require preventing the arc from forming (step 27, Label4).
     {382, u"En courant continu, l'arc est beaucoup plus important\u00a0: le courant alternatif, lui, passe par zéro à chaque alternance, ce qui éteint l'arc."},  // with direct current the arc is much larger, since alternating current passes through zero at every alternation (step 21, Label19).
     {383, u"Reprenons l'expérience précédente, en imposant cette fois une accélération au mouvement."},  // the previous experiment again, now with an acceleration imposed on the movement (step 30, Label6).

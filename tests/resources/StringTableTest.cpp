@@ -28,6 +28,23 @@ std::set<int> toWriteIds() {
 
 QString u16(const char16_t* s) { return QString::fromUtf16(s); }
 
+// Where each line but the first starts when the text is laid out in a wrapping label of
+// the lessons' columns (12 pt at 96 dpi), `largeur` pixels wide.
+std::vector<int> DebutsDeLigne(const QString& t, int largeur) {
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPixelSize(16);
+    QTextLayout mise(t, police);
+    QTextOption o;
+    o.setWrapMode(QTextOption::WordWrap);
+    mise.setTextOption(o);
+    mise.beginLayout();
+    for (QTextLine l = mise.createLine(); l.isValid(); l = mise.createLine()) l.setLineWidth(largeur);
+    mise.endLayout();
+    std::vector<int> debuts;
+    for (int i = 1; i < mise.lineCount(); ++i) debuts.push_back(mise.lineAt(i).textStart());
+    return debuts;
+}
+
 }  // namespace
 
 // Texts that an editor, a viewer or a well-meaning correction could damage.
@@ -130,8 +147,6 @@ TEST(StringTable, NumbersKeepTheirUnits) {
     const QRegularExpression coupable(QStringLiteral(R"(\d (°C|V|A|W|points|Volts)\b)"));
     const QRegularExpression colle(QStringLiteral("\\d\u00a0(°C|V|A|W|points)\\b"));
     const QRegularExpression unite(QStringLiteral(R"(^(°C|V|A|W|points)\b)"));
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setPixelSize(16);  // 12 pt at 96 dpi, as the lessons' columns
     int colles = 0;
     for (int id = 100; id <= 422; ++id) {
         if (!HasResString(id)) continue;
@@ -145,15 +160,7 @@ TEST(StringTable, NumbersKeepTheirUnits) {
         // Laid out at every width from a word to a whole line: no line ends on a
         // number whose unit starts the next.
         for (int largeur = 40; largeur <= 640; largeur += 3) {
-            QTextLayout mise(t, police);
-            QTextOption o;
-            o.setWrapMode(QTextOption::WordWrap);
-            mise.setTextOption(o);
-            mise.beginLayout();
-            for (QTextLine l = mise.createLine(); l.isValid(); l = mise.createLine()) l.setLineWidth(largeur);
-            mise.endLayout();
-            for (int i = 0; i + 1 < mise.lineCount(); ++i) {
-                const int fin = mise.lineAt(i).textStart() + mise.lineAt(i).textLength();
+            for (const int fin : DebutsDeLigne(t, largeur)) {
                 const QString avant = t.left(fin).trimmed(), apres = t.mid(fin).trimmed();
                 EXPECT_FALSE(!avant.isEmpty() && avant.back().isDigit() && unite.match(apres).hasMatch())
                     << "at width " << largeur << ": \"" << avant.toStdString() << "\" | \"" << apres.toStdString() << "\"";
@@ -169,4 +176,31 @@ TEST(StringTable, TheArcIsReducedNotAvoided) {
     EXPECT_TRUE(LoadResString(374).contains(QStringLiteral("inévitable")));
     EXPECT_FALSE(LoadResString(310).contains(QStringLiteral("évit")));
     EXPECT_TRUE(LoadResString(310).contains(QStringLiteral("réduit")));
+}
+
+// The thermostat, contactor and heating lessons show every text in a label that wraps:
+// a colon, semicolon, exclamation or question mark is bound to the word before it by a
+// no-break space, as in the pages, so that no line of the label starts with it, at any
+// width ("Pour résoudre ce problème on utilise :").
+TEST(StringTable, LessonsKeepHighPunctuationWithItsWord) {
+    const QRegularExpression haute(QStringLiteral("^[:;!?]"));
+    int ponctues = 0;
+    for (auto [premier, dernier] : {std::pair{299, 325}, std::pair{332, 354}, std::pair{363, 421}})
+        for (int id = premier; id <= dernier; ++id) {
+            if (!HasResString(id)) continue;
+            SCOPED_TRACE(id);
+            const QString t = LoadResString(id);
+            ponctues += t.contains(QRegularExpression(QStringLiteral("[:;!?]")));
+            for (int largeur = 40; largeur <= 640; largeur += 3)
+                for (const int debut : DebutsDeLigne(t, largeur))
+                    EXPECT_FALSE(haute.match(t.mid(debut).trimmed()).hasMatch())
+                        << "at width " << largeur << ": \"" << t.toStdString() << "\"";
+        }
+    EXPECT_GE(ponctues, 10);
+}
+
+// What the contactor lesson says of the arc's heat is in degrees, written out.
+TEST(StringTable, TheArcsHeatIsInDegrees) {
+    EXPECT_TRUE(LoadResString(379).contains(QStringLiteral("plusieurs milliers de degrés")));
+    EXPECT_FALSE(LoadResString(379).contains(QStringLiteral("°C")));
 }

@@ -192,17 +192,13 @@ void CablageBornes::poser(int k) {
 // during which other clicks are taken (each restarting the pause).
 void CablageBornes::clicBandeaux(int T, const Borne& b) {
     if (sousTension && sousTension(T)) {
-        if (enAttente_ == 0) {
-            BorneDejaCablee();
-        } else {
-            DangerSousTension();
-            if (Vrok().Arret) return;  // the frame is closing: nothing more
-            f_.form->setMousePointer(0);
-        }
+        // A terminal the supply feeds is never worked on, with or without a conductor in
+        // hand: the danger, nothing left in hand, and nothing scored.
+        DangerSousTension();
+        if (Vrok().Arret) return;  // the frame is closing: nothing more
+        f_.form->setMousePointer(0);
         if (!pause(style.pauseClicMs)) return;
         if (actif) f_.message->setVisible(false);
-        manque();
-        suivreScore();
         return;
     }
     const int P = enAttente_;
@@ -452,11 +448,6 @@ void CablageBornes::Erreur() {
     f_.bandeau->setVisible(true);
     manque();
     suivreScore();
-}
-
-void CablageBornes::BorneDejaCablee() {
-    f_.message->setCaption(TexteLangue(346));
-    f_.message->setVisible(true);
 }
 
 void CablageBornes::DangerSousTension() {

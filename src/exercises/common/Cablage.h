@@ -174,9 +174,9 @@ struct StyleRetours {
     bool sonDirect = false;
     bool pausesPropres = false;
     // A board answered by banners, with no guide (the heating board): a wrong pair shows
-    // "ERREUR" and the error banner (`bandeau`), a conductor laid again the done banner;
-    // a live terminal says "Borne déjà câblée" with nothing in hand and is a danger with a
-    // conductor in hand; each is a miss. Every click ends with a pause, after which the
+    // "ERREUR" and the error banner (`bandeau`), a conductor laid again the done banner,
+    // each a miss; a live terminal, touched with or without a conductor in hand, is a
+    // danger that scores nothing. Every click ends with a pause, after which the
     // message and the banners are hidden (the click on `borneGardeDejaFait` leaves the
     // done banner). The score panels and the question panel follow every score.
     bool bandeaux = false;
@@ -275,11 +275,10 @@ public:
     void InfoErreur(const PageErreur& page);
     void DejaFait();
     // ---- on a board of banners
-    void Erreur();           // "ERREUR", the error banner, a miss
-    void BorneDejaCablee();  // a live terminal with nothing in hand
-    // A live terminal touched with a conductor in hand: the danger picture, the scream,
-    // "DANGER, borne sous tension.", the conductor dropped; the picture goes after 5 s,
-    // or at once when the frame closes.
+    void Erreur();  // "ERREUR", the error banner, a miss
+    // A live terminal touched: the danger picture, the scream, "DANGER, borne sous
+    // tension.", any conductor in hand dropped; the picture goes after 5 s, or at once when
+    // the frame closes.
     void DangerSousTension();
 
     // Countdowns of the message, the face and the short-circuit picture, in ticks of the

@@ -41,6 +41,7 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
         auto* z = new plat::Image(Picture1, QString::fromLatin1(b.nom));
         const int T = b.numero;
         z->Click = [this, T] { ClicBorne(T); };
+        z->MouseDown = [this](int Button, int, float, float) { BoutonDroit(Button); };
         Bornes[static_cast<size_t>(T - 1)] = z;
     }
     Image2 = new plat::Image(Picture1, QStringLiteral("Image2"));
@@ -75,7 +76,9 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
     cablage_->couleurTerre = 3;
     // The second terminal of a pair drawn on coil terminal A leaves "Dejà fait" on show.
     cablage_->style.borneGardeDejaFait = 21;
-    cablage_->sousTension = [](int T) { return BorneAlimentee(T); };
+    // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds is
+    // a danger, whatever is in hand.
+    cablage_->sousTension = [this](int T) { return BorneAlimentee(T, FilFait); };
     // While a terminal waits for its partner: the arrow with a question mark.
     setMouseIcon(QCursor(Qt::WhatsThisCursor));
 }
@@ -119,8 +122,15 @@ void Ex9_ChauCab::Form_Unload(int&) {
 
 void Ex9_ChauCab::ClicBorne(int T) { cablage_->ClicBorne(T); }
 
-void Ex9_ChauCab::Picture1_MouseDown(int, int, float, float) {
-    // A click beside the terminals leaves the conductor in hand.
+void Ex9_ChauCab::Picture1_MouseDown(int Button, int, float, float) {
+    // A click beside the terminals leaves the conductor in hand; the right button lets it go.
+    BoutonDroit(Button);
+}
+
+void Ex9_ChauCab::BoutonDroit(int Button) {
+    // As on every wiring board, a click of the right button cancels the selection and
+    // scores nothing.
+    if (Button == 2) cablage_->Annuler();
 }
 
 void Ex9_ChauCab::Timer1_Timer() {

@@ -4,6 +4,8 @@
 // each in the heating family. A wrong pair says "ERREUR" with a banner, a conductor laid
 // again "Dejà fait"; the supply terminals are wired and live. When all 22 are laid, the
 // window says so and waits, disabled, for the trainee to close the frame, which saves.
+// The breakers stay open while the trainee wires: touching a terminal the supply feeds is
+// a danger that scores nothing, and the right button lets go of the terminal in hand.
 // The instructions are rows run at every activation (Ex9_Script.cpp).
 #include <array>
 #include <memory>
@@ -58,6 +60,8 @@ public:
     static constexpr uint32_t kColonne = 0x3e;
 
 private:
+    // A press on a terminal or beside them: the right button lets go of the terminal pending.
+    void BoutonDroit(int Button);
     void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;
 
     std::unique_ptr<exercises::CablageBornes> cablage_;

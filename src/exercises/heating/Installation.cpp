@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "exercises/common/Jonctions.h"
+
 namespace heating {
 
 void Installation::Demarrer() {
@@ -72,6 +74,34 @@ void Installation::TicChauffe(int k) {
 void Installation::TicPerte() {
     if (temperature_ > kTemperatureMin) --temperature_;
     ChangementTemperature();
+}
+
+// ---------------------------------------------------------------- the wiring board
+
+std::array<bool, kNbBornesTableau + 1> BornesAlimentees(std::span<const Liaison> poses,
+                                                         const std::array<bool, kNbDisjoncteurs>& disjFermes) {
+    exercises::Jonctions<kNbBornesTableau> j;
+    constexpr int kNeutre = 1, kPhase = 2;
+    for (int k = 0; k < kNbDisjoncteurs; ++k) {
+        // The supply's own wiring: every breaker's neutral and phase on the same supply.
+        j.unir(kNeutre, 1 + 2 * k);
+        j.unir(kPhase, 2 + 2 * k);
+        if (disjFermes[static_cast<size_t>(k)]) {
+            j.unir(1 + 2 * k, 11 + 2 * k);
+            j.unir(2 + 2 * k, 12 + 2 * k);
+        }
+    }
+    // The contacts whose state the board does not show (the contactor's four poles, the
+    // selector's two ways, each room thermostat's two contacts), and the coil and the four
+    // heating elements, through which a terminal is joined to what feeds the other.
+    constexpr Liaison kAppareils[] = {{22, 27}, {23, 28}, {24, 29}, {25, 30}, {32, 35}, {32, 36}, {33, 37},
+                                      {33, 38}, {34, 39}, {34, 40}, {21, 26}, {42, 43}, {45, 46}, {48, 49}, {51, 52}};
+    for (const Liaison& c : kAppareils) j.unir(c.a, c.b);
+    for (const Liaison& p : poses) j.unir(p.a, p.b);
+    std::array<bool, kNbBornesTableau + 1> alimentees{};
+    for (int t = 1; t <= kNbBornesTableau; ++t)
+        alimentees[static_cast<size_t>(t)] = j.joints(t, kPhase) || j.joints(t, kNeutre);
+    return alimentees;
 }
 
 }  // namespace heating

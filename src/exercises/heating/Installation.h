@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace heating {
 
@@ -79,5 +80,32 @@ private:
     bool enMarche_ = false;
     int temperature_ = kTemperatureDepart;
 };
+
+// ---------------------------------------------------------------- the wiring board
+// The board's 52 terminals, numbered as the board numbers them: 1 to 10 the supply side of
+// the five breakers (Com., Cnv.1 to Cnv.4: breaker k's neutral 1 + 2k, its phase 2 + 2k),
+// wired to the supply; 11 to 20 their outputs (neutral 11 + 2k, phase 12 + 2k); 21 and 26
+// the contactor's coil, 22 to 25 its poles' inputs and 27 to 30 their outputs; 31 the
+// earth bar; 32 the selector's common, 35 and 36 its outputs; 33 and 34 the room
+// thermostats' commons, 37 and 38, 39 and 40 their contacts; 41 to 52 the convectors'
+// earth, neutral and phase, three by three.
+inline constexpr int kNbBornesTableau = 52;
+inline constexpr int kNbDisjoncteurs = 5;
+
+// A conductor laid between two terminals of the board.
+struct Liaison {
+    int a, b;
+};
+
+// The terminals the supply feeds (index 1 to 52): those joined to its phase or to its
+// neutral (an active conductor too) by its own wiring, a closed breaker, the conductors
+// laid, the contacts of the selector, the room thermostats and the contactor, the coil
+// or a heating element. The board shows neither the selector's position, nor the room's
+// temperature, nor the contactor's state: their contacts count closed, since whoever
+// touches a terminal must assume the worst. Behind an open breaker a circuit is dead.
+// The earth bar, and what is laid to it, is the protective conductor: the supply feeds
+// it nothing.
+std::array<bool, kNbBornesTableau + 1> BornesAlimentees(std::span<const Liaison> poses,
+                                                         const std::array<bool, kNbDisjoncteurs>& disjFermes);
 
 }  // namespace heating

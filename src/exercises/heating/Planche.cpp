@@ -1,5 +1,7 @@
 #include "exercises/heating/Planche.h"
 
+#include <vector>
+
 namespace heating {
 
 using exercises::SiBloque;
@@ -145,5 +147,11 @@ std::span<const Issue> Paires() {
     return table;
 }
 
+bool BorneAlimentee(int T, const std::array<bool, kNbFils>& poses) {
+    std::vector<Liaison> laids;
+    for (size_t k = 0; k < kFils.size(); ++k)
+        if (poses[k]) laids.push_back({kFils[k].depart, kFils[k].arrivee});
+    return T >= 1 && T <= kNbBornes && BornesAlimentees(laids, kDisjoncteursFermes)[static_cast<size_t>(T)];
+}
 
 }  // namespace heating

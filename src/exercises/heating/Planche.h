@@ -11,6 +11,7 @@
 #include <span>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/heating/Installation.h"
 
 namespace heating {
 
@@ -21,7 +22,7 @@ using exercises::Pas;
 
 inline constexpr int kNbBornes = 52;
 inline constexpr int kNbFils = 22;
-inline constexpr int kPremiereBorneCablee = 11;  // 1 to 10: the supply, live
+static_assert(kNbBornes == kNbBornesTableau);
 
 // The conductors' colours, by index: neutral, phase, switched (after the contactor's
 // contacts, the selector and the thermostats), earth.
@@ -33,9 +34,12 @@ extern const std::array<Conducteur, kNbFils> kFils;
 // The outcome of terminal T clicked with P pending (numbers 1 to 52), row P - 1.
 std::span<const Issue> Paires();
 
-// The live terminals: the ten supply terminals. The five breakers stay open while the
-// trainee wires (nothing on this board closes them), so no conductor laid is ever
-// joined to the supply.
-inline bool BorneAlimentee(int T) { return T >= 1 && T < kPremiereBorneCablee; }
+// The five breakers (Com., Cnv.1 to Cnv.4) stay open while the trainee wires: nothing on
+// this board closes them, and the drawing shows each one at O.
+inline constexpr std::array<bool, kNbDisjoncteurs> kDisjoncteursFermes{};
+
+// Terminal T is fed by the supply, with the conductors `poses` (by index of kFils) laid:
+// touching it is a danger.
+bool BorneAlimentee(int T, const std::array<bool, kNbFils>& poses);
 
 }  // namespace heating

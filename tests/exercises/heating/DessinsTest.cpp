@@ -1,12 +1,20 @@
 // The heating drawings as a trainer reads them: no caption touches another, no device
-// picture of the study cuts through a caption, and the drawings name the supply and the
-// contactor's terminals as the lessons' texts do.
+// picture of the study cuts through a caption, the drawings name the supply and the
+// contactor's terminals as the lessons' texts do, the wiring board shows its breakers'
+// state, and green-and-yellow is the earth's and only the earth's.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include "Legendes.h"
+#include "exercises/common/Cablage.h"
+#include "exercises/heating/Planche.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -120,4 +128,108 @@ TEST(HeatingDrawings, DrawingsAndTextsAgree) {
     const QSet<QString> attendu{"A1", "A2", "1", "2", "3", "4", "5", "6", "7", "8"};
     EXPECT_EQ(liste(planche), liste(attendu));
     EXPECT_EQ(liste(texte), liste(attendu));
+}
+
+namespace {
+
+// The text of the element `id` of the SVG file at `chemin` (under assets/).
+QString TexteDe(const QString& chemin, const QString& id) {
+    QFile f(legendes::Source(chemin));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&f);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().value(QLatin1String("id")) == id)
+            return xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    return {};
+}
+
+bool Vert(const QColor& c) {
+    return c.isValid() && c.hslHue() >= 80 && c.hslHue() <= 150 && c.hslSaturationF() >= 0.35 && c.lightnessF() >= 0.12 &&
+           c.lightnessF() <= 0.75;
+}
+bool Jaune(const QColor& c) {
+    return c.isValid() && c.hslHue() >= 40 && c.hslHue() <= 65 && c.hslSaturationF() >= 0.6 && c.lightnessF() >= 0.35 &&
+           c.lightnessF() <= 0.65;
+}
+
+}  // namespace
+
+// The wiring board shows each breaker as the board has it: open, its handle at the bottom
+// of its slot and "O" in its window (closed: at the top and "I"). The trainee sees that
+// the circuits behind them are dead.
+TEST(HeatingDrawings, TheBoardShowsEachBreakersState) {
+    const QString planche = QStringLiteral("heating/planche.svg");
+    QSvgRenderer svg(legendes::Source(planche));
+    ASSERT_TRUE(svg.isValid());
+    for (int k = 1; k <= heating::kNbDisjoncteurs; ++k) {
+        SCOPED_TRACE(k);
+        auto cadre = [&](const char* nom) {
+            const QString id = QString::fromLatin1(nom) + QString::number(k);
+            EXPECT_TRUE(svg.elementExists(id)) << id.toStdString();
+            return svg.boundsOnElement(id);
+        };
+        const QRectF module = cadre("disjoncteur"), fente = cadre("fente"), manette = cadre("manette"), etat = cadre("etat");
+        EXPECT_TRUE(module.contains(fente));
+        EXPECT_TRUE(fente.contains(manette));
+        EXPECT_TRUE(module.contains(etat));
+        const bool ferme = heating::kDisjoncteursFermes[static_cast<size_t>(k - 1)];
+        EXPECT_EQ(manette.center().y() < fente.center().y(), ferme);
+        EXPECT_EQ(TexteDe(planche, QStringLiteral("etat%1").arg(k)), ferme ? QStringLiteral("I") : QStringLiteral("O"));
+    }
+}
+
+// Green-and-yellow is the protective conductor's colour and no other's. In the heating
+// drawings and the thermostat and contactor pictures, green shows only as an earth
+// conductor striped with yellow over its whole run, in the colours the boards draw the
+// earth conductors laid; no caption, mark or shape is green, and no other conductor is
+// striped yellow.
+TEST(HeatingDrawings, OnlyTheEarthIsGreenAndYellow) {
+    int terres = 0;
+    for (const char* dossier : {"heating", "thermostat_contactor"}) {
+        const QStringList dessins = QDir(legendes::Source(QString::fromLatin1(dossier))).entryList({QStringLiteral("*.svg")});
+        ASSERT_FALSE(dessins.isEmpty());
+        for (const QString& nom : dessins) {
+            const QString chemin = QString::fromLatin1(dossier) + u'/' + nom;
+            SCOPED_TRACE(chemin.toStdString());
+            QFile f(legendes::Source(chemin));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&f);
+            std::vector<QColor> traits{QColor()};  // the stroke each open element inherits
+            QMap<QString, QSet<QString>> rayures;  // a run's geometry -> "vert", "jaune"
+            while (!xml.atEnd()) {
+                const auto jeton = xml.readNext();
+                if (jeton == QXmlStreamReader::EndElement) {
+                    traits.pop_back();
+                    continue;
+                }
+                if (jeton != QXmlStreamReader::StartElement) continue;
+                const QXmlStreamAttributes a = xml.attributes();
+                const QColor fond = QColor::fromString(a.value(QLatin1String("fill")).toString());
+                QColor trait = traits.back();
+                if (a.hasAttribute(QLatin1String("stroke"))) trait = QColor::fromString(a.value(QLatin1String("stroke")).toString());
+                traits.push_back(trait);
+                const QString element = xml.name().toString();
+                EXPECT_FALSE(Vert(fond)) << element.toStdString() << " filled " << fond.name().toStdString();
+                QString geometrie;
+                for (const char* g : {"points", "d", "x1", "y1", "x2", "y2"}) geometrie += a.value(QLatin1String(g)).toString() + u' ';
+                const bool trace = element == QLatin1String("polyline") || element == QLatin1String("line") ||
+                                   element == QLatin1String("path");
+                if (Vert(trait) && element != QLatin1String("g")) {
+                    EXPECT_TRUE(trace) << element.toStdString() << " drawn green";
+                    EXPECT_EQ(trait, exercises::kVertTerre) << trait.name().toStdString();
+                    rayures[geometrie] << QStringLiteral("vert");
+                }
+                if (Jaune(trait) && trace && a.hasAttribute(QLatin1String("stroke-dasharray"))) {
+                    EXPECT_EQ(trait, exercises::kJauneTerre) << trait.name().toStdString();
+                    rayures[geometrie] << QStringLiteral("jaune");
+                }
+            }
+            for (auto it = rayures.cbegin(); it != rayures.cend(); ++it) {
+                EXPECT_EQ(it.value().size(), 2) << "a run " << QStringList(it.value().begin(), it.value().end()).join(' ').toStdString()
+                                                << " alone: " << it.key().toStdString();
+                terres += it.value().size() == 2;
+            }
+        }
+    }
+    EXPECT_GE(terres, 1);  // the board's supply earth
 }

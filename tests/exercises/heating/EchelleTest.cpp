@@ -1,7 +1,12 @@
 // The heating board scaled to its frame: on a small screen as on a large one the whole
 // board shows, down to the terminals of the fourth convector, and a click where a
-// terminal is seen lands on it.
+// terminal is seen lands on it; on a 1024 x 768 screen the convectors' earth marks read.
+#include <QFile>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
 #include "HeatingFixture.h"
+#include "Legendes.h"
 
 namespace {
 
@@ -49,6 +54,40 @@ TEST_F(EchelleHeatingTest, EveryTerminalShowsAndTakesTheClickWhereItIsSeen) {
         EnregistrerFenetreExercice(9, FenetreDe<Ex9_Chauffage>());
         EnregistrerFenetreExercice(10, FenetreDe<Ex9_ChauCab>());
     }
+}
+
+// The earth mark under each convector's earth terminal, as a 1024 x 768 screen shows the
+// board: at least 8 pixels wide and high, in strokes of more than a pixel, and under its
+// terminal's zone.
+TEST_F(EchelleHeatingTest, EarthMarksReadAt1024x768) {
+    Cablotrix& cadre = plat::Default<Cablotrix>();
+    cadre.setWindowState(0);
+    cadre.Move(0, 0, 1024 * 15, 768 * 15);
+    Ex9_ChauCab& w = cablage();
+    const double pixels = w.ScreenScale() / 15;  // pixels on the screen per twip of the board
+    const QString chemin = legendes::Source(QStringLiteral("heating/planche.svg"));
+    QSvgRenderer svg(chemin);
+    ASSERT_TRUE(svg.isValid());
+    for (int T : {41, 44, 47, 50}) {
+        SCOPED_TRACE(T);
+        const QString id = QStringLiteral("terre%1").arg(T);
+        ASSERT_TRUE(svg.elementExists(id));
+        const QRectF marque = svg.boundsOnElement(id);
+        EXPECT_GE(marque.width() * pixels, 8.0);
+        EXPECT_GE(marque.height() * pixels, 8.0);
+        double trait = 0;
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (QXmlStreamReader xml(&f); !xml.atEnd();)
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().value(QLatin1String("id")) == id)
+                trait = xml.attributes().value(QLatin1String("stroke-width")).toDouble();
+        EXPECT_GT(trait * pixels, 1.2);
+        const Borne& terre = kBornes[static_cast<size_t>(T - 1)];
+        EXPECT_GE(marque.left(), terre.gauche);
+        EXPECT_LE(marque.right(), terre.gauche + terre.largeur);
+        EXPECT_GT(marque.top(), terre.haut);
+    }
+    fermer();
 }
 
 }  // namespace

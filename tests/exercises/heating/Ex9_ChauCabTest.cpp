@@ -161,50 +161,97 @@ TEST_F(Ex9CablageTest, WrongPairs) {
     EXPECT_EQ(f.cablage().enAttente(), 32);
 }
 
-// A supply terminal with nothing in hand: "Borne déjà câblée" for 2 s, then a miss.
-// With a conductor in hand: the danger picture at once, the scream, the danger text in
-// the error colour, the conductor dropped, the picture gone after about 6 s, a miss.
-TEST_F(Ex9CablageTest, SupplyTerminals) {
+// With the power on, a terminal the supply feeds is never worked on. Touched with nothing
+// in hand or with a terminal pending (the earth bar's included): the danger picture at
+// once, the scream, the danger text in the error colour, nothing left in hand, the picture
+// gone after about 6 s, and nothing scored. Behind the open breakers every other terminal
+// is dead and workable, the earth bar too.
+TEST_F(Ex9CablageTest, SupplyTerminalsAreADangerThatScoresNothing) {
     Ex9_ChauCab& f = cablage();
     M_Vrok2& v = Vrok();
-    for (int T = 1; T <= 10; ++T) {
-        SCOPED_TRACE(T);
-        const int maxAvant = v.Utilisateur.MaxChauf;
-        const Vu vu = pendant(1000, [&] { borne(T); });
-        EXPECT_EQ(vu.message, QStringLiteral("Borne déjà câblée"));
-        EXPECT_FALSE(vu.danger);
-        EXPECT_FALSE(f.Label1->Visible());
-        EXPECT_EQ(v.Utilisateur.MaxChauf, maxAvant + 10);
-    }
-    borne(14);
-    sounds.clear();
     struct Instant {
         uint32_t ms;
         bool danger, message;
     };
     const Instant instants[] = {{50, true, false}, {1200, true, true}, {5900, true, true}, {6300, false, true}, {8000, false, true}};
-    std::vector<Instant> vus;
-    for (const Instant& i : instants)
-        at(i.ms, [&, i] { vus.push_back({i.ms, plat::IsLoaded<CX_Danger>(), f.Label1->Visible()}); });
-    const int maxAvant = v.Utilisateur.MaxChauf;
-    borne(4);
-    ASSERT_EQ(vus.size(), std::size(instants));
-    for (size_t i = 0; i < vus.size(); ++i) {
-        SCOPED_TRACE(instants[i].ms);
-        EXPECT_EQ(vus[i].danger, instants[i].danger);
-        EXPECT_EQ(vus[i].message, instants[i].message);
+    const int enMain[] = {0, 14, 31, 26};  // the terminal pending first (0: none)
+    for (int T = 1; T <= 10; ++T) {
+        const int P = enMain[T % 4];
+        SCOPED_TRACE(testing::Message() << P << " then " << T);
+        if (P) {
+            borne(P);
+            ASSERT_EQ(f.cablage().enAttente(), P);
+        }
+        sounds.clear();
+        std::vector<Instant> vus;
+        QString texte;
+        for (const Instant& i : instants)
+            at(i.ms, [&, i] {
+                vus.push_back({i.ms, plat::IsLoaded<CX_Danger>(), f.Label1->Visible()});
+                if (i.ms == 1200) texte = f.Label1->Caption();
+            });
+        borne(T);
+        ASSERT_EQ(vus.size(), std::size(instants));
+        for (size_t i = 0; i < vus.size(); ++i) {
+            SCOPED_TRACE(instants[i].ms);
+            EXPECT_EQ(vus[i].danger, instants[i].danger);
+            EXPECT_EQ(vus[i].message, instants[i].message);
+        }
+        EXPECT_EQ(texte, QStringLiteral("DANGER, borne sous tension."));
+        EXPECT_EQ(sounds, QStringList{QStringLiteral("Cri.wav")});
+        EXPECT_EQ(f.cablage().enAttente(), 0);
+        EXPECT_EQ(f.MousePointer(), 0);
+        EXPECT_FALSE(f.Label1->Visible());
+        EXPECT_EQ(v.Utilisateur.MaxChauf, 0);
+        EXPECT_EQ(v.Utilisateur.PointsChauf, 0);
+        EXPECT_EQ(v.QuestionEnCours, 37);
     }
-    // No second face or sound for a second miss at the same question number.
-    EXPECT_EQ(sounds, QStringList{QStringLiteral("Cri.wav")});
-    EXPECT_EQ(f.cablage().enAttente(), 0);
-    EXPECT_EQ(f.MousePointer(), 0);
-    EXPECT_FALSE(f.Label1->Visible());
-    EXPECT_EQ(v.Utilisateur.MaxChauf, maxAvant + 10);
     // The danger colour stays for the later messages, centred.
     const Vu apres = pendant(500, [&] { borne(38); });
     EXPECT_EQ(apres.message, QStringLiteral("ERREUR"));
     EXPECT_EQ(apres.couleur, v.CouleurErreur);
     EXPECT_EQ(f.Label1->Alignment(), 2);
+    // The earth bar and the breakers' outputs take their conductors.
+    for (auto [a, b] : {std::pair{31, 41}, std::pair{12, 32}}) {
+        borne(a);
+        borne(b);
+    }
+    EXPECT_TRUE(f.FilFait[16]);
+    EXPECT_TRUE(f.FilFait[1]);
+    EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+}
+
+// The right button lets go of the terminal pending, on a terminal or beside the terminals,
+// and scores nothing; the left button beside the terminals leaves it pending.
+TEST_F(Ex9CablageTest, RightButtonCancelsTheSelection) {
+    Ex9_ChauCab& f = cablage();
+    M_Vrok2& v = Vrok();
+    const struct {
+        plat::Control* ou;
+        int bouton;
+        int reste;  // the terminal pending after it
+    } cas[] = {
+        {f.Bornes[25], 2, 0},   // terminal 26, 11's partner
+        {f.Bornes[10], 2, 0},   // terminal 11 itself
+        {f.Bornes[11], 2, 0},   // terminal 12: no wrong pair judged
+        {f.Picture1, 2, 0},     // the drawing beside the terminals
+        {f.Picture1, 1, 11},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.ou->Name().toStdString() << " button " << c.bouton);
+        borne(11);
+        ASSERT_EQ(f.cablage().enAttente(), 11);
+        c.ou->userClickAt(90, 90, c.bouton);
+        EXPECT_EQ(f.cablage().enAttente(), c.reste);
+        EXPECT_EQ(f.MousePointer(), c.reste ? 99 : 0);
+        EXPECT_FALSE(f.Image2->Visible());
+        f.cablage().Annuler();
+    }
+    EXPECT_EQ(v.Utilisateur.MaxChauf, 0);
+    EXPECT_FALSE(f.FilFait[0]);
+    // The next click on 26 is a first click.
+    borne(26);
+    EXPECT_EQ(f.cablage().enAttente(), 26);
 }
 
 // FERMER during the danger: the picture goes at once, the miss is not counted and

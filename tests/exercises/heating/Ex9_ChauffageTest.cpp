@@ -222,7 +222,8 @@ TEST_F(Ex9LeconTest, TemperatureBarWarmsUpwards) {
 
 // The study's view of the room shows warm air rising and the convector's pilot light lit
 // only while a convector heats: not in the coldest room with every breaker open, nor once
-// the heating convector is switched off again.
+// the heating convector is switched off again. The statement's view, before anything is
+// switched on, shows no light lit.
 TEST_F(Ex9LeconTest, TheRoomShowsHeatOnlyWhileAConvectorHeats) {
     bool vu = false;
     // What the room's view shows: warm air (its orange), and the pilot light lit (red).
@@ -238,7 +239,22 @@ TEST_F(Ex9LeconTest, TheRoomShowsHeatOnlyWhileAConvectorHeats) {
         return std::pair{air > 20, pilote.red() > 200 && pilote.green() < 110};
     };
     const std::pair froid{false, false}, chaud{true, true};
-    quand([&] { return enAttente() && !label(12).Visible(); }, [&] { click(lecon(), QStringLiteral("B_OK")); });
+    bool enonce = false;
+    quand([&] { return enAttente() && !label(12).Visible(); }, [&] {
+        // The statement's room: no light lit (a lit light is a few dozen pixels of its red;
+        // a stray pixel of the compressed picture is none).
+        const QImage salle = lecon().Picture2->picture().image().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(salle.isNull());
+        int allumes = 0;
+        for (int y = 0; y < salle.height(); ++y)
+            for (int x = 0; x < salle.width(); ++x) {
+                const QColor c = salle.pixelColor(x, y);
+                allumes += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+            }
+        EXPECT_LT(allumes, 10);
+        enonce = true;
+        click(lecon(), QStringLiteral("B_OK"));
+    });
     quand([&] { return enAttente() && label(14).Visible(); }, [&] {
         vu = true;
         Ex9_Chauffage& f = lecon();
@@ -256,6 +272,7 @@ TEST_F(Ex9LeconTest, TheRoomShowsHeatOnlyWhileAConvectorHeats) {
     });
     DemanderExercice(9);
     runUntil([] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 10000);
+    EXPECT_TRUE(enonce);
     EXPECT_TRUE(vu);
 }
 

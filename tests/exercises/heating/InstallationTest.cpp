@@ -1,10 +1,13 @@
 // The heating installation: what heats for every state of the devices and of the room,
-// the one-degree gap of the room thermostats, and the room's temperature over time.
+// the one-degree gap of the room thermostats, and the room's temperature over time; and
+// on the wiring board, what the supply feeds.
 #include "exercises/heating/Installation.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 using heating::Appareil;
 using heating::Installation;
@@ -164,4 +167,59 @@ TEST_F(InstallationTest, HalfStepResumes) {
     basculer({Appareil::InterConv1});
     inst->TicChauffe(0);
     EXPECT_EQ(inst->Temperature(), t + 1);
+}
+
+// The wiring board: which terminals the supply feeds, for the breakers open or closed and
+// the conductors laid. Behind an open breaker nothing is fed, whatever is laid; behind a
+// closed one the supply reaches what the conductors, the contacts (counted closed: the
+// board does not show them), the coil and the elements join to its phase or its neutral.
+// The earth is never fed.
+TEST(WiringBoardSupply, WhatTheSupplyFeeds) {
+    using heating::Liaison;
+    const std::vector<Liaison> tout = {{11, 26}, {12, 32}, {13, 42}, {14, 22}, {15, 45}, {16, 23}, {17, 48}, {18, 24},
+                                       {19, 51}, {20, 25}, {21, 37}, {21, 39}, {27, 43}, {28, 46}, {29, 49}, {30, 52},
+                                       {31, 41}, {31, 44}, {31, 47}, {31, 50}, {33, 35}, {34, 36}};
+    const std::set<int> alimentation = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    auto avec = [&](std::initializer_list<int> plus) {
+        std::set<int> s = alimentation;
+        s.insert(plus);
+        return s;
+    };
+    const struct Cas {
+        const char* quoi;
+        std::array<bool, 5> fermes;  // Com., Cnv.1 to Cnv.4
+        std::vector<Liaison> poses;
+        std::set<int> alimentees;
+    } cas[] = {
+        {"nothing laid, all open", {}, {}, alimentation},
+        {"all laid, all open", {}, tout, alimentation},
+        {"Com. closed, nothing laid: its outputs", {true}, {}, avec({11, 12})},
+        {"Com. closed, phase to the selector: both its ways", {true}, {{12, 32}}, avec({11, 12, 32, 35, 36})},
+        // Through the 15 °C thermostat to coil A1; A2, not yet on the neutral, through the
+        // coil.
+        {"Com. closed, up to the coil", {true}, {{12, 32}, {33, 35}, {21, 37}}, avec({11, 12, 32, 35, 36, 33, 37, 38, 21, 26})},
+        {"Com. closed, coil on the neutral", {true}, {{12, 32}, {33, 35}, {21, 37}, {11, 26}},
+         avec({11, 12, 32, 35, 36, 33, 37, 38, 21, 26})},
+        {"Cnv.1 closed, its convector wired", {false, true}, {{13, 42}, {14, 22}, {27, 43}, {31, 41}},
+         avec({13, 14, 42, 22, 27, 43})},
+        // A convector whose neutral alone is laid: its phase terminal too, through the element.
+        {"Cnv.3 closed, only its neutral laid", {false, false, false, true}, {{17, 48}}, avec({17, 18, 48, 49})},
+        {"Cnv.4 closed, its phase laid, no neutral", {false, false, false, false, true}, {{20, 25}, {30, 52}},
+         avec({19, 20, 25, 30, 52, 51})},
+        {"all closed, all laid", {true, true, true, true, true}, tout,
+         [] {
+             std::set<int> s;
+             for (int t = 1; t <= 52; ++t)
+                 if (t != 31 && t != 41 && t != 44 && t != 47 && t != 50) s.insert(t);
+             return s;
+         }()},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const auto a = heating::BornesAlimentees(c.poses, c.fermes);
+        std::set<int> vues;
+        for (int t = 1; t <= 52; ++t)
+            if (a[static_cast<size_t>(t)]) vues.insert(t);
+        EXPECT_EQ(vues, c.alimentees);
+    }
 }
