@@ -88,8 +88,8 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
                                           .minuterie = TimerAnimation, .points = points()},
         kBornes, JugePlanche(installation.regles), kPages);
     exercises::CablageBornes& c = *cablage_;
-    // While both breakers are closed, the junction box's terminals and whatever the circuit
-    // joins to the phase are live: touching one is answered at once, whatever is pending.
+    // While both breakers are closed every terminal of the installation is live: touching
+    // one is answered at once, whatever is pending.
     c.sousTension = [this](int T) { return installation.BorneSousTension(T); };
     c.dangerImmediat = true;
     c.avantDanger = [this] { Masquer(kColonne); };
