@@ -24,8 +24,10 @@ using namespace shell;
 
 namespace {
 
-// The pictures of the program's resources laid over the drawing.
+// The pictures of the program's resources laid over the drawing, and the relay's coil
+// while current flows in it.
 constexpr int kPhotoBoutonEnfonce = 107, kPhotoLampeAllumee = 108, kPhotoContactFerme = 109;
+const QString kBobineExcitee = QStringLiteral("CX_TelBobine.bmp");
 
 }  // namespace
 
@@ -39,6 +41,7 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     Picture1->setDrawWidth(2);
     Picture1->setEnabled(false);
     Picture1->Click = [this] { Picture1_Click(); };
+    Picture1->MouseDown = [this](int Button, int, float, float) { Planche_MouseDown(Button); };
 
     Picture2 = CreerFaceGuide();
     CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9}, kStyleColonne);
@@ -52,10 +55,11 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
         auto* z = new plat::Image(Picture1, QString::fromLatin1(b.nom));
         const int t = b.numero;
         z->Click = [this, t] { ImageBorne_Click(t); };
+        z->MouseDown = [this](int Button, int, float, float) { Planche_MouseDown(Button); };
         Image[static_cast<size_t>(t)] = z;
     }
     const QCursor doigt = Doigt();
-    for (int n = ImgDisjAbonne; n <= ImgBouton3; ++n) {
+    for (int n = ImgDisjAbonne; n <= ImgBobine; ++n) {
         auto* im = new plat::Image(Picture1, QStringLiteral("Image%1").arg(n));
         const PlaceAppareil& p = kAppareils[static_cast<size_t>(n - ImgDisjAbonne)];
         im->Move(p.gauche, p.haut, p.largeur, p.hauteur);
@@ -84,8 +88,8 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
                                           .minuterie = TimerAnimation, .points = points()},
         kBornes, JugePlanche(installation.regles), kPages);
     exercises::CablageBornes& c = *cablage_;
-    // While both breakers are closed, the junction box's terminals and whatever the circuit
-    // joins to the phase are live: touching one is answered at once, whatever is pending.
+    // While both breakers are closed every terminal of the installation is live: touching
+    // one is answered at once, whatever is pending.
     c.sousTension = [this](int T) { return installation.BorneSousTension(T); };
     c.dangerImmediat = true;
     c.avantDanger = [this] { Masquer(kColonne); };
@@ -141,21 +145,29 @@ void Ex6_TelRup2::Form_Unload(int& Cancel) {
 
 void Ex6_TelRup2::ImageBorne_Click(int t) { cablage_->ClicBorne(t); }
 
+void Ex6_TelRup2::Planche_MouseDown(int Button) {
+    if (Button == 2) cablage_->Annuler();
+}
+
 void Ex6_TelRup2::Picture1_Click() { cablage_->Annuler(); }
 
 // ---------------------------------------------------------------- test: breakers, buttons, relay
 
-void Ex6_TelRup2::MontrerLampes() {
-    const plat::Picture p = installation.LampesAllumees() ? LoadResPicture(kPhotoLampeAllumee) : plat::Picture();
-    Image[ImgLampe1]->setPicture(p);
-    Image[ImgLampe2]->setPicture(p);
+void Ex6_TelRup2::MontrerAppareils() {
+    const auto montrer = [this](int slot, bool oui, const plat::Picture& p) {
+        Image[static_cast<size_t>(slot)]->setPicture(oui ? p : plat::Picture());
+    };
+    montrer(ImgLampe1, installation.LampeAllumee(0), LoadResPicture(kPhotoLampeAllumee));
+    montrer(ImgLampe2, installation.LampeAllumee(1), LoadResPicture(kPhotoLampeAllumee));
+    montrer(ImgContact, installation.relais.ContactFerme(), LoadResPicture(kPhotoContactFerme));
+    montrer(ImgBobine, installation.BobineExcitee(), plat::Picture::Load(kBobineExcitee));
 }
 
 void Ex6_TelRup2::Image20_Click() {
     installation.BasculerDisjoncteurAbonne();
     const bool ferme = installation.DisjoncteurAbonneFerme;
     Image[ImgDisjAbonne]->setPicture(ferme ? plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")) : plat::Picture());
-    MontrerLampes();
+    MontrerAppareils();
     exercises::Son("Declenche.wav");
 }
 
@@ -163,21 +175,21 @@ void Ex6_TelRup2::Image21_Click() {
     installation.BasculerDisjoncteurTableau();
     const bool ferme = installation.DisjoncteurTableauFerme;
     Image[ImgDisjTableau]->setPicture(ferme ? plat::Picture() : plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")));
-    MontrerLampes();
+    MontrerAppareils();
     exercises::Son("Declenche.wav");
 }
 
 void Ex6_TelRup2::Bouton_MouseDown(int n) {
     Image[static_cast<size_t>(n)]->setPicture(LoadResPicture(kPhotoBoutonEnfonce));
-    if (!installation.Appuyer(n - ImgBouton1)) return;
-    MontrerLampes();
-    Image[ImgContact]->setPicture(installation.relais.ContactFerme() ? LoadResPicture(kPhotoContactFerme) : plat::Picture());
-    exercises::Son("Declenche.wav");
+    const bool impulsion = installation.Appuyer(n - ImgBouton1);
+    MontrerAppareils();
+    if (impulsion) exercises::Son("Declenche.wav");
 }
 
 void Ex6_TelRup2::Bouton_MouseUp(int n) {
     Image[static_cast<size_t>(n)]->setPicture(plat::Picture());
     installation.Relacher(n - ImgBouton1);
+    MontrerAppareils();
 }
 
 // ---------------------------------------------------------------- incidents, timer, faces

@@ -30,7 +30,7 @@ public:
     plat::PictureBox* Picture2;  // the guide's face (the base's)
     plat::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;  // the base's
     plat::CommandButton* B_OK;  // "Cliquer pour continuer", with its caption (the base's)
-    std::array<plat::Image*, 29> Image{};  // Image[1] to Image[28]
+    std::array<plat::Image*, 30> Image{};  // Image[1] to Image[29]
     plat::Timer* TimerAnimation;
 
     // -- state
@@ -43,6 +43,9 @@ public:
 
     // -- handlers
     void ImageBorne_Click(int t);  // Image1_Click to Image19_Click
+    // Image1_MouseDown to Image19_MouseDown, and Picture1's: the right button cancels the
+    // pending terminal (the left one fires Click).
+    void Planche_MouseDown(int Button);
     void Picture1_Click();
     void Image20_Click();
     void Image21_Click();
@@ -79,7 +82,8 @@ private:
     void MessagesBrefs();
     void MessagesTenus();
     void Poussoirs();
-    void MontrerLampes();
+    // Each lamp, the relay's contact and its coil as the installation has them now.
+    void MontrerAppareils();
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
     plat::Picture dessin_;

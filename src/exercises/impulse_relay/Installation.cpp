@@ -70,14 +70,7 @@ bool Installation::Courant(const Partition& p, int a, int b) const {
     return (p.joints(a, kPhase) && p.joints(b, kNeutre)) || (p.joints(a, kNeutre) && p.joints(b, kPhase));
 }
 
-bool Installation::BorneSousTension(int t) const {
-    if (!SousTension() || t < 1 || t > kNbBornes) return false;
-    if (t <= 3) return true;
-    // The phase spreads along what joins the terminals, and across a coil or a lamp to an
-    // end that no neutral holds.
-    const auto phase = exercises::BornesALaPhase(Liaisons(), {kBobine, kLampes[0], kLampes[1]}, kPhase, kNeutre);
-    return phase[static_cast<size_t>(t)];
-}
+bool Installation::BorneSousTension(int t) const { return SousTension() && t >= 1 && t <= kNbBornes; }
 
 bool Installation::LampeAllumee(int n) const {
     if (n < 0 || n > 1) return false;

@@ -80,8 +80,9 @@ private:
 // series feed the junction box (1 earth, 2 phase, 3 neutral); what joins the rest is the
 // conductors laid (`regles`), the relay's contact (5 to 7 when closed) and the push
 // buttons held (button 1 joins 18 and 19, button 2 16 and 17, button 3 14 and 15). The
-// relay's coil (4 to 6) and the lamps (9 to 10, 12 to 13) carry current when one end is
-// joined to the phase and the other to the neutral.
+// relay's coil (4 to 6) and each lamp (9 to 10, 12 to 13) carry current when one end is
+// joined to the phase and the other to the neutral: the two lamps are in parallel, each
+// lit by its own conductors.
 struct Installation {
     bool DisjoncteurAbonneFerme = false, DisjoncteurTableauFerme = false;
     Telerupteur relais;
@@ -89,13 +90,16 @@ struct Installation {
     Regles regles;
 
     bool SousTension() const { return DisjoncteurAbonneFerme && DisjoncteurTableauFerme; }
-    // With the supply on, the junction box's terminals are live, and so is every terminal
-    // that the conductors laid, the closed contact and the buttons held join to the phase,
-    // also through a coil or a lamp that no neutral holds at the other end.
+    // With the supply on, no terminal of the installation may be touched: both breakers
+    // feed all of it, and the neutral is an active conductor like the phase (cut
+    // elsewhere, it carries the phase), the earth carries whatever a fault puts on it, and
+    // a terminal joined to nothing yet is not known to be dead. Only the supply cut at a
+    // breaker makes the installation workable.
     bool BorneSousTension(int t) const;
-    // Lamp n (0 or 1) lights; the lamps: both light.
+    // Lamp n (0 or 1) lights: current flows through it.
     bool LampeAllumee(int n) const;
-    bool LampesAllumees() const { return LampeAllumee(0) && LampeAllumee(1); }
+    // The relay's coil carries current now (a button held on a fed command circuit).
+    bool BobineExcitee() const { return relais.BobineExcitee(); }
     // Push button b (0, 1, 2): true when its impulse changed the contact over.
     bool Appuyer(int b);
     void Relacher(int b);

@@ -138,7 +138,7 @@ const Route& RouteDe(int k, Teinte t) {
 
 QColor CouleurDe(Teinte t) {
     switch (t) {
-        case Teinte::Vert: return QColor(16, 188, 16);
+        case Teinte::Vert: return exercises::kVertTerre;  // striped with kJauneTerre
         case Teinte::Rouge: return QColor(255, 0, 0);
         case Teinte::Marron: return QColor(200, 100, 30);
         case Teinte::Bleu: return QColor(0, 0, 255);
@@ -159,7 +159,8 @@ exercises::Juge JugePlanche(Regles& regles) {
             [&regles](int k) {
                 const Teinte t = regles.teinte(k);
                 const Route& r = RouteDe(k, t);
-                return exercises::Dessin{r.depart, r.arrivee, r.pas, CouleurDe(t)};
+                return exercises::Dessin{.depart = r.depart, .arrivee = r.arrivee, .route = r.pas,
+                                         .couleur = CouleurDe(t), .terre = t == Teinte::Vert};
             },
     };
 }

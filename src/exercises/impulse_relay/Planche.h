@@ -81,15 +81,18 @@ std::span<const exercises::Issue> Paires();
 // The answer to terminal b clicked with a pending (both 1 to 19), whichever came first.
 const exercises::Issue& IssuePaire(int a, int b);
 
-// The devices' pictures over the drawing, by their slot (Image20 ... Image28), and their
-// places (twips on the drawing), in slot order.
+// The devices' pictures over the drawing, by their slot (Image20 ... Image29), and their
+// places (twips on the drawing), in slot order. The relay shows its contact closed
+// (Image24) and, apart, its coil while current flows in it (Image29, laid over the
+// contact's picture).
 enum ImageAppareil : int {
-    ImgDisjAbonne = 20, ImgDisjTableau, ImgLampe1, ImgLampe2, ImgContact, ImgBandeau, ImgBouton1, ImgBouton2, ImgBouton3
+    ImgDisjAbonne = 20, ImgDisjTableau, ImgLampe1, ImgLampe2, ImgContact, ImgBandeau, ImgBouton1, ImgBouton2, ImgBouton3,
+    ImgBobine
 };
 struct PlaceAppareil {
     int16_t gauche, haut, largeur, hauteur;
 };
-inline constexpr std::array<PlaceAppareil, 9> kAppareils = {{
+inline constexpr std::array<PlaceAppareil, 10> kAppareils = {{
     {30, 610, 735, 525},      // subscriber breaker
     {20, 1830, 1365, 1560},   // distribution-board breaker
     {3600, 2420, 675, 555},   // lamp 1
@@ -99,6 +102,7 @@ inline constexpr std::array<PlaceAppareil, 9> kAppareils = {{
     {1550, 5080, 660, 480},   // push button 1
     {4630, 5080, 660, 480},   // push button 2
     {7270, 5080, 660, 480},   // push button 3
+    {1725, 1350, 180, 225},   // relay coil, between terminals 4 and 6
 }};
 
 // ------------------------------------------------------------ routes and judge
@@ -117,7 +121,8 @@ inline std::vector<QPointF> Trace(const Route& r, QPointF depart, QPointF arrive
     return exercises::Polyligne(depart, r.pas, arrivee);
 }
 
-// The colour of a conductor on the drawing.
+// The colour of a conductor on the drawing; the earth's is the green of its
+// green-and-yellow stripes.
 QColor CouleurDe(Teinte t);
 
 // The board's judge: the pair table; a conductor is laid when the wire rules accept it,

@@ -1,13 +1,15 @@
-// The drawings of the impulse-relay family as the program folder ships them: the relay's
-// schematics join conductors only where they are connected, the hallway's captions stay
-// on the wall, and the wiring board's terminal numbers lie clear of every conductor's
-// route.
+// The drawings and texts of the impulse-relay family as the program folder ships them:
+// the relay's schematics join conductors only where they are connected, the hallway's
+// captions stay on the wall, the wiring board's terminal numbers lie clear of every
+// conductor's route, the relay's contact and coil are drawn apart, and the pages say
+// what holds.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QImage>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "exercises/impulse_relay/Planche.h"
+#include "platform/Rtf.h"
 
 using namespace impulse_relay;
 
@@ -163,6 +166,100 @@ TEST(ImpulseRelayBoard, NoConductorsRouteRunsOverATerminalNumber) {
                             << "the route " << int{r.depart} << "-" << int{r.arrivee} << " over the number " << n;
                 }
         }
+}
+
+// The relay's contact closed is drawn with its coil at rest, and the coil energised apart,
+// over the coil alone: the board shows each as the circuit has it (pixels of each
+// picture, which the board lays over the drawing at its own place).
+TEST(ImpulseRelayBoard, TheContactAndTheCoilAreDrawnApart) {
+    constexpr QRgb kBlanc = qRgb(255, 255, 255), kExcitee = qRgb(255, 230, 128), kRouge = qRgb(192, 57, 43);
+    const struct {
+        const char* image;
+        QPoint ou;
+        QRgb couleur;
+    } cas[] = {
+        {"Ressources/109.bmp", {8, 10}, kBlanc},    // the coil, at rest, inside the contact's picture
+        {"Ressources/109.bmp", {27, 11}, kRouge},   // the contact, closed
+        {"CX_TelBobine.bmp", {6, 7}, kExcitee},     // the coil energised
+        {"cx_télérupteur.gif", {121, 97}, kBlanc},  // the drawing: coil at rest, contact open
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.image);
+        const QImage img = Dessin(QString::fromUtf8(c.image));
+        ASSERT_FALSE(img.isNull());
+        // Within a pixel of the point: the strokes are smoothed.
+        bool vu = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) vu = vu || Proche(img.pixel(c.ou + QPoint(dx, dy)), c.couleur, 40);
+        EXPECT_TRUE(vu) << c.ou.x() << ", " << c.ou.y() << ": " << std::hex << img.pixel(c.ou);
+    }
+    // The coil's picture lies on the coil, between terminals 4 and 6, and covers neither.
+    const PlaceAppareil& p = kAppareils[static_cast<size_t>(ImgBobine - ImgDisjAbonne)];
+    const QImage bobine = Dessin(QStringLiteral("CX_TelBobine.bmp"));
+    EXPECT_EQ(QSize(p.largeur, p.hauteur), bobine.size() * 15);
+    const QRect zone(p.gauche, p.haut, p.largeur, p.hauteur);
+    for (int t : {4, 5, 6, 7}) {
+        const exercises::Borne& b = BorneNumero(t);
+        EXPECT_FALSE(zone.intersects(QRect(b.gauche, b.haut, b.largeur, b.hauteur))) << "terminal " << t;
+    }
+}
+
+// ---------------------------------------------------------------- the pages
+
+QString TextePage(const QString& nom) {
+    QTextDocument doc;
+    EXPECT_TRUE(plat::LoadRtf(QStringLiteral(B2_APP_DIR "/") + nom, doc)) << nom.toStdString();
+    return doc.toRawText().simplified();
+}
+
+// What the pages of the wrong pairs teach: a contact and a coil have no polarity, so the
+// terminal order is the board's marking, not a fault; the command and power circuits
+// share the phase and the neutral, and the push buttons' return never goes to the
+// contact or the lamps; the protective conductor is green-and-yellow.
+TEST(ImpulseRelayPages, SayWhatHolds) {
+    const struct {
+        const char* page;
+        std::vector<const char*> juste, faux;
+    } cas[] = {
+        {"CX_Inf17.rtf", {"vert-jaune"}, {}},
+        {"CX_Inf18.rtf", {"pas de polarité", "repérage"}, {"inversée"}},
+        {"CX_Inf19.rtf", {"partagent seulement la phase (borne 2) et le neutre (borne 3)",
+                          "jamais le retour des boutons-poussoirs (borne 4) au contact ni aux lampes"},
+         {"circuits séparés"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.page);
+        const QString texte = TextePage(QString::fromLatin1(c.page)).replace(QChar(0xa0), QLatin1Char(' '));
+        for (const char* j : c.juste) EXPECT_TRUE(texte.contains(QString::fromUtf8(j), Qt::CaseInsensitive)) << j;
+        for (const char* f : c.faux) EXPECT_FALSE(texte.contains(QString::fromUtf8(f), Qt::CaseInsensitive)) << f;
+    }
+}
+
+// "Bouton-poussoir" takes its hyphen (plural "boutons-poussoirs") in every page and
+// drawing of the family and in the sample questionnaires.
+TEST(ImpulseRelayPages, PushButtonIsHyphenated) {
+    static const QRegularExpression sansTrait(QStringLiteral("boutons? poussoirs?"), QRegularExpression::CaseInsensitiveOption);
+    const auto lire = [](const QString& nom) {
+        QFile f(QStringLiteral(B2_APP_DIR "/") + nom);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom.toStdString();
+        return QString::fromLatin1(f.readAll());  // the questionnaires' records are Windows-1252
+    };
+    const struct {
+        QString nom, texte;
+    } fichiers[] = {
+        {"CX_Inf17.rtf", TextePage("CX_Inf17.rtf")}, {"CX_Inf18.rtf", TextePage("CX_Inf18.rtf")},
+        {"CX_Inf19.rtf", TextePage("CX_Inf19.rtf")}, {"CX_Inf20.rtf", TextePage("CX_Inf20.rtf")},
+        {"cx_télérupteur.gif", lire(QStringLiteral("Vecteurs/cx_télérupteur.gif.svg"))},
+        {"cx_tr3.gif", lire(QStringLiteral("Vecteurs/cx_tr3.gif.svg"))},
+        {"cx_tr4.gif", lire(QStringLiteral("Vecteurs/cx_tr4.gif.svg"))},
+        {"QCMV1.KVX", lire(QStringLiteral("Qcm/QCMV1.KVX"))}, {"QCMV2.KVX", lire(QStringLiteral("Qcm/QCMV2.KVX"))},
+    };
+    for (const auto& f : fichiers) {
+        SCOPED_TRACE(f.nom.toStdString());
+        EXPECT_FALSE(f.texte.isEmpty());
+        const auto m = sansTrait.match(f.texte);
+        EXPECT_FALSE(m.hasMatch()) << m.captured().toStdString();
+    }
 }
 
 }  // namespace

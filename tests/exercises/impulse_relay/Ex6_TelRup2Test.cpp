@@ -4,7 +4,9 @@
 #include <QTextBrowser>
 
 #include <functional>
+#include <set>
 
+#include "exercises/common/Cablage.h"
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
 #include "exercises/impulse_relay/Planche.h"
 #include "Lecon.h"
@@ -50,7 +52,26 @@ protected:
         plat::Default<Cablotrix>().Show();
     }
     Ex6_TelRup2* w() { return plat::Existing<Ex6_TelRup2>(); }
+    // A device's picture over the drawing (Image20 ...), found by its name.
+    const plat::Image* image(int n) {
+        return dynamic_cast<const plat::Image*>(plat::FindControl(w(), QStringLiteral("Image%1").arg(n)));
+    }
+    bool montre(int n) {
+        const plat::Image* im = image(n);
+        EXPECT_NE(im, nullptr) << "Image" << n;
+        return im && !im->picture().isNull();
+    }
     bool cablage() { return w() && w()->IsLoaded() && w()->Picture1->isEnabled(); }
+    // FERMER, confirmed: the lesson ends where it is.
+    void fermer() {
+        answerNextBox(plat::vbYes);
+        click(QStringLiteral("FERMER"));
+    }
+    // The window opened and its lesson run; every action listed came.
+    void jouer() {
+        ouvrir();
+        ASSERT_EQ(prochain, gestes.size());
+    }
     void paire(int a, int b) {
         click(QStringLiteral("Image%1").arg(a));
         click(QStringLiteral("Image%1").arg(b));
@@ -64,7 +85,7 @@ constexpr std::pair<int, int> kInstallation[] = {{1, 8},   {11, 1},  {2, 5},   {
 TEST_F(Ex6Test, ATraineeWiresTestsAndFinishes) {
     preparerEvaluation();
     int16_t maxAvant = 0;
-    QColor trace;
+    std::set<QRgb> traces;
     puis([&] { return cablage(); }, [&] {
         // Both breakers closed: the supply terminals are live.
         click(QStringLiteral("Image5"));
@@ -95,23 +116,30 @@ TEST_F(Ex6Test, ATraineeWiresTestsAndFinishes) {
                 EXPECT_TRUE(sounds.contains("Reflechir.wav"));
             }
         }
-        trace = w()->Picture1->Point(impulse_relay::Centre(1).x() + 700, impulse_relay::Centre(1).y());
+        // The earth conductor 1-8 along its route, a stretch of its top run.
+        for (int dx = 600; dx <= 900; dx += 15)
+            traces.insert(w()->Picture1->Point(impulse_relay::Centre(1).x() + dx, impulse_relay::Centre(1).y() - 10).rgb());
     });
     puis([&] { return w() && w()->Image[26]->isEnabled(); }, [&] {
         EXPECT_EQ(w()->Label1->Caption(), TexteLangue(295));
         click(QStringLiteral("Image21"));  // power back
+        // The coil shows current while the button is held, the contact and both lamps stay.
         mouseDown(QStringLiteral("Image27"), 10, 10);
-        EXPECT_FALSE(w()->Image[22]->picture().isNull());
-        EXPECT_FALSE(w()->Image[24]->picture().isNull());
+        EXPECT_TRUE(montre(22) && montre(23) && montre(24) && montre(29));
         mouseUp(QStringLiteral("Image27"), 10, 10);
+        EXPECT_TRUE(montre(22) && montre(23) && montre(24));
+        EXPECT_FALSE(montre(29));
         mouseDown(QStringLiteral("Image28"), 10, 10);
-        EXPECT_TRUE(w()->Image[23]->picture().isNull());
+        EXPECT_FALSE(montre(22) || montre(23) || montre(24));
+        EXPECT_TRUE(montre(29));
         mouseUp(QStringLiteral("Image28"), 10, 10);
+        EXPECT_FALSE(montre(29));
         click(QStringLiteral("B_OK"));
     });
     ouvrir();
     ASSERT_EQ(prochain, gestes.size());
-    EXPECT_EQ(trace, QColor(16, 188, 16));  // the earth conductor drawn in green along its route
+    // The earth conductor drawn green-and-yellow, and nothing else there.
+    EXPECT_EQ(traces, (std::set<QRgb>{exercises::kVertTerre.rgb(), exercises::kJauneTerre.rgb()}));
     EXPECT_FALSE(plat::IsLoaded<Ex6_TelRup2>());
     EXPECT_EQ(u().PointsTel, 140);
     EXPECT_EQ(u().MaxTel, 140 + 20);  // the page and the refusal
@@ -178,30 +206,35 @@ TEST_F(Ex6Test, ClosingDuringTheDangerTakesThePictureAway) {
     EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
 }
 
-// With both breakers closed, the terminals the conductors laid join to the phase are as
-// live as the junction box's: touched first or second, they are the danger, and nothing
-// is laid or scored; a terminal the phase does not reach is wired as usual.
-TEST_F(Ex6Test, EveryTerminalThePhaseReachesIsLive) {
+// With both breakers closed no terminal may be worked on: one joined to the phase, the
+// neutral (an active conductor) or the earth, or to nothing yet, touched first or
+// second, is the danger, and nothing is laid, scored or left pending. With a breaker
+// open, the same terminals are wired as usual.
+TEST_F(Ex6Test, WithThePowerOnNoTerminalMayBeTouched) {
     struct Cas {
         int premiere, seconde;
-        bool danger;
+        bool sousTension;
     };
     const Cas cas[] = {
-        {7, 5, true},    // the contact's input, fed by 2-5
-        {15, 14, true},  // the button's terminal fed by 2-14
-        {14, 2, true},   // touched first, then the box
-        {7, 9, false},   // the contact open: its output is dead
-        {15, 4, false},  // the button open: its other terminal is dead
+        {7, 5, true},     // the contact's input, fed by 2-5
+        {15, 14, true},   // the button's terminal fed by 2-14
+        {14, 2, true},    // touched first, then the box
+        {7, 9, true},     // the contact open: its output joined to nothing yet
+        {15, 4, true},    // the button open: its other terminal
+        {10, 13, true},   // the lamp's neutral, joined to the box's by 3-10
+        {11, 8, true},    // the lamp's earth, joined to the box's by 1-8
+        {10, 13, false},  // the same with the board's breaker open: laid
+        {11, 8, false},
     };
     puis([&] { return cablage(); }, [&] {
         impulse_relay::Installation& i = w()->installation;
         click(QStringLiteral("Image20"));  // power off at the subscriber breaker
-        paire(2, 5);
-        paire(2, 14);
+        for (auto [a, b] : {std::pair{2, 5}, {2, 14}, {3, 10}, {1, 8}}) paire(a, b);
         click(QStringLiteral("Image20"));  // and back
         ASSERT_TRUE(i.SousTension());
         for (const Cas& c : cas) {
-            SCOPED_TRACE(testing::Message() << c.premiere << " then " << c.seconde);
+            SCOPED_TRACE(testing::Message() << c.premiere << " then " << c.seconde << (c.sousTension ? "" : ", power cut"));
+            if (i.SousTension() != c.sousTension) click(QStringLiteral("Image21"));
             const int16_t max0 = u().MaxTel, pts0 = u().PointsTel;
             const int laids = i.regles.nbPoses();
             sounds.clear();
@@ -209,23 +242,103 @@ TEST_F(Ex6Test, EveryTerminalThePhaseReachesIsLive) {
             at(600, [&] { vu = plat::IsLoaded<CX_Danger>(); });
             paire(c.premiere, c.seconde);
             advance(700);
-            EXPECT_EQ(vu, c.danger);
-            EXPECT_EQ(sounds.contains("Cri.wav"), c.danger);
-            EXPECT_EQ(i.regles.nbPoses(), laids + (c.danger ? 0 : 1));
-            EXPECT_EQ(u().MaxTel, max0 + (c.danger ? 0 : 10));
-            EXPECT_EQ(u().PointsTel, pts0 + (c.danger ? 0 : 10));
-            if (c.danger) {
+            EXPECT_EQ(vu, c.sousTension);
+            EXPECT_EQ(sounds.contains("Cri.wav"), c.sousTension);
+            EXPECT_EQ(i.regles.nbPoses(), laids + (c.sousTension ? 0 : 1));
+            EXPECT_EQ(u().MaxTel, max0 + (c.sousTension ? 0 : 10));
+            EXPECT_EQ(u().PointsTel, pts0 + (c.sousTension ? 0 : 10));
+            EXPECT_EQ(w()->cablage().enAttente(), 0);
+            if (c.sousTension) {
                 EXPECT_EQ(w()->Label1->Caption(), QStringLiteral("Coupez le courant"));
-                EXPECT_EQ(w()->cablage().enAttente(), 0);
             }
             runUntil([] { return !plat::IsLoaded<CX_Danger>(); }, 8000);
         }
         EXPECT_FALSE(i.relais.ContactFerme());
-        answerNextBox(plat::vbYes);
-        click(QStringLiteral("FERMER"));
+        fermer();
     });
-    ouvrir();
-    ASSERT_EQ(prochain, gestes.size());
+    jouer();
+}
+
+// A right-click, on a terminal or beside them, lets the pending terminal go and judges no
+// pair: the next left click starts a new one.
+TEST_F(Ex6Test, ARightClickCancelsThePendingTerminal) {
+    const struct {
+        const char* ou;
+    } cas[] = {{"Image9"}, {"Image1"}, {"Picture1"}};
+    puis([&] { return cablage(); }, [&] {
+        click(QStringLiteral("Image20"));  // power off at the subscriber breaker
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.ou);
+            const int16_t max0 = u().MaxTel;
+            const QString page = Vrok().FichierInfo;
+            click(QStringLiteral("Image9"));
+            ASSERT_EQ(w()->cablage().enAttente(), 9);
+            clickAt(QString::fromLatin1(c.ou), 20, 20, 2);
+            EXPECT_EQ(w()->cablage().enAttente(), 0);
+            EXPECT_EQ(w()->MousePointer(), 0);
+            click(QStringLiteral("Image1"));  // 9 then 1 would open a page and count a miss
+            EXPECT_EQ(w()->cablage().enAttente(), 1);
+            EXPECT_EQ(u().MaxTel, max0);
+            EXPECT_EQ(Vrok().FichierInfo, page);
+            EXPECT_FALSE(plat::IsLoaded<CX_Info>());
+            click(QStringLiteral("Image1"));
+        }
+        fermer();
+    });
+    jouer();
+}
+
+// The two lamps are in parallel on the relay's contact: each lights through its own
+// conductors, whether the other is wired or not, and the coil shows current only while a
+// button held feeds it. (The push buttons work once the wiring is done; they are given
+// here to installations wired in part.)
+TEST_F(Ex6Test, EachLampAndTheCoilShowWhatTheirOwnConductorsFeed) {
+    using impulse_relay::FilEntre;
+    const std::vector<std::pair<int, int>> commande = {{2, 14}, {4, 15}, {3, 6}, {2, 5}};
+    const struct {
+        const char* quoi;
+        std::vector<std::pair<int, int>> fils;
+        bool lampe1, lampe2, bobine;
+    } cas[] = {
+        {"lamp 1 alone wired", {{7, 9}, {3, 10}}, true, false, true},
+        {"lamp 2 alone wired", {{7, 12}, {3, 13}}, false, true, true},
+        {"both, lamp 2 through lamp 1's terminals", {{7, 9}, {9, 12}, {3, 10}, {10, 13}}, true, true, true},
+        {"lamp 1 without its neutral", {{7, 9}, {7, 12}, {3, 13}}, false, true, true},
+    };
+    puis([&] { return cablage(); }, [&] {
+        for (int n : {26, 27, 28}) w()->Image[static_cast<size_t>(n)]->setEnabled(true);
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.quoi);
+            impulse_relay::Installation& i = w()->installation;
+            i = impulse_relay::Installation();
+            i.DisjoncteurAbonneFerme = i.DisjoncteurTableauFerme = true;
+            for (auto [a, b] : commande) ASSERT_TRUE(i.regles.juger(FilEntre(a, b)).accepte);
+            for (auto [a, b] : c.fils) ASSERT_TRUE(i.regles.juger(FilEntre(a, b)).accepte);
+            // Each lamp as its conductors feed it, the contact closed, the coil as said.
+            const auto voir = [&](bool bobine) {
+                EXPECT_EQ(montre(22), c.lampe1);
+                EXPECT_EQ(montre(23), c.lampe2);
+                EXPECT_TRUE(montre(24));
+                EXPECT_EQ(montre(29), bobine);
+            };
+            mouseDown(QStringLiteral("Image28"), 10, 10);  // push button 3, on 14 and 15
+            voir(c.bobine);
+            mouseUp(QStringLiteral("Image28"), 10, 10);
+            voir(false);
+            // Push button 1 is wired to nothing: no current, nothing changes.
+            mouseDown(QStringLiteral("Image26"), 10, 10);
+            EXPECT_FALSE(montre(29));
+            EXPECT_TRUE(montre(24));
+            mouseUp(QStringLiteral("Image26"), 10, 10);
+            // The power cut: the lamps go out, the contact stays closed.
+            click(QStringLiteral("Image21"));
+            EXPECT_FALSE(montre(22) || montre(23));
+            EXPECT_TRUE(montre(24));
+            click(QStringLiteral("Image21"));
+        }
+        fermer();
+    });
+    jouer();
 }
 
 TEST_F(Ex6Test, ThePhaseStraightToALampOrTheCoilOpensPageElevenWhichFitsItsWindow) {
@@ -240,11 +353,9 @@ TEST_F(Ex6Test, ThePhaseStraightToALampOrTheCoilOpensPageElevenWhichFitsItsWindo
             EXPECT_FALSE(page.toPlainText().isEmpty());
             EXPECT_LE(page.document()->size().height(), page.viewport()->height());
         }
-        answerNextBox(plat::vbYes);
-        click(QStringLiteral("FERMER"));
+        fermer();
     });
-    ouvrir();
-    ASSERT_EQ(prochain, gestes.size());
+    jouer();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The impulse-relay installations without their windows: the relay's coil and latched
-// contact, the study's electromagnet and lamps, the wired installation's live terminals
-// and lamps.
+// contact, the study's electromagnet and lamps, the wired installation's coil, lamps and
+// live terminals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,33 +161,54 @@ void Jouer(Installation& i, const Scenario& s, int* bascules = nullptr) {
     }
 }
 
+// The command circuit alone (the phase to button 3, its return to the coil, the coil's
+// neutral) and the contact's input: what each lamp's own conductors are laid over.
+const std::vector<std::pair<int, int>> kCircuitCommande = {{2, 14}, {4, 15}, {3, 6}, {2, 5}};
+std::vector<std::pair<int, int>> Avec(std::initializer_list<std::pair<int, int>> ajoutes) {
+    std::vector<std::pair<int, int>> r = kCircuitCommande;
+    r.insert(r.end(), ajoutes.begin(), ajoutes.end());
+    return r;
+}
+
 // The installation answers as its circuit does: the coil takes current through the
 // conductors laid and a button held, the contact changes over when that current starts
-// (from a press or a breaker), and a lamp lights through the conductors laid and the
-// closed contact.
-TEST(ImpulseRelayInstallation, TheRelayAndTheLampsAnswerAsTheCircuitDoes) {
+// (from a press or a breaker), and each lamp, in parallel with the other, lights through
+// its own conductors and the closed contact, whether the other is wired or not.
+TEST(ImpulseRelayInstallation, TheRelayAndEachLampAnswerAsTheCircuitDoes) {
     const struct {
         Scenario s;
         int bascules;
-        bool contact, lampe1, lampe2;
+        bool bobine, contact, lampe1, lampe2;
     } cas[] = {
-        {{"nothing laid: a press changes nothing, nothing lights", {}, true, {{'v', 0}}}, 0, false, false, false},
+        {{"nothing laid: a press changes nothing, nothing lights", {}, true, {{'v', 0}}}, 0, false, false, false, false},
         {{"the coil command missing", Sauf({{4, 15}, {4, 17}, {4, 19}}), true, {{'v', 0}, {'^', 0}, {'v', 2}}},
-         0, false, false, false},
-        {{"the coil's neutral missing", Sauf({{3, 6}}), true, {{'v', 1}}}, 0, false, false, false},
-        {{"wired: a press closes the contact and lights both lamps", kComplete, true, {{'v', 0}, {'^', 0}}}, 1, true,
+         0, false, false, false, false},
+        {{"the coil's neutral missing", Sauf({{3, 6}}), true, {{'v', 1}}}, 0, false, false, false, false},
+        {{"wired: a press closes the contact and lights both lamps", kComplete, true, {{'v', 0}, {'^', 0}}}, 1, false,
+         true, true, true},
+        {{"wired, the button held: the coil carries current", kComplete, true, {{'v', 0}}}, 1, true, true, true, true},
+        {{"each button", kComplete, true, {{'v', 0}, {'^', 0}, {'v', 1}, {'^', 1}, {'v', 2}, {'^', 2}}}, 3, false, true,
          true, true},
-        {{"each button", kComplete, true, {{'v', 0}, {'^', 0}, {'v', 1}, {'^', 1}, {'v', 2}, {'^', 2}}}, 3, true, true,
-         true},
         {{"a second button while the first holds the coil", kComplete, true, {{'v', 0}, {'v', 2}, {'^', 0}, {'^', 2}}},
-         1, true, true, true},
-        {{"the breaker closed while a button is held", kComplete, false, {{'v', 1}, {'a', 0}}}, 1, true, true, true},
+         1, false, true, true, true},
+        {{"the breaker closed while a button is held", kComplete, false, {{'v', 1}, {'a', 0}}}, 1, true, true, true,
+         true},
         {{"opened and closed again while held", kComplete, true, {{'v', 1}, {'t', 0}, {'t', 0}, {'^', 1}}}, 2, false,
-         false, false},
-        {{"lamp 2's return missing", Sauf({{7, 12}}), true, {{'v', 0}}}, 1, true, true, false},
-        {{"lamp 1's neutral missing", Sauf({{3, 10}}), true, {{'v', 0}}}, 1, true, false, true},
-        {{"no such button", kComplete, true, {{'v', 3}, {'v', -1}, {'v', 31}, {'v', 64}, {'^', 64}}}, 0, false, false,
+         false, false, false},
+        {{"lamp 2's return missing", Sauf({{7, 12}}), true, {{'v', 0}}}, 1, true, true, true, false},
+        {{"lamp 1's neutral missing", Sauf({{3, 10}}), true, {{'v', 0}}}, 1, true, true, false, true},
+        {{"lamp 1 alone wired", Avec({{7, 9}, {3, 10}}), true, {{'v', 2}, {'^', 2}}}, 1, false, true, true, false},
+        {{"lamp 2 alone wired", Avec({{7, 12}, {3, 13}}), true, {{'v', 2}, {'^', 2}}}, 1, false, true, false, true},
+        {{"lamp 2 fed through lamp 1's terminals", Avec({{7, 9}, {9, 12}, {3, 10}, {10, 13}}), true, {{'v', 2}, {'^', 2}}},
+         1, false, true, true, true},
+        {{"lamp 1's neutral from the coil's", Avec({{7, 9}, {6, 10}}), true, {{'v', 2}, {'^', 2}}}, 1, false, true, true,
          false},
+        {{"lamp 1 without its return", Avec({{3, 10}, {7, 12}, {3, 13}}), true, {{'v', 2}, {'^', 2}}}, 1, false, true,
+         false, true},
+        {{"the other button's terminals are not the command", Avec({{7, 9}, {3, 10}}), true, {{'v', 0}, {'^', 0}}}, 0,
+         false, false, false, false},
+        {{"no such button", kComplete, true, {{'v', 3}, {'v', -1}, {'v', 31}, {'v', 64}, {'^', 64}}}, 0, false, false,
+         false, false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.s.quoi);
@@ -195,38 +216,40 @@ TEST(ImpulseRelayInstallation, TheRelayAndTheLampsAnswerAsTheCircuitDoes) {
         int bascules = 0;
         Jouer(i, c.s, &bascules);
         EXPECT_EQ(bascules, c.bascules);
+        EXPECT_EQ(i.BobineExcitee(), c.bobine);
         EXPECT_EQ(i.relais.ContactFerme(), c.contact);
         EXPECT_EQ(i.LampeAllumee(0), c.lampe1);
         EXPECT_EQ(i.LampeAllumee(1), c.lampe2);
-        EXPECT_EQ(i.LampesAllumees(), c.lampe1 && c.lampe2);
-        // Without the supply nothing lights, whatever the contact.
+        // Without the supply nothing lights and the coil carries nothing, whatever the contact.
         i.BasculerDisjoncteurTableau();
-        EXPECT_FALSE(i.LampeAllumee(0) || i.LampeAllumee(1));
+        EXPECT_FALSE(i.LampeAllumee(0) || i.LampeAllumee(1) || i.BobineExcitee());
+        EXPECT_EQ(i.relais.ContactFerme(), c.contact);
     }
 }
 
-// Live terminals: with the supply on, the junction box, and whatever the conductors laid,
-// the closed contact and a button held join to the phase, also across the coil or a lamp
-// when no neutral holds its other end.
-TEST(ImpulseRelayInstallation, LiveTerminalsAreTheBoxAndWhatTheCircuitJoinsToThePhase) {
+// With the supply on, no terminal may be touched, whatever it is joined to: the phase,
+// the neutral (an active conductor), the earth, or nothing yet. Behind a breaker open,
+// every one is workable.
+TEST(ImpulseRelayInstallation, WithTheSupplyOnEveryTerminalIsLive) {
+    std::set<int> toutes;
+    for (int t = 1; t <= kNbBornes; ++t) toutes.insert(t);
     const struct {
         Scenario s;
+        bool tableauFerme;
         std::set<int> vivantes;
     } cas[] = {
-        {{"supply off", kComplete, false, {}}, {}},
-        {{"nothing laid", {}, true, {}}, {1, 2, 3}},
-        {{"wired, contact open", kComplete, true, {}}, {1, 2, 3, 5, 14, 16, 18}},
-        {{"a button held", kComplete, true, {{'v', 0}}}, {1, 2, 3, 4, 5, 7, 9, 12, 14, 15, 16, 17, 18, 19}},
-        {{"let go, the contact closed", kComplete, true, {{'v', 0}, {'^', 0}}}, {1, 2, 3, 5, 7, 9, 12, 14, 16, 18}},
-        {{"the coil's neutral missing: across the coil", Sauf({{3, 6}}), true, {{'v', 2}}},
-         {1, 2, 3, 4, 5, 6, 14, 15, 16, 17, 18, 19}},
-        {{"lamp 1's neutral missing: across the lamp", Sauf({{3, 10}}), true, {{'v', 0}, {'^', 0}}},
-         {1, 2, 3, 5, 7, 9, 10, 12, 14, 16, 18}},
+        {{"nothing laid", {}, true, {}}, true, toutes},
+        {{"the lamps' neutral and earth laid", {{3, 10}, {10, 13}, {1, 8}, {8, 11}}, true, {}}, true, toutes},
+        {{"wired, contact open", kComplete, true, {}}, true, toutes},
+        {{"wired, a button held", kComplete, true, {{'v', 0}}}, true, toutes},
+        {{"the subscriber breaker open", kComplete, false, {}}, true, {}},
+        {{"the board's breaker open", kComplete, true, {{'v', 0}, {'^', 0}}}, false, {}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.s.quoi);
         Installation i;
         Jouer(i, c.s);
+        i.DisjoncteurTableauFerme = c.tableauFerme;
         for (int t = 0; t <= kNbBornes + 1; ++t) EXPECT_EQ(i.BorneSousTension(t), c.vivantes.count(t) > 0) << t;
     }
 }
