@@ -99,8 +99,6 @@ struct M_Vrok2 {
     int MsgBoutons = 0;               // the box style (276: Yes/No, critical, No by default)
     QString MsgTitre;
     int MsgReponse = 0;               // the answer (6 = Yes)
-    QString MsgAide;                  // help file and context: always empty
-    int MsgContexte = 0;
 
     // Everything back to its start value (between tests).
     void Reinitialiser() { *this = M_Vrok2{}; }

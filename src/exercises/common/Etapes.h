@@ -7,11 +7,13 @@
 // lines in the window.
 //
 // The exercise window base (FenetreExercice) does every row kind, and both readers read
-// every kind the same way: a linear lesson is read there in order
-// (FenetreExercice::DeroulerLecon), with real pauses; a timer-driven step machine
-// (ScriptEtapes::JouerLigne) runs one row per tick, the row numbered EtapeScript, through
-// the same routines of the base. Durations are milliseconds in every row; the step machine
-// counts them in its ticks.
+// every kind: a linear lesson is read there in order (FenetreExercice::DeroulerLecon), with
+// real pauses; a timer-driven step machine (ScriptEtapes::JouerLigne) runs one row per
+// tick, the row numbered EtapeScript, through the same routines of the base. Durations are
+// milliseconds in every row; the step machine counts them in its ticks. The two readers
+// still differ in two places: only the step machine pauses for a Masquer row's `duree`,
+// and after a wrong click on a Reponse row with no `siFaux` (-1) the linear reader goes on
+// while the step machine stays at step -1.
 #include <array>
 #include <cstdint>
 #include <span>

@@ -1,20 +1,12 @@
 #pragma once
 // What the lesson windows share around their scripts: the sound of a step, the text
-// column (stacked with EmpilerTexte, cleared with EffacerMessages), the drawing's pictures
-// cleared with EffacerImages, and the continue button the waits show (AttendreSuite).
+// column cleared with EffacerMessages, the drawing's pictures cleared with EffacerImages,
+// and the continue button the waits show (AttendreSuite).
 //
-// A linear lesson, as the two-way, impulse-relay, thermostat, contactor and heating
-// windows run it inside Form_Activate:
-//
-//   ExecuterScript([&] {
-//       EffacerMessages(colonne);
-//       EmpilerTexte(*Label1, 218, nullptr, v.CouleurBravo, 2);
-//       Son("Chimes.wav");
-//       Temporiser(1000);
-//       EmpilerTexte(*Label2, 219, Label1, v.CouleurEnonce);
-//       AttendreSuite(*Label2, *B_OK);
-//       ...
-//   });
+// A lesson itself is a table of rows (Etapes.h) read by the window base
+// (FenetreExercice::DeroulerLecon, or ScriptEtapes::JouerLigne on a timer): a text row
+// reaches its label through the base's LigneTexte, a pause, a wait or a sound through the
+// base's routines, and these helpers serve the window's named steps.
 #include <initializer_list>
 
 namespace plat {

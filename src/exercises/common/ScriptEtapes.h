@@ -5,7 +5,7 @@
 // window: the trainee's clicks and the toolbar run between two ticks and reach the
 // script only through the shared flags (Suite, Valider, Arret) and the window's points.
 //
-// Kinds of step, as the windows write them in their switch on EtapeScript:
+// Kinds of step, as the rows (and a window's named steps) make them:
 //   action    does its work once and goes on: Suivante() or Aller(n);
 //   pause N   Pause(N): N ticks that count and one that advances to the next number
 //             (N + 1 ticks when Compteur starts at 0);

@@ -3,6 +3,7 @@
 #include "exercises/common/Disposition.h"
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
+#include "exercises/simple_lighting/Planche.h"
 #include "platform/Pictures.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
@@ -191,6 +192,36 @@ void Ex2_SimAll::Form_Unload(int& Cancel) {
     script_->Reinitialiser();
     Timer1->setEnabled(false);
     Charge(2) = false;
+}
+
+// ---------------------------------------------------------------- the wiring board (Planche.h)
+
+void Ex2_SimAll::creerCablage() {
+    cablage_ = std::make_unique<CablageBornes>(
+        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
+                               .bandeau = Image9, .famille = Famille::SimpleAllumage, .points = points()},
+        BornesPlanche(), ConducteursPlanche(), PairesPlanche(),
+        // In the board's order of conductors (FilPlanche) and of colours (CouleurFil).
+        std::vector<bool*>{&modele.Fil1_6, &modele.Fil3_8, &modele.Fil2_4, &modele.Fil2_5, &modele.Fil4_7, &modele.Fil5_7},
+        std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour});
+    cablage_->couleurTerre = 0;
+    // With the power on, the junction box's terminals and whatever the conductors laid join
+    // to the phase are live: touching one is held for the script's danger watch.
+    cablage_->sousTension = [this](int T) { return modele.BorneSousTension(T); };
+}
+
+void Ex2_SimAll::BorneMouseDown(int T, int Button) {
+    // As the instructions say, the right button cancels the selection.
+    if (Button == 2) {
+        cablage_->Annuler();
+        return;
+    }
+    cablage_->ClicBorne(T);
+}
+
+void Ex2_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
+    (void)Button, (void)Shift, (void)X, (void)Y;
+    cablage_->Annuler();
 }
 
 // ---------------------------------------------------------------- helpers

@@ -4,7 +4,7 @@
 // it with the board, the subscriber breaker and the switch until the spot lights, then
 // troubleshoots a fault drawn at random: voltage measurements at a cost in points, and
 // a diagnosis. The script runs on the step machine, one step per second (Ex2_Script.cpp);
-// the wiring board is Planche.cpp, the devices and the troubleshooting Ex2_Depannage.cpp.
+// the wiring board's tables are Planche.h, the devices and the troubleshooting Ex2_Depannage.cpp.
 #include <memory>
 
 #include "exercises/common/Cablage.h"
@@ -99,7 +99,7 @@ public:
     void Masquer(uint32_t masque) override;
 
 private:
-    void creerCablage();  // the wiring board of this drawing (Planche.cpp)
+    void creerCablage();  // the wiring board of this drawing, on the tables of Planche.h
     void DefinirLecon();  // the lesson's own steps, for its Action rows
     void Etape();
     void Queue();

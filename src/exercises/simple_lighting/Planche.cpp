@@ -1,9 +1,6 @@
-// The wiring board of the single-switch installation: eight terminals (junction box,
-// switch, spot), six conductors of which four make the installation, and the answer
-// to every pair of terminals.
-#include "exercises/simple_lighting/Ex2_SimAll.h"
+#include "exercises/simple_lighting/Planche.h"
 
-using namespace shell;
+#include <iterator>
 
 namespace simple_lighting {
 
@@ -25,9 +22,6 @@ constexpr Borne kBornes[] = {
     {8, "Image8", 6290, 2100, 195, 150, B, 20, 20},    // neutral, spot
 };
 
-// Conductors by index, with their placed flags in this order.
-enum : int8_t { F1_6, F3_8, F2_4, F2_5, F4_7, F5_7 };
-enum : uint8_t { Terre, Neutre, Phase, Retour };
 constexpr uint32_t bit(int k) { return 1u << k; }
 
 constexpr Pas kRoute1_6[] = {{3950, 0}, {0, 1010}};
@@ -70,31 +64,8 @@ static_assert(std::size(kPaires) == std::size(kBornes) * std::size(kBornes));
 
 }  // namespace
 
-void Ex2_SimAll::creerCablage() {
-    cablage_ = std::make_unique<CablageBornes>(
-        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-                               .bandeau = Image9, .famille = Famille::SimpleAllumage, .points = points()},
-        kBornes,
-        kConducteurs, kPaires, std::vector<bool*>{&modele.Fil1_6, &modele.Fil3_8, &modele.Fil2_4, &modele.Fil2_5, &modele.Fil4_7, &modele.Fil5_7},
-        std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour});
-    cablage_->couleurTerre = 0;
-    // With the power on, the junction box's terminals and whatever the conductors laid join
-    // to the phase are live: touching one is held for the script's danger watch.
-    cablage_->sousTension = [this](int T) { return modele.BorneSousTension(T); };
-}
-
-void Ex2_SimAll::BorneMouseDown(int T, int Button) {
-    // As the instructions say, the right button cancels the selection.
-    if (Button == 2) {
-        cablage_->Annuler();
-        return;
-    }
-    cablage_->ClicBorne(T);
-}
-
-void Ex2_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
-    (void)Button, (void)Shift, (void)X, (void)Y;
-    cablage_->Annuler();
-}
+std::span<const Borne> BornesPlanche() { return kBornes; }
+std::span<const Conducteur> ConducteursPlanche() { return kConducteurs; }
+std::span<const Issue> PairesPlanche() { return kPaires; }
 
 }  // namespace simple_lighting

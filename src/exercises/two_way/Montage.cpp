@@ -43,20 +43,18 @@ Liaisons LiaisonsDe(const Circuit& c) {
     return j;
 }
 
-enum class Potentiel : uint8_t { Flottant, Phase, Neutre };
+using exercises::Potentiel;
+using Potentiels = std::array<Potentiel, kNombreBornes + 1>;
 
-Potentiel PotentielDe(const Liaisons& j, bool tension, int t) {
-    if (!tension) return Potentiel::Flottant;
-    if (j.joints(t, BD_P)) return Potentiel::Phase;
-    if (j.joints(t, BD_N)) return Potentiel::Neutre;
-    // Through the lamp's filament, with no current flowing.
-    if (j.joints(t, Sp_P) && j.joints(Sp_N, BD_N)) return Potentiel::Neutre;
-    if (j.joints(t, Sp_N) && j.joints(Sp_P, BD_P)) return Potentiel::Phase;
-    return Potentiel::Flottant;
+// With the power on, the kit's rule: the lamp's filament carries the phase or the neutral
+// to its other terminal while no current flows. With it off, every terminal floats.
+Potentiels PotentielsDe(const Liaisons& j, bool tension) {
+    if (!tension) return Potentiels{};
+    return exercises::Potentiels(j, {{Sp_P, Sp_N}}, BD_P, BD_N);
 }
 
-bool Tension220(const Liaisons& j, bool tension, int a, int b) {
-    const Potentiel pa = PotentielDe(j, tension, a), pb = PotentielDe(j, tension, b);
+bool Tension220(const Potentiels& p, int a, int b) {
+    const Potentiel pa = p[static_cast<size_t>(a)], pb = p[static_cast<size_t>(b)];
     return (pa == Potentiel::Phase && pb == Potentiel::Neutre) || (pa == Potentiel::Neutre && pb == Potentiel::Phase);
 }
 
@@ -112,12 +110,12 @@ bool LampeAllumee(const Circuit& c) {
 bool BorneSousTension(const Circuit& c, int t) { return c.tension && t >= 1 && t <= kNombreBornes; }
 
 Lectures LecturesVoltmetre(const Circuit& c) {
-    const Liaisons j = LiaisonsDe(c);
+    const Potentiels p = PotentielsDe(LiaisonsDe(c), c.tension);
     Lectures l;
-    l.boite = Tension220(j, c.tension, BD_P, BD_N);
-    l.lampe = Tension220(j, c.tension, Sp_P, Sp_N);
-    l.navettesG = Tension220(j, c.tension, VVg_Ng, VVg_Nd);
-    l.navettesD = Tension220(j, c.tension, VVd_Ng, VVd_Nd);
+    l.boite = Tension220(p, BD_P, BD_N);
+    l.lampe = Tension220(p, Sp_P, Sp_N);
+    l.navettesG = Tension220(p, VVg_Ng, VVg_Nd);
+    l.navettesD = Tension220(p, VVd_Ng, VVd_Nd);
     return l;
 }
 

@@ -103,9 +103,9 @@ bool BorneSousTension(const Circuit& c, int t);
 
 // The places where the voltmeter can be put, and whether each reads 220 V now (the
 // window shows a reading only where a measurement was taken). A terminal joined to the
-// phase is at the phase; one joined to the neutral, directly or through the cold lamp,
-// is at the neutral; any other floats. The voltmeter reads 220 V between a phase and a
-// neutral, and nothing otherwise.
+// phase, directly or through the cold lamp, is at the phase; otherwise one joined to the
+// neutral the same way is at the neutral; any other floats (the kit's `Potentiels`). The
+// voltmeter reads 220 V between a phase and a neutral, and nothing otherwise.
 struct Lectures {
     bool boite = false;     // phase and neutral in the junction box
     bool lampe = false;     // phase and neutral at the lamp
