@@ -129,6 +129,15 @@ void Cours::Evaluation1() {
         o->show();
     }
     B_Valider->show();
+    // The keyboard goes to the answers, from the one on top, as the Tab key does.
+    QWidget* avant = B_Pag_S;
+    for (int k = 0; k < 4; ++k) {
+        QWidget* o = Option1[(RotationReponses - 1 + k) % 4];
+        QWidget::setTabOrder(avant, o);
+        avant = o;
+    }
+    QWidget::setTabOrder(avant, B_Valider);
+    Option1[(RotationReponses - 1) % 4]->SetFocus();
     QApplication::beep();
 }
 
@@ -157,6 +166,9 @@ void Cours::validerEvaluation() {
     }
     JouerSon();
     Label9->setCaption(textePerformance());
+    // The keyboard stays on the answer given while it is scored, not on the window.
+    for (OptionReponse* o : Option1)
+        if (o->Value()) o->SetFocus();
     B_Valider->setEnabled(false);
     FaireUnePause(2, [this] {
         if (NumQuestion < 20)
@@ -174,6 +186,7 @@ void Cours::pageFinale() {
     // The number of the last question means nothing on the end page.
     Label6->hide();
     afficherTexteFinal();
+    B_Fermer->SetFocus();
 }
 
 }  // namespace courses

@@ -93,6 +93,11 @@ public:
     // the active one (the focus is then there when the window comes to the front).
     void SetFocus();
     void ZOrder(int position = 0);  // 0 in front, 1 behind
+    // What a screen reader says the control is, where its caption does not say it (the
+    // calculator's "/" is "divisé par"); empty: its caption, or for a button that shows
+    // only a picture, its tool tip.
+    void setSpokenName(const QString& name);
+    QString SpokenName() const { return spokenName_; }
     void Refresh() { self_->repaint(); }
     QString Tag;
 
@@ -148,6 +153,7 @@ private:
     int mousePointer_ = 0;
     QCursor mouseIcon_;
     bool pressed_ = false;
+    QString spokenName_;
 };
 
 // ---------------------------------------------------------------- Label
@@ -612,6 +618,11 @@ public:
     void setAutoSize(int a);
     int Bevel() const { return bevel_; }  // 0 flat, 1 inset, 2 raised
     void setBevel(int b);
+    // What a screen reader reads of the panel: the words for its picture (given by
+    // DescribePicture), then its text (the clock's for the date and time); the tool tip
+    // when it shows neither.
+    QString SpokenText() const;
+    std::function<QString(const Picture&)> DescribePicture;
 
 protected:
     void paintEvent(QPaintEvent*) override;

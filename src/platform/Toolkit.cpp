@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
@@ -9,6 +11,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QWindow>
 
 #include <algorithm>
@@ -117,7 +120,7 @@ private:
         }
         // An activation we asked for is still on its way: an older one arriving now is stale.
         if (r.requested && r.requested != f && r.requestedAt.isValid() && r.requestedAt.elapsed() < 1000) return;
-        f->Show();
+        f->activatedBySystem();
     }
 };
 
@@ -142,7 +145,79 @@ public:
         for (double x : {4.0, 9.0}) p.drawPolyline(QPolygonF{{x, 4.5}, {x + 3.5, 8.0}, {x, 11.5}});
         return QIcon(chevrons);
     }
+
+    // The focus shows plainly where the keyboard is: on a button, even one whose picture
+    // covers it whole (the page arrows of the courses), a frame in the highlight colour;
+    // on the menu bar, the title the Alt key or the arrows reached, highlighted as when
+    // its list is open.
+    void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+        if (ce == CE_MenuBarItem && (opt->state & State_Selected) && !(opt->state & State_Sunken) && w &&
+            w->hasFocus()) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
+                QStyleOptionMenuItem choisi = *item;
+                choisi.state |= State_Sunken;
+                QProxyStyle::drawControl(ce, &choisi, p, w);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(ce, opt, p, w);
+        if (ce == CE_PushButton) marqueFocus(opt, p);
+    }
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override {
+        QProxyStyle::drawComplexControl(cc, opt, p, w);
+        if (cc == CC_ToolButton) marqueFocus(opt, p);
+    }
+
+private:
+    static void marqueFocus(const QStyleOption* opt, QPainter* p) {
+        if (!(opt->state & State_HasFocus) || !(opt->state & State_KeyboardFocusChange)) return;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, false);
+        p->setBrush(Qt::NoBrush);
+        p->setPen(QPen(opt->palette.color(QPalette::Highlight), 2));
+        p->drawRect(QRectF(opt->rect).adjusted(2, 2, -2, -2));
+        p->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p->drawRect(QRectF(opt->rect).adjusted(3.5, 3.5, -4.5, -4.5));
+        p->restore();
+    }
 };
+
+// A window as a screen reader meets it: the main window a window, every other window
+// of its own a dialog, each named by its caption (the blanks that pad a caption left
+// out) or by the name the window gives itself; a window inside the exercise frame a
+// pane named by its caption.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form* f) : QAccessibleWidget(f, QAccessible::Client) {}
+    QAccessible::Role role() const override {
+        const auto* f = static_cast<const Form*>(widget());
+        if (!f->isWindow()) return QAccessible::Client;
+        return f == Form::MainWindow() ? QAccessible::Window : QAccessible::Dialog;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const auto* f = static_cast<const Form*>(widget());
+        return f->accessibleName().isEmpty() ? f->Caption().trimmed() : f->accessibleName();
+    }
+};
+
+// A panel of a status bar reads as a text: what it shows.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(Panel* p) : QAccessibleWidget(p, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        return static_cast<const Panel*>(widget())->SpokenText();
+    }
+};
+
+QAccessibleInterface* accessibleOf(const QString&, QObject* o) {
+    if (auto* f = qobject_cast<Form*>(o)) return new FormAccessible(f);
+    if (auto* p = qobject_cast<Panel*>(o)) return new PanelAccessible(p);
+    if (auto* b = dynamic_cast<StatusBar*>(o)) return new QAccessibleWidget(b, QAccessible::StatusBar);
+    return nullptr;
+}
 }  // namespace
 
 namespace interne {
@@ -163,6 +238,7 @@ void ensureSetup() {
             tick();
         }
     });
+    QAccessible::installFactory(accessibleOf);
     if (qApp) {
         QApplication::setStyle(new StyleProgramme);
         qApp->installEventFilter(new ActivationFilter(qApp));  // goes with the application

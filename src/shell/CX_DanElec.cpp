@@ -19,10 +19,12 @@ CX_DanElec::CX_DanElec() {
     setMinMaxButtons(false, false);
     setBackColor(Qt::white);
     setCaption(QStringLiteral(" A SAVOIR"));
+    setEscapeCloses(true);
     RichTextBox1 = new QTextBrowser(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setOpenLinks(false);
     RichTextBox1->setReadOnly(true);
+    RichTextBox1->setAccessibleName(QStringLiteral("Page sur le danger électrique"));
 }
 
 namespace {
