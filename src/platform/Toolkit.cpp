@@ -171,7 +171,9 @@ public:
 
 private:
     static void marqueFocus(const QStyleOption* opt, QPainter* p) {
-        if (!(opt->state & State_HasFocus) || !(opt->state & State_KeyboardFocusChange)) return;
+        // Also where the program put the keyboard (SUITE when the lesson waits for it),
+        // before any key was pressed in the window.
+        if (!(opt->state & State_HasFocus)) return;
         p->save();
         p->setRenderHint(QPainter::Antialiasing, false);
         p->setBrush(Qt::NoBrush);

@@ -180,7 +180,7 @@ def calculatrice(s, f):
     for _ in range(12):
         calc = next((w for n, w in s.fenetres().items() if "Calculatrice" in n), None)
         if calc is not None:
-            for touche in ("7", "X", "6", "="):
+            for touche in ("7", "fois", "6", "égal"):
                 s.cliquer_nom(nom=touche, role="push button", racine=calc)
             s.attendre(lambda: s.trouver(contient="42", role="label", racine=calc), 10, "42 on the calculator")
             return
@@ -562,48 +562,89 @@ def sans_nom(s, fenetre):
 def noms(s):
     """Every window of the program as a screen reader meets it: the main menu, both courses
     and the calculator, the danger page, the about box, each exercise at its start with
-    its frame, and the manager's and trainee's windows; no control the keyboard reaches
-    is nameless."""
+    its frame, the manager's windows (password, group editor, results, questionnaire
+    report, chooser and editor), the questionnaire runner and the sign-in window: no
+    control the keyboard reaches is nameless."""
     manques = []
 
     def relever(titre):
         f = s.fenetre(titre)
         s.attendre(lambda: s.montre(f), 20, f"{titre} on the screen")
+        s.attendre_placee(f)
         manques.extend(sans_nom(s, f))
         return f
 
+    def fermer_par(titre, bouton):
+        s.cliquer_nom(nom=bouton, role="push button", racine=s.fenetre(titre))
+        s.sans_fenetre(titre)
+        s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+
     relever(LEGENDE_MENU)
     s.menu("Cours", "1 - Le courant électrique")
-    f = relever("Le courant électrique")
-    s.cliquer_nom(nom="Fermer", role="push button", racine=f)
-    s.sans_fenetre("Le courant électrique")
+    relever("Le courant électrique")
+    fermer_par("Le courant électrique", "Fermer")
     s.menu("Cours", "2 - Le circuit électrique")
     f = relever("Le circuit électrique")
     for _ in range(5):
         s.cliquer_nom(nom="Page suivante", role="push button", racine=f)
-    calc = relever("Calculatrice")
+    relever("Calculatrice")
     relever("Le circuit électrique")
-    del calc
-    s.cliquer_nom(nom="Fermer", role="push button", racine=f)
-    s.sans_fenetre("Le circuit électrique")
+    fermer_par("Le circuit électrique", "Fermer")
     s.menu("Cours", "4 - Danger électrique")
     relever("INFORMATIONS")
     s.touches("Escape")
     s.sans_fenetre("INFORMATIONS")
     s.menu("?", "A propos")
-    f = relever("A propos")
-    s.cliquer_nom(nom="OK", role="push button", racine=f)
-    s.sans_fenetre("A propos")
+    relever("A propos")
+    fermer_par("A propos", "OK")
     for k in range(1, len(EXERCICES) + 1):
         ouvrir(s, k)
         attendre_attente(s, k)
         relever(EXERCICES[k - 1][1])
         fermer(s, k)
-    g = editeur_de_groupes(s)
+
+    s.menu("Gestion", "Modifier les groupes")
+    relever("responsable")
+    g = editeur_de_groupes_ouvert(s)
     manques.extend(sans_nom(s, g))
+    code, nom = s.tous("text", g)[:2]
+    s.cliquer(code)
+    s.taper("12a")
+    s.cliquer(nom)
+    s.taper("Martin")
+    s.cliquer_nom(nom="Evaluation", role="radio button", racine=g)
+    s.cliquer_nom(nom="Valider", role="push button", racine=g)
+    s.fenetre("BRANCHOR 2   -   Mode évaluation")
     s.menu("Gestion", "Voir les résultats")
+    for entree, titre in (("Voir les résultats", "Tableau des résultats"), ("Voir le bilan des QCM", "Bilan du QCM")):
+        if entree != "Voir les résultats":
+            s.menu("Gestion", entree)
+        s.fermer_par_le_gestionnaire(relever(titre))
+        s.sans_fenetre(titre)
+        s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+    s.menu("Gestion", "Nouvel utilisateur")
+    relever("UTILISATEURS")
+    fermer_par("UTILISATEURS", "Annuler")
+    s.menu("Gestion", "Créer ou modifier un QCM")
+    f = s.fenetre("responsable")
+    s.cliquer(s.attendre(lambda: s.trouver(role="password text", racine=f), 10, "the password field"))
+    s.taper(MOT_DE_PASSE)
+    s.touches("Return")
+    relever("Que desirez vous")
+    fermer_par("Que desirez vous", "Annuler")
     if manques:
         raise Echec("nameless controls:\n  " + "\n  ".join(manques))
+
+
+def editeur_de_groupes_ouvert(s):
+    """The group editor, from the password window open on a fresh folder: a password chosen."""
+    f = s.fenetre("responsable")
+    for champ in s.tous("password text", f):
+        s.cliquer(champ)
+        s.taper(MOT_DE_PASSE)
+    s.cliquer_nom(nom="OK", role="push button", racine=f)
+    return s.fenetre("Modification de la liste")
+
 
 PARCOURS = {
     "demarrage": demarrage,
