@@ -214,10 +214,29 @@ public:
     }
 };
 
+// A text box is its editor to a screen reader: the box around it hands the keyboard on
+// at once and is read under the editor's name, not as a nameless stop of its own.
+class TextBoxAccessible : public QAccessibleWidget {
+public:
+    explicit TextBoxAccessible(TextBox* t) : QAccessibleWidget(t, QAccessible::Client) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        QAccessibleInterface* e = QAccessible::queryAccessibleInterface(static_cast<const TextBox*>(widget())->editor());
+        return e ? e->text(QAccessible::Name) : QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.focusable = false;
+        st.focused = false;
+        return st;
+    }
+};
+
 QAccessibleInterface* accessibleOf(const QString&, QObject* o) {
     if (auto* f = qobject_cast<Form*>(o)) return new FormAccessible(f);
     if (auto* p = qobject_cast<Panel*>(o)) return new PanelAccessible(p);
     if (auto* b = dynamic_cast<StatusBar*>(o)) return new QAccessibleWidget(b, QAccessible::StatusBar);
+    if (auto* t = dynamic_cast<TextBox*>(o)) return new TextBoxAccessible(t);
     return nullptr;
 }
 }  // namespace

@@ -50,6 +50,10 @@ TEST_F(ClavierCoursTest, Course2Page6IsAnsweredFromTheKeyboard) {
     EXPECT_TRUE(nomLu(c.Text[0]->editor()).endsWith(QStringLiteral("R ="))) << nomLu(c.Text[0]->editor()).toStdString();
     EXPECT_TRUE(nomLu(c.Text[1]->editor()).endsWith(QStringLiteral("I ="))) << nomLu(c.Text[1]->editor()).toStdString();
     EXPECT_EQ(nomLu(c.Valider[0]), QStringLiteral("Valider la réponse R"));
+    // The box around the editor is no nameless stop of its own.
+    QAccessibleInterface* boite = QAccessible::queryAccessibleInterface(c.Text[0]);
+    EXPECT_FALSE(boite->state().focusable);
+    EXPECT_EQ(boite->text(QAccessible::Name), nomLu(c.Text[0]->editor()));
     EXPECT_EQ(nomLu(c.Valider[1]), QStringLiteral("Valider la réponse I"));
 
     // Up raises the answer by one step of its bar, down lowers it.
