@@ -403,6 +403,13 @@ def appuyer(s, nom=None, role="push button", contient=None, touche="Tab"):
     s.touches("space")
 
 
+def choisir_dans_liste(s, element, touche="Return"):
+    """Tab to a list, the arrow keys to the item, Enter (or the key given) to choose it."""
+    aller_a(s, lambda a: s.role(a) in ("list", "list item"), f"the list holding {element}")
+    aller_a(s, nomme(s, contient=element, role="list item"), element, "Down", 60)
+    s.touches(touche)
+
+
 def menu_au_clavier(s, titre, entree=None):
     """Alt, the arrows to the title, down into its list, the arrows to the entry, Enter."""
     s.touches("alt")
@@ -434,10 +441,10 @@ def au_clavier_seul(s):
         s.taper(MOT_DE_PASSE)
         s.touches("Tab")
     appuyer(s, "OK")
-    g = s.fenetre("Modification de la liste")
-    aller_a(s, lambda a: s.role(a) == "text" and s.fenetre_haute(a) == g, "the first code field")
+    s.fenetre("Modification de la liste")
+    aller_a(s, lambda a: s.role(a) == "text" and "code" in s.nom(a).lower(), "the first code field")
     s.taper("12a")
-    s.touches("Tab")
+    aller_a(s, lambda a: s.role(a) == "text" and "nom" in s.nom(a).lower(), "the first name field")
     s.taper("Martin")
     aller_a(s, nomme(s, "Evaluation", "radio button"), "Evaluation")
     s.touches("space")
@@ -447,10 +454,8 @@ def au_clavier_seul(s):
     # The trainee signs in.
     menu_au_clavier(s, "Gestion", "Nouvel utilisateur")
     s.fenetre("UTILISATEURS")
-    aller_a(s, nomme(s, contient="GROUPE1.TZ2"), "the group")
-    s.touches("space")
-    aller_a(s, nomme(s, contient="Martin"), "the trainee")
-    s.touches("space")
+    choisir_dans_liste(s, "GROUPE1.TZ2")
+    choisir_dans_liste(s, "Martin")
     aller_a(s, lambda a: s.role(a) in ("password text", "text") and "code" in s.nom(a).lower(), "the code field")
     s.taper("12A")
     s.touches("Return")
@@ -478,8 +483,7 @@ def au_clavier_seul(s):
     s.taper(MOT_DE_PASSE)
     s.touches("Return")
     c = s.fenetre("Que desirez vous")
-    aller_a(s, nomme(s, "QCMV1.KVX", "list item"), "the questionnaire", "Tab")
-    s.touches("space")
+    choisir_dans_liste(s, "QCMV1.KVX")
     appuyer(s, "Valider")
     e = s.fenetre("Création QCM")
     appuyer(s, "Quitter")
@@ -520,8 +524,7 @@ def questionnaire_au_clavier(s):
     """A questionnaire chosen in the runner's list and answered to its end."""
     menu_au_clavier(s, "Test QCM", "Répondre à un questionnaire à choix multiple")
     s.fenetre("QCM")
-    aller_a(s, nomme(s, "QCMV1.KVX", "list item"), "the questionnaire", "Tab")
-    s.touches("Return")
+    choisir_dans_liste(s, "QCMV1.KVX")
     for q in range(1, 11):
         s.fenetre(f"Q {q}")
         aller_a(s, lambda a: s.role(a) == "push button" and s.nom(a) not in ("", "Fermer"), f"an answer of question {q}")
