@@ -37,6 +37,7 @@ EXERCICES = [
     ("9 - Câblage chauffage électrique", "Chauffage électrique", "Projet de chauffage électrique", ("suite", None)),
 ]
 
+MOT_DE_PASSE = "secret"  # the manager's, chosen in a fresh program folder
 LONGUEUR_FICHE = 326  # a trainee's record in a group file
 DELAI_LECON = 60  # seconds a lesson may take to reach a point, on a loaded machine
 
@@ -209,12 +210,19 @@ def questionnaire(s):
 def editeur_de_groupes(s):
     """The manager's group editor, from a fresh folder: a password chosen first."""
     s.menu("Gestion", "Modifier les groupes")
-    f = s.fenetre("responsable")
-    for champ in s.tous("password text", f):
-        s.cliquer(champ)
-        s.taper("secret")
-    s.cliquer_nom(nom="OK", role="push button", racine=f)
-    return s.fenetre("Modification de la liste")
+    return editeur_de_groupes_ouvert(s)
+
+
+def nommer_un_stagiaire(s, g):
+    """Martin, code 12A, the first trainee of the group; evaluation mode; Valider."""
+    code, nom = s.tous("text", g)[:2]
+    s.cliquer(code)
+    s.taper("12a")
+    s.cliquer(nom)
+    s.taper("Martin")
+    s.cliquer_nom(nom="Evaluation", role="radio button", racine=g)
+    s.cliquer_nom(nom="Valider", role="push button", racine=g)
+    s.fenetre("BRANCHOR 2   -   Mode évaluation")
 
 
 def mode_par_lecteur_d_ecran(s):
@@ -231,15 +239,7 @@ def connexion(s):
     """From a fresh program folder: the manager chooses a password, names a trainee and
     sets evaluation mode; the trainee signs in, answers exercise 1's first question, and
     the points reach the group file when the frame closes."""
-    g = editeur_de_groupes(s)
-    code, nom = s.tous("text", g)[:2]
-    s.cliquer(code)
-    s.taper("12a")
-    s.cliquer(nom)
-    s.taper("Martin")
-    s.cliquer_nom(nom="Evaluation", role="radio button", racine=g)
-    s.cliquer_nom(nom="Valider", role="push button", racine=g)
-    s.fenetre("BRANCHOR 2   -   Mode évaluation")
+    nommer_un_stagiaire(s, editeur_de_groupes(s))
 
     s.menu("Gestion", "Nouvel utilisateur")
     c = s.fenetre("UTILISATEURS")
@@ -343,7 +343,6 @@ def fermer_des_l_ouverture(s):
 
 # ------------------------------------------------------------------ the keyboard alone
 
-MOT_DE_PASSE = "secret"
 
 
 def au_clavier(s):
@@ -610,14 +609,7 @@ def noms(s):
     relever("responsable")
     g = editeur_de_groupes_ouvert(s)
     manques.extend(sans_nom(s, g))
-    code, nom = s.tous("text", g)[:2]
-    s.cliquer(code)
-    s.taper("12a")
-    s.cliquer(nom)
-    s.taper("Martin")
-    s.cliquer_nom(nom="Evaluation", role="radio button", racine=g)
-    s.cliquer_nom(nom="Valider", role="push button", racine=g)
-    s.fenetre("BRANCHOR 2   -   Mode évaluation")
+    nommer_un_stagiaire(s, g)
     s.menu("Gestion", "Voir les résultats")
     for entree, titre in (("Voir les résultats", "Tableau des résultats"), ("Voir le bilan des QCM", "Bilan du QCM")):
         if entree != "Voir les résultats":
