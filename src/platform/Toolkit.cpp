@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 
 #include "platform/Interne.h"
@@ -167,6 +168,7 @@ void ensureSetup() {
         QApplication::setStyle(new StyleProgramme);
         qApp->installEventFilter(new ActivationFilter(qApp));  // goes with the application
     }
+    installAccessibility();
 }
 }  // namespace interne
 

@@ -196,7 +196,8 @@ def questionnaire(s):
     f = s.fenetre("QCM")
     s.cliquer_nom(nom="QCMV1.KVX", role="list item", racine=f)
     q = s.fenetre("Q 1")
-    s.cliquer_nom(nom="C", role="push button", racine=q)
+    # Each answer button is named by its letter and the answer beside it.
+    s.cliquer_nom(contient="C : ", role="push button", racine=q)
     q = s.fenetre("Q 2")
     # Closed through the window manager's close box, as a user leaves a questionnaire half done.
     s.fermer_par_le_gestionnaire(q)
