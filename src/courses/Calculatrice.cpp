@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "courses/Nombres.h"
+#include "platform/Accessibility.h"
 #include "platform/Services.h"
 
 namespace courses {
@@ -92,7 +93,7 @@ Calculatrice::Calculatrice() {
         Operator[i] = touche(QStringLiteral("Operator(%1)").arg(i), QString::fromLatin1(kOperateurs[i]),
                              kCol[kPlaceOp[i][0]], kLigne[kPlaceOp[i][1]], kTouche);
         Operator[i]->Click = [this, i] { Operator_Click(i); };
-        Operator[i]->setSpokenName(QString::fromUtf8(kNomsOperateurs[i]));
+        plat::SetAccessibleName(*Operator[i], QString::fromUtf8(kNomsOperateurs[i]));
     }
     Decimal = touche(QStringLiteral("Decimal"), QStringLiteral(","), kCol[2], kLigne[3], kTouche);
     Decimal->Click = [this] { Decimal_Click(); };
@@ -103,15 +104,13 @@ Calculatrice::Calculatrice() {
     CancelEntry = touche(QStringLiteral("CancelEntry"), QStringLiteral("CE"), kCol[4], kLigne[0], kTouche);
     CancelEntry->Click = [this] { CancelEntry_Click(); };
     // The Tab key goes row by row, as the keys stand.
-    const std::array<plat::CommandButton*, 19> rangs = {
-        Number[7], Number[8], Number[9], Cancel,      CancelEntry, Number[4], Number[5],
-        Number[6], Operator[1], Operator[3], Number[1], Number[2], Number[3], Operator[2],
-        Operator[0], Number[0], Decimal,   Operator[4], Percent};
-    for (size_t k = 1; k < rangs.size(); ++k) QWidget::setTabOrder(rangs[k - 1], rangs[k]);
-    Decimal->setSpokenName(QStringLiteral("virgule"));
-    Percent->setSpokenName(QStringLiteral("pour cent"));
-    Cancel->setSpokenName(QStringLiteral("effacer"));
-    CancelEntry->setSpokenName(QStringLiteral("effacer l'entrée"));
+    plat::SetTabOrder({Number[7], Number[8], Number[9], Cancel, CancelEntry, Number[4], Number[5], Number[6],
+                       Operator[1], Operator[3], Number[1], Number[2], Number[3], Operator[2], Operator[0], Number[0],
+                       Decimal, Operator[4], Percent});
+    plat::SetAccessibleName(*Decimal, QStringLiteral("virgule"));
+    plat::SetAccessibleName(*Percent, QStringLiteral("pour cent"));
+    plat::SetAccessibleName(*Cancel, QStringLiteral("effacer"));
+    plat::SetAccessibleName(*CancelEntry, QStringLiteral("effacer l'entrée"));
 }
 
 void Calculatrice::Accompagner(plat::Form& fenetre, QPoint place) {

@@ -10,6 +10,7 @@
 
 #include "courses/Calculatrice.h"
 #include "courses/Donnees.h"
+#include "platform/Accessibility.h"
 #include "platform/Services.h"
 #include "resources/Bitmaps.h"
 #include "shell/M_Vrok2.h"
@@ -224,7 +225,7 @@ Cours::Cours(int numero) : numero_(numero) {
     B_Aide->Move(0, 0, 735, 420);
     B_Aide->hide();
     B_Aide->Click = [this] { B_Aide_Click(); };
-    B_Aide->setSpokenName(QStringLiteral("Aide"));
+    plat::SetAccessibleName(*B_Aide, QStringLiteral("Aide"));
 
     // The Tab key follows the screen: the top edge from the left (close, help, the page
     // arrows), then the slide's answers, each box before its button.
@@ -234,7 +235,7 @@ Cours::Cours(int numero) : numero_(numero) {
         ordre.push_back(Text[i]);
         ordre.push_back(Valider[i]);
     }
-    for (size_t k = 1; k < ordre.size(); ++k) QWidget::setTabOrder(ordre[k - 1], ordre[k]);
+    plat::SetTabOrder(ordre);
 
     ImageList1 = new plat::ImageList(this, QStringLiteral("ImageList1"));
     if (numero == 2) {

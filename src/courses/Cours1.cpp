@@ -7,6 +7,7 @@
 
 #include "courses/Cours.h"
 #include "courses/Donnees.h"
+#include "platform/Accessibility.h"
 #include "platform/Services.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Son.h"
@@ -130,13 +131,10 @@ void Cours::Evaluation1() {
     }
     B_Valider->show();
     // The keyboard goes to the answers, from the one on top, as the Tab key does.
-    QWidget* avant = B_Pag_S;
-    for (int k = 0; k < 4; ++k) {
-        QWidget* o = Option1[(RotationReponses - 1 + k) % 4];
-        QWidget::setTabOrder(avant, o);
-        avant = o;
-    }
-    QWidget::setTabOrder(avant, B_Valider);
+    std::vector<QWidget*> ordre{B_Pag_S};
+    for (int k = 0; k < 4; ++k) ordre.push_back(Option1[(RotationReponses - 1 + k) % 4]);
+    ordre.push_back(B_Valider);
+    plat::SetTabOrder(ordre);
     Option1[(RotationReponses - 1) % 4]->SetFocus();
     QApplication::beep();
 }

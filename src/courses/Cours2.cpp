@@ -4,6 +4,7 @@
 #include "courses/Calculatrice.h"
 #include "courses/Cours.h"
 #include "courses/Donnees.h"
+#include "platform/Accessibility.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Son.h"
 
@@ -99,8 +100,8 @@ void Cours::pageExercice() {
         Valider[i]->Move(VScroll[i]->Left() + VScroll[i]->Width() + px(2), Text[i]->Top());
         const Exercice* e = TrouverExercice(NumPage, c.slot);
         Valider[i]->setEnabled(!(e && ExerciceFait[e->drapeau]));
-        Text[i]->editor()->setAccessibleName(u8(c.question));
-        Valider[i]->setSpokenName(QStringLiteral("Valider la réponse ") + u8(c.reponse));
+        plat::SetAccessibleName(*Text[i], u8(c.question));
+        plat::SetAccessibleName(*Valider[i], QStringLiteral("Valider la réponse ") + u8(c.reponse));
         afficherValeurBarre(c.slot);
         Text[i]->show();
         VScroll[i]->show();

@@ -44,16 +44,10 @@ Control::~Control() { delete filter_; }
 
 void Control::nameByUse() {
     auto* b = qobject_cast<QAbstractButton*>(self_);
-    if (!b && spokenName_.isEmpty()) return;
+    if (!b || self_->property(kGivenName).toBool()) return;
     // An empty name lets the caption speak, its access letter's '&' left out.
-    const QString name = !spokenName_.isEmpty() ? spokenName_ : b->text().isEmpty() ? self_->toolTip() : QString();
+    const QString name = b->text().isEmpty() ? self_->toolTip() : QString();
     if (self_->accessibleName() != name) self_->setAccessibleName(name);
-}
-
-void Control::setSpokenName(const QString& name) {
-    spokenName_ = name;
-    if (!qobject_cast<QAbstractButton*>(self_)) self_->setAccessibleName(name);
-    nameByUse();
 }
 
 void Control::watch(QObject* o) {

@@ -93,11 +93,6 @@ public:
     // the active one (the focus is then there when the window comes to the front).
     void SetFocus();
     void ZOrder(int position = 0);  // 0 in front, 1 behind
-    // What a screen reader says the control is, where its caption does not say it (the
-    // calculator's "/" is "divisé par"); empty: its caption, or for a button that shows
-    // only a picture, its tool tip.
-    void setSpokenName(const QString& name);
-    QString SpokenName() const { return spokenName_; }
     void Refresh() { self_->repaint(); }
     QString Tag;
 
@@ -153,7 +148,6 @@ private:
     int mousePointer_ = 0;
     QCursor mouseIcon_;
     bool pressed_ = false;
-    QString spokenName_;
 };
 
 // ---------------------------------------------------------------- Label
@@ -175,9 +169,16 @@ public:
     void setBackColor(QColor c) override;
     using Control::Move;
     void Move(int left, int top, int width, int height) override;
+    // A label the keyboard reaches: the Tab key stops on it, Enter or Space clicks it, it
+    // shows the focus, and a screen reader announces a button. Called when the label is
+    // made (false there for a label that takes the focus only later).
+    bool TakesFocus() const { return focusPolicy() != Qt::NoFocus; }
+    void setTakesFocus(bool on);
 
 protected:
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void fit();
@@ -387,10 +388,22 @@ public:
     int NewIndex() const { return newIndex_; }
     void userClick() override;
     void userChoose(int i);  // a user's click on item i
+    // For a list whose choice acts at once (starts a run, moves the focus on): the arrow
+    // keys move the highlight only, and Enter, Space or a click on the highlighted item
+    // choose it. Otherwise the highlight the keys move is the choice.
+    bool KeysHighlight() const { return keysHighlight_; }
+    void setKeysHighlight(bool on) { keysHighlight_ = on; }
 
 protected:
+    // The focus alone chooses nothing: the list gets it without a current item.
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool sorted_ = false;
     int newIndex_ = -1;
+
+private:
+    bool keysHighlight_ = false;
+    bool highlighted_ = false;  // the keys moved the highlight since the last choice
 };
 
 // The files of a folder matching a pattern ("*.TZ2", or several separated by ';'),

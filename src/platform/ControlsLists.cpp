@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -34,7 +35,47 @@ ListBox::ListBox(QWidget* container, const QString& name) : QListWidget(containe
     consumeMouse_ = false;
     setSelectionMode(QAbstractItemView::SingleSelection);
     watch(viewport());
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) { fire(Click); });
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        highlighted_ = false;
+        fire(Click);
+    });
+    // A click on the item the keys highlighted chooses it.
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (highlighted_ && i.row() == currentRow()) {
+            highlighted_ = false;
+            fire(Click);
+        }
+    });
+}
+
+// Qt makes the first item current as a list without one gets the focus; marking "no
+// current item" as set keeps it from doing so.
+void ListBox::focusInEvent(QFocusEvent* e) {
+    if (currentRow() < 0) {
+        const QSignalBlocker calme(this);
+        QAbstractItemView::setCurrentIndex(QModelIndex());
+    }
+    QListWidget::focusInEvent(e);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e) {
+    if (!keysHighlight_) {
+        QListWidget::keyPressEvent(e);
+        return;
+    }
+    const int k = e->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && currentRow() >= 0) {
+        e->accept();
+        highlighted_ = false;
+        fire(Click);
+        return;
+    }
+    const int avant = currentRow();
+    {
+        const QSignalBlocker calme(this);  // moving the highlight is no choice
+        QListWidget::keyPressEvent(e);
+    }
+    if (currentRow() != avant) highlighted_ = true;
 }
 
 void ListBox::AddItem(const QString& item, int index) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 
 #include "platform/Interne.h"
@@ -185,25 +186,6 @@ private:
     }
 };
 
-// A window as a screen reader meets it: the main window a window, every other window
-// of its own a dialog, each named by its caption (the blanks that pad a caption left
-// out) or by the name the window gives itself; a window inside the exercise frame a
-// pane named by its caption.
-class FormAccessible : public QAccessibleWidget {
-public:
-    explicit FormAccessible(Form* f) : QAccessibleWidget(f, QAccessible::Client) {}
-    QAccessible::Role role() const override {
-        const auto* f = static_cast<const Form*>(widget());
-        if (!f->isWindow()) return QAccessible::Client;
-        return f == Form::MainWindow() ? QAccessible::Window : QAccessible::Dialog;
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-        const auto* f = static_cast<const Form*>(widget());
-        return f->accessibleName().isEmpty() ? f->Caption().trimmed() : f->accessibleName();
-    }
-};
-
 // A panel of a status bar reads as a text: what it shows.
 class PanelAccessible : public QAccessibleWidget {
 public:
@@ -233,7 +215,6 @@ public:
 };
 
 QAccessibleInterface* accessibleOf(const QString&, QObject* o) {
-    if (auto* f = qobject_cast<Form*>(o)) return new FormAccessible(f);
     if (auto* p = qobject_cast<Panel*>(o)) return new PanelAccessible(p);
     if (auto* b = dynamic_cast<StatusBar*>(o)) return new QAccessibleWidget(b, QAccessible::StatusBar);
     if (auto* t = dynamic_cast<TextBox*>(o)) return new TextBoxAccessible(t);
@@ -264,6 +245,7 @@ void ensureSetup() {
         QApplication::setStyle(new StyleProgramme);
         qApp->installEventFilter(new ActivationFilter(qApp));  // goes with the application
     }
+    installAccessibility();
 }
 }  // namespace interne
 

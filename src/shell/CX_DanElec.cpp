@@ -83,6 +83,8 @@ void CX_DanElec::Form_Load() {
     montrerEntiere();
     RichTextBox1->moveCursor(QTextCursor::Start);  // the page is read from its title
     setCaption(QStringLiteral("INFORMATIONS               "));
+    // The blanks only widen the title bar; a screen reader reads the word.
+    setAccessibleName(QStringLiteral("INFORMATIONS"));
     CentrerSurEcran(*this);
 }
 

@@ -261,6 +261,8 @@ void CX_Info::Form_Load() {
     mettreEnPage();
     tenirEtude(true);
     setCaption(QStringLiteral("INFORMATIONS               "));
+    // The blanks only widen the title bar; a screen reader reads the word.
+    setAccessibleName(QStringLiteral("INFORMATIONS"));
 }
 
 void CX_Info::Form_Activate() { DegradeFond(*this, degrades::PageInfo); }

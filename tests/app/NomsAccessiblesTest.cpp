@@ -92,11 +92,10 @@ protected:
         return out;
     }
     std::set<std::string> releves, focusables;
-    // clavier: also every control the keyboard reaches.
-    void relever(bool clavier = true) {
+    // The nameless buttons, and the nameless controls the keyboard reaches.
+    void relever() {
         const std::set<std::string> s = sansNom();
         releves.insert(s.begin(), s.end());
-        if (!clavier) return;
         for (plat::Form* f : plat::Form::Forms())
             if (f->isWindow()) focusablesSansNom(QAccessible::queryAccessibleInterface(f), f->objectName(), focusables);
     }
@@ -127,10 +126,6 @@ TEST_F(NomsAccessiblesTest, EveryExerciseWindowAndTheFrame) {
 // questionnaire windows, the users' windows, the shell's small windows, and the heating
 // wiring board that only the chain opens (here on its own).
 TEST_F(NomsAccessiblesTest, EveryOtherWindow) {
-    // The questionnaire and users' windows are read here for their buttons; the fields
-    // and lists they hold are named in their own tests.
-    const std::set<std::string> boutonsSeuls{"ChoixQCM", "QCMTZ2",   "NouvelQCM",  "ResultatQCM",
-                                             "LoginUtil", "LoginRes", "GroupeUtil", "ResGrp"};
     const struct {
         const char* nom;
         std::function<void()> ouvrir;
@@ -165,7 +160,7 @@ TEST_F(NomsAccessiblesTest, EveryOtherWindow) {
         SCOPED_TRACE(f.nom);
         f.ouvrir();
         advance(2000);
-        relever(!boutonsSeuls.count(f.nom));
+        relever();
         plat::Form::DiscardAll();
         propre();
         app::EnregistrerFenetres();
@@ -175,8 +170,8 @@ TEST_F(NomsAccessiblesTest, EveryOtherWindow) {
 }
 
 // Each window of its own reads as a window (the main menu) or a dialog, under its title
-// without the blanks that pad it, or under the name it gives itself where its title bar
-// says nothing (the about box) or it has none (the danger picture).
+// (the page windows' without the blanks that pad it), or under the name it gives itself
+// where its title bar says nothing (the about box) or it has none (the danger picture).
 TEST_F(NomsAccessiblesTest, WindowsReadAsWindowsUnderTheirTitles) {
     const struct {
         std::function<plat::Form&()> ouvrir;
@@ -184,7 +179,7 @@ TEST_F(NomsAccessiblesTest, WindowsReadAsWindowsUnderTheirTitles) {
         QString nom;
     } cas[] = {
         {[]() -> plat::Form& { return plat::Default<app::AAAB2>(); }, QAccessible::Window,
-         QStringLiteral("BRANCHOR 2   -   Mode formation")},
+         QStringLiteral(" BRANCHOR 2   -   Mode formation")},
         {[]() -> plat::Form& {
              shell::Vrok().FichierInfo = QStringLiteral("CX_DanElec.rtf");
              return plat::Default<shell::CX_DanElec>();
@@ -195,7 +190,7 @@ TEST_F(NomsAccessiblesTest, WindowsReadAsWindowsUnderTheirTitles) {
         {[]() -> plat::Form& { return plat::Default<shell::CX_Danger>(); }, QAccessible::Dialog,
          QStringLiteral("Méfiez-vous des dangers électriques")},
         {[]() -> plat::Form& { return plat::Default<courses::Calculatrice>(); }, QAccessible::Dialog,
-         QStringLiteral("Calculatrice")},
+         QStringLiteral(" Calculatrice")},
         {[]() -> plat::Form& { return plat::Default<courses::Cour1p>(); }, QAccessible::Dialog,
          QStringLiteral("Le courant électrique")},
     };

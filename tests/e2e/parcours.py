@@ -11,8 +11,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from branchor import Echec, Session, programme_construit  # noqa: E402
 
-# The main window's caption, as a screen reader reads it (the blank that opens it left out).
-LEGENDE_MENU = "BRANCHOR 2   -   Mode formation"
+LEGENDE_MENU = " BRANCHOR 2   -   Mode formation"
 FERMER = "Fermer  "
 SUITE = "Suite  "
 
@@ -85,7 +84,7 @@ def fermer(s, k):
 
 
 def menu_utilisable(s):
-    f = next((w for n, w in s.fenetres().items() if n.startswith("BRANCHOR 2   -   Mode ")), None)
+    f = next((w for n, w in s.fenetres().items() if n.startswith(" BRANCHOR 2   -   Mode ")), None)
     return f is not None and f.get_state_set().contains(s.Atspi.StateType.ENABLED)
 
 
@@ -199,7 +198,8 @@ def questionnaire(s):
     f = s.fenetre("QCM")
     s.cliquer_nom(nom="QCMV1.KVX", role="list item", racine=f)
     q = s.fenetre("Q 1")
-    s.cliquer_nom(nom="C", role="push button", racine=q)
+    # Each answer button is named by its letter and the answer beside it.
+    s.cliquer_nom(contient="C : ", role="push button", racine=q)
     q = s.fenetre("Q 2")
     # Closed through the window manager's close box, as a user leaves a questionnaire half done.
     s.fermer_par_le_gestionnaire(q)
@@ -222,7 +222,7 @@ def nommer_un_stagiaire(s, g):
     s.taper("Martin")
     s.cliquer_nom(nom="Evaluation", role="radio button", racine=g)
     s.cliquer_nom(nom="Valider", role="push button", racine=g)
-    s.fenetre("BRANCHOR 2   -   Mode évaluation")
+    s.fenetre(" BRANCHOR 2   -   Mode évaluation")
 
 
 def mode_par_lecteur_d_ecran(s):
@@ -232,7 +232,7 @@ def mode_par_lecteur_d_ecran(s):
     s.action(option, "Toggle")
     s.attendre(lambda: s.coche(option), 10, "Evaluation checked")
     s.cliquer_nom(nom="Valider", role="push button", racine=g)
-    s.fenetre("BRANCHOR 2   -   Mode évaluation")
+    s.fenetre(" BRANCHOR 2   -   Mode évaluation")
 
 
 def connexion(s):
@@ -448,7 +448,7 @@ def au_clavier_seul(s):
     aller_a(s, nomme(s, "Evaluation", "radio button"), "Evaluation")
     s.touches("space")
     appuyer(s, "Valider")
-    s.fenetre("BRANCHOR 2   -   Mode évaluation")
+    s.fenetre(" BRANCHOR 2   -   Mode évaluation")
 
     # The trainee signs in.
     menu_au_clavier(s, "Gestion", "Nouvel utilisateur")
