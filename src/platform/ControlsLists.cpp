@@ -78,6 +78,13 @@ void ListBox::keyPressEvent(QKeyEvent* e) {
     if (currentRow() != avant) highlighted_ = true;
 }
 
+namespace {
+// A blank item (an empty place of a group) is read as such, not as silence.
+void nommerVide(QListWidgetItem* it) {
+    if (it) it->setData(Qt::AccessibleTextRole, it->text().trimmed().isEmpty() ? QVariant(QStringLiteral("vide")) : QVariant());
+}
+}  // namespace
+
 void ListBox::AddItem(const QString& item, int index) {
     Quiet q(this);
     int at = index < 0 || index > count() ? count() : index;
@@ -86,6 +93,7 @@ void ListBox::AddItem(const QString& item, int index) {
         while (at < count() && QString::compare(this->item(at)->text(), item, Qt::CaseInsensitive) <= 0) ++at;
     }
     insertItem(at, item);
+    nommerVide(this->item(at));
     newIndex_ = at;
 }
 
@@ -104,7 +112,9 @@ void ListBox::Clear() {
 QString ListBox::List(int i) const { return i >= 0 && i < count() ? item(i)->text() : QString(); }
 
 void ListBox::setList(int i, const QString& text) {
-    if (i >= 0 && i < count()) item(i)->setText(text);
+    if (i < 0 || i >= count()) return;
+    item(i)->setText(text);
+    nommerVide(item(i));
 }
 
 void ListBox::setListIndex(int i) { setCurrentRow(i < count() ? i : -1); }
@@ -125,6 +135,7 @@ void ListBox::setSorted(bool on) {
     for (const auto& [text, data] : items) {
         addItem(text);
         item(count() - 1)->setData(Qt::UserRole, data);
+        nommerVide(item(count() - 1));
     }
     if (!chosen.isEmpty()) setCurrentRow(int(findItems(chosen, Qt::MatchExactly).isEmpty() ? -1 : row(findItems(chosen, Qt::MatchExactly).first())));
 }
