@@ -355,6 +355,9 @@ def au_clavier(s):
         try:
             etats = a.get_state_set()
             if a is not s.app and etats.contains(Etat.FOCUSED):
+                # A list's current item says it is focused even while its list is not.
+                if s.role(a) in ("list item", "table cell") and not a.get_parent().get_state_set().contains(Etat.FOCUSED):
+                    continue
                 vu = a
                 if etats.contains(Etat.FOCUSABLE):
                     prenable = a  # a box's own inner pane says it has the keyboard too
@@ -402,9 +405,13 @@ def appuyer(s, nom=None, role="push button", contient=None, touche="Tab"):
     s.touches("space")
 
 
-def choisir_dans_liste(s, element, touche="Return"):
-    """Tab to a list, the arrow keys to the item, Enter (or the key given) to choose it."""
-    aller_a(s, lambda a: s.role(a) in ("list", "list item"), f"the list holding {element}")
+def choisir_dans_liste(s, element, liste=None, touche="Return"):
+    """Tab to a list (the one named liste), the arrow keys to the item, Enter (or the key
+    given) to choose it."""
+    def dans_la_liste(a):
+        l = a.get_parent() if s.role(a) == "list item" else a
+        return s.role(l) == "list" and (liste is None or s.nom(l) == liste)
+    aller_a(s, dans_la_liste, f"the list holding {element}")
     aller_a(s, nomme(s, contient=element, role="list item"), element, "Down", 60)
     s.touches(touche)
 
@@ -445,19 +452,22 @@ def au_clavier_seul(s):
     s.taper("12a")
     aller_a(s, lambda a: s.role(a) == "text" and "nom" in s.nom(a).lower(), "the first name field")
     s.taper("Martin")
-    aller_a(s, nomme(s, "Evaluation", "radio button"), "Evaluation")
-    s.touches("space")
+    # Tab reaches the mode group on its chosen option, past the 20 trainees; the arrow
+    # keys choose the other.
+    aller_a(s, nomme(s, "Formation", "radio button"), "the mode", fois=150)
+    option = aller_a(s, nomme(s, "Evaluation", "radio button"), "Evaluation", "Down", 3)
+    s.attendre(lambda: s.coche(option), 10, "Evaluation chosen")
     appuyer(s, "Valider")
     s.fenetre(" BRANCHOR 2   -   Mode évaluation")
 
     # The trainee signs in.
     menu_au_clavier(s, "Gestion", "Nouvel utilisateur")
     s.fenetre("UTILISATEURS")
-    choisir_dans_liste(s, "GROUPE1.TZ2")
-    choisir_dans_liste(s, "Martin")
+    choisir_dans_liste(s, "GROUPE1.TZ2", "Groupes")
+    choisir_dans_liste(s, "Martin", "Noms du groupe")
     aller_a(s, lambda a: s.role(a) in ("password text", "text") and "code" in s.nom(a).lower(), "the code field")
     s.taper("12A")
-    s.touches("Return")
+    appuyer(s, "OK")
     s.fenetre("Acceptation")
     s.touches("Return")
     s.sans_fenetre("Acceptation")
@@ -482,6 +492,7 @@ def au_clavier_seul(s):
     s.taper(MOT_DE_PASSE)
     s.touches("Return")
     c = s.fenetre("Que desirez vous")
+    appuyer(s, "Modifier un QCM")
     choisir_dans_liste(s, "QCMV1.KVX")
     appuyer(s, "Valider")
     e = s.fenetre("Création QCM")
