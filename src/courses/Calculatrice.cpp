@@ -1,11 +1,10 @@
 #include "courses/Calculatrice.h"
 
-#include <QTimer>
-
 #include <cmath>
 #include <limits>
 
 #include "courses/Nombres.h"
+#include "platform/Accessibility.h"
 #include "platform/Services.h"
 
 namespace courses {
@@ -16,6 +15,8 @@ constexpr int kTouche = 400;
 constexpr int kBandeau = 300;  // the title strip (twips), above the readout and the keys
 const QColor kBleuTitre(31, 58, 147);
 const char* const kOperateurs[5] = {"/", "+", "X", "-", "="};
+// What a screen reader says of the keys whose caption is a sign.
+const char* const kNomsOperateurs[5] = {"divisé par", "plus", "fois", "moins", "égal"};
 
 }  // namespace
 
@@ -35,6 +36,9 @@ Calculatrice::Calculatrice() {
     // to. The calculator draws its own title strip, by which the learner moves it.
     setBorderStyle(0);
     setAlwaysOnTop(true);
+    // It opens beside the exercise without taking the keyboard from it: the learner
+    // reaches it when he wants to compute.
+    setShowWithoutActivation(true);
     setFixedSize(plat::TwipsSize(2865, kBandeau + 2610));
     // A thin outline in the strip's colour sets it off from the slide beneath.
     Box(0, 0, 2865 - plat::kTwipsPerPixel, kBandeau + 2610 - plat::kTwipsPerPixel, kBleuTitre);
@@ -89,6 +93,7 @@ Calculatrice::Calculatrice() {
         Operator[i] = touche(QStringLiteral("Operator(%1)").arg(i), QString::fromLatin1(kOperateurs[i]),
                              kCol[kPlaceOp[i][0]], kLigne[kPlaceOp[i][1]], kTouche);
         Operator[i]->Click = [this, i] { Operator_Click(i); };
+        plat::SetAccessibleName(*Operator[i], QString::fromUtf8(kNomsOperateurs[i]));
     }
     Decimal = touche(QStringLiteral("Decimal"), QStringLiteral(","), kCol[2], kLigne[3], kTouche);
     Decimal->Click = [this] { Decimal_Click(); };
@@ -98,6 +103,14 @@ Calculatrice::Calculatrice() {
     Cancel->Click = [this] { Cancel_Click(); };
     CancelEntry = touche(QStringLiteral("CancelEntry"), QStringLiteral("CE"), kCol[4], kLigne[0], kTouche);
     CancelEntry->Click = [this] { CancelEntry_Click(); };
+    // The Tab key goes row by row, as the keys stand.
+    plat::SetTabOrder({Number[7], Number[8], Number[9], Cancel, CancelEntry, Number[4], Number[5], Number[6],
+                       Operator[1], Operator[3], Number[1], Number[2], Number[3], Operator[2], Operator[0], Number[0],
+                       Decimal, Operator[4], Percent});
+    plat::SetAccessibleName(*Decimal, QStringLiteral("virgule"));
+    plat::SetAccessibleName(*Percent, QStringLiteral("pour cent"));
+    plat::SetAccessibleName(*Cancel, QStringLiteral("effacer"));
+    plat::SetAccessibleName(*CancelEntry, QStringLiteral("effacer l'entrée"));
 }
 
 void Calculatrice::Accompagner(plat::Form& fenetre, QPoint place) {
@@ -115,17 +128,6 @@ void Calculatrice::Accompagner(plat::Form& fenetre, QPoint place) {
         });
     }
     if (w->transientParent() != proprietaire_) w->setTransientParent(proprietaire_);
-}
-
-// Whatever the window manager offers (a key, its window menu), the calculator is never
-// left minimised: minimising it minimises the course and the main window with it, and
-// showing it again brings them all back.
-void Calculatrice::changeEvent(QEvent* e) {
-    plat::Form::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        QTimer::singleShot(0, this, [this] {
-            if (IsLoaded() && (windowState() & Qt::WindowMinimized)) showNormal();
-        });
 }
 
 void Calculatrice::Form_Load() {

@@ -70,9 +70,6 @@ public:
     QString ReadoutCopy;
     float TwipsParPixelX = 15, TwipsParPixelY = 15;
 
-protected:
-    void changeEvent(QEvent* e) override;
-
 private:
     QPointer<QWindow> proprietaire_, suivie_;
     std::optional<QPointF> prise_;  // where the title strip was taken (twips in the strip)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -9,6 +10,7 @@
 
 #include "courses/Calculatrice.h"
 #include "courses/Donnees.h"
+#include "platform/Accessibility.h"
 #include "platform/Services.h"
 #include "resources/Bitmaps.h"
 #include "shell/M_Vrok2.h"
@@ -40,6 +42,36 @@ plat::Label* etiquette(plat::Form* f, QWidget* dans, const QString& nom) {
     l->hide();
     return l;
 }
+
+// An answer box of course 2 takes the keyboard: the arrow keys move its bar as the
+// bar's arrows do (up raises the answer), page up and down by ten steps, Home and End
+// to either end; the box shows the value.
+class FlechesVersBarre : public QObject {
+public:
+    FlechesVersBarre(QObject* parent, BarreReponse* barre) : QObject(parent), barre_(barre) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        static constexpr struct {
+            int touche;
+            QAbstractSlider::SliderAction action;
+        } kTouches[] = {{Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+                        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+                        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+                        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+                        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+                        {Qt::Key_End, QAbstractSlider::SliderToMaximum}};
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        for (const auto& t : kTouches)
+            if (t.touche == touche) {
+                if (barre_->isEnabled()) barre_->triggerAction(t.action);
+                return true;
+            }
+        return false;
+    }
+
+private:
+    BarreReponse* barre_;
+};
 
 // The frames of the alternating-current animation: the strip of Picture2 drifts one
 // way, the strip of Picture3 goes forth for seven frames and back for seven.
@@ -156,9 +188,9 @@ Cours::Cours(int numero) : numero_(numero) {
         auto* t = new plat::TextBox(Picture1, QStringLiteral("Text%1").arg(slot));
         t->Move(0, 0, 800, 360);
         t->setToolTipText(QStringLiteral("Utiliser les flèches"));
-        // The answer comes from the bar alone: the box only shows it.
+        // The answer comes from the bar alone: the box only shows it, and takes the keys
+        // that move the bar.
         t->setLocked(true);
-        t->editor()->setFocusPolicy(Qt::NoFocus);
         t->setText(QStringLiteral("0,0"));
         t->hide();
         Text[i] = t;
@@ -169,6 +201,7 @@ Cours::Cours(int numero) : numero_(numero) {
         v->Scroll = [this, slot] { VScroll_Change(slot); };
         v->hide();
         VScroll[i] = v;
+        t->editor()->installEventFilter(new FlechesVersBarre(t, v));
         auto* b = new plat::CommandButton(Picture1, slot == 1 ? QStringLiteral("B_Valider")
                                                              : QStringLiteral("B_valider%1").arg(slot));
         b->setCaption(QStringLiteral("Valider"));
@@ -192,6 +225,17 @@ Cours::Cours(int numero) : numero_(numero) {
     B_Aide->Move(0, 0, 735, 420);
     B_Aide->hide();
     B_Aide->Click = [this] { B_Aide_Click(); };
+    plat::SetAccessibleName(*B_Aide, QStringLiteral("Aide"));
+
+    // The Tab key follows the screen: the top edge from the left (close, help, the page
+    // arrows), then the slide's answers, each box before its button.
+    std::vector<QWidget*> ordre{B_Fermer, B_Aide, B_Pag_P, B_Pag_S};
+    for (OptionReponse* o : Option1) ordre.push_back(o);
+    for (int i = 0; i < 8; ++i) {
+        ordre.push_back(Text[i]);
+        ordre.push_back(Valider[i]);
+    }
+    plat::SetTabOrder(ordre);
 
     ImageList1 = new plat::ImageList(this, QStringLiteral("ImageList1"));
     if (numero == 2) {
@@ -243,6 +287,8 @@ void Cours::Form_Activate() {
     Performance = Points{};
     NumQuestion = 1;
     MisEnPage();
+    // The learner's first step is the next page.
+    B_Pag_S->SetFocus();
 }
 
 void Cours::Form_Unload(int& Cancel) {
@@ -265,8 +311,14 @@ void Cours::MisEnPage() {
     B_Fermer->Move(static_cast<int>(3 * TwipsParPixelX), static_cast<int>(3 * TwipsParPixelY));
     Picture6->setHeight(B_Fermer->Height());
     Picture6->Move(Width() - Picture6->Width() - static_cast<int>(3 * TwipsParPixelX), B_Fermer->Top());
-    Label1->setCaption(QString::number(NumPage));
     Picture5->Move(B_Fermer->Left() + B_Fermer->Width(), B_Fermer->Top(), Image1->Width(), B_Fermer->Height());
+    ecrireNumeroPage();
+}
+
+// The page number, and for a screen reader where it stands in the course.
+void Cours::ecrireNumeroPage() {
+    Label1->setCaption(QString::number(NumPage));
+    Label1->setAccessibleName(QStringLiteral("page %1 sur %2").arg(NumPage).arg(numero_ == 1 ? 20 : 22));
 }
 
 QString Cours::textePerformance() const {
@@ -379,7 +431,7 @@ void Cours::AfficherPage() {
     Picture2->hide();
     Picture3->hide();
     Picture4->hide();
-    Label1->setCaption(QString::number(NumPage));
+    ecrireNumeroPage();
     if (numero_ == 1)
         AfficherPage1();
     else

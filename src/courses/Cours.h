@@ -145,6 +145,9 @@ private:
     void montrerDiapoCours1();
     void montrerDiapoCours2();
     void centrerPicture1();
+    void ecrireNumeroPage();
+    // The keyboard goes to what the learner does next on the page shown.
+    void focusSurLaPage();
     plat::Picture charger(const QString& fichier);
     void illustration(int boite, const QString& fichier);
     // Course 1.

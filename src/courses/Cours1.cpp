@@ -7,6 +7,7 @@
 
 #include "courses/Cours.h"
 #include "courses/Donnees.h"
+#include "platform/Accessibility.h"
 #include "platform/Services.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Son.h"
@@ -129,6 +130,12 @@ void Cours::Evaluation1() {
         o->show();
     }
     B_Valider->show();
+    // The keyboard goes to the answers, from the one on top, as the Tab key does.
+    std::vector<QWidget*> ordre{B_Pag_S};
+    for (int k = 0; k < 4; ++k) ordre.push_back(Option1[(RotationReponses - 1 + k) % 4]);
+    ordre.push_back(B_Valider);
+    plat::SetTabOrder(ordre);
+    Option1[(RotationReponses - 1) % 4]->SetFocus();
     QApplication::beep();
 }
 
@@ -157,6 +164,9 @@ void Cours::validerEvaluation() {
     }
     JouerSon();
     Label9->setCaption(textePerformance());
+    // The keyboard stays on the answer given while it is scored, not on the window.
+    for (OptionReponse* o : Option1)
+        if (o->Value()) o->SetFocus();
     B_Valider->setEnabled(false);
     FaireUnePause(2, [this] {
         if (NumQuestion < 20)
@@ -174,6 +184,7 @@ void Cours::pageFinale() {
     // The number of the last question means nothing on the end page.
     Label6->hide();
     afficherTexteFinal();
+    B_Fermer->SetFocus();
 }
 
 }  // namespace courses

@@ -4,6 +4,7 @@
 #include "courses/Calculatrice.h"
 #include "courses/Cours.h"
 #include "courses/Donnees.h"
+#include "platform/Accessibility.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Son.h"
 
@@ -99,6 +100,8 @@ void Cours::pageExercice() {
         Valider[i]->Move(VScroll[i]->Left() + VScroll[i]->Width() + px(2), Text[i]->Top());
         const Exercice* e = TrouverExercice(NumPage, c.slot);
         Valider[i]->setEnabled(!(e && ExerciceFait[e->drapeau]));
+        plat::SetAccessibleName(*Text[i], u8(c.question));
+        plat::SetAccessibleName(*Valider[i], QStringLiteral("Valider la réponse ") + u8(c.reponse));
         afficherValeurBarre(c.slot);
         Text[i]->show();
         VScroll[i]->show();
@@ -115,6 +118,19 @@ void Cours::pageExercice() {
         B_Aide->setEnabled(true);
         B_Aide->show();
     }
+    focusSurLaPage();
+}
+
+// On an exercise page: the first answer still to give, else the next page.
+void Cours::focusSurLaPage() {
+    for (const Case& c : kCases) {
+        if (c.page != NumPage) continue;
+        const Exercice* e = TrouverExercice(NumPage, c.slot);
+        if (e && ExerciceFait[e->drapeau]) continue;
+        Text[c.slot - 1]->SetFocus();
+        return;
+    }
+    if (B_Pag_S->isEnabled()) B_Pag_S->SetFocus();
 }
 
 // The box shows what its bar gives on this page; the validation compares the same value.
@@ -162,6 +178,7 @@ void Cours::B_valider_Click(int slot) {
     }
     AfficherPerformance();
     Valider[i]->setEnabled(false);
+    focusSurLaPage();
 }
 
 void Cours::pageComplete(int page) {

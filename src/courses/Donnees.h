@@ -52,12 +52,16 @@ struct Exercice {
 extern const std::array<Exercice, 22> kExercices;
 const Exercice* TrouverExercice(int page, int slot);
 
-// Where an answer slot stands on its page (slide pixels) and how its bar is set.
+// Where an answer slot stands on its page (slide pixels) and how its bar is set; what a
+// screen reader calls its box (the question as the slide puts it, then the box's own
+// label) and, after "Valider la réponse", its button.
 struct Case {
     int page;
     int slot;
     int x, y;
     int haut, bas, pas, depart;
+    const char* question;
+    const char* reponse;
 };
 extern const std::array<Case, 22> kCases;
 

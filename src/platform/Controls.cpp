@@ -44,7 +44,7 @@ Control::~Control() { delete filter_; }
 
 void Control::nameByUse() {
     auto* b = qobject_cast<QAbstractButton*>(self_);
-    if (!b) return;
+    if (!b || self_->property(kGivenName).toBool()) return;
     // An empty name lets the caption speak, its access letter's '&' left out.
     const QString name = b->text().isEmpty() ? self_->toolTip() : QString();
     if (self_->accessibleName() != name) self_->setAccessibleName(name);

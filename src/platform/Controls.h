@@ -169,9 +169,16 @@ public:
     void setBackColor(QColor c) override;
     using Control::Move;
     void Move(int left, int top, int width, int height) override;
+    // A label the keyboard reaches: the Tab key stops on it, Enter or Space clicks it, it
+    // shows the focus, and a screen reader announces a button. Called when the label is
+    // made (false there for a label that takes the focus only later).
+    bool TakesFocus() const { return focusPolicy() != Qt::NoFocus; }
+    void setTakesFocus(bool on);
 
 protected:
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void fit();
@@ -381,10 +388,22 @@ public:
     int NewIndex() const { return newIndex_; }
     void userClick() override;
     void userChoose(int i);  // a user's click on item i
+    // For a list whose choice acts at once (starts a run, moves the focus on): the arrow
+    // keys move the highlight only, and Enter, Space or a click on the highlighted item
+    // choose it. Otherwise the highlight the keys move is the choice.
+    bool KeysHighlight() const { return keysHighlight_; }
+    void setKeysHighlight(bool on) { keysHighlight_ = on; }
 
 protected:
+    // The focus alone chooses nothing: the list gets it without a current item.
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool sorted_ = false;
     int newIndex_ = -1;
+
+private:
+    bool keysHighlight_ = false;
+    bool highlighted_ = false;  // the keys moved the highlight since the last choice
 };
 
 // The files of a folder matching a pattern ("*.TZ2", or several separated by ';'),
@@ -612,6 +631,11 @@ public:
     void setAutoSize(int a);
     int Bevel() const { return bevel_; }  // 0 flat, 1 inset, 2 raised
     void setBevel(int b);
+    // What a screen reader reads of the panel: the words for its picture (given by
+    // DescribePicture), then its text (the clock's for the date and time); the tool tip
+    // when it shows neither.
+    QString SpokenText() const;
+    std::function<QString(const Picture&)> DescribePicture;
 
 protected:
     void paintEvent(QPaintEvent*) override;

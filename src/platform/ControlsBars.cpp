@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
@@ -186,6 +187,16 @@ void Panel::setText(const QString& t) {
     if (t == text_) return;  // a lesson writes its panels on every tick: repaint only a change
     text_ = t;
     relayout();
+    QAccessibleEvent e(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
+QString Panel::SpokenText() const {
+    QStringList parts;
+    if (!picture_.isNull() && DescribePicture) parts << DescribePicture(picture_);
+    if (style_ == sbrText || style_ == sbrDate || style_ == sbrTime) parts << Text().trimmed();
+    parts.removeAll(QString());
+    return parts.isEmpty() ? toolTip() : parts.join(QStringLiteral(" "));
 }
 
 void Panel::setStyle(int s) {
@@ -206,6 +217,8 @@ void Panel::setWidthTwips(int twips) {
 void Panel::setPicture(const Picture& p) {
     picture_ = p;
     relayout();
+    QAccessibleEvent e(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
 }
 
 void Panel::setAlignment(int a) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "platform/Accessibility.h"
 #include "platform/Interne.h"
 
 namespace plat {
@@ -72,6 +73,35 @@ void Label::setBackColor(QColor c) {
 void Label::Move(int left, int top, int width, int height) {
     Control::Move(left, top, width, height);
     fit();
+}
+
+void Label::setTakesFocus(bool on) {
+    if (!property(kMayTakeFocus).toBool()) {
+        setProperty(kMayTakeFocus, true);
+        renewLabelInterface(this);
+    }
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    if (!on && hasFocus()) clearFocus();
+    update();
+}
+
+void Label::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if (TakesFocus() && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)) {
+        e->accept();
+        fire(Click);
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+// The focus as a dotted line inside the label's edge, in its text colour.
+void Label::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(2, 2, -3, -3));
 }
 
 void Label::changeEvent(QEvent* e) {

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -34,8 +35,55 @@ ListBox::ListBox(QWidget* container, const QString& name) : QListWidget(containe
     consumeMouse_ = false;
     setSelectionMode(QAbstractItemView::SingleSelection);
     watch(viewport());
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) { fire(Click); });
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        highlighted_ = false;
+        fire(Click);
+    });
+    // A click on the item the keys highlighted chooses it.
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (highlighted_ && i.row() == currentRow()) {
+            highlighted_ = false;
+            fire(Click);
+        }
+    });
 }
+
+// Qt makes the first item current as a list without one gets the focus; marking "no
+// current item" as set keeps it from doing so.
+void ListBox::focusInEvent(QFocusEvent* e) {
+    if (currentRow() < 0) {
+        const QSignalBlocker calme(this);
+        QAbstractItemView::setCurrentIndex(QModelIndex());
+    }
+    QListWidget::focusInEvent(e);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e) {
+    if (!keysHighlight_) {
+        QListWidget::keyPressEvent(e);
+        return;
+    }
+    const int k = e->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && currentRow() >= 0) {
+        e->accept();
+        highlighted_ = false;
+        fire(Click);
+        return;
+    }
+    const int avant = currentRow();
+    {
+        const QSignalBlocker calme(this);  // moving the highlight is no choice
+        QListWidget::keyPressEvent(e);
+    }
+    if (currentRow() != avant) highlighted_ = true;
+}
+
+namespace {
+// A blank item (an empty place of a group) is read as such, not as silence.
+void nommerVide(QListWidgetItem* it) {
+    if (it) it->setData(Qt::AccessibleTextRole, it->text().trimmed().isEmpty() ? QVariant(QStringLiteral("vide")) : QVariant());
+}
+}  // namespace
 
 void ListBox::AddItem(const QString& item, int index) {
     Quiet q(this);
@@ -45,6 +93,7 @@ void ListBox::AddItem(const QString& item, int index) {
         while (at < count() && QString::compare(this->item(at)->text(), item, Qt::CaseInsensitive) <= 0) ++at;
     }
     insertItem(at, item);
+    nommerVide(this->item(at));
     newIndex_ = at;
 }
 
@@ -63,7 +112,9 @@ void ListBox::Clear() {
 QString ListBox::List(int i) const { return i >= 0 && i < count() ? item(i)->text() : QString(); }
 
 void ListBox::setList(int i, const QString& text) {
-    if (i >= 0 && i < count()) item(i)->setText(text);
+    if (i < 0 || i >= count()) return;
+    item(i)->setText(text);
+    nommerVide(item(i));
 }
 
 void ListBox::setListIndex(int i) { setCurrentRow(i < count() ? i : -1); }
@@ -84,6 +135,7 @@ void ListBox::setSorted(bool on) {
     for (const auto& [text, data] : items) {
         addItem(text);
         item(count() - 1)->setData(Qt::UserRole, data);
+        nommerVide(item(count() - 1));
     }
     if (!chosen.isEmpty()) setCurrentRow(int(findItems(chosen, Qt::MatchExactly).isEmpty() ? -1 : row(findItems(chosen, Qt::MatchExactly).first())));
 }

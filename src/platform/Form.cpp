@@ -29,7 +29,10 @@ Form::Form(QWidget* parent) : QWidget(parent) {
     reg().all.push_back(this);
     setFont(QFont("MS Sans Serif", 8));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setFocusPolicy(Qt::StrongFocus);
+    // The keyboard goes to the window's controls: the window itself is no stop of the
+    // Tab key (a screen reader would meet a nameless pane there), and a window without
+    // a control still gets the keys typed while it is active.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 Form::~Form() {
@@ -126,12 +129,33 @@ void Form::Show() {
     QWidget::setVisible(true);
     internalVis_ = was;
     bringToFront(this);
+    // Shown beside the active window, which keeps the keyboard, also where the window
+    // system would hand it to the window just shown.
+    if (Form* actif = reg().active; withoutActivation_ && !systemActivation_ && actif && actif != this &&
+                                    actif->isVisible()) {
+        reg().requested = actif;
+        reg().requestedAt.start();
+        actif->activateWindow();
+        return;
+    }
     if (reg().active != this) {
         reg().requested = this;
         reg().requestedAt.start();
         activateWindow();
     }
     activateTop();
+}
+
+void Form::setShowWithoutActivation(bool on) {
+    withoutActivation_ = on;
+    setAttribute(Qt::WA_ShowWithoutActivating, on);
+}
+
+void Form::activatedBySystem() {
+    const bool was = systemActivation_;
+    systemActivation_ = true;
+    Show();
+    systemActivation_ = was;
 }
 
 void Form::Hide() {
@@ -639,8 +663,32 @@ void Form::keyPressEvent(QKeyEvent* e) {
                 return;
             }
         }
+        if (escape && escapeCloses_ && loaded_) {
+            close();
+            return;
+        }
     }
     QWidget::keyPressEvent(e);
+}
+
+// A window that offers no minimise box is never left minimised: the window manager may
+// still minimise it (a key, its window menu), and with it the main window it belongs to,
+// leaving nothing on the screen and the main window held by a window out of sight. Both
+// come back at once.
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !isWindow() || !loaded_) return;
+    if (!(QWidget::windowState() & Qt::WindowMinimized) || (minButton_ && borderStyle_ == 2)) return;
+    if (windowState_ == 1) return;  // the program's own choice
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (Form* f : {this, reg().mainWindow.data()}) {
+                if (!f || !f->loaded_ || f->isHidden() || !(f->QWidget::windowState() & Qt::WindowMinimized)) continue;
+                f->QWidget::setWindowState(f->QWidget::windowState() & ~Qt::WindowMinimized);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool Form::event(QEvent* e) {

@@ -267,6 +267,16 @@ public:
     bool AlwaysOnTop() const { return onTop_; }
     void setCloseBox(bool on);
     void setMinMaxButtons(bool minButton, bool maxButton);
+    // Escape closes the window as its close box does (the page windows, which have no
+    // button of their own to cancel them).
+    void setEscapeCloses(bool on) { escapeCloses_ = on; }
+    bool EscapeCloses() const { return escapeCloses_; }
+    // A window shown beside the one the user works in (the calculator beside a course):
+    // showing it leaves the keyboard where it is. The user reaches it when he wants (a
+    // click, the window manager's keys), and it is then the active window as any other.
+    void setShowWithoutActivation(bool on);
+    // The window system made this window active (a click, the window manager's keys).
+    void activatedBySystem();
 
     // -- MDI: a child shows inside the frame, frameless, at its Left/Top/Width/Height.
     void setMdiChild(bool on) { mdiChild_ = on; }
@@ -322,6 +332,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void changeEvent(QEvent*) override;
     bool event(QEvent*) override;
 
     QWidget* canvasWidget() const override { return const_cast<Form*>(this); }
@@ -373,6 +384,7 @@ private:
     ShownPicture picture_;
     int borderStyle_ = 2;
     bool onTop_ = false, closeBox_ = true, minButton_ = true, maxButton_ = true;
+    bool escapeCloses_ = false, withoutActivation_ = false, systemActivation_ = false;
     QMenuBar* menuBar_ = nullptr;
     QString caption_;
     QPointer<QWidget> focusControl_;

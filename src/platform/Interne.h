@@ -40,6 +40,11 @@ void postFlush();
 // Font substitutions, the tick runner and the activation filter, once per run.
 void ensureSetup();
 
+// Properties of a control's widget: its accessible name was given by the window (no
+// caption or tool tip replaces it); a label may take the focus (Label::setTakesFocus).
+inline constexpr char kGivenName[] = "b2GivenAccessibleName";
+inline constexpr char kMayTakeFocus[] = "b2MayTakeFocus";
+
 // The offscreen platform of the tests cannot stack windows and says so each time.
 inline void bringToFront(QWidget* w) {
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen");

@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
@@ -9,11 +11,13 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QWindow>
 
 #include <algorithm>
 #include <map>
 
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 
 #include "platform/Interne.h"
@@ -117,7 +121,7 @@ private:
         }
         // An activation we asked for is still on its way: an older one arriving now is stale.
         if (r.requested && r.requested != f && r.requestedAt.isValid() && r.requestedAt.elapsed() < 1000) return;
-        f->Show();
+        f->activatedBySystem();
     }
 };
 
@@ -142,7 +146,80 @@ public:
         for (double x : {4.0, 9.0}) p.drawPolyline(QPolygonF{{x, 4.5}, {x + 3.5, 8.0}, {x, 11.5}});
         return QIcon(chevrons);
     }
+
+    // The focus shows plainly where the keyboard is: on a button, even one whose picture
+    // covers it whole (the page arrows of the courses), a frame in the highlight colour;
+    // on the menu bar, the title the Alt key or the arrows reached, highlighted as when
+    // its list is open.
+    void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+        if (ce == CE_MenuBarItem && (opt->state & State_Selected) && !(opt->state & State_Sunken) && w &&
+            w->hasFocus()) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
+                QStyleOptionMenuItem choisi = *item;
+                choisi.state |= State_Sunken;
+                QProxyStyle::drawControl(ce, &choisi, p, w);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(ce, opt, p, w);
+        if (ce == CE_PushButton) marqueFocus(opt, p);
+    }
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override {
+        QProxyStyle::drawComplexControl(cc, opt, p, w);
+        if (cc == CC_ToolButton) marqueFocus(opt, p);
+    }
+
+private:
+    static void marqueFocus(const QStyleOption* opt, QPainter* p) {
+        // Also where the program put the keyboard (SUITE when the lesson waits for it),
+        // before any key was pressed in the window.
+        if (!(opt->state & State_HasFocus)) return;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, false);
+        p->setBrush(Qt::NoBrush);
+        p->setPen(QPen(opt->palette.color(QPalette::Highlight), 2));
+        p->drawRect(QRectF(opt->rect).adjusted(2, 2, -2, -2));
+        p->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p->drawRect(QRectF(opt->rect).adjusted(3.5, 3.5, -4.5, -4.5));
+        p->restore();
+    }
 };
+
+// A panel of a status bar reads as a text: what it shows.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(Panel* p) : QAccessibleWidget(p, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        return static_cast<const Panel*>(widget())->SpokenText();
+    }
+};
+
+// A text box is its editor to a screen reader: the box around it hands the keyboard on
+// at once and is read under the editor's name, not as a nameless stop of its own.
+class TextBoxAccessible : public QAccessibleWidget {
+public:
+    explicit TextBoxAccessible(TextBox* t) : QAccessibleWidget(t, QAccessible::Client) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        QAccessibleInterface* e = QAccessible::queryAccessibleInterface(static_cast<const TextBox*>(widget())->editor());
+        return e ? e->text(QAccessible::Name) : QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.focusable = false;
+        st.focused = false;
+        return st;
+    }
+};
+
+QAccessibleInterface* accessibleOf(const QString&, QObject* o) {
+    if (auto* p = qobject_cast<Panel*>(o)) return new PanelAccessible(p);
+    if (auto* b = dynamic_cast<StatusBar*>(o)) return new QAccessibleWidget(b, QAccessible::StatusBar);
+    if (auto* t = dynamic_cast<TextBox*>(o)) return new TextBoxAccessible(t);
+    return nullptr;
+}
 }  // namespace
 
 namespace interne {
@@ -163,10 +240,12 @@ void ensureSetup() {
             tick();
         }
     });
+    QAccessible::installFactory(accessibleOf);
     if (qApp) {
         QApplication::setStyle(new StyleProgramme);
         qApp->installEventFilter(new ActivationFilter(qApp));  // goes with the application
     }
+    installAccessibility();
 }
 }  // namespace interne
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/Accessibility.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
 #include "quizzes/Disposition.h"
@@ -29,6 +30,8 @@ ChoixQCM::ChoixQCM() {
     setMinMaxButtons(false, false);
     setBackColor(plat::RGB(227, 232, 231));
     setCaption(QStringLiteral(" Que desirez vous ?"));
+    // The Tab key goes from control to control, never to the window itself.
+    setFocusPolicy(Qt::NoFocus);
 
     B_Valider = addControl<plat::CommandButton>("B_Valider");  // first in the tab order
     B_Valider->setCaption(QStringLiteral("Valider"));
@@ -54,9 +57,9 @@ ChoixQCM::ChoixQCM() {
     Label3->Move(210, 840, 1800, 500);
 
     File1 = addControl<plat::FileListBox>("File1");
-    FocusAuClic(*File1);
     File1->Move(210, 1470, 1800, 1650);
     File1->Click = [this] { File1_Click(); };
+    plat::SetAccessibleName(*File1, Label3->Caption());
 
     Label1 = addControl<plat::Label>("Label1");
     Label1->SetFont(QStringLiteral("MS Sans Serif"), 9.75);
@@ -78,6 +81,8 @@ ChoixQCM::ChoixQCM() {
     activerListe(false);
     // Nothing is named yet: "Valider" would have no questionnaire to open.
     B_Valider->setEnabled(false);
+    // The order of the screen: the two choices, the list, then Annuler and Valider.
+    plat::SetTabOrder({B_Modif, B_NouvelQCM, File1, B_Anuler, B_Valider});
 }
 
 // The list and its prompt, usable in modify mode only; the prompt greys with the list.
@@ -91,6 +96,7 @@ void ChoixQCM::Form_Load() {
     PlacerAuCentre(*this, 5625, 3915);
     DossierQcm = quizzes::DossierQcm();
     if (AssurerDossier(DossierQcm, kTitre)) File1->setPath(DossierQcm);
+    B_Modif->SetFocus();  // the manager's first step: modify or create
 }
 
 void ChoixQCM::Form_Activate() {
@@ -113,6 +119,7 @@ void ChoixQCM::B_Modif_Click() {
     ModeModifier = true;
     File1->Refresh();
     nommer(QString());
+    File1->SetFocus();  // next: a questionnaire to choose
 }
 
 void ChoixQCM::File1_Click() {
@@ -149,6 +156,7 @@ void ChoixQCM::B_NouvelQCM_Click() {
     numeroNouveau_ = n;
     Vrok().NomFichierQCM = NomNouveauQCM(n);
     nommer(NomNouveauQCM(n));
+    B_Valider->SetFocus();  // next: open the new questionnaire
 }
 
 void ChoixQCM::B_Valider_Click() {

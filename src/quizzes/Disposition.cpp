@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "platform/Controls.h"
 #include "platform/Form.h"
 
 namespace quizzes {
@@ -28,7 +27,5 @@ void PlacerAuCentre(plat::Form& f, int largeur, int hauteur) {
 
 int HauteurEcranDisponible() { return plat::PixelsToTwips(zoneEcran().height()); }
 int LargeurEcranDisponible() { return plat::PixelsToTwips(zoneEcran().width()); }
-
-void FocusAuClic(plat::FileListBox& liste) { liste.setFocusPolicy(Qt::ClickFocus); }
 
 }  // namespace quizzes

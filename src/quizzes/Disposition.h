@@ -3,7 +3,6 @@
 // available area.
 namespace plat {
 class Form;
-class FileListBox;
 }
 
 namespace quizzes {
@@ -13,10 +12,5 @@ void PlacerAuCentre(plat::Form& f, int largeur, int hauteur);
 // The screen's available area in twips.
 int HauteurEcranDisponible();
 int LargeurEcranDisponible();
-
-// A file list whose first entry would otherwise be chosen as soon as the list takes
-// the keyboard focus (the window's first showing gives it to the list): it takes the
-// focus by a click only, and a click is a choice.
-void FocusAuClic(plat::FileListBox& liste);
 
 }  // namespace quizzes

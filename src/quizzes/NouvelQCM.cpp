@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Accessibility.h"
 #include "platform/Numeric.h"
 #include "platform/Services.h"
 #include "quizzes/ChoixQCM.h"
@@ -57,6 +58,8 @@ NouvelQCM::NouvelQCM() {
     setMinMaxButtons(false, false);
     setBackColor(plat::RGB(227, 232, 231));
     setCaption(QStringLiteral("Création QCM"));
+    // The Tab key goes from control to control, never to the window itself.
+    setFocusPolicy(Qt::NoFocus);
 
     Label4 = etiquette(this, nullptr, "Label4", QStringLiteral("Questionnaire"), 9.75, true, kBleuFonce);
     Label4->setBackStyle(0);
@@ -86,16 +89,28 @@ NouvelQCM::NouvelQCM() {
     Label2->Move(105, 1680, 4485, 285);
     Text6 = boite(this, "Text6", LongueurMaxImage, false);
     Text6->Move(4710, 1575, 2400, 390);
+    // The controls are made in the order the Tab key follows, the order of the screen:
+    // the theme, the question, the picture's name and the list of pictures beside it,
+    // the options, the answers, the moves, Quitter, Enregistrer. (A multi-line box
+    // moved by setTabOrder would leave its scroll bars behind in the chain, which sends
+    // Shift+Tab astray.)
+    File1 = addControl<plat::FileListBox>("File1");
+    File1->Move(7305, 555, 2055, 1260);
+    File1->Click = [this] { File1_Click(); };
 
     const char* nomsOptions[] = {"OptionA", "OptionB", "OptionC", "OptionD"};
     plat::OptionButton** opts[] = {&OptionA, &OptionB, &OptionC, &OptionD};
     plat::TextBox** textes[] = {&Text2, &Text3, &Text4, &Text5};
+    // The four options one after the other, then the four answers: one stop of the Tab key
+    // for the right answer (the arrow keys choose it), then each answer in turn.
     for (int i = 0; i < 4; ++i) {
         auto* o = addControl<plat::OptionButton>(QString::fromLatin1(nomsOptions[i]));
         o->setCaption(QString(QChar('A' + i)));
         o->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
         o->Move(100, 2100 + 1035 * i, 500, 900);
         *opts[i] = o;
+    }
+    for (int i = 0; i < 4; ++i) {
         *textes[i] = boite(this, QStringLiteral("Text%1").arg(i + 2), LongueurMaxReponse, true);
         (*textes[i])->Move(700, 2100 + 1035 * i, 4000, 900);
     }
@@ -157,10 +172,6 @@ NouvelQCM::NouvelQCM() {
     Picture1->setBorderStyle(0);
     Picture1->Move(3400, 105, 3700, 560);
 
-    File1 = addControl<plat::FileListBox>("File1");
-    FocusAuClic(*File1);
-    File1->Move(7305, 555, 2055, 1260);
-    File1->Click = [this] { File1_Click(); };
     Label7 = etiquette(this, nullptr, "Label7",
                        QStringLiteral("Images du répertoire ImQcm. (H.max. 350 pixels, L.max. 650 pixels)"), 8.25, true,
                        plat::RGB(0, 64, 0));
@@ -174,11 +185,16 @@ NouvelQCM::NouvelQCM() {
     Label8->setWordWrap(true);
     Label8->Move(9510, 600, 2295, 885);
 
-    QWidget::setTabOrder(Text1->widget(), Text2->widget());
-    QWidget::setTabOrder(Text2->widget(), Text3->widget());
-    QWidget::setTabOrder(Text3->widget(), Text4->widget());
-    QWidget::setTabOrder(Text4->widget(), Text5->widget());
-    QWidget::setTabOrder(Text5->widget(), B_Enregistrer->widget());
+    // Each box and list named by its label; the right-answer options by what they mark.
+    plat::SetAccessibleName(*Text7, QStringLiteral("Thème"));
+    plat::SetAccessibleName(*Text1, Label1->Caption());
+    plat::SetAccessibleName(*Text6, Label2->Caption());
+    plat::SetAccessibleName(*File1, Label7->Caption());
+    for (int i = 0; i < 4; ++i) {
+        const QString lettre(QChar('A' + i));
+        plat::SetAccessibleName(*options()[i], QStringLiteral("Bonne réponse ") + lettre);
+        plat::SetAccessibleName(*reponses()[i], QStringLiteral("Réponse ") + lettre);
+    }
 
     Timer1 = addTimer("Timer1", 1000);
     Timer1->onTimer = [this] { Timer1_Timer(); };

@@ -86,6 +86,7 @@ private:
     void afficherTextes();
     void afficherImage();
     std::array<plat::OptionButton*, 4> options() const { return {OptionA, OptionB, OptionC, OptionD}; }
+    std::array<plat::TextBox*, 4> reponses() const { return {Text2, Text3, Text4, Text5}; }
     bool endommageSignale_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/Numeric.h"
 #include "resources/StringTable.h"
@@ -42,9 +43,12 @@ QCMTZ2::QCMTZ2() : generateur_(std::make_unique<Generateur>()) {
     setMinMaxButtons(false, false);
     setBackColor(plat::RGB(224, 224, 224));
     setCaption(QStringLiteral("     QCM"));
+    // The Tab key goes from control to control, never to the window itself.
+    setFocusPolicy(Qt::NoFocus);
 
     File1 = addControl<plat::FileListBox>("File1");
-    FocusAuClic(*File1);
+    // Choosing starts the run: the arrow keys only move the highlight, Enter chooses.
+    File1->setKeysHighlight(true);
     File1->Move(5040, 1575, 1289, 1065);
     File1->setPattern(QStringLiteral("*.KVX"));
     File1->Click = [this] { File1_Click(); };
@@ -53,6 +57,7 @@ QCMTZ2::QCMTZ2() : generateur_(std::make_unique<Generateur>()) {
     Label2->setBackStyle(0);
     Label2->setCaption(QStringLiteral("Veuillez choisir le questionnaire"));
     Label2->Move(3990, 2940, 3375, 330);
+    plat::SetAccessibleName(*File1, Label2->Caption());
 
     L_NomUtilisateur = etiquette(this, nullptr, "L_NomUtilisateur", 9.75, true, kRouge);
     L_NomUtilisateur->setFontItalic(true);
@@ -121,6 +126,8 @@ QCMTZ2::QCMTZ2() : generateur_(std::make_unique<Generateur>()) {
     Label3->setCaption(QStringLiteral("Fichier inexistant"));
     Label3->Move(15, 15, 2295, 360);
     Label3->Click = [this] { Label3_Click(); };
+    // The closing message is reached and pressed from the keyboard too (see terminerSerie).
+    Label3->setTakesFocus(false);
 
     B_Fermer = addControl<plat::CommandButton>("B_Fermer");
     B_Fermer->setCaption(QStringLiteral("Fermer"));
@@ -141,6 +148,7 @@ void QCMTZ2::Form_Load() {
     L_NomUtilisateur->setCaption(v.Pilote.ModeEvaluation ? v.Utilisateur.Nom.texte()
                                                          : QStringLiteral(" UTILISATEUR"));
     L_NomUtilisateur->Move(60, 60);
+    File1->SetFocus();  // the trainee's first step: choosing the questionnaire
 }
 
 void QCMTZ2::Form_Activate() {
@@ -233,7 +241,16 @@ void QCMTZ2::AfficherQuestion() {
 
     Rotation = TirerEntre1Et(4, *generateur_);
     const QString textes[4] = {Nettoye(q.ReponseA), Nettoye(q.ReponseB), Nettoye(q.ReponseC), Nettoye(q.ReponseD)};
-    for (int p = 0; p < 4; ++p) reponses()[p]->setCaption(textes[(p + Rotation - 1) % 4]);
+    for (int p = 0; p < 4; ++p) {
+        const QString& texte = textes[(p + Rotation - 1) % 4];
+        reponses()[p]->setCaption(texte);
+        // A screen reader says the answer each button gives, and the question it answers.
+        plat::CommandButton* b = boutons()[p];
+        plat::SetAccessibleName(*b, b->Caption() + QStringLiteral(" : ") + texte);
+        b->setAccessibleDescription(L_question->Caption());
+    }
+    // Each question starts at its first answer.
+    B_A->SetFocus();
 
     const QString image = Nettoye(q.Image);
     const QString cheminImage = image.isEmpty() ? QString() : CheminDans(DossierImages, image);
@@ -336,6 +353,9 @@ void QCMTZ2::terminerSerie() {
     // The box holds the whole message, whatever the last picture's size.
     Picture2->Move(Picture2->Left(), Picture2->Top(), std::max(Picture2->Width(), Label3->Width() + 200),
                    std::max(Picture2->Height(), Label3->Height() + 200));
+    // "Cliquez ici pour continuer": the keyboard's way on is the message itself.
+    Label3->setTakesFocus(true);
+    Label3->SetFocus();
     for (plat::CommandButton* b : boutons()) b->setEnabled(false);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "platform/Accessibility.h"
 #include "platform/Printing.h"
 #include "platform/Services.h"
 #include "quizzes/Disposition.h"
@@ -36,6 +37,8 @@ ResultatQCM::ResultatQCM() {
     setMinMaxButtons(false, false);
     setBackColor(Qt::white);
     setCaption(QStringLiteral(" Bilan du QCM"));
+    // The Tab key goes from control to control, never to the window itself.
+    setFocusPolicy(Qt::NoFocus);
 
     auto etiquette = [this](const QString& nom, const QString& texte, int largeur, int hauteur, bool centre,
                             QColor couleur = Qt::black) {
@@ -73,7 +76,7 @@ ResultatQCM::ResultatQCM() {
     Label1->Move(9240, 945);
 
     File1 = addControl<plat::FileListBox>("File1");
-    FocusAuClic(*File1);
+    plat::SetAccessibleName(*File1, Label1->Caption());
     File1->setBackColor(plat::RGB(255, 255, 192));
     File1->setForeColor(plat::RGB(128, 0, 0));
     File1->setToolTipText(QStringLiteral("Sélectionnez le fichier"));
@@ -115,6 +118,7 @@ void ResultatQCM::Form_Load() {
     }
     DossierResultats = quizzes::DossierResultats();
     if (AssurerDossier(DossierResultats, kTitre)) File1->setPath(DossierResultats);
+    File1->SetFocus();  // the first step: a run to look at
 }
 
 void ResultatQCM::Form_Activate() {
@@ -201,6 +205,7 @@ void ResultatQCM::B_Imprimer_Click() {
     Label1->setVisible(true);
     File1->setVisible(true);
     B_Imprimer->setVisible(true);
+    B_Imprimer->SetFocus();  // hidden for the page, it had lost the focus
 
     const QString nom = File1->FileName().trimmed();
     const plat::PrintResult r =

@@ -19,10 +19,12 @@ CX_DanElec::CX_DanElec() {
     setMinMaxButtons(false, false);
     setBackColor(Qt::white);
     setCaption(QStringLiteral(" A SAVOIR"));
+    setEscapeCloses(true);
     RichTextBox1 = new QTextBrowser(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setOpenLinks(false);
     RichTextBox1->setReadOnly(true);
+    RichTextBox1->setAccessibleName(QStringLiteral("Page sur le danger électrique"));
 }
 
 namespace {
@@ -81,6 +83,8 @@ void CX_DanElec::Form_Load() {
     montrerEntiere();
     RichTextBox1->moveCursor(QTextCursor::Start);  // the page is read from its title
     setCaption(QStringLiteral("INFORMATIONS               "));
+    // The blanks only widen the title bar; a screen reader reads the word.
+    setAccessibleName(QStringLiteral("INFORMATIONS"));
     CentrerSurEcran(*this);
 }
 

@@ -45,6 +45,8 @@ CX_Depart::CX_Depart() {
     setMinMaxButtons(false, false);
     setBackColor(Qt::white);
     setCaption(QString());
+    // Its title bar stays blank; a screen reader names it as the menu entry that opens it.
+    setAccessibleName(QStringLiteral("A propos"));
     resize(plat::TwipsSize(kLargeur, kHauteur));
 
     Image1 = addControl<plat::Image>(QStringLiteral("Image1"));

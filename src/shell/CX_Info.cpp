@@ -58,7 +58,8 @@ public:
         fermer->setObjectName(QStringLiteral("CaseFermeture"));
         fermer->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
         fermer->setToolTip(QStringLiteral("Fermer"));
-        fermer->setFocusPolicy(Qt::NoFocus);
+        fermer->setAccessibleName(QStringLiteral("Fermer la page"));
+        fermer->setFocusPolicy(Qt::StrongFocus);
         connect(fermer, &QToolButton::clicked, info, [info] { info->close(); });
     }
 
@@ -137,6 +138,8 @@ CX_Info::CX_Info() {
     RichTextBox1 = new QTextBrowser(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setOpenLinks(false);
+    RichTextBox1->setAccessibleName(QStringLiteral("Page d'informations"));
+    setEscapeCloses(true);
     Timer1 = addTimer(QStringLiteral("Timer1"), DureeInfo, true);
     Timer1->onTimer = [this] { Timer1_Timer(); };
 }
@@ -258,13 +261,21 @@ void CX_Info::Form_Load() {
     mettreEnPage();
     tenirEtude(true);
     setCaption(QStringLiteral("INFORMATIONS               "));
+    // The blanks only widen the title bar; a screen reader reads the word.
+    setAccessibleName(QStringLiteral("INFORMATIONS"));
 }
 
 void CX_Info::Form_Activate() { DegradeFond(*this, degrades::PageInfo); }
 
 void CX_Info::Timer1_Timer() { Unload(); }
 
-void CX_Info::Form_Unload(int&) { tenirEtude(false); }
+void CX_Info::Form_Unload(int&) {
+    tenirEtude(false);
+    // The keyboard that read the page goes back to the tool bar, not to wherever the
+    // frame's order of controls leads.
+    QWidget* focus = window()->focusWidget();
+    if (focus && (isAncestorOf(focus) || focus == CaseFermeture)) RendreClavierALaBarre();
+}
 
 void CX_Info::Remplacer() {
     mettreEnPage();

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
+#include <QTextBrowser>
 
 #include "platform/Services.h"
 #include "shell/CX_Fin.h"
@@ -63,6 +64,19 @@ constexpr PanneauDef kPanneaux[] = {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
+// The mood faces of panel 9, as a screen reader says them.
+constexpr struct {
+    const char* cle;
+    const char* mots;
+} kVisages[] = {{"sonrisa", "visage souriant"}, {"risa", "visage qui rit"}, {"Carcajada", "visage éclatant de rire"},
+                {"Normal", "visage neutre"},    {"triste", "visage triste"}};
+
+QString motsDuVisage(const plat::ImageList& images, const plat::Picture& p) {
+    for (const auto& v : kVisages)
+        if (images.ListImages(u8(v.cle)).fileName() == p.fileName()) return u8(v.mots);
+    return QString();
+}
+
 plat::Panel* panneau(int index) {
     Cablotrix* c = CadreOuvert();
     return c ? c->StatusBar1->Panels(index) : nullptr;
@@ -101,6 +115,8 @@ Cablotrix::Cablotrix() {
             p->setAutoSize(d.ajuste);
         }
     }
+
+    StatusBar1->Panels(9)->DescribePicture = [this](const plat::Picture& p) { return motsDuVisage(*ImageList1, p); };
 
     const plat::Picture icone = plat::Picture::Load(QStringLiteral("Fenetres/Cablotrix_Icon32.png"));
     if (!icone.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icone.image())));
@@ -186,7 +202,7 @@ void Cablotrix::Toolbar1_ButtonClick(plat::ToolbarButton& Button) {
     if (cle == QLatin1String("FERMER")) {
         if (questionArret_ || fermeture_) return;
         if (!demanderArret()) {
-            Toolbar1->Buttons(2)->setEnabled(true);
+            activerBouton(Toolbar1->Buttons(2), true);
             return;
         }
         arreterExercices();
@@ -194,13 +210,52 @@ void Cablotrix::Toolbar1_ButtonClick(plat::ToolbarButton& Button) {
     } else if (cle == QLatin1String("SUITE")) {
         v.Suite = true;
         BloquerSuite();
-        Toolbar1->Buttons(2)->setEnabled(false);
+        activerBouton(Toolbar1->Buttons(2), false);
     } else if (cle == QLatin1String("AIDE")) {
         OuvrirInfo();
-        Toolbar1->Buttons(3)->setEnabled(false);
+        // The page asked for is read at once; Escape puts it away.
+        if (CX_Info* info = plat::Existing<CX_Info>(); info && info->IsLoaded())
+            info->RichTextBox1->setFocus(Qt::OtherFocusReason);
+        activerBouton(Toolbar1->Buttons(3), false);
     } else if (cle == QLatin1String("VALIDER")) {
         v.Valider = true;
-        Toolbar1->Buttons(4)->setEnabled(false);
+        activerBouton(Toolbar1->Buttons(4), false);
+    }
+}
+
+// The keyboard stays on the tool bar while the lesson runs: a button that disables itself
+// under it hands it to the next button that acts (FERMER at the latest), and SUITE or
+// VALIDER, as they become the trainee's next step, take it from another button of the bar
+// (or from nowhere). A trainee working elsewhere in the frame keeps the keyboard there.
+void Cablotrix::activerBouton(plat::ToolbarButton* b, bool actif) {
+    if (!b || b->isEnabled() == actif) return;
+    QWidget* focus = focusWidget();
+    const bool surLaBarre = !focus || focus->parentWidget() == Toolbar1;
+    if (!actif && focus == b) {
+        const int n = Toolbar1->ButtonCount();
+        for (int k = 1; k < n; ++k) {
+            plat::ToolbarButton* suivant = Toolbar1->Buttons((b->Index - 1 + k) % n + 1);
+            if (suivant->isEnabled() && suivant->isVisible()) {
+                suivant->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    b->setEnabled(actif);
+    const QString cle = b->Key();
+    if (actif && surLaBarre && (cle == QLatin1String("SUITE") || cle == QLatin1String("VALIDER")) && b->isVisible())
+        b->setFocus(Qt::OtherFocusReason);
+}
+
+void RendreClavierALaBarre() {
+    Cablotrix* c = CadreOuvert();
+    if (!c) return;
+    for (const char* cle : {"SUITE", "VALIDER", "AIDE", "FERMER"}) {
+        plat::ToolbarButton* b = c->Toolbar1->Buttons(QString::fromLatin1(cle));
+        if (b && b->isEnabled() && b->isVisible()) {
+            b->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 
@@ -223,7 +278,7 @@ bool DemanderConfirmation(const QString& question, const QString& titre, const s
 void BloquerSuite() { ActiverCommande(QStringLiteral("SUITE"), false); }
 
 void ActiverCommande(const QString& cle, bool actif) {
-    if (plat::ToolbarButton* b = bouton(cle)) b->setEnabled(actif);
+    if (Cablotrix* c = CadreOuvert()) c->activerBouton(c->Toolbar1->Buttons(cle), actif);
 }
 
 bool CommandeActive(const QString& cle) {

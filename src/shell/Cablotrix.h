@@ -36,6 +36,9 @@ public:
     // the end window shows the trainee's balance.
     void MarquerFinParcours() { finParcours_ = true; }
 
+    // Enables or disables a button of the tool bar, the keyboard kept on the bar.
+    void activerBouton(plat::ToolbarButton* b, bool actif);
+
     // The close box: the same question as FERMER.
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
@@ -65,6 +68,9 @@ void BloquerSuite();
 // button disables itself when clicked. Nothing happens while the frame is closed.
 void ActiverCommande(const QString& cle, bool actif = true);
 bool CommandeActive(const QString& cle);
+// Gives the keyboard to the tool bar: SUITE or VALIDER when the lesson waits for it,
+// else AIDE, else FERMER (a page read from the keyboard is put away).
+void RendreClavierALaBarre();
 // Writes the text of status panel `index` (1 to 13) of the frame, when it is open.
 void EcrirePanneau(int index, const QString& texte);
 QString TextePanneau(int index);

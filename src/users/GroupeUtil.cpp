@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/Accessibility.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 #include "shell/M_Vrok2.h"
@@ -131,6 +132,8 @@ GroupeUtil::GroupeUtil() {
     setBorderStyle(1);
     setMinMaxButtons(false, false);
     setBackColor(kFond);
+    // The Tab key goes from control to control, never to the window itself.
+    setFocusPolicy(Qt::NoFocus);
 
     // 20 rows: users 1 to 10 on the left, 11 to 20 on the right.
     for (int i = 1; i <= 20; ++i) {
@@ -146,6 +149,8 @@ GroupeUtil::GroupeUtil() {
             b->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
             new SelectionAuFocus(b);
         }
+        plat::SetAccessibleName(*code, QStringLiteral("Code de l'utilisateur %1").arg(i));
+        plat::SetAccessibleName(*nom, QStringLiteral("Nom de l'utilisateur %1").arg(i));
         Text[i] = nom;
         Text[20 + i] = code;
         auto* init = addControl<plat::CommandButton>(QStringLiteral("B_init%1").arg(i));
@@ -155,6 +160,9 @@ GroupeUtil::GroupeUtil() {
         init->Move(colonne ? 6500 : 2940, haut, 375, 375);
         init->Click = [this, i] { B_init_Click(i); };
         B_init[i] = init;
+        // Its button says whose results it erases, as the name box says it now.
+        nom->Change = [this, i] { nommerInit(i); };
+        nommerInit(i);
     }
 
     Label1 = etiquette(this, "Label1", QString(), 900, 110, 5000, 345);
@@ -173,6 +181,7 @@ GroupeUtil::GroupeUtil() {
     // names differ only at the end can be told apart.
     File1->Move(7245, 90, 1500, 675);
     File1->Click = [this] { File1_Click(); };
+    plat::SetAccessibleName(*File1, QStringLiteral("Groupes"));
 
     Frame1 = addControl<plat::Frame>("Frame1");
     Frame1->setCaption(QStringLiteral("Efficacité minimum"));
@@ -248,17 +257,18 @@ GroupeUtil::GroupeUtil() {
                        QStringLiteral("En cas d'oubli du mot de passe, supprimez le fichier \"pilote.kvx\" du dossier du "
                                       "programme : les groupes sont conservés."),
                        6300, 6720, 3500, 780);
+    plat::SetAccessibleName(*T_MotPasse, Label3->Caption());
+    plat::SetAccessibleName(*T_Confirmation, Label7->Caption());
+    // Out of sight, out of reach: the Tab key never stops below the window's edge.
+    for (QWidget* w : zoneMotDePasse()) w->setVisible(false);
 
-    // Tab order: each user's code then name, then the buttons and options.
-    std::vector<QWidget*> ordre;
-    for (int i = 1; i <= 20; ++i) ordre.insert(ordre.end(), {Text[20 + i], Text[i]});
-    ordre.insert(ordre.end(), {B_OK, B_ChMotPass, T_MotPasse, T_Confirmation, B_Valider});
-    for (int k = 1; k <= 5; ++k) ordre.push_back(Option[k]);
-    ordre.push_back(B_RAZ);
-    for (int i = 1; i <= 10; ++i) ordre.push_back(B_init[i]);
-    for (int i = 20; i >= 11; --i) ordre.push_back(B_init[i]);
-    ordre.insert(ordre.end(), {B_annuler, File1, Option[6], Option[7]});
-    for (size_t k = 1; k < ordre.size(); ++k) QWidget::setTabOrder(ordre[k - 1], ordre[k]);
+    // Tab order, as the screen reads: the group, each user's code, name and Init down the
+    // left column then the right one, the options, the buttons row by row, the zone.
+    std::vector<QWidget*> ordre{File1};
+    for (int i = 1; i <= 20; ++i) ordre.insert(ordre.end(), {Text[20 + i], Text[i], B_init[i]});
+    for (int k = 1; k <= 7; ++k) ordre.push_back(Option[k]);
+    ordre.insert(ordre.end(), {B_RAZ, B_annuler, B_ChMotPass, B_OK, T_MotPasse, T_Confirmation, B_Valider});
+    plat::SetTabOrder(ordre);
 
     users::DisposerFenetre(*this, kLargeur, kHauteur);
 }
@@ -498,9 +508,21 @@ void GroupeUtil::B_RAZ_Click() {
 
 // ---------------------------------------------------------------- password
 
+std::vector<QWidget*> GroupeUtil::zoneMotDePasse() const {
+    return {Shape1, Label3, Label7, T_MotPasse, T_Confirmation, B_Valider, Label5};
+}
+
+void GroupeUtil::nommerInit(int i) {
+    const QString nom = Text[i]->Text().trimmed();
+    plat::SetAccessibleName(*B_init[i],
+                            nom.isEmpty() ? QStringLiteral("Init : effacer les résultats de l'utilisateur %1").arg(i)
+                                          : QStringLiteral("Init : effacer les résultats de %1 (utilisateur %2)").arg(nom).arg(i));
+}
+
 void GroupeUtil::B_ChMotPass_Click() {
     setFixedHeight(height() + plat::TwipsToPixels(kHausseZone));
     move(pos() - QPoint(0, plat::TwipsToPixels(kMonteeZone)));
+    for (QWidget* w : zoneMotDePasse()) w->setVisible(true);
     B_Valider->setEnabled(true);
     B_ChMotPass->setEnabled(false);
     B_RAZ->setEnabled(false);

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "shell/Fiches.h"
@@ -87,6 +88,8 @@ private:
     void suivreRenommage(int i);
     void suivreRemiseAZero(int i);
     bool groupeOuvert();
+    void nommerInit(int i);
+    std::vector<QWidget*> zoneMotDePasse() const;
     QString cheminCharge_;
 };
 

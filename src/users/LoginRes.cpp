@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/Accessibility.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
 #include "shell/M_Vrok2.h"
@@ -51,6 +52,8 @@ LoginRes::LoginRes() {
     setFont(police);
     setBorderStyle(1);
     setMinMaxButtons(false, false);
+    // The Tab key goes from control to control, never to the window itself.
+    setFocusPolicy(Qt::NoFocus);
 
     Label1 = addControl<plat::Label>("Label1");
     Label1->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
@@ -93,9 +96,7 @@ LoginRes::LoginRes() {
     cmdOK->setDefault(true);
     cmdOK->Click = [this] { cmdOK_Click(); };
 
-    QWidget::setTabOrder(txtPassword->widget(), txtConfirmation->widget());
-    QWidget::setTabOrder(txtConfirmation->widget(), cmdOK->widget());
-    QWidget::setTabOrder(cmdOK->widget(), cmdCancel->widget());
+    plat::SetTabOrder({txtPassword, txtConfirmation, cmdOK, cmdCancel});
     disposer(false);
 }
 
@@ -116,6 +117,14 @@ void LoginRes::disposer(bool premier) {
     Label3->setVisible(premier);
     txtConfirmation->setVisible(premier);
     Label1->setCaption(premier ? QStringLiteral("Choisissez un mot de passe :") : LoadResString(357));
+    // Each box named by the words above it.
+    auto nom = [](const plat::Label* l) {
+        QString t = l->Caption().trimmed();
+        if (t.endsWith(QLatin1Char(':'))) t = t.chopped(1).trimmed();
+        return t;
+    };
+    plat::SetAccessibleName(*txtPassword, nom(Label1));
+    plat::SetAccessibleName(*txtConfirmation, nom(Label3));
     users::DisposerFenetre(*this, largeur, kHauteur + d);
     peindreFond();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "platform/Accessibility.h"
 #include "platform/Cp1252.h"
 #include "platform/Services.h"
 #include "resources/StringTable.h"
@@ -40,12 +41,17 @@ LoginUtil::LoginUtil() {
     setCaption(QStringLiteral("   UTILISATEURS"));
     setBorderStyle(1);
     setMinMaxButtons(false, false);
+    // The Tab key goes from control to control, never to the window itself.
+    setFocusPolicy(Qt::NoFocus);
 
     List1 = addControl<plat::ListBox>("List1");
     List1->Move(135, 90, 1700, 4900);
     List1->setBackColor(plat::RGB(220, 240, 241));
     List1->SetFont(QStringLiteral("MS Sans Serif"), 9.75);
     List1->Click = [this] { List1_Click(); };
+    // A name chosen sends the focus on to the code box: the arrow keys only move the
+    // highlight, Enter or Space choose.
+    List1->setKeysHighlight(true);
 
     File1 = addControl<plat::FileListBox>("File1");
     File1->Move(1890, 105, 1400, 675);
@@ -98,8 +104,11 @@ LoginUtil::LoginUtil() {
     cmdOK->Click = [this] { cmdOK_Click(); };
     for (plat::CommandButton* b : {cmdCancel, cmdOK}) b->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 
-    QWidget* const ordre[] = {txtUserName, txtPassword, cmdOK, cmdCancel, List1, File1};
-    for (size_t k = 1; k < std::size(ordre); ++k) QWidget::setTabOrder(ordre[k - 1], ordre[k]);
+    plat::SetTabOrder({txtUserName, txtPassword, cmdOK, cmdCancel, List1, File1});
+    plat::SetAccessibleName(*List1, QStringLiteral("Noms du groupe"));
+    plat::SetAccessibleName(*File1, QStringLiteral("Groupes"));
+    plat::SetAccessibleName(*txtUserName, QStringLiteral("Votre nom"));
+    plat::SetAccessibleName(*txtPassword, QStringLiteral("Votre code"));
 
     users::DisposerFenetre(*this, 5805, 5070);
 }
@@ -189,11 +198,17 @@ void LoginUtil::reprendre(plat::TextBox* boite) {
 void LoginUtil::txtPassword_GotFocus() {
     ++recherches_;
     const QString cle = cleDeNom(txtUserName->Text());
+    // A blank name finds nobody, and says nothing: the Tab key goes on from an empty name
+    // box past the code box to the buttons and the lists.
+    if (users::Blanc(cle)) {
+        oublierTrouve();
+        return;
+    }
     const QString nom = File1->FileName();
     const QString chemin = nom.isEmpty() ? QString() : CheminGroupe(nom);
     bool lisible = true;
     std::array<FicheUtilisateur, NombreUtilisateurs> fiches;
-    if (!users::Blanc(cle) && !chemin.isEmpty()) {
+    if (!chemin.isEmpty()) {
         if (plat::Acces a = LireGroupe(chemin, fiches); !a) {
             users::SignalerLecture(chemin, a, kTitre);
             lisible = false;

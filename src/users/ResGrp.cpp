@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/Numeric.h"
 #include "platform/Printing.h"
@@ -157,6 +158,18 @@ ResGrp::ResGrp() {
     File1->Move(57, 315, 1275, 675);
     File1->SetFont(QStringLiteral("MS Sans Serif"), 8.25);
     File1->Click = [this] { File1_Click(); };
+    plat::SetAccessibleName(*File1, QStringLiteral("Groupes"));
+
+    // Over the frame and the date, right of the file list.
+    Tableau = new TableauResultats(this, QStringLiteral("Tableau"));
+    plat::SetAccessibleName(*Tableau, kTitre);
+    const QRect place = QRectF(QPointF(kEcran.gauche, 4) * kMmEnPixels, QPointF(kEcran.droite, 120) * kMmEnPixels)
+                            .toAlignedRect()
+                            .adjusted(-3, -1, 4, 4);
+    Tableau->Move(plat::PixelsToTwips(place.x()), plat::PixelsToTwips(place.y()), plat::PixelsToTwips(place.width()),
+                  plat::PixelsToTwips(place.height()));
+    // The Tab key never stops on the window itself.
+    setFocusPolicy(Qt::NoFocus);
 
     users::DisposerFenetreExterieur(*this, 12000, 8000);
 }
@@ -164,6 +177,8 @@ ResGrp::ResGrp() {
 void ResGrp::Form_Load() {
     users::DisposerFenetreExterieur(*this, 12000, 8000);
     if (users::ListerGroupes(*File1, kTitre)) File1->setListIndex(0);  // draws its table
+    // The table is there to be read; without one, a group is to be chosen.
+    (Tableau->Lignes() > 0 ? static_cast<plat::Control*>(Tableau) : File1)->SetFocus();
 }
 
 void ResGrp::Menu_Fermer_Click() { Unload(); }
@@ -213,6 +228,7 @@ void ResGrp::File1_Click() {
     const QString nom = File1->FileName();
     if (nom.isEmpty() || !lireGroupe(nom, lignes_, true)) {
         lignes_ = {};
+        Tableau->vider();
         return;
     }
     TexteDate = dateDuJour();
@@ -223,7 +239,9 @@ void ResGrp::File1_Click() {
 }
 
 void ResGrp::dessinerEcran() {
-    Draw([this](QPainter& p) {
+    std::vector<double> bords;
+    std::vector<std::pair<double, double>> rangees;
+    Draw([&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, false);
         const double u = kMmEnPixels;
         const QPointF o(0, 0);
@@ -241,7 +259,17 @@ void ResGrp::dessinerEcran() {
         }
         ecrireEntete(p, kEcran.entete.y() * u, x);
         ecrire(p, QPointF(81, 4) * u, TexteDate);
+
+        // Each cell as drawn: from its column's start to the next one's, around its text.
+        bords.assign(x.begin(), x.end());
+        bords.push_back(kEcran.droite * u);
+        for (double& b : bords) b -= 3;
+        rangees.emplace_back(kEcran.entete.y() * u - 1, kEcran.entete.y() * u + fm.height() + 1);
+        for (double t : r.texte) rangees.emplace_back(t * u - 1, t * u + fm.height() + 1);
     });
+    QStringList titres;
+    for (const char* t : kTitres) titres << QString::fromUtf8(t);
+    Tableau->montrer(titres, std::vector<QStringList>(lignes_.begin(), lignes_.end()), TexteDate, bords, rangees);
 }
 
 void ResGrp::Menu_Imprimer_Click() {

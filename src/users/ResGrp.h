@@ -13,6 +13,7 @@
 
 #include "platform/Controls.h"
 #include "shell/Fiches.h"
+#include "users/TableauResultats.h"
 
 namespace users {
 
@@ -25,6 +26,8 @@ public:
 
     plat::Label* Label1;
     plat::FileListBox* File1;
+    // Over the drawn table: the table as the keyboard and a screen reader read it.
+    TableauResultats* Tableau;
     plat::Menu* Menu_Fermer;
     plat::Menu* Menu_Imprimer;
 

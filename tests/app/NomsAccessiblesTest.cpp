@@ -56,6 +56,28 @@ void boutonsSansNom(QAccessibleInterface* a, const QString& fenetre, std::set<st
     for (int i = 0; i < a->childCount(); ++i) boutonsSansNom(a->child(i), fenetre, out);
 }
 
+// A name that says nothing: empty, or without a letter or a digit ("?", "-", ",").
+bool nomVide(const QString& nom) {
+    for (const QChar ch : nom)
+        if (ch.isLetterOrNumber()) return false;
+    return true;
+}
+
+// "Window/control (name)" of every control the keyboard can reach in the open windows
+// (enabled, on the screen, a Tab stop) that a screen reader would name with nothing.
+void focusablesSansNom(QAccessibleInterface* a, const QString& fenetre, std::set<std::string>& out) {
+    if (!a) return;
+    const QAccessible::State st = a->state();
+    if (st.focusable && !st.invisible && !st.disabled && nomVide(a->text(QAccessible::Name))) {
+        auto* w = qobject_cast<QWidget*>(a->object());
+        if (w && (w->focusPolicy() & Qt::TabFocus) && w->isVisible())
+            out.insert(QStringLiteral("%1/%2 (%3)")
+                           .arg(fenetre, w->objectName(), a->text(QAccessible::Name))
+                           .toStdString());
+    }
+    for (int i = 0; i < a->childCount(); ++i) focusablesSansNom(a->child(i), fenetre, out);
+}
+
 class NomsAccessiblesTest : public test::ProgrammeTest {
 protected:
     void SetUp() override {
@@ -69,10 +91,13 @@ protected:
             if (f->isWindow()) boutonsSansNom(QAccessible::queryAccessibleInterface(f), f->objectName(), out);
         return out;
     }
-    std::set<std::string> releves;
+    std::set<std::string> releves, focusables;
+    // The nameless buttons, and the nameless controls the keyboard reaches.
     void relever() {
         const std::set<std::string> s = sansNom();
         releves.insert(s.begin(), s.end());
+        for (plat::Form* f : plat::Form::Forms())
+            if (f->isWindow()) focusablesSansNom(QAccessible::queryAccessibleInterface(f), f->objectName(), focusables);
     }
 };
 
@@ -94,6 +119,7 @@ TEST_F(NomsAccessiblesTest, EveryExerciseWindowAndTheFrame) {
         ASSERT_TRUE(runUntil([&] { return ferme && !shell::CadreOuvert(); }, 120000));
     }
     EXPECT_EQ(releves, std::set<std::string>{});
+    EXPECT_EQ(focusables, std::set<std::string>{});
 }
 
 // Every other window, as it opens: the main menu, the courses and their calculator, the
@@ -140,6 +166,59 @@ TEST_F(NomsAccessiblesTest, EveryOtherWindow) {
         app::EnregistrerFenetres();
     }
     EXPECT_EQ(releves, std::set<std::string>{});
+    EXPECT_EQ(focusables, std::set<std::string>{});
+}
+
+// Each window of its own reads as a window (the main menu) or a dialog, under its title
+// (the page windows' without the blanks that pad it), or under the name it gives itself
+// where its title bar says nothing (the about box) or it has none (the danger picture).
+TEST_F(NomsAccessiblesTest, WindowsReadAsWindowsUnderTheirTitles) {
+    const struct {
+        std::function<plat::Form&()> ouvrir;
+        QAccessible::Role role;
+        QString nom;
+    } cas[] = {
+        {[]() -> plat::Form& { return plat::Default<app::AAAB2>(); }, QAccessible::Window,
+         QStringLiteral(" BRANCHOR 2   -   Mode formation")},
+        {[]() -> plat::Form& {
+             shell::Vrok().FichierInfo = QStringLiteral("CX_DanElec.rtf");
+             return plat::Default<shell::CX_DanElec>();
+         },
+         QAccessible::Dialog, QStringLiteral("INFORMATIONS")},
+        {[]() -> plat::Form& { return plat::Default<shell::CX_Depart>(); }, QAccessible::Dialog,
+         QStringLiteral("A propos")},
+        {[]() -> plat::Form& { return plat::Default<shell::CX_Danger>(); }, QAccessible::Dialog,
+         QStringLiteral("Méfiez-vous des dangers électriques")},
+        {[]() -> plat::Form& { return plat::Default<courses::Calculatrice>(); }, QAccessible::Dialog,
+         QStringLiteral(" Calculatrice")},
+        {[]() -> plat::Form& { return plat::Default<courses::Cour1p>(); }, QAccessible::Dialog,
+         QStringLiteral("Le courant électrique")},
+    };
+    plat::Default<app::AAAB2>().Show();
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom.toStdString());
+        plat::Form& f = k.ouvrir();
+        f.Show();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&f);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->role(), k.role);
+        EXPECT_EQ(a->text(QAccessible::Name), k.nom);
+    }
+}
+
+// The calculator's keys whose caption is a sign are named in words.
+TEST_F(NomsAccessiblesTest, TheCalculatorsSignsAreNamedInWords) {
+    auto& calc = plat::Default<courses::Calculatrice>();
+    calc.Show();
+    const std::pair<plat::CommandButton*, const char*> touches[] = {
+        {calc.Operator[0], "divisé par"}, {calc.Operator[1], "plus"},     {calc.Operator[2], "fois"},
+        {calc.Operator[3], "moins"},      {calc.Operator[4], "égal"},     {calc.Decimal, "virgule"},
+        {calc.Percent, "pour cent"},      {calc.Cancel, "effacer"},       {calc.CancelEntry, "effacer l'entrée"},
+        {calc.Number[7], "7"},
+    };
+    for (const auto& [b, nom] : touches)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name), QString::fromUtf8(nom))
+            << b->Name().toStdString();
 }
 
 }  // namespace

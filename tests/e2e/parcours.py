@@ -3,6 +3,7 @@
     python3 parcours.py --list      names them
 """
 import os
+import re
 import struct
 import sys
 import time
@@ -35,6 +36,7 @@ EXERCICES = [
     ("9 - Câblage chauffage électrique", "Chauffage électrique", "Projet de chauffage électrique", ("suite", None)),
 ]
 
+MOT_DE_PASSE = "secret"  # the manager's, chosen in a fresh program folder
 LONGUEUR_FICHE = 326  # a trainee's record in a group file
 DELAI_LECON = 60  # seconds a lesson may take to reach a point, on a loaded machine
 
@@ -159,7 +161,7 @@ def cours(entree, titre, avec_calculatrice):
     def parcours(s):
         s.menu("Cours", entree)
         f = s.fenetre(titre)
-        numero = lambda: next((s.nom(a) for a in s.tous("label", f) if s.nom(a).isdigit()), None)  # noqa: E731
+        numero = lambda: next((s.nom(a) for a in s.tous("label", f) if s.nom(a).startswith("page ")), None)  # noqa: E731
         avant = s.attendre(numero, 20, "the page number")
         s.cliquer_nom(description="Page suivante", role="push button", racine=f)
         s.attendre(lambda: numero() not in (None, avant), 20, "the next page")
@@ -178,7 +180,7 @@ def calculatrice(s, f):
     for _ in range(12):
         calc = next((w for n, w in s.fenetres().items() if "Calculatrice" in n), None)
         if calc is not None:
-            for touche in ("7", "X", "6", "="):
+            for touche in ("7", "fois", "6", "égal"):
                 s.cliquer_nom(nom=touche, role="push button", racine=calc)
             s.attendre(lambda: s.trouver(contient="42", role="label", racine=calc), 10, "42 on the calculator")
             return
@@ -196,7 +198,8 @@ def questionnaire(s):
     f = s.fenetre("QCM")
     s.cliquer_nom(nom="QCMV1.KVX", role="list item", racine=f)
     q = s.fenetre("Q 1")
-    s.cliquer_nom(nom="C", role="push button", racine=q)
+    # Each answer button is named by its letter and the answer beside it.
+    s.cliquer_nom(contient="C : ", role="push button", racine=q)
     q = s.fenetre("Q 2")
     # Closed through the window manager's close box, as a user leaves a questionnaire half done.
     s.fermer_par_le_gestionnaire(q)
@@ -207,12 +210,19 @@ def questionnaire(s):
 def editeur_de_groupes(s):
     """The manager's group editor, from a fresh folder: a password chosen first."""
     s.menu("Gestion", "Modifier les groupes")
-    f = s.fenetre("responsable")
-    for champ in s.tous("password text", f):
-        s.cliquer(champ)
-        s.taper("secret")
-    s.cliquer_nom(nom="OK", role="push button", racine=f)
-    return s.fenetre("Modification de la liste")
+    return editeur_de_groupes_ouvert(s)
+
+
+def nommer_un_stagiaire(s, g):
+    """Martin, code 12A, the first trainee of the group; evaluation mode; Valider."""
+    code, nom = s.tous("text", g)[:2]
+    s.cliquer(code)
+    s.taper("12a")
+    s.cliquer(nom)
+    s.taper("Martin")
+    s.cliquer_nom(nom="Evaluation", role="radio button", racine=g)
+    s.cliquer_nom(nom="Valider", role="push button", racine=g)
+    s.fenetre(" BRANCHOR 2   -   Mode évaluation")
 
 
 def mode_par_lecteur_d_ecran(s):
@@ -229,15 +239,7 @@ def connexion(s):
     """From a fresh program folder: the manager chooses a password, names a trainee and
     sets evaluation mode; the trainee signs in, answers exercise 1's first question, and
     the points reach the group file when the frame closes."""
-    g = editeur_de_groupes(s)
-    code, nom = s.tous("text", g)[:2]
-    s.cliquer(code)
-    s.taper("12a")
-    s.cliquer(nom)
-    s.taper("Martin")
-    s.cliquer_nom(nom="Evaluation", role="radio button", racine=g)
-    s.cliquer_nom(nom="Valider", role="push button", racine=g)
-    s.fenetre(" BRANCHOR 2   -   Mode évaluation")
+    nommer_un_stagiaire(s, editeur_de_groupes(s))
 
     s.menu("Gestion", "Nouvel utilisateur")
     c = s.fenetre("UTILISATEURS")
@@ -338,6 +340,318 @@ def fermer_des_l_ouverture(s):
         s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
 
 
+
+# ------------------------------------------------------------------ the keyboard alone
+
+
+
+def au_clavier(s):
+    """The node that has the keyboard: the deepest one that says it is focused and can
+    take the keyboard, in the program's windows on the screen (a list open from the menu
+    bar included)."""
+    vu = prenable = None
+    Etat = s.Atspi.StateType
+    for a in s.noeuds():
+        try:
+            etats = a.get_state_set()
+            if a is not s.app and etats.contains(Etat.FOCUSED):
+                # A list's current item says it is focused even while its list is not.
+                if s.role(a) in ("list item", "table cell") and not a.get_parent().get_state_set().contains(Etat.FOCUSED):
+                    continue
+                vu = a
+                if etats.contains(Etat.FOCUSABLE):
+                    prenable = a  # a box's own inner pane says it has the keyboard too
+        except Exception:
+            continue
+    return prenable or vu
+
+
+def _marque(s, a):
+    try:
+        return (s.role(a), s.nom(a), s.rect(a))
+    except Exception:
+        return None
+
+
+def aller_a(s, essai, quoi, touche="Tab", fois=40):
+    """Presses a key until the node with the keyboard passes the test; returns it."""
+    for _ in range(fois):
+        a = s.attendre(lambda: au_clavier(s), 10, "a node with the keyboard")
+        try:
+            if essai(a):
+                return a
+        except Exception:
+            pass
+        avant = _marque(s, a)
+        s.touches(touche)
+        try:
+            s.attendre(lambda: _marque(s, au_clavier(s)) not in (None, avant), 2, f"{touche} to move the keyboard")
+        except Echec:
+            pass
+    raise Echec(f"{touche} never led to {quoi} (the keyboard is on {_marque(s, au_clavier(s))})")
+
+
+def nomme(s, nom=None, role=None, contient=None):
+    def essai(a):
+        n = s.nom(a)
+        return ((nom is None or n == nom) and (contient is None or contient in n)
+                and (role is None or s.role(a) == role))
+    return essai
+
+
+def appuyer(s, nom=None, role="push button", contient=None, touche="Tab"):
+    """Takes the keyboard to a button by Tab and presses it with the space bar."""
+    aller_a(s, nomme(s, nom, role, contient), nom or contient, touche)
+    s.touches("space")
+
+
+def choisir_dans_liste(s, element, liste=None, touche="Return"):
+    """Tab to a list (the one named liste), the arrow keys to the item, Enter (or the key
+    given) to choose it."""
+    def dans_la_liste(a):
+        l = a.get_parent() if s.role(a) == "list item" else a
+        return s.role(l) == "list" and (liste is None or s.nom(l) == liste)
+    aller_a(s, dans_la_liste, f"the list holding {element}")
+    aller_a(s, nomme(s, contient=element, role="list item"), element, "Down", 60)
+    s.touches(touche)
+
+
+def menu_au_clavier(s, titre, entree=None):
+    """Alt, the arrows to the title, down into its list, the arrows to the entry, Enter."""
+    s.touches("alt")
+    aller_a(s, nomme(s, titre, "menu item"), titre, "Right", 10)
+    if entree is None:
+        s.touches("Return")
+        return
+    s.touches("Down")
+    aller_a(s, nomme(s, entree, "menu item"), entree, "Down", 20)
+    s.touches("Return")
+
+
+def repondre_oui(s, titre):
+    s.fenetre(titre)
+    appuyer(s, "Oui", touche="Tab")
+    s.sans_fenetre(titre)
+
+
+def au_clavier_seul(s):
+    """With the keyboard alone, from a fresh program folder: the manager chooses a password
+    and names a trainee in evaluation mode; the trainee signs in; exercise 1 is opened and
+    closed; course 1 is paged through to its evaluation, answered to its end and closed; a
+    questionnaire is run to its end; the manager chooses one for editing; Quitter."""
+    # The manager: a password, a trainee, evaluation mode.
+    menu_au_clavier(s, "Gestion", "Modifier les groupes")
+    s.fenetre("responsable")
+    for _ in range(2):
+        aller_a(s, nomme(s, role="password text"), "a password field")
+        s.taper(MOT_DE_PASSE)
+        s.touches("Tab")
+    appuyer(s, "OK")
+    s.fenetre("Modification de la liste")
+    aller_a(s, lambda a: s.role(a) == "text" and "code" in s.nom(a).lower(), "the first code field")
+    s.taper("12a")
+    aller_a(s, lambda a: s.role(a) == "text" and "nom" in s.nom(a).lower(), "the first name field")
+    s.taper("Martin")
+    # Tab reaches the mode group on its chosen option, past the 20 trainees; the arrow
+    # keys choose the other.
+    aller_a(s, nomme(s, "Formation", "radio button"), "the mode", fois=150)
+    option = aller_a(s, nomme(s, "Evaluation", "radio button"), "Evaluation", "Down", 3)
+    s.attendre(lambda: s.coche(option), 10, "Evaluation chosen")
+    appuyer(s, "Valider")
+    s.fenetre(" BRANCHOR 2   -   Mode évaluation")
+
+    # The trainee signs in.
+    menu_au_clavier(s, "Gestion", "Nouvel utilisateur")
+    s.fenetre("UTILISATEURS")
+    choisir_dans_liste(s, "GROUPE1.TZ2", "Groupes")
+    choisir_dans_liste(s, "Martin", "Noms du groupe")
+    aller_a(s, lambda a: s.role(a) in ("password text", "text") and "code" in s.nom(a).lower(), "the code field")
+    s.taper("12A")
+    appuyer(s, "OK")
+    s.fenetre("Acceptation")
+    s.touches("Return")
+    s.sans_fenetre("Acceptation")
+    s.fenetre("Mode évaluation   -   Martin")
+
+    # An exercise opened and closed.
+    menu_au_clavier(s, "Exercices", EXERCICES[0][0])
+    cadre(s, 1)
+    attendre_attente(s, 1)
+    s.touches("alt+f")
+    repondre_oui(s, "TESSAVOR")
+    s.sans_fenetre(EXERCICES[0][1])
+    s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+
+    cours_1_au_clavier(s)
+    questionnaire_au_clavier(s)
+
+    # A questionnaire chosen for editing.
+    menu_au_clavier(s, "Gestion", "Créer ou modifier un QCM")
+    s.fenetre("responsable")
+    aller_a(s, nomme(s, role="password text"), "the password field")
+    s.taper(MOT_DE_PASSE)
+    s.touches("Return")
+    c = s.fenetre("Que desirez vous")
+    appuyer(s, "Modifier un QCM")
+    choisir_dans_liste(s, "QCMV1.KVX")
+    appuyer(s, "Valider")
+    e = s.fenetre("Création QCM")
+    appuyer(s, "Quitter")
+    s.sans_fenetre("Création QCM")
+    del c, e
+    s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+
+    menu_au_clavier(s, "Quitter")
+    repondre_oui(s, "Branchor")
+    s.attendre(lambda: s.prog.poll() is not None, 20, "program ended")
+    if s.prog.returncode != 0:
+        raise Echec(f"the program ended with code {s.prog.returncode}")
+
+
+def cours_1_au_clavier(s):
+    """Course 1 paged with the next arrow to its evaluation, its twenty questions answered
+    with the arrows, the space bar and Valider, and closed from its end page."""
+    menu_au_clavier(s, "Cours", "1 - Le courant électrique")
+    f = s.fenetre("Le courant électrique")
+    page = lambda: next((s.nom(a) for a in s.tous("label", f) if s.nom(a).startswith("page ")), None)  # noqa: E731
+    aller_a(s, nomme(s, "Page suivante", "push button"), "the next page arrow")
+    for n in list(range(1, 8)) + [19]:
+        s.touches("space")
+        s.attendre(lambda: page() == f"page {n} sur 20", 20, f"page {n}")
+    for q in range(1, 21):
+        s.attendre(lambda: s.role(au_clavier(s)) == "radio button", 20, f"the keyboard on an answer of question {q}")
+        s.touches("Down", "space")
+        appuyer(s, "Valider")
+        if q < 20:
+            s.attendre(lambda: s.trouver(nom=str(q + 1), role="label", racine=f), 20, f"question {q + 1}")
+    s.attendre(lambda: page() == "page 20 sur 20", 20, "the end page")
+    s.attendre(lambda: s.nom(au_clavier(s)) == "Fermer", 20, "the keyboard on Fermer")
+    s.touches("space")
+    s.sans_fenetre("Le courant électrique")
+
+
+def questionnaire_au_clavier(s):
+    """A questionnaire chosen in the runner's list and answered to its end."""
+    menu_au_clavier(s, "Test QCM", "Répondre à un questionnaire à choix multiple")
+    s.fenetre("QCM")
+    choisir_dans_liste(s, "QCMV1.KVX")
+    for q in range(1, 11):
+        s.fenetre(f"Q {q}")
+        aller_a(s, lambda a: s.role(a) == "push button" and s.nom(a) not in ("", "Fermer"), f"an answer of question {q}")
+        s.touches("space")
+    appuyer(s, contient="Cliquez ici", role=None)
+    s.sans_fenetre("QCM")
+    s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+
+
+# ------------------------------------------------------------------ names
+
+# A name that says nothing: no letter nor digit, or a control's own name ("B_OK", "Text1").
+_NOM_DE_CONTROLE = re.compile(r"^(B|M|L|Text|Label|Picture|Image|Option|VScroll|List|File|Command|Check|Frame|txt|cmd|lbl)"
+                              r"(_\w*|\d+|\(\d+\))$")
+
+
+def nom_vide(nom):
+    return not any(ch.isalnum() for ch in nom) or bool(_NOM_DE_CONTROLE.match(nom.strip()))
+
+
+def sans_nom(s, fenetre):
+    """'role «name» at place' of each control of the window that the keyboard can reach
+    and a screen reader would name with nothing."""
+    Etat = s.Atspi.StateType
+    out = []
+    for a in s.noeuds(fenetre):
+        try:
+            etats = a.get_state_set()
+            if not (etats.contains(Etat.FOCUSABLE) and etats.contains(Etat.ENABLED)):
+                continue
+            if nom_vide(s.nom(a)):
+                out.append(f"{s.nom(fenetre).strip()}: {s.role(a)} «{s.nom(a)}» at {s.rect(a)}")
+        except Exception:
+            continue
+    return out
+
+
+def noms(s):
+    """Every window of the program as a screen reader meets it: the main menu, both courses
+    and the calculator, the danger page, the about box, each exercise at its start with
+    its frame, the manager's windows (password, group editor, results, questionnaire
+    report, chooser and editor), the questionnaire runner and the sign-in window: no
+    control the keyboard reaches is nameless."""
+    manques = []
+
+    def relever(titre):
+        f = s.fenetre(titre)
+        s.attendre(lambda: s.montre(f), 20, f"{titre} on the screen")
+        s.attendre_placee(f)
+        manques.extend(sans_nom(s, f))
+        return f
+
+    def fermer_par(titre, bouton):
+        s.cliquer_nom(nom=bouton, role="push button", racine=s.fenetre(titre))
+        s.sans_fenetre(titre)
+        s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+
+    relever(LEGENDE_MENU)
+    s.menu("Cours", "1 - Le courant électrique")
+    relever("Le courant électrique")
+    fermer_par("Le courant électrique", "Fermer")
+    s.menu("Cours", "2 - Le circuit électrique")
+    f = relever("Le circuit électrique")
+    for _ in range(5):
+        s.cliquer_nom(nom="Page suivante", role="push button", racine=f)
+    relever("Calculatrice")
+    relever("Le circuit électrique")
+    fermer_par("Le circuit électrique", "Fermer")
+    s.menu("Cours", "4 - Danger électrique")
+    relever("INFORMATIONS")
+    s.touches("Escape")
+    s.sans_fenetre("INFORMATIONS")
+    s.menu("?", "A propos")
+    relever("A propos")
+    fermer_par("A propos", "OK")
+    for k in range(1, len(EXERCICES) + 1):
+        ouvrir(s, k)
+        attendre_attente(s, k)
+        relever(EXERCICES[k - 1][1])
+        fermer(s, k)
+
+    s.menu("Gestion", "Modifier les groupes")
+    relever("responsable")
+    g = editeur_de_groupes_ouvert(s)
+    manques.extend(sans_nom(s, g))
+    nommer_un_stagiaire(s, g)
+    s.menu("Gestion", "Voir les résultats")
+    for entree, titre in (("Voir les résultats", "Tableau des résultats"), ("Voir le bilan des QCM", "Bilan du QCM")):
+        if entree != "Voir les résultats":
+            s.menu("Gestion", entree)
+        s.fermer_par_le_gestionnaire(relever(titre))
+        s.sans_fenetre(titre)
+        s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+    s.menu("Gestion", "Nouvel utilisateur")
+    relever("UTILISATEURS")
+    fermer_par("UTILISATEURS", "Annuler")
+    s.menu("Gestion", "Créer ou modifier un QCM")
+    f = s.fenetre("responsable")
+    s.cliquer(s.attendre(lambda: s.trouver(role="password text", racine=f), 10, "the password field"))
+    s.taper(MOT_DE_PASSE)
+    s.touches("Return")
+    relever("Que desirez vous")
+    fermer_par("Que desirez vous", "Annuler")
+    if manques:
+        raise Echec("nameless controls:\n  " + "\n  ".join(manques))
+
+
+def editeur_de_groupes_ouvert(s):
+    """The group editor, from the password window open on a fresh folder: a password chosen."""
+    f = s.fenetre("responsable")
+    for champ in s.tous("password text", f):
+        s.cliquer(champ)
+        s.taper(MOT_DE_PASSE)
+    s.cliquer_nom(nom="OK", role="push button", racine=f)
+    return s.fenetre("Modification de la liste")
+
+
 PARCOURS = {
     "demarrage": demarrage,
     **{f"exercice{k}": exercice(k) for k in range(1, len(EXERCICES) + 1)},
@@ -351,6 +665,8 @@ PARCOURS = {
     "quitter": quitter,
     "danger_fermer": fermer_pendant_le_danger,
     "fermer_des_l_ouverture": fermer_des_l_ouverture,
+    "au_clavier": au_clavier_seul,
+    "noms": noms,
 }
 
 

@@ -332,6 +332,25 @@ TEST_F(ControlsTest, ListBoxIndexClickSortAndItemData) {
     EXPECT_EQ(l->ListCount(), 0);
 }
 
+// A blank item (an empty place of a group) reads as "vide", whether it came blank or was
+// blanked; an item given a text again reads as its text.
+TEST_F(ControlsTest, ABlankListItemReadsAsEmpty) {
+    auto* l = w->addControl<ListBox>("List1");
+    l->AddItem(QStringLiteral("Dupont"));
+    l->AddItem(QStringLiteral("               "));
+    show();
+    auto lus = [&] {
+        QStringList out;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+        for (int i = 0; i < a->childCount(); ++i) out << a->child(i)->text(QAccessible::Name);
+        return out;
+    };
+    EXPECT_EQ(lus(), (QStringList{"Dupont", "vide"}));
+    l->setList(0, QStringLiteral("   "));
+    l->setList(1, QStringLiteral("Zoé"));
+    EXPECT_EQ(lus(), (QStringList{"vide", "Zoé"}));
+}
+
 TEST_F(ControlsTest, FileListBoxMatchesThePatternWhateverTheCase) {
     QDir().mkpath(appPath("Essai"));
     for (QString name : {"b.TZ2", "A.tz2", "c.Tz2", "notes.txt", "TZ2"}) {

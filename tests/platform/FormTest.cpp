@@ -3,6 +3,7 @@
 // top-level windows and of the frame's child windows.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,9 +11,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QToolButton>
 #include <QWindow>
 
+#include "platform/Controls.h"
 #include "support/Harness.h"
 
 using namespace plat;
@@ -533,4 +536,52 @@ TEST_F(FormTest, AMenuBarTooNarrowForItsEntriesShowsItsOverflowButtonWithAPictur
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) encre += qAlpha(image.pixel(x, y)) > 128;
     EXPECT_GT(encre, 8);  // the chevrons, not an empty picture
+}
+
+// A window shown beside the active one (the calculator beside a course) leaves it active
+// and the keyboard where it was; activated by the window system (a click, Alt+Tab), it is
+// active as any window.
+TEST_F(FormTest, AWindowShownWithoutActivationLeavesTheKeyboardWhereItIs) {
+    auto& a = Default<A>();
+    auto& b = Default<B>();
+    b.setShowWithoutActivation(true);
+    a.Show();
+    take();
+    b.Show();
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_EQ(Form::ActiveForm(), &a);
+    EXPECT_EQ(take(), (Log{"W2.Load"}));
+    b.activatedBySystem();
+    EXPECT_EQ(Form::ActiveForm(), &b);
+    EXPECT_EQ(take(), (Log{"W1.Deactivate", "W2.Activate"}));
+}
+
+// Escape closes a window that asks for it as its close box would; others keep it.
+TEST_F(FormTest, EscapeClosesAPageWindowOnly) {
+    for (bool page : {false, true}) {
+        SCOPED_TRACE(page);
+        auto& a = Default<A>();
+        a.setEscapeCloses(page);
+        a.Show();
+        take();
+        QTest::keyClick(&a, Qt::Key_Escape);
+        EXPECT_EQ(a.IsLoaded(), !page);
+        EXPECT_EQ(take(), page ? (Log{"W1.QueryUnload0", "W1.Unload"}) : Log{});
+        Form::DiscardAll();
+    }
+}
+
+// The window itself is no stop of the keyboard: a button disabled under it leaves the
+// keyboard to another control, or to none, never to the nameless window.
+TEST_F(FormTest, TheKeyboardIsNeverLeftOnTheWindowItself) {
+    auto& a = Default<A>();
+    auto* seul = a.addControl<CommandButton>(QStringLiteral("Seul"));
+    seul->setCaption(QStringLiteral("Seul"));
+    a.Show();
+    QApplication::setActiveWindow(&a);
+    seul->SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), seul);
+    seul->setEnabled(false);
+    EXPECT_NE(QApplication::focusWidget(), &a);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&a)->state().focusable);
 }

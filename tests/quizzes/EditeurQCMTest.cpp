@@ -229,14 +229,19 @@ TEST_F(EditeurTest, TheChooserOpensNoEditorOnAFileThatIsNoQuestionnaire) {
     EXPECT_EQ(plat::Default<NouvelQCM>().Text1->Text(), QStringLiteral("Question 1 ?"));
 }
 
-TEST_F(EditeurTest, TabGoesFromTheQuestionThroughTheAnswersToSaving) {
+// Tab leaves a multi-line box for the next control (no tab character is typed): from the
+// question to the picture's name, from answer to answer, and from the last one to the moves.
+TEST_F(EditeurTest, TabGoesFromTheQuestionAndThroughTheAnswers) {
     ecrireQuestionnaire("Q.KVX", {});
     NouvelQCM& e = editer("Q.KVX");
-    typeKeys("Question ?\tun\tdeux\ttrois\tquatre\t");
+    typeKeys("Question ?\t");
     EXPECT_EQ(e.Text1->Text(), QStringLiteral("Question ?"));
+    EXPECT_EQ(focused(), e.Text6);
+    e.Text2->SetFocus();
+    typeKeys("un\tdeux\ttrois\tquatre\t");
     EXPECT_EQ(e.Text2->Text(), QStringLiteral("un"));
     EXPECT_EQ(e.Text5->Text(), QStringLiteral("quatre"));
-    EXPECT_EQ(focused(), e.B_Enregistrer);
+    EXPECT_EQ(focused(), e.B_Premier);
 }
 
 TEST_F(EditeurTest, AQuestionWithoutItsRightAnswerIsNotSaved) {

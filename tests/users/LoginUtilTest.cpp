@@ -57,7 +57,7 @@ TEST_F(LoginUtilTest, NamesAndCodesAreComparedInUpperCase) {
     struct Cas {
         const char* nom;
         const char* code;
-        int trouve;      // record found, 0 = "Nom inconu"
+        int trouve;      // record found, 0 = "Nom inconu" (nothing said for an empty name)
         bool accepte;
     };
     const Cas cas[] = {
@@ -78,9 +78,13 @@ TEST_F(LoginUtilTest, NamesAndCodesAreComparedInUpperCase) {
         connecter(f, QString::fromUtf8(c.nom), QString::fromUtf8(c.code));
         EXPECT_EQ(f.NumTrouve, c.trouve);
         if (c.trouve == 0) {
-            ASSERT_FALSE(boxes.empty());
-            EXPECT_EQ(boxes[0].text, "Nom inconu, réessayez !");
-            EXPECT_EQ(boxes[0].title, "Contact");
+            if (*c.nom == 0) {
+                EXPECT_TRUE(boxes.empty());
+            } else {
+                ASSERT_FALSE(boxes.empty());
+                EXPECT_EQ(boxes[0].text, "Nom inconu, réessayez !");
+                EXPECT_EQ(boxes[0].title, "Contact");
+            }
             EXPECT_FALSE(f.cmdOK->isEnabled());
         } else if (!c.accepte) {
             ASSERT_EQ(boxes.size(), 1u);

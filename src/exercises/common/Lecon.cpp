@@ -40,9 +40,13 @@ plat::CommandButton* CreerBoutonSuite(plat::Form& fenetre, bool legende) {
     b->widget()->setCursor(plat::HandCursor());
     b->setVisible(false);
     b->Click = [b] {
+        // Pressed from the keyboard, it hands the keyboard to the tool bar as it goes,
+        // not to the drawing or whatever follows it in the window.
+        const bool clavier = b->hasFocus();
         Vrok().Suite = true;
         b->setVisible(false);
         ActiverCommande(QStringLiteral("SUITE"), false);
+        if (clavier) RendreClavierALaBarre();
     };
     return b;
 }

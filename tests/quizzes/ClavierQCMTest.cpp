@@ -1,0 +1,221 @@
+// The questionnaire windows at the keyboard alone and through a screen reader: where the
+// focus is when a window opens, where the Tab key goes, and what each control is called.
+#include "QuizFixture.h"
+
+#include <QAccessible>
+
+#include "quizzes/ChoixQCM.h"
+#include "quizzes/NouvelQCM.h"
+#include "quizzes/QCMTZ2.h"
+#include "quizzes/ResultatQCM.h"
+#include "resources/StringTable.h"
+#include "support/Clavier.h"
+
+using namespace shell;
+
+using quizzes::ChoixQCM;
+using quizzes::NouvelQCM;
+using quizzes::QCMTZ2;
+using quizzes::ResultatQCM;
+
+namespace {
+
+using test::NomLu;
+using test::Tabulations;
+
+struct ClavierQCMTest : qz::QuizTest {
+    void SetUp() override {
+        qz::QuizTest::SetUp();
+        QDir(appPath("Qcm")).removeRecursively();  // only the questionnaires a test writes
+        ecrireQuestionnaire("A.KVX", serie(3));
+        ecrireQuestionnaire("B.KVX", {question(7), question(8), question(9)});
+    }
+    bool touche(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { return test::Touche(*this, key, mods); }
+    QCMTZ2& ouvrirQCM() {
+        QCMTZ2& f = plat::Default<QCMTZ2>();
+        f.UtiliserGenerateur(std::make_unique<plat::FixedRandom>(std::vector<double>{0.1, 0.5, 0.9, 0.3}));
+        f.Show();
+        return f;
+    }
+    // Where a user clicks on item i of a list.
+    static void cliquerElement(plat::ListBox& l, int i) {
+        const QPoint p = l.visualItemRect(l.item(i)).center();
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, p);
+    }
+};
+
+// The trainee picks the second questionnaire with the arrow keys and Enter, answers every
+// question with Tab and Space, and leaves by the closing message with Enter. Each answer
+// button is read with the answer beside it and the question it answers.
+TEST_F(ClavierQCMTest, AQuestionnaireIsChosenAnsweredAndLeftAtTheKeyboard) {
+    QCMTZ2& f = ouvrirQCM();
+    ASSERT_EQ(focused(), f.File1) << "the runner opens on its list";
+    EXPECT_EQ(NomLu(f.File1), QStringLiteral("Veuillez choisir le questionnaire"));
+    EXPECT_EQ(f.File1->ListIndex(), -1) << "the focus alone chooses nothing";
+
+    touche(Qt::Key_Down);
+    touche(Qt::Key_Down);
+    EXPECT_EQ(f.File1->ListIndex(), 1);
+    EXPECT_TRUE(f.File1->Visible()) << "the arrow keys move the highlight, they do not start a run";
+    EXPECT_TRUE(Vrok().NomFichierQCM.isEmpty());
+    touche(Qt::Key_Return);
+    ASSERT_FALSE(f.File1->Visible());
+    EXPECT_EQ(Vrok().NomFichierQCM, QStringLiteral("B.KVX"));
+
+    plat::Label* reponses[] = {f.L_reponseA, f.L_reponseB, f.L_reponseC, f.L_reponseD};
+    plat::CommandButton* boutons[] = {f.B_A, f.B_B, f.B_C, f.B_D};
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(focused(), f.B_A) << "each question starts at its first answer";
+        for (int p = 0; p < 4; ++p) {
+            const QString lettre(QChar('A' + p));
+            EXPECT_EQ(NomLu(boutons[p]), lettre + " : " + reponses[p]->Caption());
+            EXPECT_EQ(test::Lu(boutons[p])->text(QAccessible::Description), f.L_question->Caption());
+        }
+        // The note of a question without picture is no stop for the Tab key.
+        EXPECT_EQ(Tabulations(*this, 4), (std::vector<std::string>{"B_B", "B_C", "B_D", "B_A"}));
+        Tabulations(*this, 2);
+        touche(Qt::Key_Space);  // answers C
+    }
+    ASSERT_TRUE(f.SerieTerminee());
+    ASSERT_EQ(focused(), f.Label3) << "the closing message takes the focus";
+    QAccessibleInterface* message = test::Lu(f.Label3);
+    EXPECT_EQ(message->role(), QAccessible::Button);
+    EXPECT_EQ(message->text(QAccessible::Name), LoadResString(362));
+    touche(Qt::Key_Return);
+    EXPECT_FALSE(plat::IsLoaded<QCMTZ2>());
+    EXPECT_FALSE(MenuVerrouille());
+}
+
+// With the highlight moved by the keys, the mouse still chooses: a click on another item,
+// or on the highlighted one.
+TEST_F(ClavierQCMTest, AfterTheKeysAClickChoosesTheItemClicked) {
+    struct Cas {
+        int clic;
+        const char* choisi;
+    };
+    for (const Cas c : {Cas{0, "A.KVX"}, Cas{1, "B.KVX"}}) {
+        SCOPED_TRACE(c.choisi);
+        QCMTZ2& f = ouvrirQCM();
+        touche(Qt::Key_Down);
+        touche(Qt::Key_Down);
+        ASSERT_TRUE(f.File1->Visible());
+        cliquerElement(*f.File1, c.clic);
+        EXPECT_FALSE(f.File1->Visible());
+        EXPECT_EQ(Vrok().NomFichierQCM, QString::fromUtf8(c.choisi));
+        plat::Form::DiscardAll();
+        app::ReinitialiserProgramme();
+    }
+}
+
+// The manager at the keyboard: "Modifier un QCM" sends the focus to the list, whose focus
+// names nothing; the arrow keys name a questionnaire, which Valider then opens.
+// "Créer un QCM" sends the focus to Valider.
+TEST_F(ClavierQCMTest, TheChooserIsUsedAtTheKeyboard) {
+    pilote(4);
+    ChoixQCM& c = plat::Default<ChoixQCM>();
+    c.Show();
+    ASSERT_EQ(focused(), c.B_Modif);
+    EXPECT_EQ(Tabulations(*this, 3), (std::vector<std::string>{"B_NouvelQCM", "B_Anuler", "B_Modif"}))
+        << "the list waits for Modifier, Valider for a questionnaire";
+    touche(Qt::Key_Space);
+    ASSERT_EQ(focused(), c.File1);
+    EXPECT_EQ(NomLu(c.File1), QStringLiteral("Sélectionnez le questionnaire."));
+    EXPECT_TRUE(c.NomChoisi().isEmpty());
+    EXPECT_FALSE(c.B_Valider->isEnabled());
+    touche(Qt::Key_Down);
+    touche(Qt::Key_Down);
+    EXPECT_EQ(c.NomChoisi(), QStringLiteral("B.KVX"));
+    EXPECT_EQ(Tabulations(*this, 2), (std::vector<std::string>{"B_Anuler", "B_Valider"}));
+    EXPECT_EQ(Tabulations(*this, 2, true), (std::vector<std::string>{"B_Anuler", "File1"}));
+    EXPECT_EQ(Tabulations(*this, 2, true), (std::vector<std::string>{"B_NouvelQCM", "B_Modif"}));
+
+    Tabulations(*this, 1);
+    touche(Qt::Key_Space);  // Créer un QCM
+    EXPECT_EQ(c.NomChoisi(), QStringLiteral("QCMV5.KVX"));
+    ASSERT_EQ(focused(), c.B_Valider);
+    touche(Qt::Key_Space);
+    ASSERT_TRUE(plat::IsLoaded<NouvelQCM>());
+    EXPECT_EQ(focused(), plat::Default<NouvelQCM>().Text1);
+}
+
+// The editor's Tab key follows the screen: the theme, the question, the picture's name and
+// the picture list beside it, the options of the right answer (one stop, the arrow keys
+// move between them), the answers, the moves, Quitter, Enregistrer; Shift+Tab goes back the
+// same way. Passing through the picture list picks no picture.
+TEST_F(ClavierQCMTest, TheEditorsTabOrderFollowsTheScreen) {
+    Vrok().NomFichierQCM = QStringLiteral("A.KVX");
+    NouvelQCM& e = plat::Default<NouvelQCM>();
+    e.Show();
+    ASSERT_EQ(focused(), e.Text1);
+    const std::vector<std::string> ordre{"Text6",     "File1",     "OptionA",       "Text2", "Text3",
+                                         "Text4",     "Text5",     "B_Premier",     "B_Précedent",
+                                         "B_Suivant", "B_Dernier", "B_Qitter",      "B_Enregistrer",
+                                         "Text7",     "Text1"};
+    EXPECT_EQ(Tabulations(*this, int(ordre.size())), ordre);
+    EXPECT_EQ(e.Text6->Text(), QString()) << "no picture picked on the way";
+    std::vector<std::string> retour(ordre.rbegin() + 1, ordre.rend());
+    retour.push_back("Text1");
+    EXPECT_EQ(Tabulations(*this, int(retour.size()), true), retour);
+}
+
+// What a screen reader says of each box, list and option of the editor, and of each
+// questionnaire window.
+TEST_F(ClavierQCMTest, EveryBoxListAndWindowIsNamed) {
+    Vrok().NomFichierQCM = QStringLiteral("A.KVX");
+    NouvelQCM& e = plat::Default<NouvelQCM>();
+    e.Show();
+    const struct {
+        plat::Control* c;
+        const char* nom;
+    } noms[] = {
+        {e.Text7, "Thème"},
+        {e.Text1, "Question"},
+        {e.Text6, "Image éventuelle, exemple : bouteilles.jpg"},
+        {e.File1, "Images du répertoire ImQcm. (H.max. 350 pixels, L.max. 650 pixels)"},
+        {e.OptionA, "Bonne réponse A"},
+        {e.OptionD, "Bonne réponse D"},
+        {e.Text2, "Réponse A"},
+        {e.Text5, "Réponse D"},
+        {e.B_Précedent, "Question précédente"},
+    };
+    for (const auto& n : noms) EXPECT_EQ(NomLu(n.c), QString::fromUtf8(n.nom)) << n.c->Name().toStdString();
+    plat::Form::DiscardAll();
+
+    const struct {
+        const char* titre;
+        std::function<plat::Form&()> ouvrir;
+    } fenetres[] = {
+        {"     QCM", [] () -> plat::Form& { return plat::Default<QCMTZ2>(); }},
+        {" Que desirez vous ?", [] () -> plat::Form& { return plat::Default<ChoixQCM>(); }},
+        {" Bilan du QCM", [] () -> plat::Form& { return plat::Default<ResultatQCM>(); }},
+        {"Création QCM", [] () -> plat::Form& { return plat::Default<NouvelQCM>(); }},
+    };
+    for (const auto& w : fenetres) {
+        SCOPED_TRACE(w.titre);
+        plat::Form& f = w.ouvrir();
+        f.Show();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&f);
+        EXPECT_EQ(a->role(), QAccessible::Dialog);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(w.titre));
+        plat::Form::DiscardAll();
+    }
+}
+
+// The report opens on its list of runs, whose focus shows nothing yet; the arrow keys
+// show each run in turn.
+TEST_F(ClavierQCMTest, TheReportIsReadAtTheKeyboard) {
+    poser("Résultats/UN.RES", quizzes::CodecResultat().encoder(quizzes::FicheResultat{}));
+    poser("Résultats/DEUX.RES", QByteArray());
+    ResultatQCM& r = plat::Default<ResultatQCM>();
+    r.Show();
+    ASSERT_EQ(focused(), r.File1);
+    EXPECT_EQ(NomLu(r.File1), QStringLiteral("Fichiers à consulter."));
+    EXPECT_FALSE(r.Label2->Visible());
+    touche(Qt::Key_Down);
+    EXPECT_EQ(r.File1->FileName(), QStringLiteral("DEUX.RES"));
+    EXPECT_TRUE(r.Label2->Visible());
+    EXPECT_EQ(Tabulations(*this, 2), (std::vector<std::string>{"B_Imprimer", "File1"}));
+}
+
+}  // namespace
