@@ -51,6 +51,12 @@ TEST_F(ClavierUtilisateursTest, ATraineeSignsInAtTheKeyboard) {
     EXPECT_TRUE(boxes.empty()) << "nothing said of an empty name";
     EXPECT_EQ(Tabulations(*this, 2, true), (std::vector<std::string>{"File1", "List1"}));
 
+    // Each name as a screen reader reads it: without its padding, an empty place said so.
+    QAccessibleTableInterface* noms = test::Lu(f.List1)->tableInterface();
+    ASSERT_NE(noms, nullptr);
+    EXPECT_EQ(noms->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Dupont"));
+    EXPECT_EQ(noms->cellAt(3, 0)->text(QAccessible::Name), QStringLiteral("(vide)"));
+
     touche(Qt::Key_Down);
     touche(Qt::Key_Down);
     EXPECT_EQ(f.List1->ListIndex(), 1);
