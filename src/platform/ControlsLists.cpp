@@ -64,6 +64,12 @@ void ListBox::focusOutEvent(QFocusEvent* e) {
     viewport()->update();
 }
 
+// The focus line goes, or comes back, with the current item: the whole list is painted again.
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListWidget::currentChanged(current, previous);
+    if (current.isValid() != previous.isValid()) viewport()->update();
+}
+
 void ListBox::paintEvent(QPaintEvent* e) {
     QListWidget::paintEvent(e);
     if (!hasFocus() || currentRow() >= 0) return;
