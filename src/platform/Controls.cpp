@@ -155,6 +155,11 @@ bool Control::onEvent(QObject* watched, QEvent* e) {
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: {
+            // A disabled control answers no mouse: the press goes to what lies under it.
+            if (!self_->isEnabled()) {
+                pressed_ = false;
+                return false;
+            }
             auto* me = static_cast<QMouseEvent*>(e);
             const QPointF at = watched == self_ ? me->position()
                                                 : QPointF(static_cast<QWidget*>(watched)->mapTo(self_, me->position().toPoint()));

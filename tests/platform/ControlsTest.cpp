@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QScreen>
 
+#include <algorithm>
 #include <functional>
 
 #include "support/Harness.h"
@@ -445,6 +446,18 @@ TEST_F(ControlsTest, MouseEventsAreInTwipsAndStayWithTheControlHit) {
     EXPECT_EQ(ev, (std::vector<std::string>{"Z1,0:150,75", "U1,0:150,75", "click", "P2,0:3000,600"}));
     zone->setVisible(false);
     EXPECT_FALSE(canClick("ImgBorne"));
+
+    // A disabled zone under a real mouse: none of its handlers run, whatever the button.
+    zone->setVisible(true);
+    zone->setEnabled(false);
+    ev.clear();
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+        QTest::mouseClick(zone->widget(), b, {}, QPoint(5, 5));
+        QTest::mouseDClick(zone->widget(), b, {}, QPoint(5, 5));
+    }
+    for (const std::string& e : ev) EXPECT_NE(e.front(), 'Z') << e;
+    EXPECT_TRUE(std::find(ev.begin(), ev.end(), "click") == ev.end());
+    EXPECT_TRUE(std::find_if(ev.begin(), ev.end(), [](const std::string& e) { return e.front() == 'U'; }) == ev.end());
 }
 
 TEST_F(ControlsTest, ImageTakesThePictureSizeUnlessStretched) {
