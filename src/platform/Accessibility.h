@@ -3,7 +3,7 @@
 // follows.
 //
 //   plat::SetAccessibleName(*Text1, "Question");          // a box named by its label
-//   plat::SetTabOrder({Text7, Text1, Text6, File1, ...});  // the order of the screen
+//   plat::SetTabOrder({B_Modif, B_NouvelQCM, File1, B_Anuler, B_Valider});  // as on screen
 //
 // Every top-level window is exposed as a dialog (the program's main window and the
 // exercise frame as windows) named by its caption; a label made to take the focus
@@ -25,7 +25,9 @@ class Label;
 void SetAccessibleName(Control& c, const QString& name);
 
 // The Tab key goes from each control to the next one in this order; the window's other
-// controls follow the last one.
+// controls follow the last one. A multi-line text box is best left where it was made:
+// moved, it leaves its scroll bars behind in the order, and Shift+Tab then skips
+// controls (a window with such boxes makes its controls in the order of the screen).
 void SetTabOrder(const std::vector<QWidget*>& order);
 
 namespace interne {

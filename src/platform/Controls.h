@@ -291,6 +291,8 @@ public:
 
 protected:
     void nextCheckState() override;
+    // The Tab key enters a group of options at the one chosen, when one is.
+    void focusInEvent(QFocusEvent* e) override;
 };
 
 // Value 0 unchecked, 1 checked, 2 greyed. Setting Value by code fires Click when it changes.
@@ -395,8 +397,12 @@ public:
     void setKeysHighlight(bool on) { keysHighlight_ = on; }
 
 protected:
-    // The focus alone chooses nothing: the list gets it without a current item.
+    // The focus alone chooses nothing: the list gets it without a current item, and shows
+    // it as a dotted line inside its edge until an item is current.
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool sorted_ = false;
     int newIndex_ = -1;

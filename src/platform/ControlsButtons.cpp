@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -113,6 +114,18 @@ void OptionButton::nextCheckState() {
     inClick_ = true;
     QRadioButton::nextCheckState();
     inClick_ = false;
+}
+
+void OptionButton::focusInEvent(QFocusEvent* e) {
+    const Qt::FocusReason r = e->reason();
+    if (!isChecked() && autoExclusive() && (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) && parentWidget()) {
+        for (OptionButton* o : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+            if (o != this && o->isChecked() && o->isVisible() && o->isEnabled()) {
+                o->setFocus(r);
+                return;
+            }
+    }
+    QRadioButton::focusInEvent(e);
 }
 
 void OptionButton::setValue(bool on) {

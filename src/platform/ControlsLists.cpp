@@ -56,6 +56,26 @@ void ListBox::focusInEvent(QFocusEvent* e) {
         QAbstractItemView::setCurrentIndex(QModelIndex());
     }
     QListWidget::focusInEvent(e);
+    viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* e) {
+    QListWidget::focusOutEvent(e);
+    viewport()->update();
+}
+
+// The focus line goes, or comes back, with the current item: the whole list is painted again.
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListWidget::currentChanged(current, previous);
+    if (current.isValid() != previous.isValid()) viewport()->update();
+}
+
+void ListBox::paintEvent(QPaintEvent* e) {
+    QListWidget::paintEvent(e);
+    if (!hasFocus() || currentRow() >= 0) return;
+    QPainter p(viewport());
+    p.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    p.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
 }
 
 void ListBox::keyPressEvent(QKeyEvent* e) {

@@ -199,7 +199,6 @@ void ResultatQCM::B_Imprimer_Click() {
     Label1->setVisible(true);
     File1->setVisible(true);
     B_Imprimer->setVisible(true);
-    B_Imprimer->SetFocus();  // hidden for the page, it had lost the focus
 
     const QString nom = File1->FileName().trimmed();
     const plat::PrintResult r =

@@ -55,7 +55,10 @@ LoginUtil::LoginUtil() {
 
     File1 = addControl<plat::FileListBox>("File1");
     File1->Move(1890, 105, 1400, 675);
-    File1->Click = [this] { File1_Click(); };
+    File1->Click = [this] {
+        File1_Click();
+        nommerLesNoms();
+    };
 
     Label1 = addControl<plat::Label>("Label1");
     Label1->Move(2415, 1050, 2610, 300);
@@ -172,6 +175,15 @@ void LoginUtil::File1_Click() {
         List1->AddItem(UtilisateurLu.Nom.texte());
     }
     users::SignalerGroupeIncomplet(nom, users::FichesPresentes(chemin), kTitre);
+}
+
+// A screen reader reads each name without the spaces that pad it, and an empty place
+// as such rather than as nothing.
+void LoginUtil::nommerLesNoms() {
+    for (int k = 0; k < List1->ListCount(); ++k) {
+        const QString nom = List1->List(k).trimmed();
+        List1->item(k)->setData(Qt::AccessibleTextRole, nom.isEmpty() ? QStringLiteral("(vide)") : nom);
+    }
 }
 
 void LoginUtil::List1_Click() {

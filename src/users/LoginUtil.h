@@ -57,6 +57,7 @@ public:
 
 private:
     void fermerMenuOuvert();
+    void nommerLesNoms();
     void oublierTrouve();
     bool relireTrouve();
     void allerAuCode();

@@ -52,6 +52,11 @@ TEST_F(ClavierQCMTest, AQuestionnaireIsChosenAnsweredAndLeftAtTheKeyboard) {
     ASSERT_EQ(focused(), f.File1) << "the runner opens on its list";
     EXPECT_EQ(NomLu(f.File1), QStringLiteral("Veuillez choisir le questionnaire"));
     EXPECT_EQ(f.File1->ListIndex(), -1) << "the focus alone chooses nothing";
+    // ... and shows: a dotted line inside the list's edge, in its text colour.
+    const QImage liste = f.File1->viewport()->grab().toImage();
+    int points = 0;
+    for (int x = 0; x < liste.width(); ++x) points += liste.pixelColor(x, 1).lightness() < 80;
+    EXPECT_GT(points, liste.width() / 4);
 
     touche(Qt::Key_Down);
     touche(Qt::Key_Down);
@@ -140,15 +145,15 @@ TEST_F(ClavierQCMTest, TheChooserIsUsedAtTheKeyboard) {
 }
 
 // The editor's Tab key follows the screen: the theme, the question, the picture's name and
-// the picture list beside it, the options of the right answer (one stop, the arrow keys
-// move between them), the answers, the moves, Quitter, Enregistrer; Shift+Tab goes back the
+// the picture list beside it, the options of the right answer (one stop, at the option
+// ticked; the arrow keys move between them), the answers, the moves, Quitter, Enregistrer; Shift+Tab goes back the
 // same way. Passing through the picture list picks no picture.
 TEST_F(ClavierQCMTest, TheEditorsTabOrderFollowsTheScreen) {
     Vrok().NomFichierQCM = QStringLiteral("A.KVX");
     NouvelQCM& e = plat::Default<NouvelQCM>();
     e.Show();
     ASSERT_EQ(focused(), e.Text1);
-    const std::vector<std::string> ordre{"Text6",     "File1",     "OptionA",       "Text2", "Text3",
+    const std::vector<std::string> ordre{"Text6",     "File1",     "OptionB",       "Text2", "Text3",
                                          "Text4",     "Text5",     "B_Premier",     "B_Précedent",
                                          "B_Suivant", "B_Dernier", "B_Qitter",      "B_Enregistrer",
                                          "Text7",     "Text1"};

@@ -26,7 +26,9 @@ struct ClavierUtilisateursTest : usr::UsersTest {
         dupont.PointsTel = 12, dupont.MaxTel = 20;
         ecrireGroupe("GROUPE1.TZ2", {usager("AB1", "Martin"), dupont, usager("EF3", "Élodie")});
         ecrireGroupe("GROUPE2.TZ2", {usager("ZZ1", "Zoé")});
-        piloteChiffre("Tableau");
+        FichePilote p;
+        p.EfficaciteMini = 0.7f;
+        piloteChiffre("Tableau", p);
         Vrok().Pilote = piloteSurDisque();
     }
     bool touche(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { return test::Touche(*this, key, mods); }
@@ -49,6 +51,12 @@ TEST_F(ClavierUtilisateursTest, ATraineeSignsInAtTheKeyboard) {
     EXPECT_TRUE(boxes.empty()) << "nothing said of an empty name";
     EXPECT_EQ(Tabulations(*this, 2, true), (std::vector<std::string>{"File1", "List1"}));
 
+    // Each name as a screen reader reads it: without its padding, an empty place said so.
+    QAccessibleTableInterface* noms = test::Lu(f.List1)->tableInterface();
+    ASSERT_NE(noms, nullptr);
+    EXPECT_EQ(noms->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Dupont"));
+    EXPECT_EQ(noms->cellAt(3, 0)->text(QAccessible::Name), QStringLiteral("(vide)"));
+
     touche(Qt::Key_Down);
     touche(Qt::Key_Down);
     EXPECT_EQ(f.List1->ListIndex(), 1);
@@ -67,7 +75,7 @@ TEST_F(ClavierUtilisateursTest, ATraineeSignsInAtTheKeyboard) {
 
 // The group editor's Tab key follows the screen: the group, then for each user his code,
 // his name and his Init button, down the left column then the right one, the options
-// (each frame one stop), the buttons row by row. The password zone, out of sight, is out
+// (each frame one stop, at its option ticked), the buttons row by row. The password zone, out of sight, is out
 // of reach until "Changer le mot de passe" shows it.
 TEST_F(ClavierUtilisateursTest, TheGroupEditorsTabOrderFollowsTheScreen) {
     GroupeUtil& g = ouvrir<GroupeUtil>();
@@ -78,7 +86,7 @@ TEST_F(ClavierUtilisateursTest, TheGroupEditorsTabOrderFollowsTheScreen) {
                                  QStringLiteral("B_init%1").arg(i)})
             ordre.push_back(n.toStdString());
     ordre.erase(ordre.begin());  // where the focus starts
-    for (const char* n : {"Option1", "Option6", "B_RAZ", "B_annuler", "B_ChMotPass", "B_OK", "File1", "Text21"})
+    for (const char* n : {"Option3", "Option6", "B_RAZ", "B_annuler", "B_ChMotPass", "B_OK", "File1", "Text21"})
         ordre.push_back(n);
     EXPECT_EQ(Tabulations(*this, int(ordre.size())), ordre);
     std::vector<std::string> retour(ordre.rbegin() + 1, ordre.rend());
