@@ -49,7 +49,7 @@ bool OuvrirFenetre(Fenetre f) {
 
 void EnregistrerFenetres() {
     // The exercise windows: each under the row of the chain that names its class.
-    for (shell::FenetreExercice f : {
+    for (shell::EntreeFenetre f : {
              shell::FenetreDe<simple_lighting::Ex1_SimAll>(), shell::FenetreDe<simple_lighting::Ex2_SimAll>(),
              shell::FenetreDe<two_way::Ex3_EtuVV>(), shell::FenetreDe<two_way::Ex4_CabDepVV>(),
              shell::FenetreDe<impulse_relay::Ex5_TelRup>(), shell::FenetreDe<impulse_relay::Ex6_TelRup2>(),

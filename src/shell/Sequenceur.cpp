@@ -15,11 +15,11 @@ namespace shell {
 
 namespace {
 
-std::array<FenetreExercice, NombreExercices> g_fenetres;
+std::array<EntreeFenetre, NombreExercices> g_fenetres;
 
 bool valide(int rang) { return ExerciceDuRang(rang) != nullptr; }
 const Exercice& ligne(int rang) { return *ExerciceDuRang(rang); }
-FenetreExercice& fenetre(int rang) { return g_fenetres[static_cast<size_t>(rang - 1)]; }
+EntreeFenetre& fenetre(int rang) { return g_fenetres[static_cast<size_t>(rang - 1)]; }
 bool enregistree(int rang) { return static_cast<bool>(fenetre(rang).estChargee); }
 bool chargee(int rang) { return enregistree(rang) && fenetre(rang).estChargee(); }
 
@@ -80,11 +80,11 @@ void oublierOuverture() {
 
 }  // namespace
 
-void EnregistrerFenetreExercice(int rang, FenetreExercice f) {
+void EnregistrerFenetreExercice(int rang, EntreeFenetre f) {
     if (valide(rang)) fenetre(rang) = std::move(f);
 }
 
-int EnregistrerFenetreExercice(FenetreExercice f) {
+int EnregistrerFenetreExercice(EntreeFenetre f) {
     QByteArray classe(f.classe ? f.classe : "");
     if (const qsizetype i = classe.lastIndexOf("::"); i >= 0) classe = classe.mid(i + 2);
     const Exercice* e = ExerciceDeFenetre(classe.constData());
@@ -155,7 +155,7 @@ void LancerExercice() {
         return;
     }
     const Exercice& l = ligne(r);
-    FenetreExercice& f = fenetre(r);
+    EntreeFenetre& f = fenetre(r);
     if (!f.estChargee() && l.remplace) {
         // This window takes the place of another. Its unload may run the sequencer
         // itself and open this one already.

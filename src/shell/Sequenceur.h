@@ -12,8 +12,8 @@
 
 namespace shell {
 
-// What the sequencer needs of one exercise window.
-struct FenetreExercice {
+// The sequencer's entry for one exercise window: what it needs of it.
+struct EntreeFenetre {
     const char* classe = nullptr;      // the window's class name, with its namespace
     std::function<bool()> estChargee;  // the window is loaded
     std::function<void()> charger;     // load without showing (Form_Load runs)
@@ -27,9 +27,9 @@ struct FenetreExercice {
 
 // Makes window `f` known to the sequencer under the row that names its class; a later
 // call replaces it. Returns that row's rank, or 0 when no row names the class.
-int EnregistrerFenetreExercice(FenetreExercice f);
+int EnregistrerFenetreExercice(EntreeFenetre f);
 // The same under row `rang` whatever the class (stand-in windows).
-void EnregistrerFenetreExercice(int rang, FenetreExercice f);
+void EnregistrerFenetreExercice(int rang, EntreeFenetre f);
 // True when row `rang` has its window.
 bool FenetreExerciceEnregistree(int rang);
 // Forgets every registered window and any opening still waiting (between tests).
@@ -37,8 +37,8 @@ void OublierFenetresExercice();
 
 // The registry entry of window class T (a default instance, child of the frame).
 template <class T>
-FenetreExercice FenetreDe() {
-    FenetreExercice f;
+EntreeFenetre FenetreDe() {
+    EntreeFenetre f;
     f.classe = T::staticMetaObject.className();
     f.estChargee = [] { return plat::IsLoaded<T>(); };
     f.charger = [] {
