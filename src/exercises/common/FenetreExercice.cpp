@@ -5,6 +5,8 @@
 #include "platform/Controls.h"
 #include "platform/Pump.h"
 #include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
+#include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Script.h"
@@ -174,6 +176,35 @@ bool FenetreExercice::VerdictCases(const Etape& e) {
 }
 
 // ---------------------------------------------------------------- the lesson
+
+int FenetreExercice::Rang() const {
+    QByteArray classe(metaObject()->className());
+    if (const qsizetype i = classe.lastIndexOf("::"); i >= 0) classe = classe.mid(i + 2);
+    const Exercice* e = ExerciceDeFenetre(classe.constData());
+    return e ? e->rang : 0;
+}
+
+void FenetreExercice::PeindreFond() { DegradeFond(*this, degrades::Exercice); }
+
+void FenetreExercice::Form_Activate() {
+    if (!Activable()) return;
+    PeindreFond();
+    if (LeconLancee() || !LeconDemandee()) {
+        // Activated again: the lesson goes on where it is.
+        AfficherScore();
+        return;
+    }
+    LancerLecon();
+    PreparerLecon();
+    AfficherScore();
+    M_Vrok2& v = Vrok();
+    if (v.Arret) return;
+    if (lecon_.premiereQuestion >= 0) {
+        v.QuestionEnCours = lecon_.premiereQuestion;
+        EcrirePanneau(13, QString::number(v.QuestionEnCours));
+    }
+    DeroulerLecon(lecon_.etapes, Rang());
+}
 
 bool FenetreExercice::LancerLecon() {
     if (leconLancee_) return false;

@@ -69,6 +69,14 @@ struct StyleAttente {
     shell::ReglageSuite reglage;
 };
 
+// What a window declares of its lesson, once, in its constructor (DeclarerLecon); the base
+// runs it as the window activates (Form_Activate).
+struct Lecon {
+    std::span<const Etape> etapes;  // the rows, read in order
+    StyleAttente attente;           // how its waits for the trainee look
+    int8_t premiereQuestion = -1;   // QuestionEnCours as the lesson starts, shown in panel 13 (-1: kept)
+};
+
 class FenetreExercice : public plat::Form {
     Q_OBJECT
 public:
@@ -113,6 +121,8 @@ public:
     virtual void ApresVerdict(const Etape& e, bool juste);
     // The family whose points a verdict scores.
     shell::Famille famille() const { return famille_; }
+    // The window's row in the chain of exercises, found by its class name (0: none).
+    int Rang() const;
     // The points of the action the trainee is on: the window's question or wiring sets the
     // stake, the answer boxes and the rows' answers what is won, the verdict scores them. A
     // wiring board on the window is given them (CablageBornes::Fenetre::points).
@@ -153,8 +163,30 @@ public:
     // The window's own step `n` (an Action row), as DefinirActions numbered it.
     void FaireAction(int n) { actions_.at(static_cast<size_t>(n))(); }
 
+    // The window's opening, the same for every exercise: unless the window says it may not
+    // run now (Activable), its background (PeindreFond); the first time in an opening the
+    // window's own start (PreparerLecon), the score, the first question and the lesson read
+    // to its end; activated again (a page or a box closing over it), only the score.
+    void Form_Activate() override;
+
 protected:
-    // -- the lesson
+    // -- the lesson, as the window declares it
+    template <class W, size_t N>
+    void DeclarerLecon(const Lecon& lecon, void (W::*const (&actions)[N])()) {
+        DeclarerLecon(lecon);
+        DefinirActions(actions);
+    }
+    void DeclarerLecon(const Lecon& lecon) {
+        lecon_ = lecon;
+        styleAttente_ = lecon.attente;
+    }
+    // False: an activation does nothing at all (the window is not requested, or stopping).
+    virtual bool Activable() const { return true; }
+    // The window's background, at each activation (here: the exercises' gradient).
+    virtual void PeindreFond();
+    // What the window does once per opening before its first row (points taken back,
+    // colours, the guide's first blink). FERMER meanwhile: the lesson does not start.
+    virtual void PreparerLecon() {}
     // True the first time in this opening (the caller then runs its lesson), false after:
     // a page or a box closing over the window activates it again while its lesson runs.
     bool LancerLecon();
@@ -176,6 +208,8 @@ protected:
         for (auto a : actions) actions_.push_back([this, a] { (static_cast<W*>(this)->*a)(); });
     }
     void DefinirStyleAttente(const StyleAttente& s) { styleAttente_ = s; }
+    // The waits' style as declared, for a window that sets what depends on its size.
+    StyleAttente& styleAttente() { return styleAttente_; }
 
     // The guide's face box `Picture2`: 1305 x 1590 twips at (0, 120), no border.
     plat::PictureBox* CreerFaceGuide();
@@ -201,6 +235,7 @@ private:
     const plat::Control* dessin_ = nullptr;
     const plat::Label* ancreCases_ = nullptr;
     StyleAttente styleAttente_;
+    Lecon lecon_;
     std::vector<std::function<void()>> actions_;
     bool leconLancee_ = false;
 };

@@ -16,7 +16,6 @@ using namespace shell;
 namespace thermostat_contactor {
 
 namespace {
-constexpr int kRang = 7;
 const QColor kBlanc(255, 255, 255);
 // The widths of the column's labels as designed (Label1 gets its own at the first text).
 constexpr int kLargeurs[11] = {0, 6190, 6255, 6255, 6195, 6180, 6300, 6240, 6255, 6195, 6255};
@@ -52,6 +51,14 @@ Ex7_Thermostat::Ex7_Thermostat() {
     Label[1]->setVisible(false);
 
     B_OK = CreerBoutonSuite();  // its click sets Suite
+
+    // The button's right edge inside the window's, under its label; SUITE alone first.
+    StyleAttente attente = kAttente;
+    attente.bord = StyleAttente::Bord::Fenetre;
+    attente.marge = kMargeBouton;
+    attente.ecart = kEcartBouton;
+    attente.reglage.avantBouton = kPauseLecon;
+    DeclarerLecon({.etapes = Etapes(), .attente = attente});
 }
 
 void Ex7_Thermostat::Form_Load() {
@@ -64,22 +71,9 @@ void Ex7_Thermostat::Form_Load() {
     v.QuestionEnCours = 37;
 }
 
-void Ex7_Thermostat::Form_Activate() {
-    if (Vrok().Arret) return;
-    PeindreFondLecon(*this);
-    AfficherScore();
-    if (!LancerLecon()) return;  // the lesson is already running (or over) in this opening
-    // The button's right edge inside the window's, under its label; SUITE alone first.
-    StyleAttente attente = kAttente;
-    attente.bord = StyleAttente::Bord::Fenetre;
-    attente.marge = kMargeBouton;
-    attente.ecart = kEcartBouton;
-    attente.reglage.avantBouton = kPauseLecon;
-    DefinirStyleAttente(attente);
-    DeroulerLecon(Etapes(), kRang);
-}
+bool Ex7_Thermostat::Activable() const { return !Vrok().Arret; }
 
-void Ex7_Thermostat::Form_Unload(int&) { Demande(7) = false; }
+void Ex7_Thermostat::Form_Unload(int&) { Demande(Rang()) = false; }
 
 void Ex7_Thermostat::Masquer(uint32_t masque) {
     for (int i = 1; i <= 10; ++i)

@@ -20,7 +20,6 @@ public:
     Ex7_Thermostat();
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
     plat::PictureBox* Picture1;  // the white drawing panel
@@ -37,6 +36,7 @@ public:
     static constexpr uint32_t kLabels = 0x7fe, kPicture2 = 1u << 11, kPicture3 = 1u << 12, kGif = 1u << 13;
 
 private:
+    bool Activable() const override;
     void Masquer(uint32_t masque) override;
     void PlacerLigne(const Etape& e, plat::Label& L) override;
     void MontrerImage(const Etape& e) override;

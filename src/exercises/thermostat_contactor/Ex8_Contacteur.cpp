@@ -14,7 +14,6 @@ using namespace shell;
 namespace thermostat_contactor {
 
 namespace {
-constexpr int kRang = 8;
 const QColor kBlanc(255, 255, 255);
 const QColor kCouleurColonne(255, 224, 192);
 const QColor kRouge(255, 0, 0);
@@ -63,6 +62,10 @@ Ex8_Contacteur::Ex8_Contacteur() {
 
     B_Continuer = CreerBoutonSuite();  // its click sets Suite
     B_Continuer->widget()->setObjectName(QStringLiteral("B_Continuer"));
+
+    StyleAttente attente = kAttente;
+    attente.ecart = kEcartBouton;
+    DeclarerLecon({.etapes = Etapes(), .attente = attente});
 }
 
 void Ex8_Contacteur::Form_Load() {
@@ -73,22 +76,16 @@ void Ex8_Contacteur::Form_Load() {
     ActiverCommande(QStringLiteral("SUITE"), false);
 }
 
-void Ex8_Contacteur::Form_Activate() {
-    if (Vrok().Arret) return;
-    PeindreFondLecon(*this);
-    AfficherScore();
-    if (!LancerLecon()) return;  // the lesson is already running (or over) in this opening
+bool Ex8_Contacteur::Activable() const { return !Vrok().Arret; }
+
+void Ex8_Contacteur::PreparerLecon() {
     LargeurColonne = static_cast<int16_t>(plat::RoundHalfEven(Width() - Picture1->Width() - 140.0));
     // The button under its anchor, a button's width inside the right edge of the label the
     // row names.
-    StyleAttente attente = kAttente;
-    attente.marge = B_Continuer->Width();
-    attente.ecart = kEcartBouton;
-    DefinirStyleAttente(attente);
-    DeroulerLecon(Etapes(), kRang);
+    styleAttente().marge = B_Continuer->Width();
 }
 
-void Ex8_Contacteur::Form_Unload(int&) { Demande(8) = false; }
+void Ex8_Contacteur::Form_Unload(int&) { Demande(Rang()) = false; }
 
 void Ex8_Contacteur::EffacerMessages() { Masquer(kMessages); }
 

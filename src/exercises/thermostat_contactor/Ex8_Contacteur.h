@@ -25,7 +25,6 @@ public:
     Ex8_Contacteur();
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
     void EffacerMessages();
     void EffacerIllustrations();
@@ -56,6 +55,8 @@ public:
     static constexpr int kAncrePicture2 = kAncreImage2;
 
 private:
+    bool Activable() const override;
+    void PreparerLecon() override;
     void Masquer(uint32_t masque) override;
     plat::Label& LabelLigne(int n) override;
     void PlacerLigne(const Etape& e, plat::Label& L) override;
