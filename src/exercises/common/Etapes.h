@@ -143,6 +143,52 @@ constexpr Etape Verdict(int16_t n, int juste, int faux, int16_t suivante, int16_
 constexpr Etape Action(int16_t n, int action) { return {.numero = n, .op = Op::Action, .cible = action}; }
 // The end of exercise: done, saved, handed over.
 constexpr Etape Fin(int16_t n) { return {.numero = n, .op = Op::Fin}; }
+
+// -- the rows of a lesson read in order, as every window writes them (no step numbers)
+constexpr Etape P(int ms) { return {.op = Op::Pause, .duree = ms}; }
+// A text in label `n` (0: the message line), placed by `p` (`ecart` twips: gap above, a
+// Left, a width taken off, as the place reads it).
+constexpr Etape T(int n, int id, Place p = Place::Colonne, int ecart = 0) {
+    return {.op = Op::Texte, .cible = n, .texte = id, .place = p, .ecart = ecart};
+}
+// The same in a colour of the shared state.
+constexpr Etape T(int n, int id, CouleurTexte c, Place p = Place::Colonne, int ecart = 0) {
+    return {.op = Op::Texte, .cible = n, .texte = id, .place = p, .ecart = ecart, .couleur = c};
+}
+// A picture file in the window's box `boite`, placed (under control `ancre` when the place
+// reads one).
+constexpr Etape Img(int boite, const char* fichier, Place p = Place::Garde, int ecart = 0, int ancre = 0) {
+    return {.op = Op::Image, .cible = boite, .fichier = fichier, .place = p, .ecart = ecart, .ancre = ancre};
+}
+// The window's animation `n` (its file when given), placed.
+constexpr Etape Anim(int n, const char* fichier, Place p = Place::Garde, int ecart = 0, int ancre = 0) {
+    return {.op = Op::Animation, .cible = n, .fichier = fichier, .place = p, .ecart = ecart, .ancre = ancre};
+}
+// The wait for the trainee, the continue button under control `ancre` (its right edge by
+// control `reference` when given; `ecart` twips under it when given).
+constexpr Etape W(int ancre, int reference = 0, int ecart = 0) {
+    return {.op = Op::Attente, .ecart = ecart, .ancre = ancre, .reference = reference};
+}
+// The window's own step `action`.
+constexpr Etape A(int action) { return {.op = Op::Action, .cible = action}; }
+// Controls hidden, one bit each as the window numbers them.
+constexpr Etape M(uint32_t masque) { return {.op = Op::Masquer, .masque = masque}; }
+constexpr Etape Montrer(int n) { return {.op = Op::Montrer, .cible = n}; }
+constexpr Etape Fin() { return {.op = Op::Fin}; }
+
+// What a row adds to what its maker gave.
+constexpr Etape AvecSon(Etape e, const char* son) { return e.son = son, e; }
+constexpr Etape Gras(Etape e) { return e.gras = true, e; }
+constexpr Etape Aligne(Etape e, int8_t alignement) { return e.alignement = alignement, e; }
+constexpr Etape EnRgb(Etape e, uint32_t rgb) { return e.rgb = rgb, e; }
+// The row labelled `n`, for a jump to it, a face or a test keyed on it.
+constexpr Etape Numero(int16_t n, Etape e) { return e.numero = n, e; }
+// Bits `de` to `a` of a mask (labels numbered from 1).
+constexpr uint32_t Bits(int de, int a) {
+    uint32_t m = 0;
+    for (int i = de; i <= a; ++i) m |= 1u << i;
+    return m;
+}
 }  // namespace lignes
 
 }  // namespace exercises
