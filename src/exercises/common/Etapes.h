@@ -48,6 +48,10 @@ enum class Op : uint8_t {
     Fin,        // the end: done flag, save, hand-over to the next lesson
     Action,     // the window's own step `cible`, a named function (what no row can say); on
                 // the step machine the step moves the script on itself
+    Attendre,   // the wait for the window's test `cible` to hold, at most `duree` ms (0: no limit):
+                // held, `suivante`; the time out, `siFaux` (-1: the next row)
+    Repeter,    // the window's own step `cible` run every `duree` ms (0: every beat), the last time
+                // once the window's test `reference` no longer holds before it: a slide, a count
 };
 
 // Where a linear lesson's row puts its control; each window reads the places it uses.

@@ -2,6 +2,7 @@
 
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Pump.h"
 #include "shell/Cablotrix.h"
@@ -18,6 +19,19 @@ namespace exercises {
 
 void AttendreDansScript(const std::function<bool()>& condition) {
     if (!Attendre(condition)) throw ArretScript{};
+}
+
+bool AttendreDansScriptAuPlus(int ms, uint32_t debut, const std::function<bool()>& condition) {
+    if (ms <= 0) {
+        AttendreDansScript(condition);
+        return true;
+    }
+    const M_Vrok2& v = Vrok();
+    const uint32_t fin = debut + static_cast<uint32_t>(ms);
+    // The pump sleeps until an event or the time limit, whichever comes first.
+    while (!v.Arret && !condition() && plat::TicksSince(debut) < static_cast<uint32_t>(ms)) plat::DoEventsUntil(fin);
+    if (v.Arret) throw ArretScript{};
+    return condition();
 }
 
 FenetreExercice::FenetreExercice(Famille famille) : famille_(famille) {}
@@ -214,34 +228,53 @@ bool FenetreExercice::LancerLecon() {
 
 bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
     M_Vrok2& v = Vrok();
+    const int battement = lecon_.battement;
     auto aller = [&](size_t& i, int16_t numero) {
         for (size_t j = 0; j < etapes.size(); ++j)
             if (etapes[j].numero == numero) i = j - 1;  // the loop's ++ lands on it
+    };
+    // Where a row goes on once done: `vers` when given, else the next row.
+    auto suite = [&](size_t& i, int16_t vers) {
+        if (vers >= 0) aller(i, vers);
     };
     return ExecuterScript([&] {
         for (size_t i = 0; i < etapes.size(); ++i) {
             if (v.Arret || !LeconDemandee()) throw ArretScript{};
             const Etape& e = etapes[i];
+            etapeEnCours_ = e.numero;
             switch (e.op) {
                 case Op::Pause: Temporiser(e.duree); break;
                 case Op::Compte:
                     Temporiser(e.duree);
-                    if (e.suivante >= 0) aller(i, e.suivante);
+                    suite(i, e.suivante);
                     break;
                 case Op::Texte:
-                case Op::Question: LigneTexte(e); break;
-                case Op::Image: MontrerImage(e); break;
-                case Op::Animation: MontrerAnimation(e); break;
-                case Op::Attente: AttendreSuite(e); break;
+                case Op::Question:
+                    LigneTexte(e);
+                    if (e.duree > 0) Temporiser(e.duree);
+                    suite(i, e.suivante);
+                    break;
+                case Op::Image:
+                    MontrerImage(e);
+                    suite(i, e.suivante);
+                    break;
+                case Op::Animation:
+                    MontrerAnimation(e);
+                    suite(i, e.suivante);
+                    break;
+                case Op::Attente:
+                    AttendreSuite(e);
+                    suite(i, e.suivante);
+                    break;
                 case Op::Reponse:
                     AttendreDansScript([&v] { return v.Suite; });
                     v.Suite = false;
-                    if (points_.gagnes != points_.enJeu && e.siFaux >= 0) aller(i, e.siFaux);
-                    else if (e.suivante >= 0) aller(i, e.suivante);
+                    suite(i, points_.gagnes != points_.enJeu && e.siFaux >= 0 ? e.siFaux : e.suivante);
                     break;
                 case Op::Cases:
                     if (e.remiseAZero) points_.gagnes = 0;
                     PoserCases({e.reponses[0], e.reponses[1], e.reponses[2], e.reponses[3]});
+                    suite(i, e.suivante);
                     break;
                 case Op::Verdict: {
                     AttendreDansScript([&v] { return v.Valider; });
@@ -252,18 +285,45 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                         break;
                     }
                     const bool juste = VerdictCases(e);
-                    if (!juste && e.siFaux >= 0) aller(i, e.siFaux);
-                    else if (e.suivante >= 0) aller(i, e.suivante);
+                    suite(i, !juste && e.siFaux >= 0 ? e.siFaux : e.suivante);
                     break;
                 }
-                case Op::Masquer: Masquer(e.masque); break;
-                case Op::Montrer: Montrer(e.cible); break;
+                case Op::Masquer:
+                    Masquer(e.masque);
+                    if (e.duree > 0) Temporiser(e.duree);
+                    suite(i, e.suivante);
+                    break;
+                case Op::Montrer:
+                    Montrer(e.cible);
+                    suite(i, e.suivante);
+                    break;
                 case Op::Saut:
                     if (e.cible == 0 || TestLecon(e.cible)) aller(i, e.suivante);
                     break;
-                case Op::Fin: FinExercice(rang); break;  // the window closes there: nothing after
-                case Op::Action: FaireAction(e.cible); break;
+                case Op::Fin: FinExercice(rang); return;  // the window closes there: nothing after
+                case Op::Action:
+                    FaireAction(e.cible);
+                    suite(i, e.suivante);
+                    break;
+                case Op::Attendre: {
+                    const uint32_t debut = plat::GetTickCount();
+                    const bool tenu = AttendreDansScriptAuPlus(e.duree, debut, [&] { return TestLecon(e.cible); });
+                    suite(i, tenu ? e.suivante : e.siFaux);
+                    break;
+                }
+                case Op::Repeter:
+                    for (;;) {
+                        const bool dernier = !TestLecon(e.reference);
+                        FaireAction(e.cible);
+                        if (dernier) break;
+                        Temporiser(e.duree > 0 ? e.duree : battement);
+                        if (v.Arret || !LeconDemandee()) throw ArretScript{};
+                    }
+                    suite(i, e.suivante);
+                    break;
             }
+            // A lesson paced by a beat: every row holds one beat once done.
+            if (battement > 0) Temporiser(battement);
         }
     });
 }

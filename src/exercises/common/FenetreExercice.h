@@ -45,6 +45,8 @@ namespace exercises {
 using shell::Attendre;
 // The same inside a script: Arret ends the script there (ArretScript).
 void AttendreDansScript(const std::function<bool()>& condition);
+// The same, at most `ms` ms from the tick count `debut` (0: no limit): true when `condition` held.
+bool AttendreDansScriptAuPlus(int ms, uint32_t debut, const std::function<bool()>& condition);
 
 // How a window's text column looks: its labels `Label1` to `LabelN`.
 struct StyleColonne {
@@ -75,6 +77,7 @@ struct Lecon {
     std::span<const Etape> etapes;  // the rows, read in order
     StyleAttente attente;           // how its waits for the trainee look
     int8_t premiereQuestion = -1;   // QuestionEnCours as the lesson starts, shown in panel 13 (-1: kept)
+    int battement = 0;              // ms every row holds once done (the lessons paced by the guide's beat)
 };
 
 class FenetreExercice : public plat::Form {
@@ -162,6 +165,8 @@ public:
     virtual bool LeconDemandee() const { return true; }
     // The window's own step `n` (an Action row), as DefinirActions numbered it.
     void FaireAction(int n) { actions_.at(static_cast<size_t>(n))(); }
+    // The label of the row the lesson is on (-1: none, or a row without a label).
+    int16_t EtapeEnCours() const { return etapeEnCours_; }
 
     // The window's opening, the same for every exercise: unless the window says it may not
     // run now (Activable), its background (PeindreFond); the first time in an opening the
@@ -238,6 +243,7 @@ private:
     Lecon lecon_;
     std::vector<std::function<void()>> actions_;
     bool leconLancee_ = false;
+    int16_t etapeEnCours_ = -1;
 };
 
 }  // namespace exercises
