@@ -137,6 +137,8 @@ bool ScriptEtapes::JouerLigne(std::span<const Etape> table, FenetreExercice& w) 
             break;
         case Op::Verdict: JouerVerdict(*l, w, suivante); break;
         case Op::Action: w.FaireAction(l->cible); break;
+        case Op::Attendre:
+        case Op::Repeter: Aller(suivante); break;  // read by the window base only
         case Op::Fin:
             // The window closes inside the hand-over: nothing of it runs after, and a tick
             // that comes while the next exercise opens finds no step.
