@@ -20,7 +20,7 @@ namespace {
 using E = Ex9_Chauffage;
 
 constexpr int kUnPas = 1000;  // the lessons' usual pause, ms
-constexpr int kEcart = 130;   // a text under the one before, twips
+constexpr int kEcart = 130;   // a text under the one before, unless its row gives a gap (twips)
 constexpr int kAlinea = 390;  // a new paragraph
 constexpr int kRetrait = 100; // an item of a list is indented
 // The column beside the drawing: its left edge off the drawing, its top, its share of the
@@ -36,8 +36,7 @@ constexpr int kMargeBouton = 80;
 constexpr int8_t kPremiereQuestion = 37;
 // A picture of the window's folder goes in box 1 (the drawing) or 2 (the room's view):
 // centred `ecart` twips from the top (Place::Haut), framed at its place beside the
-// diagram (Place::Fixe), or as it is. A text stands kEcart twips under the one before
-// unless its row gives a gap (PlacerDansColonne).
+// diagram (Place::Fixe), or as it is.
 constexpr int kSchema = 1, kVue = 2;
 
 constexpr Etape kLecon[] = {
