@@ -5,10 +5,7 @@
 #include "exercises/common/Disposition.h"
 #include "exercises/heating/Disposition.h"
 #include "platform/Pictures.h"
-#include "shell/Cablotrix.h"
-#include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
-#include "shell/Score.h"
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
 
@@ -22,6 +19,8 @@ namespace {
 
 // The colour of its texts.
 const QColor kTexte(244, 248, 214);
+// Each conductor laid wins this many points.
+constexpr int16_t kPointsParFil = 10;
 
 }  // namespace
 
@@ -60,6 +59,7 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
     for (plat::Label* l : Colonne()) l->Move(0, 400, 3000, 300);
 
     CreerBoutonSuite();  // never shown: the wiring has no continue step
+    DeclarerLecon(Declaration());
 
     Timer1 = addTimer("Timer1", 3000, true);
     Timer1->onTimer = [this] { Timer1_Timer(); };
@@ -97,22 +97,15 @@ void Ex9_ChauCab::Form_Load() {
     OublierCommandes();
 }
 
-void Ex9_ChauCab::Form_Activate() {
-    M_Vrok2& v = Vrok();
-    if (v.Arret) return;
-    DegradeFond(*this, degrades::Exercice);
-    AfficherScore();
-    // Once per opening (a box or a page closing over the window activates it again): the
-    // first question, then the instructions one by one; the terminals answer meanwhile.
-    if (!LancerLecon()) return;
-    v.QuestionEnCours = 37;
-    EcrirePanneau(13, QString::number(v.QuestionEnCours));
-    points().enJeu = 10;
+bool Ex9_ChauCab::Activable() const { return !Vrok().Arret; }
+
+// The terminals answer while the instructions appear one by one.
+void Ex9_ChauCab::PreparerLecon() {
+    points().enJeu = kPointsParFil;
     CouleurNeutre = QColor(0, 0, 255);
     CouleurPhase = QColor(255, 0, 0);
     CouleurRetour = QColor(0, 0, 0);
     CouleurTerre = QColor(10, 110, 10);
-    DeroulerLecon(Etapes());
 }
 
 void Ex9_ChauCab::Form_Unload(int&) {
@@ -136,13 +129,11 @@ void Ex9_ChauCab::BoutonDroit(int Button) {
 void Ex9_ChauCab::Timer1_Timer() {
     if (!Complet()) return;
     Timer1->setEnabled(false);
-    Masquer(kColonne);
-    Texte(354);
-    Label1->setVisible(true);
+    Terminer();
     // The text stays: a click still in its pause hides nothing once the wiring is over.
     cablage_->Terminer();
     setEnabled(false);
-    FinExercice(10);
+    FinExercice(Rang());
 }
 
 }  // namespace heating

@@ -6,10 +6,9 @@
 // window says so and waits, disabled, for the trainee to close the frame, which saves.
 // The breakers stay open while the trainee wires: touching a terminal the supply feeds is
 // a danger that scores nothing, and the right button lets go of the terminal in hand.
-// The instructions are rows run at every activation (Ex9_Script.cpp).
+// The instructions are rows (Ex9_Script.cpp) that the window base reads once per opening.
 #include <array>
 #include <memory>
-#include <span>
 
 #include <QColor>
 
@@ -27,7 +26,6 @@ public:
     ~Ex9_ChauCab() override;
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
     // -- controls
@@ -54,12 +52,17 @@ public:
     void Picture1_MouseDown(int Button, int Shift, float X, float Y);
     void Timer1_Timer();
 
-    // The instructions' rows, in order.
-    static std::span<const exercises::Etape> Etapes();
+    // The instructions as the window declares them: their rows, the first question.
+    static exercises::Lecon Declaration();
     // Bits of Masquer: labels 1 to 5 by their number.
     static constexpr uint32_t kColonne = 0x3e;
 
 private:
+    bool Activable() const override;
+    // Once per opening, before the instructions: each conductor's stake, the conductors' colours.
+    void PreparerLecon() override;
+    // The wiring complete: the column gives way to the last word.
+    void Terminer();
     // A press on a terminal or beside them: the right button lets go of the terminal pending.
     void BoutonDroit(int Button);
     void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;

@@ -2,14 +2,13 @@
 
 #include <QPixmap>
 
+#include <iterator>
+
 #include "exercises/common/Disposition.h"
 #include "exercises/heating/Disposition.h"
 #include "platform/Pictures.h"
-#include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
-#include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
-#include "shell/Score.h"
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
 
@@ -20,7 +19,6 @@ namespace heating {
 using namespace exercises;
 
 namespace {
-
 
 // A device's picture on the diagram: its place and size (twips in Picture1) and the
 // picture shown while it is closed, on or energised.
@@ -141,6 +139,10 @@ Ex9_Chauffage::Ex9_Chauffage() : FenetreExercice(shell::Famille::Chauffage) {
     Label15->setVisible(false);
 
     CreerBoutonSuite();  // its click sets Suite
+    static constexpr void (Ex9_Chauffage::*kActions[])() = {&Ex9_Chauffage::Etude, &Ex9_Chauffage::Thermostats,
+                                                             &Ex9_Chauffage::Cabler};
+    static_assert(std::size(kActions) == kNombreActions);
+    DeclarerLecon(Declaration(), kActions);
 
     installation_ = std::make_unique<Installation>();
     for (int k = 0; k < kNbConvecteurs; ++k) {
@@ -185,17 +187,7 @@ void Ex9_Chauffage::Form_Load() {
     Minuteries();
 }
 
-void Ex9_Chauffage::Form_Activate() {
-    M_Vrok2& v = Vrok();
-    if (v.Arret) return;
-    DegradeFond(*this, degrades::Exercice);
-    AfficherScore();
-    // Activated again (a window in front of it closed): the lesson goes on where it is.
-    if (!LancerLecon()) return;
-    v.QuestionEnCours = 37;
-    EcrirePanneau(13, QString::number(v.QuestionEnCours));
-    Lecon();
-}
+bool Ex9_Chauffage::Activable() const { return !Vrok().Arret; }
 
 void Ex9_Chauffage::Form_Unload(int&) {
     installation_->Arreter();
@@ -205,8 +197,9 @@ void Ex9_Chauffage::Form_Unload(int&) {
 }
 
 void Ex9_Chauffage::PasserAuCablage() {
-    Demande(9) = false;
-    Demande(10) = true;
+    const int rang = Rang();
+    Demande(rang) = false;
+    if (const Exercice* e = ExerciceDuRang(rang); e && e->suivante) Demande(e->suivante) = true;
     LancerExercice();
 }
 

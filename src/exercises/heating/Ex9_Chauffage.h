@@ -3,11 +3,10 @@
 // (four 1200 W convectors, 20 °C while occupied, 15 °C while empty) with a view of the
 // room, then shows the wiring diagram on which the trainee operates the installation
 // (Installation) with the room's temperature, and hands over to the wiring. It scores
-// and saves nothing. The lesson is a table of rows run from the window's first
-// activation (Ex9_Script.cpp).
+// and saves nothing. The lesson is a table of rows (Ex9_Script.cpp) that the window
+// declares once and the window base reads from its first activation in an opening.
 #include <array>
 #include <memory>
-#include <span>
 
 #include <QPoint>
 
@@ -31,7 +30,6 @@ public:
     ~Ex9_Chauffage() override;
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
     // -- controls
@@ -56,8 +54,8 @@ public:
     void Appareil_Click(Appareil a);  // ImgDisCom_Click ... ImgThConv4_Click
     void VScroll1_Change();
 
-    // The lesson's rows, in order.
-    static std::span<const exercises::Etape> Etapes();
+    // The lesson as the window declares it: its rows, its waits, its first question.
+    static exercises::Lecon Declaration();
     // Bits of the Masquer rows: labels 1 to 14 by their number, then the room's view.
     static constexpr uint32_t kVueLocal = 1u << 15;
     // Where the study shows the room's view, framed, beside the diagram (twips in Picture1).
@@ -66,17 +64,19 @@ public:
     enum Action : int {
         kEtude,        // the devices answer, the room's temperature shows
         kThermostats,  // the room thermostats take the room's temperature
+        kCablage,      // the hand-over: the wiring opens, then this window goes
         kNombreActions
     };
 
 private:
-    // The lesson, then the hand-over to the wiring.
-    void Lecon();
+    bool Activable() const override;
     void Masquer(uint32_t masque) override;
     void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;
     void MontrerImage(const exercises::Etape& e) override;
     void Etude();
     void Thermostats();
+    void Cabler();
+    // This row done, the row the chain names after it requested and opened.
     void PasserAuCablage();
     void Afficher();  // the devices, the read-out and the heating, from the installation
     void Minuteries();  // the heating and loss timers, as the installation runs

@@ -1,27 +1,26 @@
 // The heating lessons as rows: the project's statement and its study, each text after
-// its pause, the two waits for the trainee; then the wiring's instructions, which appear
-// one by one while the terminals already answer. Each lesson is read by DeroulerLecon
-// from its window's activation; FERMER ends it at its next pause or wait (ArretScript).
+// its pause, the two waits for the trainee, the hand-over to the wiring; then the
+// wiring's instructions, which appear one by one while the terminals already answer.
+// Each window declares its lesson (Declaration) and the window base reads it once per
+// opening; FERMER ends it at its next pause or wait (ArretScript).
+#include <vector>
+
 #include "exercises/heating/Ex9_ChauCab.h"
 #include "exercises/heating/Ex9_Chauffage.h"
-#include "shell/Cablotrix.h"
-#include "shell/M_Vrok2.h"
-#include "shell/Script.h"
-
-using namespace shell;
+#include "platform/Controls.h"
 
 namespace heating {
 
 using exercises::Etape;
-using exercises::Op;
 using exercises::Place;
+using namespace exercises::lignes;
 
 namespace {
 
 using E = Ex9_Chauffage;
 
 constexpr int kUnPas = 1000;  // the lessons' usual pause, ms
-constexpr int kEcart = 130;   // a text under the one before, twips
+constexpr int kEcart = 130;   // a text under the one before, unless its row gives a gap (twips)
 constexpr int kAlinea = 390;  // a new paragraph
 constexpr int kRetrait = 100; // an item of a list is indented
 // The column beside the drawing: its left edge off the drawing, its top, its share of the
@@ -33,52 +32,49 @@ constexpr double kPartColonne = 0.951;
 constexpr int kAvantBouton = 1000;
 constexpr int kMargeBouton = 80;
 
-constexpr Etape P(int ms = kUnPas) { return {.op = Op::Pause, .duree = ms}; }
-// A text in label n: the title at the column's top (Place::Titre), else `ecart` twips
-// under label n - 1, indented for an item of a list (Place::Retrait).
-constexpr Etape T(int n, int id, int ecart = kEcart, Place p = Place::Colonne) {
-    return {.op = Op::Texte, .cible = n, .texte = id, .place = p, .ecart = ecart};
-}
-constexpr Etape Titre(int id) { return T(1, id, 0, Place::Titre); }
-constexpr Etape Item(int n, int id) { return T(n, id, kEcart, Place::Retrait); }
-// The wait for the trainee, the continue button `ecart` twips under label n.
-constexpr Etape W(int n, int ecart) { return {.op = Op::Attente, .ecart = ecart, .ancre = n}; }
-constexpr Etape A(E::Action a) { return {.op = Op::Action, .cible = a}; }
-// A picture of the window's folder in box 1 (the drawing) or 2 (the room's view): centred
-// `ecart` twips from the top (Place::Haut), framed at its place beside the diagram
-// (Place::Fixe), or as it is.
+// The family's first question, shown as each window opens.
+constexpr int8_t kPremiereQuestion = 37;
+// A picture of the window's folder goes in box 1 (the drawing) or 2 (the room's view):
+// centred `ecart` twips from the top (Place::Haut), framed at its place beside the
+// diagram (Place::Fixe), or as it is.
 constexpr int kSchema = 1, kVue = 2;
-constexpr Etape Img(int boite, const char* fichier, Place p = Place::Garde, int ecart = 0) {
-    return {.op = Op::Image, .cible = boite, .fichier = fichier, .place = p, .ecart = ecart};
-}
 
 constexpr Etape kLecon[] = {
     // The statement, beside the view of the meeting room.
-    P(), Titre(332), P(), Img(kVue, "Local.jpg", Place::Haut, 600),
-    P(), T(2, 333), P(), T(3, 334), P(2000), T(4, 335), P(3000), T(5, 336, kAlinea), P(),
-    Item(6, 337), P(), Item(7, 338), P(), Item(8, 339), P(), Item(9, 340), P(), Item(10, 341), P(), Item(11, 342),
-    W(11, 30), P(), {.op = Op::Masquer, .masque = E::kVueLocal}, P(),
+    P(kUnPas), T(1, 332, Place::Titre), P(kUnPas), Img(kVue, "Local.jpg", Place::Haut, 600), P(kUnPas), T(2, 333),
+    P(kUnPas), T(3, 334), P(2000), T(4, 335), P(3000), T(5, 336, Place::Colonne, kAlinea), P(kUnPas),
+    T(6, 337, Place::Retrait), P(kUnPas), T(7, 338, Place::Retrait), P(kUnPas), T(8, 339, Place::Retrait), P(kUnPas),
+    T(9, 340, Place::Retrait), P(kUnPas), T(10, 341, Place::Retrait), P(kUnPas), T(11, 342, Place::Retrait),
+    W(11, 0, 30), P(kUnPas), M(E::kVueLocal), P(kUnPas),
     // The study: the trainee operates the installation while the room cools or warms.
-    Img(kSchema, "Schema.jpg"), Img(kVue, "LOCAL2.jpg", Place::Fixe), A(E::kEtude), P(), A(E::kThermostats), P(),
-    T(12, 343, kAlinea), P(), T(13, 344), P(), T(14, 345), W(14, 100),
+    Img(kSchema, "Schema.jpg"), Img(kVue, "LOCAL2.jpg", Place::Fixe), A(E::kEtude), P(kUnPas), A(E::kThermostats),
+    P(kUnPas), T(12, 343, Place::Colonne, kAlinea), P(kUnPas), T(13, 344), P(kUnPas), T(14, 345), W(14, 0, 100),
+    // The hand-over: the wiring opens, then this window goes.
+    A(E::kCablage),
 };
 
 constexpr Etape kConsignes[] = {
-    P(), Titre(349), P(), T(2, 350), P(), T(3, 351), P(2000), T(4, 352), P(3000), T(5, 353),
+    P(kUnPas), T(1, 349, Place::Titre), P(kUnPas), T(2, 350), P(kUnPas), T(3, 351), P(2000), T(4, 352), P(3000),
+    T(5, 353),
 };
 
+// The wiring's last word, once every conductor is laid: the message line, where it stands.
+constexpr Etape kTermine = T(1, 354, Place::Garde);
+
 // A text row's label in a heating window's column, beside the drawing: the title at the
-// column's top, the others under the label before (indented for an item of a list).
+// column's top, the others under the label before (indented for an item of a list); a
+// text that keeps its place stays where it is.
 void PlacerDansColonne(exercises::FenetreExercice& f, const plat::PictureBox& dessin, const Etape& e,
                        plat::Label& L) {
     const std::vector<plat::Label*>& colonne = f.Colonne();
     if (e.place == Place::Titre) {
         L.Move(dessin.Left() + dessin.Width() + kColonneGauche, kColonneHaut,
                static_cast<int>(kPartColonne * (f.Width() - dessin.Width())), L.Height());
-    } else {
+    } else if (e.place == Place::Colonne || e.place == Place::Retrait) {
         const plat::Label& titre = *colonne.front();
         const plat::Label& dessus = *colonne.at(static_cast<size_t>(e.cible - 2));
-        L.Move(titre.Left() + (e.place == Place::Retrait ? kRetrait : 0), dessus.Top() + dessus.Height() + e.ecart,
+        const int ecart = e.ecart > 0 ? e.ecart : kEcart;
+        L.Move(titre.Left() + (e.place == Place::Retrait ? kRetrait : 0), dessus.Top() + dessus.Height() + ecart,
                titre.Width(), L.Height());
     }
 }
@@ -93,20 +89,11 @@ const exercises::StyleAttente kAttente{.bord = exercises::StyleAttente::Bord::Fe
 
 // ---------------------------------------------------------------- the project's lesson
 
-std::span<const Etape> Ex9_Chauffage::Etapes() { return kLecon; }
+exercises::Lecon Ex9_Chauffage::Declaration() {
+    return {.etapes = kLecon, .attente = kAttente, .premiereQuestion = kPremiereQuestion};
+}
 
 void Ex9_Chauffage::PlacerLigne(const Etape& e, plat::Label& L) { PlacerDansColonne(*this, *Picture1, e, L); }
-
-void Ex9_Chauffage::Lecon() {
-    static constexpr void (E::*kActions[])() = {&E::Etude, &E::Thermostats};
-    static_assert(std::size(kActions) == E::kNombreActions);
-    DefinirActions(kActions);
-    DefinirStyleAttente(kAttente);
-    if (!DeroulerLecon(Etapes())) return;
-    // The hand-over: the wiring opens, then this window goes.
-    PasserAuCablage();
-    Unload();
-}
 
 void Ex9_Chauffage::Masquer(uint32_t masque) {
     FenetreExercice::Masquer(masque);
@@ -138,10 +125,23 @@ void Ex9_Chauffage::Etude() {
 
 void Ex9_Chauffage::Thermostats() { installation_->ChangementTemperature(); }
 
+void Ex9_Chauffage::Cabler() {
+    PasserAuCablage();
+    Unload();
+}
+
 // ---------------------------------------------------------------- the wiring's instructions
 
-std::span<const Etape> Ex9_ChauCab::Etapes() { return kConsignes; }
+// Its waits keep the default style: the wiring has none.
+exercises::Lecon Ex9_ChauCab::Declaration() {
+    return {.etapes = kConsignes, .attente = {}, .premiereQuestion = kPremiereQuestion};
+}
 
 void Ex9_ChauCab::PlacerLigne(const Etape& e, plat::Label& L) { PlacerDansColonne(*this, *Picture1, e, L); }
+
+void Ex9_ChauCab::Terminer() {
+    Masquer(kColonne);
+    LigneTexte(kTermine);
+}
 
 }  // namespace heating

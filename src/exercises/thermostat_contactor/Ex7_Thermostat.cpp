@@ -22,6 +22,7 @@ constexpr int kLargeurs[11] = {0, 6190, 6255, 6255, 6195, 6180, 6300, 6240, 6255
 constexpr int kEcartBouton = 20;       // the button under its label
 constexpr int kMargeBouton = 80;       // the button's right edge inside the window
 constexpr int kMargeColonne = 100;     // the column's right edge inside the window
+constexpr int kEcartTexte = 130;       // a text under the one before, unless its row gives a gap
 }  // namespace
 
 Ex7_Thermostat::Ex7_Thermostat() {
@@ -101,8 +102,9 @@ void Ex7_Thermostat::PlacerLigne(const Etape& e, plat::Label& L) {
             const bool retrait = e.place == Place::Retrait;
             const int gauche = L1.Left() + (retrait ? 200 : 0);
             const int largeur = retrait ? L1.Width() - e.ecart : kLargeurs[e.cible];
-            L.Move(gauche, dessus.Top() + dessus.Height() + (retrait ? 130 : e.ecart),
-                   LargeurDansFenetre(largeur, gauche), L.Height());
+            // An item's `ecart` is the width it takes off; it keeps the usual gap.
+            const int ecart = retrait || e.ecart <= 0 ? kEcartTexte : e.ecart;
+            L.Move(gauche, dessus.Top() + dessus.Height() + ecart, LargeurDansFenetre(largeur, gauche), L.Height());
             break;
         }
         default: break;  // Label1 keeps its place for the headings of later screens

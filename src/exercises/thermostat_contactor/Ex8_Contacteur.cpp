@@ -19,6 +19,7 @@ const QColor kCouleurColonne(255, 224, 192);
 const QColor kRouge(255, 0, 0);
 const QColor kNoir(0, 0, 0);
 constexpr int kEcartBouton = 100;  // the button under its anchor
+constexpr int kEcartTexte = 100;   // a text of the column under the one before, unless its row gives a gap
 }  // namespace
 
 Ex8_Contacteur::Ex8_Contacteur() {
@@ -116,7 +117,8 @@ void Ex8_Contacteur::PlacerLigne(const Etape& e, plat::Label& L) {
             break;
         case Place::Colonne: {
             const plat::Label& dessus = *Label[e.cible - 1];
-            L.Move(L1.Left(), dessus.Top() + dessus.Height() + e.ecart, LargeurColonne, L.Height());
+            const int ecart = e.ecart > 0 ? e.ecart : kEcartTexte;
+            L.Move(L1.Left(), dessus.Top() + dessus.Height() + ecart, LargeurColonne, L.Height());
             break;
         }
         case Place::PanneauTitre: L.Move(100, 100); break;
@@ -126,7 +128,8 @@ void Ex8_Contacteur::PlacerLigne(const Etape& e, plat::Label& L) {
             break;
         }
         case Place::CentreSous: {
-            const plat::Control& a = AncreAttente(e.ancre);
+            // Under the picture, unless the row names another anchor.
+            const plat::Control& a = e.ancre != 0 ? AncreAttente(e.ancre) : *Picture2;
             L.setTop(a.Top() + a.Height() + e.ecart);
             break;
         }

@@ -1,18 +1,7 @@
 #include "exercises/thermostat_contactor/Presentation.h"
 
-#include <algorithm>
-
 #include "exercises/common/Disposition.h"
-#include "exercises/common/FenetreExercice.h"
-#include "platform/Controls.h"
 #include "platform/Form.h"
-#include "resources/StringTable.h"
-#include "shell/Cablotrix.h"
-#include "shell/M_Vrok2.h"
-#include "shell/DegradeFond.h"
-#include "shell/Script.h"
-
-using namespace shell;
 
 namespace thermostat_contactor {
 
@@ -24,7 +13,5 @@ int PlacerFenetreLecon(plat::Form& fenetre) {
     fenetre.Move(d.gauche, d.haut, d.largeur, d.hauteur);
     return d.largeur;
 }
-
-void PeindreFondLecon(plat::Form& fenetre) { DegradeFond(fenetre, degrades::Exercice); }
 
 }  // namespace thermostat_contactor

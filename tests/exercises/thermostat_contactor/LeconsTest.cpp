@@ -206,6 +206,14 @@ protected:
         const plat::Control& ancre = sousImage ? static_cast<const plat::Control&>(*ex8->Picture2) : *dessus;
         defaut(loin(b.Top(), bas(ancre) + 100), "B_Continuer not under its anchor at wait " + QString::number(attentes8.size() + 1));
         defaut(bas(b) > ex8->Height() || b.Left() < 0 || b.Left() + b.Width() > ex8->Width(), "B_Continuer outside");
+        // Its right edge a button's width inside the right edge of the column's first label
+        // (the third wait: the panel's last teaching, the fourth: the question).
+        const int reference = attentes8.size() == 2 ? 19 : attentes8.size() == 3 ? 5 : 1;
+        const plat::Label& bord = *ex8->Label[reference];
+        defaut(loin(b.Left() + b.Width(), bord.Left() + bord.Width() - b.Width()),
+               "B_Continuer not inside Label" + QString::number(reference) + " at wait " + QString::number(attentes8.size() + 1));
+        // The red caption of the slow experiment stands 400 twips under the circuit's picture.
+        if (attentes8.size() == 1) defaut(loin(ex8->Label[13]->Top(), bas(*ex8->Picture2) + 400), "Label13 not under the picture");
         return textes;
     }
     void regarder() {
