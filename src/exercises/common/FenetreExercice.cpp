@@ -243,7 +243,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
             const Etape& e = etapes[i];
             etapeEnCours_ = e.numero;
             switch (e.op) {
-                case Op::Pause: Temporiser(e.duree); break;
+                case Op::Pause:
                 case Op::Compte:
                     Temporiser(e.duree);
                     suite(i, e.suivante);
@@ -307,8 +307,10 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                     break;
                 case Op::Attendre: {
                     const uint32_t debut = plat::GetTickCount();
-                    const bool tenu = AttendreDansScriptAuPlus(e.duree, debut, [&] { return TestLecon(e.cible); });
-                    suite(i, tenu ? e.suivante : e.siFaux);
+                    // The other outcome, when the row gives one: its test `reference` holding.
+                    auto autre = [&] { return e.reference != 0 && TestLecon(e.reference); };
+                    const bool fin = AttendreDansScriptAuPlus(e.duree, debut, [&] { return TestLecon(e.cible) || autre(); });
+                    suite(i, fin && TestLecon(e.cible) ? e.suivante : e.siFaux);
                     break;
                 }
                 case Op::Repeter:
