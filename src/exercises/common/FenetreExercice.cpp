@@ -1,5 +1,8 @@
 #include "exercises/common/FenetreExercice.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
 #include "platform/Clock.h"
@@ -229,6 +232,8 @@ bool FenetreExercice::LancerLecon() {
 bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
     M_Vrok2& v = Vrok();
     const int battement = lecon_.battement;
+    // The beat after a step, less what the step itself held the lesson.
+    auto resteDuBattement = [&] { return std::max(0, battement - std::exchange(battementEcoule_, 0)); };
     auto aller = [&](size_t& i, int16_t numero) {
         for (size_t j = 0; j < etapes.size(); ++j)
             if (etapes[j].numero == numero) i = j - 1;  // the loop's ++ lands on it
@@ -318,14 +323,14 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                         const bool dernier = !TestLecon(e.reference);
                         FaireAction(e.cible);
                         if (dernier) break;
-                        Temporiser(e.duree > 0 ? e.duree : battement);
+                        Temporiser(e.duree > 0 ? e.duree : resteDuBattement());
                         if (v.Arret || !LeconDemandee()) throw ArretScript{};
                     }
                     suite(i, e.suivante);
                     break;
             }
             // A lesson paced by a beat: every row holds one beat once done.
-            if (battement > 0) Temporiser(battement);
+            if (battement > 0) Temporiser(resteDuBattement());
         }
     });
 }

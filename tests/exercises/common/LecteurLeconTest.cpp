@@ -29,7 +29,7 @@ struct FenetreLue : FenetreExercice {
         CreerFaceGuide();
         CreerColonne(3, {});
         CreerBoutonSuite();
-        static constexpr void (FenetreLue::*kActions[])() = {&FenetreLue::Pas};
+        static constexpr void (FenetreLue::*kActions[])() = {&FenetreLue::Pas, &FenetreLue::Tenir};
         DefinirActions(kActions);
     }
     bool TestLecon(int n) override { return n == 1 ? tenu : n == 2 && static_cast<int>(pas.size()) < tours; }
@@ -39,6 +39,11 @@ struct FenetreLue : FenetreExercice {
     }
     void Masquer(uint32_t m) override { masques.push_back(ecoule()), FenetreExercice::Masquer(m); }
     void Pas() { pas.push_back(ecoule()); }
+    // A step that holds the lesson 400 ms itself (a smile), counted in its beat.
+    void Tenir() {
+        Temporiser(400);
+        BattementEcoule(400);
+    }
     // Reads `rows` as a lesson paced by `battement` ms.
     bool Lire(std::span<const Etape> rows, int battement = 0) {
         DeclarerLecon({.etapes = rows, .attente = {}, .premiereQuestion = -1, .battement = battement});
@@ -165,6 +170,15 @@ TEST_F(LecteurLeconTest, ALessonPacedByABeatHoldsOneBeatAfterEveryRow) {
     dans(4500, [&f] { f.tenu = true; });
     EXPECT_TRUE(f.Lire(lecon, 1000));
     EXPECT_EQ(f.textes, (Textes{{0, 101}, {4000, 102}, {5000, 103}, {7000, 104}}));
+    // A step that held the lesson has spent that much of its beat, also in a repeat.
+    const Etape tenues[] = {
+        {.op = Op::Action, .cible = 1}, {.op = Op::Texte, .texte = 101},
+        {.op = Op::Repeter, .cible = 1, .reference = 1}, {.op = Op::Texte, .texte = 102},
+    };
+    f.tenu = true;
+    dans(2500, [&f] { f.tenu = false; });
+    EXPECT_TRUE(f.Lire(tenues, 1000));
+    EXPECT_EQ(f.textes, (Textes{{1000, 101}, {4000, 102}}));
     // Without a beat the rows follow one another at once.
     f.tenu = true;
     EXPECT_TRUE(f.Lire(lecon));
