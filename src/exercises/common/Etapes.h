@@ -23,7 +23,7 @@ class QColor;
 namespace exercises {
 
 enum class Op : uint8_t {
-    Pause,      // `duree` ms, then the next row (step machine: the next number)
+    Pause,      // `duree` ms, then the next row, or `suivante` when given (step machine: the next number)
     Compte,     // `duree` ms, then the row numbered `suivante` (step machine: a count that
                 // carries what an earlier jump left in Compteur)
     Texte,      // a string-table text in label `cible` (0: the message line), placed by
@@ -49,7 +49,8 @@ enum class Op : uint8_t {
     Action,     // the window's own step `cible`, a named function (what no row can say); on
                 // the step machine the step moves the script on itself
     Attendre,   // the wait for the window's test `cible` to hold, at most `duree` ms (0: no limit):
-                // held, `suivante`; the time out, `siFaux` (-1: the next row)
+                // held, `suivante`; the time out, `siFaux` (-1: the next row); the window's test
+                // `reference`, when given, holding first also ends it, to `siFaux`
     Repeter,    // the window's own step `cible` run every `duree` ms (0: every beat), the last time
                 // once the window's test `reference` no longer holds before it: a slide, a count
 };
@@ -178,6 +179,18 @@ constexpr Etape A(int action) { return {.op = Op::Action, .cible = action}; }
 // Controls hidden, one bit each as the window numbers them.
 constexpr Etape M(uint32_t masque) { return {.op = Op::Masquer, .masque = masque}; }
 constexpr Etape Montrer(int n) { return {.op = Op::Montrer, .cible = n}; }
+// The wait for the window's test `test`, at most `ms` (0: no limit): held, the next row;
+// the time out, or the window's test `autre` (when given) holding first, `siFaux`.
+constexpr Etape AttendreQue(int test, int ms = 0, int autre = 0, int16_t siFaux = -1) {
+    return {.op = Op::Attendre, .duree = ms, .siFaux = siFaux, .cible = test, .reference = autre};
+}
+// The window's own step `action` every `ms` (0: every beat) while its test `tantQue` holds,
+// and once more when it no longer does.
+constexpr Etape Repeter(int action, int tantQue, int ms = 0) {
+    return {.op = Op::Repeter, .duree = ms, .cible = action, .reference = tantQue};
+}
+// The row with `suivante` as the row it goes on to.
+constexpr Etape Vers(int16_t suivante, Etape e) { return e.suivante = suivante, e; }
 constexpr Etape Fin() { return {.op = Op::Fin}; }
 
 // What a row adds to what its maker gave.

@@ -1,5 +1,8 @@
 #include "exercises/common/FenetreExercice.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
 #include "platform/Clock.h"
@@ -229,6 +232,8 @@ bool FenetreExercice::LancerLecon() {
 bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
     M_Vrok2& v = Vrok();
     const int battement = lecon_.battement;
+    // The beat after a step, less what the step itself held the lesson.
+    auto resteDuBattement = [&] { return std::max(0, battement - std::exchange(battementEcoule_, 0)); };
     auto aller = [&](size_t& i, int16_t numero) {
         for (size_t j = 0; j < etapes.size(); ++j)
             if (etapes[j].numero == numero) i = j - 1;  // the loop's ++ lands on it
@@ -243,7 +248,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
             const Etape& e = etapes[i];
             etapeEnCours_ = e.numero;
             switch (e.op) {
-                case Op::Pause: Temporiser(e.duree); break;
+                case Op::Pause:
                 case Op::Compte:
                     Temporiser(e.duree);
                     suite(i, e.suivante);
@@ -307,8 +312,10 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                     break;
                 case Op::Attendre: {
                     const uint32_t debut = plat::GetTickCount();
-                    const bool tenu = AttendreDansScriptAuPlus(e.duree, debut, [&] { return TestLecon(e.cible); });
-                    suite(i, tenu ? e.suivante : e.siFaux);
+                    // The other outcome, when the row gives one: its test `reference` holding.
+                    auto autre = [&] { return e.reference != 0 && TestLecon(e.reference); };
+                    const bool fin = AttendreDansScriptAuPlus(e.duree, debut, [&] { return TestLecon(e.cible) || autre(); });
+                    suite(i, fin && TestLecon(e.cible) ? e.suivante : e.siFaux);
                     break;
                 }
                 case Op::Repeter:
@@ -316,14 +323,14 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                         const bool dernier = !TestLecon(e.reference);
                         FaireAction(e.cible);
                         if (dernier) break;
-                        Temporiser(e.duree > 0 ? e.duree : battement);
+                        Temporiser(e.duree > 0 ? e.duree : resteDuBattement());
                         if (v.Arret || !LeconDemandee()) throw ArretScript{};
                     }
                     suite(i, e.suivante);
                     break;
             }
             // A lesson paced by a beat: every row holds one beat once done.
-            if (battement > 0) Temporiser(battement);
+            if (battement > 0) Temporiser(resteDuBattement());
         }
     });
 }

@@ -213,6 +213,9 @@ protected:
         for (auto a : actions) actions_.push_back([this, a] { (static_cast<W*>(this)->*a)(); });
     }
     void DefinirStyleAttente(const StyleAttente& s) { styleAttente_ = s; }
+    // A step of the window that held the lesson `ms` (a smile, a danger) has spent that much
+    // of the beat the lesson holds after it, as a step held inside a timer's tick did.
+    void BattementEcoule(int ms) { battementEcoule_ = ms; }
     // The waits' style as declared, for a window that sets what depends on its size.
     StyleAttente& styleAttente() { return styleAttente_; }
 
@@ -244,6 +247,7 @@ private:
     std::vector<std::function<void()>> actions_;
     bool leconLancee_ = false;
     int16_t etapeEnCours_ = -1;
+    int battementEcoule_ = 0;
 };
 
 }  // namespace exercises

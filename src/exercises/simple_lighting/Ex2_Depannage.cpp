@@ -104,7 +104,8 @@ void Ex2_SimAll::Command2_Click() { Mesurer(2); }
 void Ex2_SimAll::Command3_Click() { Mesurer(3); }
 
 void Ex2_SimAll::Command4_Click() {
-    script_->Aller(30);
+    // The lesson goes on to the diagnosis; the readings stop.
+    mesures_ = false;
     Command4->setEnabled(false);
     points().gagnes = 0;
 }
@@ -132,26 +133,6 @@ void Ex2_SimAll::AfficherMesures() {
 
 void Ex2_SimAll::EffacerBoutons() {
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4}) b->setVisible(false);
-}
-
-void Ex2_SimAll::PoserQuestionDiagnostic() {
-    M_Vrok2& v = Vrok();
-    plat::CheckBox* const cases[] = {Check1, Check2, Check3, Check4};
-    EffacerBoutons();
-    EffacerMessages();
-    Label1->setAlignment(0);
-    Label1->setForeColor(v.CouleurConsigne);
-    EmpilerTexte(*Label1, 178, nullptr);
-    cablage_->DelaiMessage = 111;
-    Label2->setForeColor(v.CouleurQuestion);
-    EmpilerTexte(*Label2, 184, Label1);
-    MelangerReponses();
-    // The options are drawn after the rotation; Check1 holds the right one.
-    const std::array<int, 4> options = modele.OptionsDiagnostic([] { return plat::Rnd(); });
-    for (size_t i = 0; i < 4; ++i) {
-        cases[i]->setCaption(TexteLangue(options[i]));
-        cases[i]->setVisible(true);
-    }
 }
 
 void Ex2_SimAll::AfficherInfo() {

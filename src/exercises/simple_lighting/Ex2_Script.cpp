@@ -1,19 +1,24 @@
-// The script of the wiring exercise: one step per one-second tick of Timer1, then the
-// tail. Introduction (1 to 6), wiring (7 and 8, with the live-terminal danger), test of
-// the spot (9 to 17), troubleshooting (18 to 29), diagnosis (30 to 36), end (37). The
-// steps are rows of the kit's lesson format (kEtapes); what no row can say is an Action
-// row, a named function of a few lines that moves the script on itself.
+// The lesson of the wiring exercise, read by the window base one row a second (its beat):
+// introduction (rows 0 to 6), wiring (7 with the power on, 8 with it off, and the
+// live-terminal danger), test of the spot (9 to 17), troubleshooting (18 to 29), diagnosis
+// (30 to 36), end (37). The labels are the steps the trainee's faces and the tests know.
+// What no row can say is one of the window's named steps, a few lines each; each second,
+// whatever the row, Timer1 runs the tail: the board's countdowns, the spot, the readings,
+// the guide's thought at the rows that show it.
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <iterator>
 
 #include "exercises/common/Lecon.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
+#include "platform/Clock.h"
 #include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
-#include "shell/Script.h"
 #include "shell/Score.h"
+#include "shell/Script.h"
 #include "shell/Sequenceur.h"
 
 using namespace shell;
@@ -26,323 +31,146 @@ namespace {
 
 constexpr int kVisageNeutre = visages::Neutre;
 constexpr int kVisageSuite = visages::Suite;  // the guide points at the tool bar
-constexpr int16_t kAttenteSuite = 140;  // ticks a wait for SUITE lasts at most
+constexpr int kAttenteSuite = 140000;         // ms a wait for SUITE lasts at most
+constexpr int kBattement = 1000;              // every row holds one second once done
 
 using C = CouleurTexte;
 using namespace lignes;
 
-// A text stacked in label `n` of the column, under label n - 1 (`ecart` twips when given).
-constexpr Etape T(int16_t etape, int n, int id, C c, const char* son = nullptr, int ecart = 0) {
-    return {.numero = etape, .op = Op::Texte, .cible = n, .texte = id, .son = son, .place = Place::Colonne,
-            .ecart = ecart, .couleur = c};
-}
-
-// The window's own steps, as the Action rows name them (the order of kActions below).
+// The window's own steps, as the Action and Repeter rows name them (the order of kActions below).
 enum ActionLecon : int {
-    kAccueillir, kFinirIntroduction, kCablerSousTension, kCablerHorsTension, kPresenterEssai,
-    kDemanderInterrupteur, kAttendreEssai, kAttendreSpot, kFeliciterSpot, kInviterSuiteEssai, kPatienterSuite,
-    kPreparerDepannage, kAnnoncerPanne, kAttendrePanneVue, kAttendreRemiseEnMarche, kTirerPanne,
-    kMontrerBoutonsMesure, kAfficherMesures, kPoserDiagnostic, kJugerDiagnostic, kInviterSuiteDiagnostic,
+    kAccueillir, kFinirIntroduction, kVeillerDanger, kTerminerCablage, kPresenterEssai, kDemanderInterrupteur,
+    kCompterEssai, kReussirEssai, kFeliciterSpot, kInviterSuite, kAnnoncerPanne, kTirerPanne,
+    kMontrerBoutonsMesure, kPoserDiagnostic, kJugerDiagnostic,
     kNombreActions
 };
 
-// The lesson, step by step. Durations in ms; the exercise ticks every second.
+// The window's tests (TestLecon), for the waits and the repeated steps.
+enum TestEx2 : int {
+    kSousTension = 1,   // the power is on
+    kCableComplet,      // the four conductors are laid
+    kEssaiEnCours,      // the spot dark and the reminder not due yet
+    kSpotEteint,        // the spot has not lit yet
+    kSuite,             // SUITE pressed
+    kPanneVue,          // something is switched off
+    kToutEnMarche,      // everything is switched on
+    kDiagnosticDemande, // "Donner mon diagnostic" pressed
+    kSansVerdict,       // no VALIDER yet with a box ticked
+};
+
+// The texts that a named step shows beside its own work.
+constexpr Etape kBienvenue = AvecSon(T(1, 164, C::Enonce, Place::Garde), "Chimes.wav");
+constexpr Etape kClicDroit = T(6, 169, C::Enonce);
+constexpr Etape kInstallationTerminee = Aligne(T(1, 171, C::Enonce, Place::Garde), 0);
+constexpr Etape kTestez = T(2, 172);
+constexpr Etape kActionnez = AvecSon(T(3, 173), "Chimes.wav");
+constexpr Etape kReussi = AvecSon(T(4, 174, C::Bravo), "Bravo.wav");
+constexpr Etape kQuelquesSemaines = AvecSon(T(1, 175, Place::Garde), "Chimes.wav");
+constexpr Etape kSpotEteintDiagnostic = Aligne(T(1, 178, C::Consigne, Place::Garde), 0);
+constexpr Etape kQuelDiagnostic = T(2, 184, C::Question);
+// The verdict of the diagnosis, centred under the boxes (Label3 placed there first).
+constexpr Etape kCochezUneCase = Aligne(T(3, 223, C::Erreur, Place::Garde), 2);
+constexpr Etape kBien = Aligne(T(3, 127, C::Bravo, Place::Garde), 2);
+constexpr Etape kHouLaLa = Aligne(T(3, 126, C::Erreur, Place::Garde), 2);
+
+// The lesson, top to bottom; every row holds one beat (a pause of `duree`: duree + beat).
 constexpr Etape kEtapes[] = {
     // -- introduction
-    Saut(0, 1), Action(1, kAccueillir),
-    T(2, 2, 165, C::Enonce), T(3, 3, 166, C::Enonce), T(4, 4, 167, C::Enonce), T(5, 5, 168, C::Enonce),
-    Action(6, kFinirIntroduction),
-    // -- wiring
-    Action(7, kCablerSousTension), Action(8, kCablerHorsTension),
+    Numero(0, P(kBattement)),  // the window's first second shows nothing
+    Numero(1, A(kAccueillir)),
+    Numero(2, T(2, 165, C::Enonce)), Numero(3, T(3, 166, C::Enonce)), Numero(4, T(4, 167, C::Enonce)),
+    Numero(5, T(5, 168, C::Enonce)),
+    Numero(6, A(kFinirIntroduction)),
+    // -- wiring: the danger watch every second while the power is on; with it off, the
+    // power back returns to 7, the installation complete goes on
+    Numero(7, Repeter(kVeillerDanger, kSousTension)),
+    Numero(8, Vers(7, AttendreQue(kSousTension, 0, kCableComplet))),
     // -- test of the installation
-    Pause(9, 2000), Masquer(10, Ex2_SimAll::kColonne, 1000),
-    Action(11, kPresenterEssai), Action(12, kDemanderInterrupteur), Action(13, kAttendreEssai),
-    Action(14, kAttendreSpot), Action(15, kFeliciterSpot), Action(16, kInviterSuiteEssai),
-    Action(17, kPatienterSuite),
+    Numero(9, A(kTerminerCablage)), Numero(9, P(kBattement)),
+    Masquer(10, Ex2_SimAll::kColonne, 1000),
+    Numero(11, A(kPresenterEssai)), Numero(11, P(0)),
+    Numero(12, A(kDemanderInterrupteur)), Numero(12, P(0)),
+    // Twenty seconds with the devices as they stand, and the trainee is reminded of them.
+    Numero(13, Repeter(kCompterEssai, kEssaiEnCours)),
+    Numero(14, Repeter(kReussirEssai, kSpotEteint)),
+    Numero(15, A(kFeliciterSpot)),
+    Numero(16, A(kInviterSuite)),
+    Numero(17, AttendreQue(kSuite, kAttenteSuite)),
     // -- troubleshooting
-    Action(18, kPreparerDepannage), Action(19, kAnnoncerPanne),
-    T(20, 2, 176, C::Inchangee), T(21, 3, 177, C::Inchangee, "Chimes.wav"),
-    Action(22, kAttendrePanneVue), Action(23, kAttendreRemiseEnMarche), Action(24, kTirerPanne),
-    Pause(25, 3000),
+    Masquer(18, Ex2_SimAll::kColonne | Ex2_SimAll::kIndication, 3000),
+    Numero(19, A(kAnnoncerPanne)),
+    Numero(20, T(2, 176)), Numero(21, AvecSon(T(3, 177), "Chimes.wav")),
+    // The trainee tries the installation (at most 20 s), then puts it back on (as long).
+    Numero(22, AttendreQue(kPanneVue, 20000)),
+    Numero(23, AttendreQue(kToutEnMarche, 20000)),
     // This text stands 200 twips under the one before.
-    T(26, 5, 179, C::Question, nullptr, 200),
-    Pause(27, 3000), Action(28, kMontrerBoutonsMesure), Action(29, kAfficherMesures),
+    Numero(24, T(4, 178, C::Consigne, Place::Colonne, 200)),
+    Numero(25, A(kTirerPanne)), Numero(25, P(2000)),
+    Numero(26, T(5, 179, C::Question, Place::Colonne, 200)),
+    Numero(27, P(3000)),
+    Numero(28, A(kMontrerBoutonsMesure)),
+    // The readings follow the devices (the tail) until "Donner mon diagnostic".
+    Numero(29, AttendreQue(kDiagnosticDemande)),
     // -- diagnosis
-    Action(30, kPoserDiagnostic), Action(31, kJugerDiagnostic), Action(32, kInviterSuiteDiagnostic),
-    Action(36, kPatienterSuite),
+    Numero(30, A(kPoserDiagnostic)),
+    Numero(31, Repeter(kJugerDiagnostic, kSansVerdict)),
+    Numero(32, A(kInviterSuite)),
+    Numero(36, AttendreQue(kSuite, kAttenteSuite)),
     // -- end
-    Fin(37),
+    Numero(37, Fin()),
 };
 
-// The guide's thought (AnimVisage), counted at each tick of these steps: before the step's
-// own work, or after it.
-struct AnimationEtape {
-    int16_t etape;
-    bool avant;
-};
-constexpr AnimationEtape kAnimations[] = {
-    {7, false},  {8, false},  {9, false},  {10, false}, {13, true},  {14, true},  {17, false},
-    {18, false}, {25, false}, {27, false}, {29, false}, {31, true},  {36, false},
-};
-
-const AnimationEtape* AnimationDe(int16_t etape) {
-    for (const auto& a : kAnimations)
-        if (a.etape == etape) return &a;
-    return nullptr;
-}
+// The rows at which the guide thinks (AnimVisage), each second while the row is read.
+constexpr int16_t kPensees[] = {7, 8, 9, 10, 13, 14, 17, 18, 25, 27, 29, 31, 36};
 
 }  // namespace
 
 void Ex2_SimAll::DefinirLecon() {
     using M = Ex2_SimAll;
     static constexpr void (M::*kActions[])() = {
-        &M::Accueillir, &M::FinirIntroduction, &M::CablerSousTension, &M::CablerHorsTension, &M::PresenterEssai,
-        &M::DemanderInterrupteur, &M::AttendreEssai, &M::AttendreSpot, &M::FeliciterSpot, &M::InviterSuiteEssai,
-        &M::PatienterSuite, &M::PreparerDepannage, &M::AnnoncerPanne, &M::AttendrePanneVue,
-        &M::AttendreRemiseEnMarche, &M::TirerPanne, &M::MontrerBoutonsMesure, &M::AfficherMesures,
-        &M::PoserDiagnostic, &M::JugerDiagnostic, &M::InviterSuiteDiagnostic,
+        &M::Accueillir, &M::FinirIntroduction, &M::VeillerDanger, &M::TerminerCablage, &M::PresenterEssai,
+        &M::DemanderInterrupteur, &M::CompterEssai, &M::ReussirEssai, &M::FeliciterSpot, &M::InviterSuite,
+        &M::AnnoncerPanne, &M::TirerPanne, &M::MontrerBoutonsMesure, &M::PoserDiagnostic, &M::JugerDiagnostic,
     };
     static_assert(std::size(kActions) == kNombreActions);
-    DefinirActions(kActions);
+    DeclarerLecon({.etapes = kEtapes, .attente = {}, .premiereQuestion = -1, .battement = kBattement}, kActions);
 }
 
-void Ex2_SimAll::Etape() {
-    ScriptEtapes& s = *script_;
-    const int16_t n = s.EtapeScript;
-    const AnimationEtape* anim = AnimationDe(n);
-    if (anim && anim->avant) AnimVisage();
-    s.JouerLigne(kEtapes, *this);
-    if (s.ticTermine()) return;
-    if (anim && !anim->avant) AnimVisage();
+bool Ex2_SimAll::TestLecon(int n) {
+    const M_Vrok2& v = Vrok();
+    switch (n) {
+        case kSousTension: return modele.SousTension();
+        case kCableComplet: return modele.InstallationComplete();
+        case kEssaiEnCours:
+            return SpotAllume != 1 && !(CompteurEssai >= 20 && modele.SommeAppareils() == EtatAppareils);
+        case kSpotEteint: return SpotAllume != 1;
+        case kSuite: return v.Suite;
+        case kPanneVue: return !modele.ToutEnMarche();
+        case kToutEnMarche: return modele.ToutEnMarche();
+        case kDiagnosticDemande: return !mesures_;
+        case kSansVerdict: return !v.Valider || AucuneCochee();
+        default: return false;
+    }
 }
 
 void Ex2_SimAll::Masquer(uint32_t masque) {
     if (masque & kColonne) EffacerMessages();
+    if (masque & kIndication) Image14->setVisible(false);
 }
 
-// ---------------------------------------------------------------- introduction
+// ---------------------------------------------------------------- each second
 
-void Ex2_SimAll::Accueillir() {
-    Label1->setForeColor(Vrok().CouleurEnonce);
-    EmpilerTexte(*Label1, 164, nullptr);
-    script_->Suivante();
-    cablage_->DelaiMessage = 180;
-    Son("Chimes.wav");
+void Ex2_SimAll::Timer1_Timer() {
+    const int16_t n = EtapeEnCours();
+    // At the rows that wait for the trainee to break or mend the installation, the guide
+    // thinks while it waits.
+    const bool pense = n == 22   ? modele.ToutEnMarche()
+                       : n == 23 ? !modele.ToutEnMarche()
+                                 : std::find(std::begin(kPensees), std::end(kPensees), n) != std::end(kPensees);
+    if (mesures_) AfficherMesures();
+    if (pense) AnimVisage();
+    Queue();
 }
-
-void Ex2_SimAll::FinirIntroduction() {
-    Label6->setForeColor(Vrok().CouleurEnonce);
-    EmpilerTexte(*Label6, 169, Label5);
-    script_->Suivante();
-    Image10->setEnabled(true);
-}
-
-// ---------------------------------------------------------------- wiring: 7 while the power is on, 8 while it is off
-
-void Ex2_SimAll::CablerSousTension() {
-    // A terminal held while live (or still pending when the power came back): the danger,
-    // whatever the power now.
-    if (cablage_->enDanger()) cablage_->BorneSousTension();
-    script_->Aller(modele.SousTension() ? 7 : 8);
-}
-
-void Ex2_SimAll::CablerHorsTension() {
-    if (modele.SousTension()) {
-        script_->Aller(7);
-    } else if (modele.InstallationComplete()) {
-        // The terminal images are the device's now: no click on them is a wire.
-        cablage_->Terminer();
-        script_->Aller(9);
-    }
-}
-
-// ---------------------------------------------------------------- test of the installation
-
-// The texts of the test; each stays as long as the pause before it (Attendre).
-void Ex2_SimAll::PresenterEssai() {
-    Label1->setAlignment(0);
-    Label1->setForeColor(Vrok().CouleurEnonce);
-    EmpilerTexte(*Label1, 171, nullptr);
-    cablage_->DelaiMessage = 111;
-    script_->Attendre();
-}
-
-void Ex2_SimAll::DemanderInterrupteur() {
-    EmpilerTexte(*Label2, 172, Label1);
-    cablage_->DelaiMessage = 111;
-    script_->Attendre();
-    Image12->setEnabled(true);
-}
-
-// Twenty ticks with the devices as they stand, and the trainee is told what to look for.
-void Ex2_SimAll::AttendreEssai() {
-    const int16_t somme = modele.SommeAppareils();
-    if (somme != EtatAppareils) {
-        EtatAppareils = somme;
-        CompteurEssai = 0;
-    } else if (CompteurEssai >= 20) {
-        EmpilerTexte(*Label3, 173, Label2);
-        Son("Chimes.wav");
-        script_->Aller(14);
-    } else {
-        ++CompteurEssai;
-    }
-}
-
-void Ex2_SimAll::AttendreSpot() {
-    if (SpotAllume != 1) return;
-    M_Vrok2& v = Vrok();
-    Label4->setForeColor(v.CouleurBravo);
-    EmpilerTexte(*Label4, 174, Label3);
-    Son("Bravo.wav");
-    PointsAction& p = points();
-    p.gagnes = p.enJeu;
-    CompterPoints(Famille::SimpleAllumage, p.enJeu, p.gagnes);
-    v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
-    script_->Aller(15);
-}
-
-void Ex2_SimAll::FeliciterSpot() {
-    Sourire();
-    ActiverCommande(QStringLiteral("VALIDER"), false);
-    ActiverCommande(QStringLiteral("AIDE"), false);
-    script_->Aller(16);
-}
-
-void Ex2_SimAll::InviterSuiteEssai() {
-    InviterSuite();
-    script_->Aller(17);
-}
-
-// The press goes on at once; it does not also count as the pause's last tick.
-void Ex2_SimAll::PatienterSuite() {
-    if (Vrok().Suite)
-        script_->Suivante();
-    else
-        script_->Pause(kAttenteSuite);
-}
-
-// ---------------------------------------------------------------- troubleshooting
-
-void Ex2_SimAll::PreparerDepannage() {
-    points().enJeu = 40;
-    EffacerMessages();
-    script_->Pause(3);
-    Image14->setVisible(false);
-}
-
-void Ex2_SimAll::AnnoncerPanne() {
-    ActiverCommande(QStringLiteral("SUITE"), false);
-    Image14->setPicture(plat::Picture());
-    EmpilerTexte(*Label1, 175, nullptr);
-    AnimVisage();
-    Son("Chimes.wav");
-    modele.PanneInstallee = 1;
-    script_->Aller(20);
-}
-
-// The trainee tries the installation: the script goes on once it no longer works.
-void Ex2_SimAll::AttendrePanneVue() {
-    if (modele.ToutEnMarche()) {
-        AnimVisage();
-        script_->Pause(20);
-    } else {
-        script_->Aller(23);
-    }
-}
-
-void Ex2_SimAll::AttendreRemiseEnMarche() {
-    if (modele.ToutEnMarche()) {
-        script_->Aller(24);
-    } else {
-        script_->Pause(20);
-        AnimVisage();
-    }
-}
-
-void Ex2_SimAll::TirerPanne() {
-    Label4->setForeColor(Vrok().CouleurConsigne);
-    EmpilerTexte(*Label4, 178, Label3);
-    // This text stands 200 twips under the one before.
-    Label4->setTop(Label4->Top() + 100);
-    plat::Randomize();
-    modele.Panne = static_cast<int16_t>(3 * plat::Rnd() + 1);
-    script_->Aller(25);
-}
-
-void Ex2_SimAll::MontrerBoutonsMesure() {
-    const int ids[] = {180, 181, 182, 183};
-    plat::CommandButton* const boutons[] = {Command1, Command2, Command3, Command4};
-    int haut = Label5->Top() + Label5->Height() + 210;
-    for (int i = 0; i < 4; ++i) {
-        boutons[i]->setCaption(TexteLangue(ids[i]));
-        boutons[i]->setTop(haut);
-        boutons[i]->setLeft(Label1->Left());
-        boutons[i]->setVisible(true);
-        haut = boutons[i]->Top() + boutons[i]->Height() + 100;
-    }
-    // Step 29 shows the readings until "Donner mon diagnostic" moves the script on to 30.
-    script_->Aller(29);
-}
-
-// ---------------------------------------------------------------- the diagnosis, scored against the stake the measurements left
-
-void Ex2_SimAll::PoserDiagnostic() {
-    PoserQuestionDiagnostic();
-    Vrok().Valider = false;
-    ActiverCommande(QStringLiteral("VALIDER"));
-    Visage(kVisageSuite);
-    cablage_->DelaiVisage = 5;
-    script_->Aller(31);
-}
-
-void Ex2_SimAll::JugerDiagnostic() {
-    M_Vrok2& v = Vrok();
-    if (!v.Valider) return;
-    v.Valider = false;
-    plat::CheckBox* const cases[] = {Check1, Check2, Check3, Check4};
-    // The verdict goes under the lowest box, whatever their order.
-    int bas = 0;
-    for (plat::CheckBox* b : cases) bas = std::max(bas, b->Top() + b->Height());
-    Label3->setAlignment(2);
-    Label3->setTop(bas + 200);
-    if (AucuneCochee()) {
-        // VALIDER pressed with nothing ticked: asked again, not scored as no answer.
-        Label3->setForeColor(v.CouleurErreur);
-        EmpilerTexte(*Label3, 223, nullptr);
-        ActiverCommande(QStringLiteral("VALIDER"));
-        return;
-    }
-    for (plat::CheckBox* b : cases) b->setEnabled(false);
-    const PointsAction& p = points();
-    const bool juste = p.gagnes >= p.enJeu;
-    Label3->setForeColor(juste ? v.CouleurBravo : v.CouleurErreur);
-    EmpilerTexte(*Label3, juste ? 127 : 126, nullptr);
-    CompterPoints(Famille::SimpleAllumage, p.enJeu, p.gagnes);
-    v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
-    // The page of the fault explains what the readings told.
-    AfficherInfo();
-    script_->Aller(32);
-}
-
-void Ex2_SimAll::InviterSuiteDiagnostic() {
-    InviterSuite();
-    script_->Aller(36);
-}
-
-// The wait for SUITE: the button enabled, the guide pointing at it, the hint beside him.
-void Ex2_SimAll::InviterSuite() {
-    ActiverCommande(QStringLiteral("SUITE"));
-    Visage(kVisageSuite);
-    cablage_->DelaiVisage = 5;
-    Vrok().Suite = false;
-    Image14->setVisible(false);
-    Image14->setPicture(plat::Picture::Load(QStringLiteral("CX_ClikSS2.gif")));
-    Image14->setTop(Picture2->Top());
-    Image14->setLeft(Picture2->Left() - Image14->Width() - 40);
-    Image14->setVisible(true);
-}
-
 
 void Ex2_SimAll::Queue() {
     M_Vrok2& v = Vrok();
@@ -358,17 +186,189 @@ void Ex2_SimAll::Queue() {
     if (c.DelaiMessage != 111) {
         if (c.DelaiMessage >= 1)
             --c.DelaiMessage;
-        else if (script_->EtapeScript > 6)
+        else if (EtapeEnCours() > 6)
             Label1->setVisible(false);
     }
     if (modele.SpotEclaire()) {
         Image13->setPicture(spot_);
         SpotAllume = 1;
-        if (script_->EtapeScript == 13) script_->Aller(14);
     } else {
         Image13->setPicture(plat::Picture());
     }
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
+}
+
+// A step that holds the lesson for a while (the danger, the smile) holds the tail with it,
+// which runs once the step is done and then goes on each second from there; the time held
+// counts in the step's second.
+void Ex2_SimAll::Tenir(const std::function<void()>& pas) {
+    const uint32_t debut = plat::GetTickCount();
+    Timer1->setEnabled(false);
+    pas();
+    Timer1_Timer();
+    Timer1->setEnabled(true);
+    BattementEcoule(static_cast<int>(plat::TicksSince(debut)));
+}
+
+// ---------------------------------------------------------------- introduction
+
+void Ex2_SimAll::Accueillir() {
+    LigneTexte(kBienvenue);
+    cablage_->DelaiMessage = 180;
+}
+
+void Ex2_SimAll::FinirIntroduction() {
+    LigneTexte(kClicDroit);
+    Image10->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- wiring
+
+// A terminal held while live (or still pending when the power came back): the danger,
+// whatever the power now.
+void Ex2_SimAll::VeillerDanger() {
+    if (cablage_->enDanger()) Tenir([this] { cablage_->BorneSousTension(); });
+}
+
+// The terminal images are the device's now: no click on them is a wire.
+void Ex2_SimAll::TerminerCablage() { cablage_->Terminer(); }
+
+// ---------------------------------------------------------------- test of the installation
+
+// The texts of the test stay: the message line no longer counts down.
+void Ex2_SimAll::PresenterEssai() {
+    LigneTexte(kInstallationTerminee);
+    cablage_->DelaiMessage = 111;
+}
+
+void Ex2_SimAll::DemanderInterrupteur() {
+    LigneTexte(kTestez);
+    cablage_->DelaiMessage = 111;
+    Image12->setEnabled(true);
+}
+
+// Counts the seconds with the devices as they stand; twenty, and the trainee is told what
+// to look for (unless the spot lit meanwhile).
+void Ex2_SimAll::CompterEssai() {
+    const int16_t somme = modele.SommeAppareils();
+    if (somme != EtatAppareils) {
+        EtatAppareils = somme;
+        CompteurEssai = 0;
+    } else if (CompteurEssai < 20) {
+        ++CompteurEssai;
+    } else if (SpotAllume != 1) {
+        LigneTexte(kActionnez);
+    }
+}
+
+// Once the spot has lit: the success, scored.
+void Ex2_SimAll::ReussirEssai() {
+    if (SpotAllume != 1) return;
+    M_Vrok2& v = Vrok();
+    LigneTexte(kReussi);
+    PointsAction& p = points();
+    p.gagnes = p.enJeu;
+    CompterPoints(Famille::SimpleAllumage, p.enJeu, p.gagnes);
+    v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
+}
+
+void Ex2_SimAll::FeliciterSpot() {
+    Tenir([this] { Sourire(); });
+    ActiverCommande(QStringLiteral("VALIDER"), false);
+    ActiverCommande(QStringLiteral("AIDE"), false);
+}
+
+// The wait for SUITE: the button enabled, the guide pointing at it, the hint beside him.
+void Ex2_SimAll::InviterSuite() {
+    ActiverCommande(QStringLiteral("SUITE"));
+    Visage(kVisageSuite);
+    cablage_->DelaiVisage = 5;
+    Vrok().Suite = false;
+    Image14->setVisible(false);
+    Image14->setPicture(plat::Picture::Load(QStringLiteral("CX_ClikSS2.gif")));
+    Image14->setTop(Picture2->Top());
+    Image14->setLeft(Picture2->Left() - Image14->Width() - 40);
+    Image14->setVisible(true);
+}
+
+// ---------------------------------------------------------------- troubleshooting
+
+void Ex2_SimAll::AnnoncerPanne() {
+    points().enJeu = 40;
+    ActiverCommande(QStringLiteral("SUITE"), false);
+    Image14->setPicture(plat::Picture());
+    LigneTexte(kQuelquesSemaines);
+    AnimVisage();
+    modele.PanneInstallee = 1;
+}
+
+void Ex2_SimAll::TirerPanne() {
+    plat::Randomize();
+    modele.Panne = static_cast<int16_t>(3 * plat::Rnd() + 1);
+}
+
+void Ex2_SimAll::MontrerBoutonsMesure() {
+    const int ids[] = {180, 181, 182, 183};
+    plat::CommandButton* const boutons[] = {Command1, Command2, Command3, Command4};
+    int haut = Label5->Top() + Label5->Height() + 210;
+    for (int i = 0; i < 4; ++i) {
+        boutons[i]->setCaption(TexteLangue(ids[i]));
+        boutons[i]->setTop(haut);
+        boutons[i]->setLeft(Label1->Left());
+        boutons[i]->setVisible(true);
+        haut = boutons[i]->Top() + boutons[i]->Height() + 100;
+    }
+    // The readings show each second until "Donner mon diagnostic".
+    mesures_ = true;
+}
+
+// ---------------------------------------------------------------- the diagnosis, scored against the stake the measurements left
+
+void Ex2_SimAll::PoserDiagnostic() {
+    plat::CheckBox* const cases[] = {Check1, Check2, Check3, Check4};
+    EffacerBoutons();
+    EffacerMessages();
+    LigneTexte(kSpotEteintDiagnostic);
+    cablage_->DelaiMessage = 111;
+    LigneTexte(kQuelDiagnostic);
+    MelangerReponses();
+    // The options are drawn after the rotation; Check1 holds the right one.
+    const std::array<int, 4> options = modele.OptionsDiagnostic([] { return plat::Rnd(); });
+    for (size_t i = 0; i < 4; ++i) {
+        cases[i]->setCaption(TexteLangue(options[i]));
+        cases[i]->setVisible(true);
+    }
+    Vrok().Valider = false;
+    ActiverCommande(QStringLiteral("VALIDER"));
+    Visage(kVisageSuite);
+    cablage_->DelaiVisage = 5;
+}
+
+// At VALIDER: nothing ticked asks again; else the verdict under the lowest box, scored, and
+// the page of the fault offered.
+void Ex2_SimAll::JugerDiagnostic() {
+    M_Vrok2& v = Vrok();
+    if (!v.Valider) return;
+    v.Valider = false;
+    plat::CheckBox* const cases[] = {Check1, Check2, Check3, Check4};
+    // The verdict goes under the lowest box, whatever their order.
+    int bas = 0;
+    for (plat::CheckBox* b : cases) bas = std::max(bas, b->Top() + b->Height());
+    Label3->setTop(bas + 200);
+    if (AucuneCochee()) {
+        // VALIDER pressed with nothing ticked: asked again, not scored as no answer.
+        LigneTexte(kCochezUneCase);
+        ActiverCommande(QStringLiteral("VALIDER"));
+        return;
+    }
+    for (plat::CheckBox* b : cases) b->setEnabled(false);
+    const PointsAction& p = points();
+    const bool juste = p.gagnes >= p.enJeu;
+    LigneTexte(juste ? kBien : kHouLaLa);
+    CompterPoints(Famille::SimpleAllumage, p.enJeu, p.gagnes);
+    v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
+    // The page of the fault explains what the readings told.
+    AfficherInfo();
 }
 
 }  // namespace simple_lighting

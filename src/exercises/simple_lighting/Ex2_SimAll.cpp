@@ -120,21 +120,18 @@ Ex2_SimAll::Ex2_SimAll() {
 
     DefinirLecon();
     Timer1 = addTimer("Timer1", 1000, true);
-    script_ = std::make_unique<ScriptEtapes>(*Timer1, ScriptEtapes::Reglage{1000, false, 2}, [this] { Etape(); },
-                                             [this] { Queue(); });
+    Timer1->onTimer = [this] { Timer1_Timer(); };
     creerCablage();
 }
 
 Ex2_SimAll::~Ex2_SimAll() = default;
-
-void Ex2_SimAll::Timer1_Timer() { script_->Tic(); }
 
 // ---------------------------------------------------------------- load, activation, unload
 
 void Ex2_SimAll::Form_Load() {
     M_Vrok2& v = Vrok();
     // Opened by the chain only while requested, and not while the frame is closing.
-    if (v.Arret || !Demande(2)) {
+    if (v.Arret || !Demande(Rang())) {
         Unload();
         return;
     }
@@ -167,31 +164,29 @@ void Ex2_SimAll::Form_Load() {
     cablage_->Reinitialiser();
     // A press of SUITE or VALIDER left over from an earlier exercise skips no wait.
     OublierCommandes();
-    Charge(2) = true;
+    Charge(Rang()) = true;
 }
 
-void Ex2_SimAll::Form_Activate() {
-    M_Vrok2& v = Vrok();
+void Ex2_SimAll::PeindreFond() {
     DegradeFond(*this, degrades::Exercice);
     Picture1->Cls();
-    Picture1->PaintPicture(v.TabImages[shell::images::Dessin], 0, 0);
+    Picture1->PaintPicture(Vrok().TabImages[shell::images::Dessin], 0, 0);
     // The conductors placed so far are part of the drawing.
     cablage_->RetracerFils();
     Image9->Move(static_cast<int>(Picture1->Width() / 2.5), static_cast<int>(Picture1->Height() / 2.5));
-    if (LancerLecon()) {
-        // Once per opening: reading the record again later would drop the points
-        // scored since (the danger picture, a page closing, activate the window again).
-        if (v.Pilote.ModeEvaluation) ChargerPilote();
-    }
-    AfficherScore();
-    Demande(2) = false;
+}
+
+void Ex2_SimAll::PreparerLecon() {
+    // Once per opening: reading the record again later would drop the points scored since
+    // (the danger picture, a page closing, activate the window again).
+    if (Vrok().Pilote.ModeEvaluation) ChargerPilote();
+    Demande(Rang()) = false;
 }
 
 void Ex2_SimAll::Form_Unload(int& Cancel) {
     (void)Cancel;
-    script_->Reinitialiser();
     Timer1->setEnabled(false);
-    Charge(2) = false;
+    Charge(Rang()) = false;
 }
 
 // ---------------------------------------------------------------- the wiring board (Planche.h)

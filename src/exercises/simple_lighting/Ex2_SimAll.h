@@ -3,13 +3,13 @@
 // first exercise, terminal by terminal on its drawing (junction box, switch, spot), tests
 // it with the board, the subscriber breaker and the switch until the spot lights, then
 // troubleshoots a fault drawn at random: voltage measurements at a cost in points, and
-// a diagnosis. The script runs on the step machine, one step per second (Ex2_Script.cpp);
+// a diagnosis. The lesson is rows read by the window base, one a second (Ex2_Script.cpp);
 // the wiring board's tables are Planche.h, the devices and the troubleshooting Ex2_Depannage.cpp.
+#include <functional>
 #include <memory>
 
 #include "exercises/common/Cablage.h"
 #include "exercises/common/FenetreExercice.h"
-#include "exercises/common/ScriptEtapes.h"
 #include "exercises/simple_lighting/Installation.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -23,7 +23,6 @@ public:
     ~Ex2_SimAll() override;
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
     // -- controls
@@ -55,10 +54,10 @@ public:
     plat::CommandButton* Command2;  // measure in the junction box
     plat::CommandButton* Command3;  // measure at the spot
     plat::CommandButton* Command4;  // "Donner mon diagnostic"
-    plat::Timer* Timer1;
+    plat::Timer* Timer1;  // the tail, each second
 
-    exercises::ScriptEtapes& script() { return *script_; }
-    int16_t EtapeScript() const { return script_->EtapeScript; }
+    // The step of the lesson: the label of the row being read.
+    int16_t EtapeScript() const { return EtapeEnCours(); }
     exercises::CablageBornes& cablage() { return *cablage_; }
 
     // -- the installation: devices, conductors laid, fault and measurements
@@ -67,7 +66,7 @@ public:
 
     // -- script
     int16_t CompteurVisage = 0;
-    int16_t CompteurEssai = 0;    // ticks at the test since the devices last changed
+    int16_t CompteurEssai = 0;    // seconds at the test since the devices last changed
     int16_t EtatAppareils = 0;    // the device sum last seen by the test
     int16_t SpotAllume = 0;       // the spot has lit once
 
@@ -95,42 +94,43 @@ public:
     // The guide's face goes through the board, which times its return to the neutral face.
     void PeindreFace(int slot) override { Visage(slot); }
     // Bits of the rows' masks.
-    static constexpr uint32_t kColonne = 1u << 1;  // the whole text column
+    static constexpr uint32_t kColonne = 1u << 1;    // the whole text column
+    static constexpr uint32_t kIndication = 1u << 2; // the hint "Cliquez sur SUITE"
     void Masquer(uint32_t masque) override;
+    bool TestLecon(int n) override;
+
+protected:
+    // Each activation: the background, the drawing and the conductors laid.
+    void PeindreFond() override;
+    // Once per opening: the pilot record in evaluation mode; the request taken.
+    void PreparerLecon() override;
 
 private:
     void creerCablage();  // the wiring board of this drawing, on the tables of Planche.h
-    void DefinirLecon();  // the lesson's own steps, for its Action rows
-    void Etape();
+    void DefinirLecon();  // the lesson and its own steps
     void Queue();
-    // The steps no row can say (Ex2_Script.cpp), in the order the script meets them.
+    void Tenir(const std::function<void()>& pas);
+    // The steps no row can say (Ex2_Script.cpp), in the order the lesson meets them.
     void Accueillir();
     void FinirIntroduction();
-    void CablerSousTension();
-    void CablerHorsTension();
+    void VeillerDanger();
+    void TerminerCablage();
     void PresenterEssai();
     void DemanderInterrupteur();
-    void AttendreEssai();
-    void AttendreSpot();
+    void CompterEssai();
+    void ReussirEssai();
     void FeliciterSpot();
-    void InviterSuiteEssai();
-    void PatienterSuite();
-    void PreparerDepannage();
+    void InviterSuite();
     void AnnoncerPanne();
-    void AttendrePanneVue();
-    void AttendreRemiseEnMarche();
     void TirerPanne();
     void MontrerBoutonsMesure();
     void PoserDiagnostic();
     void JugerDiagnostic();
-    void InviterSuiteDiagnostic();
     void Mesurer(int bouton);
-    void InviterSuite();
-    void PoserQuestionDiagnostic();
     void Visage(int slot);
     plat::Image* Porteur(int n) const;  // Image1 to Image6, the holders of the pictures
 
-    std::unique_ptr<exercises::ScriptEtapes> script_;
+    bool mesures_ = false;  // the measurement buttons are the trainee's (until the diagnosis)
     std::unique_ptr<exercises::CablageBornes> cablage_;
     plat::Picture spot_;
 };

@@ -63,18 +63,74 @@ protected:
         }
     }
 
-    Ex2_SimAll& ouvrir() {
+    void ouvrir() {
         Demande(2) = true;
         plat::Default<Cablotrix>().Show();
-        return fenetre();
     }
     Ex2_SimAll& fenetre() { return *plat::Existing<Ex2_SimAll>(); }
     int etape() { return plat::IsLoaded<Ex2_SimAll>() ? fenetre().EtapeScript() : -1; }
-    void jusqua(int n) { ASSERT_TRUE(runUntil([&] { return etape() == n; }, 400000)) << "step " << n; }
-    // n more ticks of the script.
+    // n more ticks of the window's tail (the lesson itself waits meanwhile).
     void ticks(int n) {
         const uint64_t fin = fenetre().Timer1->tickCount() + static_cast<uint64_t>(n);
         ASSERT_TRUE(runUntil([&] { return fenetre().Timer1->tickCount() >= fin; }, 1000u * (n + 2)));
+    }
+
+    // ---- the trainee: the lesson runs inside the window's opening, so the trainee's
+    // actions are listed first, each with the moment it waits for (at most `borne` ms of
+    // virtual time after the one before), and taken as soon as that moment comes, looked
+    // at every 50 ms while the lesson runs.
+    struct Geste {
+        std::function<bool()> quand;
+        std::function<void()> faire;
+        uint32_t borne;
+    };
+    std::vector<Geste> gestes;
+    size_t prochain = 0;
+    uint32_t dernier = 0;  // when the last action was taken
+    bool arreter = true;   // the lesson is stopped once the last action is taken
+    bool arrete = false;
+    void puis(std::function<bool()> quand, std::function<void()> faire, uint32_t borne = 400000) {
+        gestes.push_back({std::move(quand), std::move(faire), borne});
+    }
+    // At step n of the lesson.
+    void aLEtape(int n, std::function<void()> faire = [] {}) {
+        puis([this, n] { return etape() == n; }, std::move(faire));
+    }
+    // ms after the action before.
+    void apres(uint32_t ms, std::function<void()> faire) {
+        puis([this, ms] { return plat::TicksSince(dernier) >= ms; }, std::move(faire));
+    }
+    void veiller() {
+        at(50, [this] {
+            while (prochain < gestes.size() && gestes[prochain].quand()) {
+                dernier = plat::GetTickCount();
+                gestes[prochain++].faire();
+                dernier = plat::GetTickCount();
+            }
+            if (prochain < gestes.size() && plat::TicksSince(dernier) > gestes[prochain].borne) {
+                ADD_FAILURE() << "the moment of action " << prochain << " never came (step " << etape() << ")";
+                prochain = gestes.size();
+                Vrok().Arret = arrete = true;
+            } else if (prochain < gestes.size()) {
+                veiller();
+            } else if (arreter && !Vrok().Arret) {
+                Vrok().Arret = arrete = true;
+            }
+        });
+    }
+    // The exercise opened and its lesson read with the actions listed, to its end or to
+    // the last action (then the lesson is stopped, and the window stays as it is).
+    void jouer(bool arreterALaFin = true) {
+        arreter = arreterALaFin;
+        arrete = false;
+        prochain = 0;
+        dernier = plat::GetTickCount();
+        veiller();
+        ouvrir();
+        runUntil([] { return !OuvertureEnAttente(); });
+        EXPECT_EQ(prochain, gestes.size()) << "step " << etape();
+        if (arrete) Vrok().Arret = false;
+        gestes.clear();
     }
     void borne(int T, int bouton = 1) {
         const QString nom = QStringLiteral("Image%1").arg(T);
@@ -117,13 +173,12 @@ protected:
             });
     }
 
-    // Open, wait for the wiring, cut the power at the breaker.
-    void jusquAuCablageHorsTension() {
-        ouvrir();
-        jusqua(7);
-        click(QStringLiteral("Image11"));
-        jusqua(8);
+    // The danger watch has answered: its cry heard, its picture gone.
+    std::function<bool()> dangerRepondu() {
+        return [this] { return sounds.contains("Cri.wav") && !plat::IsLoaded<CX_Danger>(); };
     }
+    // At the wiring, the power cut at the breaker.
+    void jusquAuCablageHorsTension() { aLEtape(7, [this] { click(QStringLiteral("Image11")); }); }
     void cablerTout() {
         paire(1, 6);
         paire(3, 8);
@@ -135,13 +190,12 @@ protected:
     void jusquAuxMesures(double panne, double melange = 0.0) {
         fixRandom({panne, melange});
         jusquAuCablageHorsTension();
-        cablerTout();
-        jusqua(13);
-        click(QStringLiteral("Image11"));  // the power back
-        click(QStringLiteral("Image12"));  // the switch closed: the spot lights
-        jusqua(17);
-        click(QStringLiteral("SUITE"));
-        jusqua(29);
+        aLEtape(8, [this] { cablerTout(); });
+        aLEtape(13, [this] {
+            click(QStringLiteral("Image11"));  // the power back
+            click(QStringLiteral("Image12"));  // the switch closed: the spot lights
+        });
+        aLEtape(17, [this] { click(QStringLiteral("SUITE")); });
     }
     void preparerEvaluation() {
         FichePilote p;
@@ -165,212 +219,231 @@ TEST_F(Ex2Test, EveryPairOfTerminalsGetsTheAnswerOfThePairTable) {
         "RWRRDRWR", "WSRRRDRR", "RRRWWRDR", "RRWRRRRD",
     };
     jusquAuCablageHorsTension();
-    Ex2_SimAll& w = fenetre();
-    auto fil = [&w](int a, int b) -> bool* {
-        const int p = std::min(a, b) * 10 + std::max(a, b);
-        switch (p) {
-            case 16: return &w.modele.Fil1_6;
-            case 38: return &w.modele.Fil3_8;
-            case 24: return &w.modele.Fil2_4;
-            case 25: return &w.modele.Fil2_5;
-            case 47: return &w.modele.Fil4_7;
-            case 57: return &w.modele.Fil5_7;
-            default: return nullptr;
-        }
-    };
-    for (bool terre : {false, true}) {
-        for (int a = 1; a <= 8; ++a) {
-            for (int b = 1; b <= 8; ++b) {
-                SCOPED_TRACE(QStringLiteral("%1 then %2, earth %3").arg(a).arg(b).arg(terre).toStdString());
-                for (bool* f : {&w.modele.Fil1_6, &w.modele.Fil3_8, &w.modele.Fil2_4, &w.modele.Fil2_5, &w.modele.Fil4_7, &w.modele.Fil5_7}) *f = false;
-                w.modele.Fil1_6 = terre;
-                w.Label1->setCaption(QString());
-                w.Image9->setVisible(false);
-                sounds.clear();
-                const int16_t max = u().MaxSimpAll, gagnes = u().PointsSimpAll, question = Vrok().QuestionEnCours;
+    aLEtape(8, [&] {
+        Ex2_SimAll& w = fenetre();
+        auto fil = [&w](int a, int b) -> bool* {
+            const int p = std::min(a, b) * 10 + std::max(a, b);
+            switch (p) {
+                case 16: return &w.modele.Fil1_6;
+                case 38: return &w.modele.Fil3_8;
+                case 24: return &w.modele.Fil2_4;
+                case 25: return &w.modele.Fil2_5;
+                case 47: return &w.modele.Fil4_7;
+                case 57: return &w.modele.Fil5_7;
+                default: return nullptr;
+            }
+        };
+        for (bool terre : {false, true}) {
+            for (int a = 1; a <= 8; ++a) {
+                for (int b = 1; b <= 8; ++b) {
+                    SCOPED_TRACE(QStringLiteral("%1 then %2, earth %3").arg(a).arg(b).arg(terre).toStdString());
+                    for (bool* f : {&w.modele.Fil1_6, &w.modele.Fil3_8, &w.modele.Fil2_4, &w.modele.Fil2_5,
+                                    &w.modele.Fil4_7, &w.modele.Fil5_7})
+                        *f = false;
+                    w.modele.Fil1_6 = terre;
+                    w.Label1->setCaption(QString());
+                    w.Image9->setVisible(false);
+                    sounds.clear();
+                    const int16_t max = u().MaxSimpAll, gagnes = u().PointsSimpAll, question = Vrok().QuestionEnCours;
 
-                paire(a, b);
+                    paire(a, b);
 
-                char attendu = grille[a - 1][b - 1];
-                if (attendu == 's') attendu = terre ? 'S' : 'R';
-                if (attendu == 'e') attendu = terre ? 'E' : 'R';
-                if (attendu == 'W' && fil(a, b) == &w.modele.Fil1_6 && terre) attendu = 'N';  // placed: nothing more
-                EXPECT_EQ(fenetre().cablage().enAttente(), 0);
-                EXPECT_EQ(w.MousePointer(), 0);
-                const int enJeu = u().MaxSimpAll - max, gagne = u().PointsSimpAll - gagnes;
-                switch (attendu) {
-                    case 'D':
-                    case 'N':
-                        EXPECT_TRUE(sounds.isEmpty());
-                        EXPECT_EQ(enJeu, 0);
-                        EXPECT_EQ(w.Label1->Caption(), QString());
-                        break;
-                    case 'S':
-                        EXPECT_TRUE(sounds.contains("Explosion.wav"));
-                        EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Vous m'avez fait peur !"));
-                        EXPECT_TRUE(w.Image9->Visible());
-                        EXPECT_EQ(enJeu, 10);
-                        EXPECT_EQ(gagne, 0);
-                        break;
-                    case 'E':
-                        EXPECT_FALSE(sounds.contains("Explosion.wav") || sounds.contains("Reflechir.wav"));
-                        EXPECT_EQ(w.Label1->Caption(),
-                                  QStringLiteral("Méfiez vous, il est dangereux de relier la terre et le neutre."));
-                        EXPECT_EQ(enJeu, 10);
-                        EXPECT_EQ(gagne, 0);
-                        break;
-                    case 'R':
-                        EXPECT_TRUE(sounds.contains("Reflechir.wav"));
-                        EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
-                        EXPECT_EQ(enJeu, 10);
-                        EXPECT_EQ(gagne, 0);
-                        break;
-                    case 'W':
-                        ASSERT_NE(fil(a, b), nullptr);
-                        EXPECT_TRUE(*fil(a, b));
-                        EXPECT_TRUE(sounds.contains("Bravo.wav"));
-                        EXPECT_EQ(enJeu, 10);
-                        EXPECT_EQ(gagne, 10);
-                        EXPECT_EQ(Vrok().QuestionEnCours, question + 1);
-                        break;
+                    char attendu = grille[a - 1][b - 1];
+                    if (attendu == 's') attendu = terre ? 'S' : 'R';
+                    if (attendu == 'e') attendu = terre ? 'E' : 'R';
+                    if (attendu == 'W' && fil(a, b) == &w.modele.Fil1_6 && terre)
+                        attendu = 'N';  // placed: nothing more
+                    EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+                    EXPECT_EQ(w.MousePointer(), 0);
+                    const int enJeu = u().MaxSimpAll - max, gagne = u().PointsSimpAll - gagnes;
+                    switch (attendu) {
+                        case 'D':
+                        case 'N':
+                            EXPECT_TRUE(sounds.isEmpty());
+                            EXPECT_EQ(enJeu, 0);
+                            EXPECT_EQ(w.Label1->Caption(), QString());
+                            break;
+                        case 'S':
+                            EXPECT_TRUE(sounds.contains("Explosion.wav"));
+                            EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Vous m'avez fait peur !"));
+                            EXPECT_TRUE(w.Image9->Visible());
+                            EXPECT_EQ(enJeu, 10);
+                            EXPECT_EQ(gagne, 0);
+                            break;
+                        case 'E':
+                            EXPECT_FALSE(sounds.contains("Explosion.wav") || sounds.contains("Reflechir.wav"));
+                            EXPECT_EQ(w.Label1->Caption(),
+                                      QStringLiteral("Méfiez vous, il est dangereux de relier la terre et le neutre."));
+                            EXPECT_EQ(enJeu, 10);
+                            EXPECT_EQ(gagne, 0);
+                            break;
+                        case 'R':
+                            EXPECT_TRUE(sounds.contains("Reflechir.wav"));
+                            EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
+                            EXPECT_EQ(enJeu, 10);
+                            EXPECT_EQ(gagne, 0);
+                            break;
+                        case 'W':
+                            ASSERT_NE(fil(a, b), nullptr);
+                            EXPECT_TRUE(*fil(a, b));
+                            EXPECT_TRUE(sounds.contains("Bravo.wav"));
+                            EXPECT_EQ(enJeu, 10);
+                            EXPECT_EQ(gagne, 10);
+                            EXPECT_EQ(Vrok().QuestionEnCours, question + 1);
+                            break;
+                    }
                 }
             }
         }
-    }
+    });
+    jouer();
 }
 
 // ---------------------------------------------------------------- wiring
 
 TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
-    Ex2_SimAll& w = ouvrir();
-    EXPECT_EQ(Vrok().QuestionEnCours, 8);
-    jusqua(7);
-    EXPECT_EQ(w.Label6->Caption(), QStringLiteral("Un clic sur le bouton droit annule la sélection."));
-
-    // A live terminal: held without the pointer, then the danger at the next tick.
-    borne(1);
-    EXPECT_EQ(fenetre().cablage().enAttente(), 1);
-    EXPECT_EQ(w.MousePointer(), 0);
+    Ex2_SimAll* f = nullptr;
+    puis([] { return true; }, [&] {
+        f = &fenetre();
+        EXPECT_EQ(Vrok().QuestionEnCours, 8);
+    });
     Veille danger;
     bool cri = false, inquiet = false;
     QString texte;
     int enAttente = -1;
-    danger.aLApparition = [&] {
-        cri = sounds.contains("Cri.wav");
-        inquiet = visage(12);
-        texte = w.Label1->Caption();
-        enAttente = fenetre().cablage().enAttente();
-    };
-    veillerDanger(danger, 7000);
-    advance(7000);
-    ASSERT_NE(danger.apparu, 0u);
-    EXPECT_NEAR(double(danger.parti - danger.apparu), 5000.0, 60.0);
-    EXPECT_TRUE(cri);
-    EXPECT_TRUE(inquiet);
-    EXPECT_EQ(texte, QStringLiteral("Coupez le courant"));
-    EXPECT_EQ(enAttente, 0);
-    EXPECT_EQ(u().MaxSimpAll, 0);
-    EXPECT_EQ(etape(), 7);  // the power is still on
+    aLEtape(7, [&] {
+        Ex2_SimAll& w = *f;
+        EXPECT_EQ(w.Label6->Caption(), QStringLiteral("Un clic sur le bouton droit annule la sélection."));
 
-    click(QStringLiteral("Image11"));  // the breaker opened
-    jusqua(8);
+        // A live terminal: held without the pointer, then the danger at the next second.
+        borne(1);
+        EXPECT_EQ(fenetre().cablage().enAttente(), 1);
+        EXPECT_EQ(w.MousePointer(), 0);
+        danger.aLApparition = [&] {
+            cri = sounds.contains("Cri.wav");
+            inquiet = visage(12);
+            texte = w.Label1->Caption();
+            enAttente = fenetre().cablage().enAttente();
+        };
+        veillerDanger(danger, 7000);
+    });
+    apres(7000, [&] {
+        ASSERT_NE(danger.apparu, 0u);
+        EXPECT_NEAR(double(danger.parti - danger.apparu), 5000.0, 60.0);
+        EXPECT_TRUE(cri);
+        EXPECT_TRUE(inquiet);
+        EXPECT_EQ(texte, QStringLiteral("Coupez le courant"));
+        EXPECT_EQ(enAttente, 0);
+        EXPECT_EQ(u().MaxSimpAll, 0);
+        EXPECT_EQ(etape(), 7);  // the power is still on
 
-    // A first click selects and shows the terminal pointer; the drawing cancels.
-    borne(6);
-    EXPECT_EQ(fenetre().cablage().enAttente(), 6);
-    EXPECT_EQ(w.MousePointer(), 99);
-    clickAt(QStringLiteral("Picture1"), 8000, 8000);
-    EXPECT_EQ(fenetre().cablage().enAttente(), 0);
-    EXPECT_EQ(w.MousePointer(), 0);
-    // As the instructions say, a right click cancels too: no conductor from 4 to 7.
-    borne(4);
-    borne(7, 2);
-    EXPECT_EQ(fenetre().cablage().enAttente(), 0);
-    EXPECT_EQ(w.MousePointer(), 0);
-    EXPECT_FALSE(w.modele.Fil4_7);
-    EXPECT_EQ(u().MaxSimpAll, 0);
+        click(QStringLiteral("Image11"));  // the breaker opened
+    });
+    aLEtape(8, [&] {
+        Ex2_SimAll& w = *f;
+        // A first click selects and shows the terminal pointer; the drawing cancels.
+        borne(6);
+        EXPECT_EQ(fenetre().cablage().enAttente(), 6);
+        EXPECT_EQ(w.MousePointer(), 99);
+        clickAt(QStringLiteral("Picture1"), 8000, 8000);
+        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+        EXPECT_EQ(w.MousePointer(), 0);
+        // As the instructions say, a right click cancels too: no conductor from 4 to 7.
+        borne(4);
+        borne(7, 2);
+        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+        EXPECT_EQ(w.MousePointer(), 0);
+        EXPECT_FALSE(w.modele.Fil4_7);
+        EXPECT_EQ(u().MaxSimpAll, 0);
 
-    // Refused before the earth is placed; the earth clicked from the spot's side.
-    paire(2, 6);
-    EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
-    EXPECT_TRUE(visage(17));
-    EXPECT_TRUE(sounds.contains("Reflechir.wav"));
-    EXPECT_EQ(u().MaxSimpAll, 10);
-    EXPECT_EQ(u().PointsSimpAll, 0);
-    paire(6, 1);
-    EXPECT_TRUE(w.modele.Fil1_6);
-    EXPECT_EQ(Vrok().QuestionEnCours, 9);
+        // Refused before the earth is placed; the earth clicked from the spot's side.
+        paire(2, 6);
+        EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
+        EXPECT_TRUE(visage(17));
+        EXPECT_TRUE(sounds.contains("Reflechir.wav"));
+        EXPECT_EQ(u().MaxSimpAll, 10);
+        EXPECT_EQ(u().PointsSimpAll, 0);
+        paire(6, 1);
+        EXPECT_TRUE(w.modele.Fil1_6);
+        EXPECT_EQ(Vrok().QuestionEnCours, 9);
 
-    // A short circuit: frightened face, the picture 3 ticks, the message 4.
-    sounds.clear();
-    paire(1, 2);
-    EXPECT_EQ(sounds.first(), QStringLiteral("Explosion.wav"));
-    EXPECT_TRUE(visage(15));
-    EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Vous m'avez fait peur !"));
-    EXPECT_TRUE(w.Image9->Visible());
-    ticks(3);
-    EXPECT_TRUE(w.Image9->Visible());
-    EXPECT_TRUE(w.Label1->Visible());
-    ticks(1);
-    EXPECT_FALSE(w.Image9->Visible());
-    EXPECT_TRUE(w.Label1->Visible());
-    ticks(1);
-    EXPECT_FALSE(w.Label1->Visible());
+        // A short circuit: frightened face, the picture 3 ticks, the message 4.
+        sounds.clear();
+        paire(1, 2);
+        EXPECT_EQ(sounds.first(), QStringLiteral("Explosion.wav"));
+        EXPECT_TRUE(visage(15));
+        EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Vous m'avez fait peur !"));
+        EXPECT_TRUE(w.Image9->Visible());
+        ticks(3);
+        EXPECT_TRUE(w.Image9->Visible());
+        EXPECT_TRUE(w.Label1->Visible());
+        ticks(1);
+        EXPECT_FALSE(w.Image9->Visible());
+        EXPECT_TRUE(w.Label1->Visible());
+        ticks(1);
+        EXPECT_FALSE(w.Label1->Visible());
 
-    paire(3, 8);
-    paire(2, 4);
-    paire(2, 5);  // the phase is already on the switch
-    EXPECT_FALSE(w.modele.Fil2_5);
-    sounds.clear();
-    paire(1, 6);  // placed: nothing more
-    EXPECT_TRUE(sounds.isEmpty());
-    paire(4, 2);  // placed: refused
-    EXPECT_TRUE(sounds.contains("Reflechir.wav"));
-    EXPECT_EQ(u().MaxSimpAll, 70);
-    paire(7, 5);
-    EXPECT_EQ(Vrok().QuestionEnCours, 12);
-    EXPECT_EQ(u().MaxSimpAll, 80);
-    EXPECT_EQ(u().PointsSimpAll, 40);
+        paire(3, 8);
+        paire(2, 4);
+        paire(2, 5);  // the phase is already on the switch
+        EXPECT_FALSE(w.modele.Fil2_5);
+        sounds.clear();
+        paire(1, 6);  // placed: nothing more
+        EXPECT_TRUE(sounds.isEmpty());
+        paire(4, 2);  // placed: refused
+        EXPECT_TRUE(sounds.contains("Reflechir.wav"));
+        EXPECT_EQ(u().MaxSimpAll, 70);
+        paire(7, 5);
+        EXPECT_EQ(Vrok().QuestionEnCours, 12);
+        EXPECT_EQ(u().MaxSimpAll, 80);
+        EXPECT_EQ(u().PointsSimpAll, 40);
 
-    // The routes in their colours: each from its slot-A terminal to its slot-B one.
-    EXPECT_TRUE(estTerre(pixel(4000, 720)));
-    EXPECT_TRUE(estTerre(pixel(6460, 1300)));
-    EXPECT_EQ(pixel(5000, 810), kBleu);
-    EXPECT_EQ(pixel(6360, 1300), kBleu);
-    EXPECT_EQ(pixel(2520, 3000), kRouge);
-    EXPECT_EQ(pixel(4000, 770), kMagenta);
-    EXPECT_EQ(pixel(2590, 3000), kMagenta);
-    EXPECT_EQ(pixel(2770, 5100), kMagenta);
-    grab(w, QStringLiteral("ex2_cable.png"));
-
+        // The routes in their colours: each from its slot-A terminal to its slot-B one.
+        EXPECT_TRUE(estTerre(pixel(4000, 720)));
+        EXPECT_TRUE(estTerre(pixel(6460, 1300)));
+        EXPECT_EQ(pixel(5000, 810), kBleu);
+        EXPECT_EQ(pixel(6360, 1300), kBleu);
+        EXPECT_EQ(pixel(2520, 3000), kRouge);
+        EXPECT_EQ(pixel(4000, 770), kMagenta);
+        EXPECT_EQ(pixel(2590, 3000), kMagenta);
+        EXPECT_EQ(pixel(2770, 5100), kMagenta);
+        grab(w, QStringLiteral("ex2_cable.png"));
+    });
     // Complete: the test begins, and the terminal images are no longer judged.
-    jusqua(9);
-    borne(1);
-    EXPECT_EQ(fenetre().cablage().enAttente(), 0);
-    EXPECT_EQ(w.MousePointer(), 0);
+    aLEtape(9, [&] {
+        borne(1);
+        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+        EXPECT_EQ(f->MousePointer(), 0);
+    });
+    jouer();
 }
 
 TEST_F(Ex2Test, ATerminalPendingWhenTheFrameClosesIsForgottenAtTheNextOpening) {
     // A supply terminal left pending: kept, it would be live at the next opening's step 7
     // (the danger) and joined to the next terminal clicked.
     jusquAuCablageHorsTension();
-    borne(2);
-    EXPECT_EQ(fenetre().cablage().enAttente(), 2);
-    answerNextBox(plat::vbYes);
-    click(QStringLiteral("FERMER"));
+    aLEtape(8, [this] {
+        borne(2);
+        EXPECT_EQ(fenetre().cablage().enAttente(), 2);
+        answerNextBox(plat::vbYes);
+        click(QStringLiteral("FERMER"));
+    });
+    jouer();
     ASSERT_FALSE(plat::IsLoaded<Cablotrix>());
     sounds.clear();
     Vrok().Arret = false;  // as the Exercices menu does, opened again
-    ouvrir();
-    jusqua(7);
-    ticks(2);
-    EXPECT_FALSE(sounds.contains("Cri.wav"));
-    EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
-    click(QStringLiteral("Image11"));
-    jusqua(8);
-    borne(4);  // selects 4: no conductor 2-4 with the old value
-    EXPECT_EQ(fenetre().cablage().enAttente(), 4);
-    EXPECT_FALSE(fenetre().modele.Fil2_4);
+    aLEtape(7);
+    apres(2000, [this] {
+        EXPECT_FALSE(sounds.contains("Cri.wav"));
+        EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+        click(QStringLiteral("Image11"));
+    });
+    aLEtape(8, [this] {
+        borne(4);  // selects 4: no conductor 2-4 with the old value
+        EXPECT_EQ(fenetre().cablage().enAttente(), 4);
+        EXPECT_FALSE(fenetre().modele.Fil2_4);
+    });
+    jouer();
 }
 
 TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
@@ -394,25 +467,25 @@ TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
         propre();
         sounds.clear();
         EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
-        ouvrir();
-        jusqua(7);
-        if (c.horsTensionAvant) {
-            click(QStringLiteral("Image11"));
-            jusqua(8);
-        }
-        borne(c.borne);
-        if (c.coupeApres || c.retablitApres) click(QStringLiteral("Image11"));
-        borne(c.partenaire);
-        Ex2_SimAll& w = fenetre();
-        EXPECT_FALSE(w.modele.Fil1_6 || w.modele.Fil2_4);
-        EXPECT_EQ(u().MaxSimpAll, 0);
-        EXPECT_EQ(fenetre().cablage().enAttente(), c.tenue);
-        EXPECT_EQ(w.MousePointer(), c.horsTensionAvant ? 99 : 0);
-        EXPECT_TRUE(!estTerre(w.Picture1->Point(4000, 720)) && w.Picture1->Point(2520, 3000) != kRouge);
-        // The danger watch answers at its tick (from step 8, one tick later), its 5 s inside it.
-        ASSERT_TRUE(runUntil([this] { return sounds.contains("Cri.wav"); }, 8000));
-        EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
-        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+        if (c.horsTensionAvant) jusquAuCablageHorsTension();
+        aLEtape(c.horsTensionAvant ? 8 : 7, [&] {
+            borne(c.borne);
+            if (c.coupeApres || c.retablitApres) click(QStringLiteral("Image11"));
+            borne(c.partenaire);
+            Ex2_SimAll& w = fenetre();
+            EXPECT_FALSE(w.modele.Fil1_6 || w.modele.Fil2_4);
+            EXPECT_EQ(u().MaxSimpAll, 0);
+            EXPECT_EQ(fenetre().cablage().enAttente(), c.tenue);
+            EXPECT_EQ(w.MousePointer(), c.horsTensionAvant ? 99 : 0);
+            EXPECT_TRUE(!estTerre(w.Picture1->Point(4000, 720)) && w.Picture1->Point(2520, 3000) != kRouge);
+        });
+        // The danger watch answers at its second (from step 8, one second later), its 5 s
+        // inside it: heard, and then the picture gone.
+        puis(dangerRepondu(), [this] {
+            EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+            EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+        }, 8000 + 5000);
+        jouer();
         plat::Form::DiscardAll();
     }
 }
@@ -442,19 +515,24 @@ TEST_F(Ex2Test, WithThePowerOnEveryTerminalIsLive) {
         sounds.clear();
         EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
         jusquAuCablageHorsTension();
-        for (auto [a, b] : c.avant) paire(a, b);
-        sounds.clear();
+        int16_t max0 = 0, question0 = 0;
+        Installation avant;
+        aLEtape(8, [&] {
+            for (auto [a, b] : c.avant) paire(a, b);
+            sounds.clear();
+            max0 = u().MaxSimpAll, question0 = Vrok().QuestionEnCours;
+            avant = fenetre().modele;
+            click(QStringLiteral("Image11"));  // the power back
+        });
+        aLEtape(7, [&] {
+            for (int t : c.clics) borne(t);
+            EXPECT_EQ(fenetre().cablage().enAttente(), c.clics.back());
+            EXPECT_EQ(fenetre().MousePointer(), 0);
+        });
+        // The watch answers at its second, its 5 s inside it.
+        puis(dangerRepondu(), [] {}, 8000 + 8000);
+        jouer();
         Ex2_SimAll& w = fenetre();
-        const int16_t max0 = u().MaxSimpAll, question0 = Vrok().QuestionEnCours;
-        const Installation avant = w.modele;
-        click(QStringLiteral("Image11"));  // the power back
-        jusqua(7);
-        for (int t : c.clics) borne(t);
-        EXPECT_EQ(fenetre().cablage().enAttente(), c.clics.back());
-        EXPECT_EQ(w.MousePointer(), 0);
-        // The watch answers at its tick, its 5 s inside it.
-        ASSERT_TRUE(runUntil([this] { return sounds.contains("Cri.wav"); }, 8000));
-        ASSERT_TRUE(runUntil([this] { return !plat::IsLoaded<CX_Danger>(); }, 8000));
         EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
         EXPECT_EQ(fenetre().cablage().enAttente(), 0);
         EXPECT_EQ(w.MousePointer(), 0);
@@ -472,11 +550,12 @@ TEST_F(Ex2Test, WithThePowerOnEveryTerminalIsLive) {
 // (it is disabled, but the press still reaches it), it stays open and the spot dark, on an
 // empty board as with the phase and the return laid; nor is the board before the wiring.
 TEST_F(Ex2Test, TheSpotStaysDarkWhileTheWiringIsUnderWay) {
-    ouvrir();
-    jusqua(2);
-    ASSERT_FALSE(fenetre().Image10->Enabled());
-    control(QStringLiteral("Image10"))->userClick();
-    EXPECT_FALSE(fenetre().modele.CourantCoupe);
+    aLEtape(2, [this] {
+        ASSERT_FALSE(fenetre().Image10->Enabled());
+        control(QStringLiteral("Image10"))->userClick();
+        EXPECT_FALSE(fenetre().modele.CourantCoupe);
+    });
+    jouer();
     plat::Form::DiscardAll();
 
     const std::vector<std::pair<int, int>> poses[] = {{}, {{2, 4}, {7, 5}}};
@@ -485,16 +564,21 @@ TEST_F(Ex2Test, TheSpotStaysDarkWhileTheWiringIsUnderWay) {
         propre();
         EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
         jusquAuCablageHorsTension();
-        for (auto [a, b] : pose) paire(a, b);
-        click(QStringLiteral("Image11"));  // the power back
-        jusqua(7);
-        Ex2_SimAll& w = fenetre();
-        ASSERT_FALSE(w.Image12->Enabled());
-        control(QStringLiteral("Image12"))->userClick();
-        ticks(2);
-        EXPECT_EQ(w.modele.EtatInterrupteur, 0);
-        EXPECT_TRUE(w.Image13->picture().isNull());
-        EXPECT_EQ(w.SpotAllume, 0);
+        aLEtape(8, [&] {
+            for (auto [a, b] : pose) paire(a, b);
+            click(QStringLiteral("Image11"));  // the power back
+        });
+        aLEtape(7, [&] {
+            ASSERT_FALSE(fenetre().Image12->Enabled());
+            control(QStringLiteral("Image12"))->userClick();
+        });
+        apres(2000, [&] {
+            Ex2_SimAll& w = fenetre();
+            EXPECT_EQ(w.modele.EtatInterrupteur, 0);
+            EXPECT_TRUE(w.Image13->picture().isNull());
+            EXPECT_EQ(w.SpotAllume, 0);
+        });
+        jouer();
         plat::Form::DiscardAll();
     }
 }
@@ -504,72 +588,81 @@ TEST_F(Ex2Test, TheSpotStaysDarkWhileTheWiringIsUnderWay) {
 // off and on (no terminal is then touched: nothing is held for the danger watch).
 TEST_F(Ex2Test, ARightClickAnywhereOnTheBoardCancelsAndScoresNothing) {
     jusquAuCablageHorsTension();
-    Ex2_SimAll& w = fenetre();
-    paire(1, 6);
-    const int16_t max0 = u().MaxSimpAll, gagnes0 = u().PointsSimpAll, question0 = Vrok().QuestionEnCours;
-    const Installation avant = w.modele;
-    auto rien = [&] {
-        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
-        EXPECT_EQ(w.MousePointer(), 0);
-        EXPECT_EQ(u().MaxSimpAll, max0);
-        EXPECT_EQ(u().PointsSimpAll, gagnes0);
-        EXPECT_EQ(Vrok().QuestionEnCours, question0);
-        EXPECT_TRUE(w.modele.Fil3_8 == avant.Fil3_8 && w.modele.Fil2_4 == avant.Fil2_4 &&
-                    w.modele.Fil2_5 == avant.Fil2_5 && w.modele.Fil4_7 == avant.Fil4_7 &&
-                    w.modele.Fil5_7 == avant.Fil5_7 && w.modele.Fil1_6);
-        EXPECT_TRUE(w.modele.DisjoncteurFerme == avant.DisjoncteurFerme && w.modele.CourantCoupe == avant.CourantCoupe);
-    };
-    for (int P = 0; P <= 8; ++P) {
-        for (int T = 1; T <= 9; ++T) {  // 9: the drawing beside the terminals
-            SCOPED_TRACE(testing::Message() << P << " pending, right click on " << T);
-            if (P) borne(P);
-            sounds.clear();
-            if (T <= 8)
-                borne(T, 2);
-            else
-                clickAt(QStringLiteral("Picture1"), 8000, 8000, 2);
-            EXPECT_TRUE(sounds.isEmpty());
-            rien();
+    int16_t max0 = 0;
+    aLEtape(8, [&] {
+        Ex2_SimAll& w = fenetre();
+        paire(1, 6);
+        max0 = u().MaxSimpAll;
+        const int16_t gagnes0 = u().PointsSimpAll, question0 = Vrok().QuestionEnCours;
+        const Installation avant = w.modele;
+        auto rien = [&] {
+            EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+            EXPECT_EQ(w.MousePointer(), 0);
+            EXPECT_EQ(u().MaxSimpAll, max0);
+            EXPECT_EQ(u().PointsSimpAll, gagnes0);
+            EXPECT_EQ(Vrok().QuestionEnCours, question0);
+            EXPECT_TRUE(w.modele.Fil3_8 == avant.Fil3_8 && w.modele.Fil2_4 == avant.Fil2_4 &&
+                        w.modele.Fil2_5 == avant.Fil2_5 && w.modele.Fil4_7 == avant.Fil4_7 &&
+                        w.modele.Fil5_7 == avant.Fil5_7 && w.modele.Fil1_6);
+            EXPECT_TRUE(w.modele.DisjoncteurFerme == avant.DisjoncteurFerme &&
+                        w.modele.CourantCoupe == avant.CourantCoupe);
+        };
+        for (int P = 0; P <= 8; ++P) {
+            for (int T = 1; T <= 9; ++T) {  // 9: the drawing beside the terminals
+                SCOPED_TRACE(testing::Message() << P << " pending, right click on " << T);
+                if (P) borne(P);
+                sounds.clear();
+                if (T <= 8)
+                    borne(T, 2);
+                else
+                    clickAt(QStringLiteral("Picture1"), 8000, 8000, 2);
+                EXPECT_TRUE(sounds.isEmpty());
+                rien();
+            }
         }
-    }
-    // The board, the breaker, the switch (not yet the trainee's: the press reaches it all
-    // the same), the spot: a right click operates none of them.
-    for (const char* appareil : {"Image10", "Image11", "Image12", "Image13"}) {
-        SCOPED_TRACE(appareil);
-        borne(3);
-        ASSERT_EQ(fenetre().cablage().enAttente(), 3);
-        control(QString::fromLatin1(appareil))->userClickAt(100, 100, 2);
-        rien();
-        EXPECT_EQ(w.modele.EtatInterrupteur, 0);
-    }
-    click(QStringLiteral("Image11"));  // the power back
-    jusqua(7);
-    for (int T = 1; T <= 8; ++T) {
-        SCOPED_TRACE(testing::Message() << "power on, right click on " << T);
-        borne(T, 2);
-        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
-        EXPECT_EQ(u().MaxSimpAll, max0);
-    }
-    ticks(2);
-    EXPECT_FALSE(sounds.contains("Cri.wav"));
+        // The board, the breaker, the switch (not yet the trainee's: the press reaches it all
+        // the same), the spot: a right click operates none of them.
+        for (const char* appareil : {"Image10", "Image11", "Image12", "Image13"}) {
+            SCOPED_TRACE(appareil);
+            borne(3);
+            ASSERT_EQ(fenetre().cablage().enAttente(), 3);
+            control(QString::fromLatin1(appareil))->userClickAt(100, 100, 2);
+            rien();
+            EXPECT_EQ(w.modele.EtatInterrupteur, 0);
+        }
+        click(QStringLiteral("Image11"));  // the power back
+    });
+    aLEtape(7, [&] {
+        for (int T = 1; T <= 8; ++T) {
+            SCOPED_TRACE(testing::Message() << "power on, right click on " << T);
+            borne(T, 2);
+            EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+            EXPECT_EQ(u().MaxSimpAll, max0);
+        }
+    });
+    apres(2000, [this] { EXPECT_FALSE(sounds.contains("Cri.wav")); });
+    jouer();
 }
 
 TEST_F(Ex2Test, ASupplyTerminalPendingWhenThePowerComesBackRaisesTheDanger) {
     jusquAuCablageHorsTension();
-    borne(3);
-    EXPECT_EQ(fenetre().MousePointer(), 99);
-    click(QStringLiteral("Image11"));  // the power back
-    // FERMER during the danger's wait ends it at once and takes the picture away.
     Veille danger;
     uint32_t ferme = 0;
-    danger.aLApparition = [&] {
-        EXPECT_EQ(fenetre().MousePointer(), 0);
-        EXPECT_EQ(fenetre().cablage().enAttente(), 0);
-        answerNextBox(plat::vbYes);
-        click(QStringLiteral("FERMER"));
-        ferme = plat::GetTickCount();
-    };
-    veillerDanger(danger, 4000);
+    aLEtape(8, [&] {
+        borne(3);
+        EXPECT_EQ(fenetre().MousePointer(), 99);
+        click(QStringLiteral("Image11"));  // the power back
+        // FERMER during the danger's wait ends it at once and takes the picture away.
+        danger.aLApparition = [&] {
+            EXPECT_EQ(fenetre().MousePointer(), 0);
+            EXPECT_EQ(fenetre().cablage().enAttente(), 0);
+            answerNextBox(plat::vbYes);
+            click(QStringLiteral("FERMER"));
+            ferme = plat::GetTickCount();
+        };
+        veillerDanger(danger, 4000);
+    });
+    jouer(false);
     advance(4000);
     ASSERT_NE(ferme, 0u);
     EXPECT_LE(danger.parti - ferme, 50u);
@@ -580,16 +673,19 @@ TEST_F(Ex2Test, ASupplyTerminalPendingWhenThePowerComesBackRaisesTheDanger) {
 TEST_F(Ex2Test, ActivationKeepsTheConductorsAndThePointsOfTheOpening) {
     preparerEvaluation();
     jusquAuCablageHorsTension();
-    EXPECT_EQ(u().Nom.trimmed(), QStringLiteral("DUPONT"));  // read at the first activation
-    paire(1, 6);
-    EXPECT_EQ(u().MaxSimpAll, 10);
-    // A page opens over the window and closes: the window is activated again.
-    OuvrirInfo(QStringLiteral("CX_Inf3.rtf"), 0.61f, 1.1f);
-    ASSERT_TRUE(plat::IsLoaded<CX_Info>());
-    plat::Existing<CX_Info>()->Unload();
-    EXPECT_TRUE(estTerre(pixel(4000, 720)));
-    EXPECT_EQ(u().MaxSimpAll, 10);
-    EXPECT_EQ(u().PointsSimpAll, 10);
+    aLEtape(8, [this] {
+        EXPECT_EQ(u().Nom.trimmed(), QStringLiteral("DUPONT"));  // read at the first activation
+        paire(1, 6);
+        EXPECT_EQ(u().MaxSimpAll, 10);
+        // A page opens over the window and closes: the window is activated again.
+        OuvrirInfo(QStringLiteral("CX_Inf3.rtf"), 0.61f, 1.1f);
+        ASSERT_TRUE(plat::IsLoaded<CX_Info>());
+        plat::Existing<CX_Info>()->Unload();
+        EXPECT_TRUE(estTerre(pixel(4000, 720)));
+        EXPECT_EQ(u().MaxSimpAll, 10);
+        EXPECT_EQ(u().PointsSimpAll, 10);
+    });
+    jouer();
 }
 
 // ---------------------------------------------------------------- test and troubleshooting
@@ -617,71 +713,81 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
         propre();
         EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
         jusquAuxMesures(c.tirage, 0.3);  // second rotation: Check2 first
-        Ex2_SimAll& w = fenetre();
-        ASSERT_EQ(w.modele.Panne, c.panne);
-        EXPECT_EQ(w.points().enJeu, 40);
-        EXPECT_TRUE(w.Image13->picture().isNull());  // the spot stays dark
-        EXPECT_EQ(w.Command4->Caption(), QStringLiteral("Donner mon diagnostic"));
-        if (c.mesures) {
-            for (const char* b : {"Command1", "Command2", "Command3"}) click(QString::fromLatin1(b));
-            EXPECT_EQ(w.points().enJeu, 10);
-            EXPECT_FALSE(w.Command2->Enabled());
-            ticks(1);
-            // All switched on: the readings of the fault.
-            EXPECT_EQ(lecture(w.Image4), c.panne != 3);
-            EXPECT_EQ(lecture(w.Image5), c.panne == 1);
-            EXPECT_EQ(lecture(w.Image6), c.panne == 2);
-            if (c.panne == 1) grab(w, QStringLiteral("ex2_mesures.png"));
-            // The meters in the junction box and at the spot cover the earth conductor and
-            // go on with it, green-and-yellow, on the pixels the board fills.
-            const QImage vu = w.GrabClient();
-            for (const QPoint p : {QPoint(200, 47), QPoint(240, 48), QPoint(430, 106), QPoint(431, 112)})
-                EXPECT_TRUE(estTerre(vu.pixelColor(p))) << p.x() << "," << p.y();
-            if (c.panne == 1) {
-                click(QStringLiteral("Image12"));  // the switch opened: no reading at the spot
+        int16_t max = 0, gagnes = 0;
+        aLEtape(29, [&] {
+            Ex2_SimAll& w = fenetre();
+            ASSERT_EQ(w.modele.Panne, c.panne);
+            EXPECT_EQ(w.points().enJeu, 40);
+            EXPECT_TRUE(w.Image13->picture().isNull());  // the spot stays dark
+            EXPECT_EQ(w.Command4->Caption(), QStringLiteral("Donner mon diagnostic"));
+            if (c.mesures) {
+                for (const char* b : {"Command1", "Command2", "Command3"}) click(QString::fromLatin1(b));
+                EXPECT_EQ(w.points().enJeu, 10);
+                EXPECT_FALSE(w.Command2->Enabled());
                 ticks(1);
-                EXPECT_TRUE(lecture(w.Image4));
-                EXPECT_FALSE(lecture(w.Image5));
-                click(QStringLiteral("Image12"));
-                click(QStringLiteral("Image10"));  // the supply cut: every reading goes
-                ticks(1);
-                EXPECT_FALSE(lecture(w.Image4));
-                EXPECT_FALSE(lecture(w.Image5));
+                // All switched on: the readings of the fault.
+                EXPECT_EQ(lecture(w.Image4), c.panne != 3);
+                EXPECT_EQ(lecture(w.Image5), c.panne == 1);
+                EXPECT_EQ(lecture(w.Image6), c.panne == 2);
+                if (c.panne == 1) grab(w, QStringLiteral("ex2_mesures.png"));
+                // The meters in the junction box and at the spot cover the earth conductor and
+                // go on with it, green-and-yellow, on the pixels the board fills.
+                const QImage vu = w.GrabClient();
+                for (const QPoint p : {QPoint(200, 47), QPoint(240, 48), QPoint(430, 106), QPoint(431, 112)})
+                    EXPECT_TRUE(estTerre(vu.pixelColor(p))) << p.x() << "," << p.y();
+                if (c.panne == 1) {
+                    click(QStringLiteral("Image12"));  // the switch opened: no reading at the spot
+                    ticks(1);
+                    EXPECT_TRUE(lecture(w.Image4));
+                    EXPECT_FALSE(lecture(w.Image5));
+                    click(QStringLiteral("Image12"));
+                    click(QStringLiteral("Image10"));  // the supply cut: every reading goes
+                    ticks(1);
+                    EXPECT_FALSE(lecture(w.Image4));
+                    EXPECT_FALSE(lecture(w.Image5));
+                }
             }
-        }
-        const int16_t max = u().MaxSimpAll, gagnes = u().PointsSimpAll;
-        click(QStringLiteral("Command4"));
-        jusqua(31);
+            max = u().MaxSimpAll, gagnes = u().PointsSimpAll;
+            click(QStringLiteral("Command4"));
+        });
         if (&c == &cas[1]) {
             // VALIDER with nothing ticked asks again and scores nothing.
-            click(QStringLiteral("VALIDER"));
-            ticks(2);
-            EXPECT_EQ(etape(), 31);
-            EXPECT_EQ(w.Label3->Caption(), QStringLiteral("Veuillez cocher une case."));
-            EXPECT_EQ(u().MaxSimpAll, max);
-            EXPECT_TRUE(w.Check1->Enabled());
+            aLEtape(31, [this] { click(QStringLiteral("VALIDER")); });
+            apres(2000, [&] {
+                Ex2_SimAll& w = fenetre();
+                EXPECT_EQ(etape(), 31);
+                EXPECT_EQ(w.Label3->Caption(), QStringLiteral("Veuillez cocher une case."));
+                EXPECT_EQ(u().MaxSimpAll, max);
+                EXPECT_TRUE(w.Check1->Enabled());
+            });
         }
-        EXPECT_FALSE(w.Command1->Visible());
-        EXPECT_EQ(w.Label2->Caption(), QStringLiteral("Quel est votre diagnostic ?"));
-        EXPECT_EQ(w.Check1->Caption(), QString::fromUtf8(c.diagnostic));
-        EXPECT_LT(w.Check2->Top(), w.Check1->Top());  // the right answer is not first
-        EXPECT_GT(w.Check2->Top(), w.Label2->Top() + w.Label2->Height());
-        if (&c == &cas[0]) grab(w, QStringLiteral("ex2_diagnostic.png"));
-        click(QString::fromLatin1(c.juste ? "Check1" : "Check3"));
-        click(QStringLiteral("VALIDER"));
-        jusqua(36);
-        EXPECT_EQ(u().MaxSimpAll - max, c.enJeu);
-        EXPECT_EQ(u().PointsSimpAll - gagnes, c.gagne);
-        EXPECT_EQ(Vrok().QuestionEnCours, 14);
-        EXPECT_EQ(w.Label3->Caption(), QString::fromLatin1(c.juste ? "BIEN !" : "Hou la la !"));
-        EXPECT_TRUE(w.Label3->Visible());
-        EXPECT_FALSE(w.Check1->Enabled());
-        if (&c == &cas[0]) grab(w, QStringLiteral("ex2_apres_diagnostic.png"));
-        // The info icon opens the explanation page of the fault.
-        click(QStringLiteral("Image15"));
-        ASSERT_TRUE(plat::IsLoaded<CX_Info>());
-        EXPECT_EQ(Vrok().FichierInfo, QString::fromLatin1(c.page));
-        click(QStringLiteral("SUITE"));
+        aLEtape(31, [&] {
+            Ex2_SimAll& w = fenetre();
+            EXPECT_FALSE(w.Command1->Visible());
+            EXPECT_EQ(w.Label2->Caption(), QStringLiteral("Quel est votre diagnostic ?"));
+            EXPECT_EQ(w.Check1->Caption(), QString::fromUtf8(c.diagnostic));
+            EXPECT_LT(w.Check2->Top(), w.Check1->Top());  // the right answer is not first
+            EXPECT_GT(w.Check2->Top(), w.Label2->Top() + w.Label2->Height());
+            if (&c == &cas[0]) grab(w, QStringLiteral("ex2_diagnostic.png"));
+            click(QString::fromLatin1(c.juste ? "Check1" : "Check3"));
+            click(QStringLiteral("VALIDER"));
+        });
+        aLEtape(36, [&] {
+            Ex2_SimAll& w = fenetre();
+            EXPECT_EQ(u().MaxSimpAll - max, c.enJeu);
+            EXPECT_EQ(u().PointsSimpAll - gagnes, c.gagne);
+            EXPECT_EQ(Vrok().QuestionEnCours, 14);
+            EXPECT_EQ(w.Label3->Caption(), QString::fromLatin1(c.juste ? "BIEN !" : "Hou la la !"));
+            EXPECT_TRUE(w.Label3->Visible());
+            EXPECT_FALSE(w.Check1->Enabled());
+            if (&c == &cas[0]) grab(w, QStringLiteral("ex2_apres_diagnostic.png"));
+            // The info icon opens the explanation page of the fault.
+            click(QStringLiteral("Image15"));
+            ASSERT_TRUE(plat::IsLoaded<CX_Info>());
+            EXPECT_EQ(Vrok().FichierInfo, QString::fromLatin1(c.page));
+            click(QStringLiteral("SUITE"));
+        });
+        jouer(false);
         ASSERT_TRUE(runUntil([] { return !plat::IsLoaded<Ex2_SimAll>(); }, 3000));
         EXPECT_TRUE(u().Ex2Fait);
         EXPECT_FALSE(plat::IsLoaded<Cablotrix>());  // nothing further is requested here
@@ -693,31 +799,36 @@ TEST_F(Ex2Test, TheWholeExerciseIsRecordedInTheGroupFile) {
     preparerEvaluation();
     fixRandom({0.5, 0.0});
     jusquAuCablageHorsTension();
-    Ex2_SimAll& w = fenetre();
-    cablerTout();
-    jusqua(13);
+    aLEtape(8, [this] { cablerTout(); });
+    aLEtape(13);
     // Left alone at the test, the trainee is reminded to operate the devices.
-    jusqua(14);
-    EXPECT_EQ(w.Label3->Caption(), QStringLiteral("Actionnez l'interrupteur et les disjoncteurs."));
-    click(QStringLiteral("Image11"));
-    click(QStringLiteral("Image12"));
-    jusqua(16);
-    EXPECT_FALSE(w.Image13->picture().isNull());  // the spot lit
-    EXPECT_TRUE(sounds.contains("Bravo.wav"));
-    EXPECT_EQ(w.Label4->Caption(), QStringLiteral("Parfait, vous avez réussi."));
-    EXPECT_EQ(Vrok().QuestionEnCours, 13);
-    jusqua(17);
-    EXPECT_TRUE(w.Image14->Visible());
-    EXPECT_TRUE(visage(26));
-    click(QStringLiteral("SUITE"));
-    jusqua(29);
-    click(QStringLiteral("Command2"));
-    click(QStringLiteral("Command4"));
-    jusqua(31);
-    click(QStringLiteral("Check1"));
-    click(QStringLiteral("VALIDER"));
-    jusqua(36);
-    click(QStringLiteral("SUITE"));
+    aLEtape(14, [this] {
+        EXPECT_EQ(fenetre().Label3->Caption(), QStringLiteral("Actionnez l'interrupteur et les disjoncteurs."));
+        click(QStringLiteral("Image11"));
+        click(QStringLiteral("Image12"));
+    });
+    aLEtape(16, [this] {
+        Ex2_SimAll& w = fenetre();
+        EXPECT_FALSE(w.Image13->picture().isNull());  // the spot lit
+        EXPECT_TRUE(sounds.contains("Bravo.wav"));
+        EXPECT_EQ(w.Label4->Caption(), QStringLiteral("Parfait, vous avez réussi."));
+        EXPECT_EQ(Vrok().QuestionEnCours, 13);
+    });
+    aLEtape(17, [this] {
+        EXPECT_TRUE(fenetre().Image14->Visible());
+        EXPECT_TRUE(visage(26));
+        click(QStringLiteral("SUITE"));
+    });
+    aLEtape(29, [this] {
+        click(QStringLiteral("Command2"));
+        click(QStringLiteral("Command4"));
+    });
+    aLEtape(31, [this] {
+        click(QStringLiteral("Check1"));
+        click(QStringLiteral("VALIDER"));
+    });
+    aLEtape(36, [this] { click(QStringLiteral("SUITE")); });
+    jouer(false);
     ASSERT_TRUE(runUntil([] { return !plat::IsLoaded<Ex2_SimAll>(); }, 3000));
 
     const FicheUtilisateur f = test::FicheDuGroupe(4);
