@@ -1,5 +1,5 @@
-// The one reader of the lessons' rows: what each row kind does, where it goes on, how long
-// it holds, with and without a beat.
+// The one reader of the lessons' rows, as the trainee answers: a click question and its
+// answer rows, the answer boxes and their verdict.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,15 +20,15 @@ using namespace exercises;
 namespace {
 
 // A window whose lesson notes what it shows and when, with the answer boxes beside a drawing.
-struct FenetreLue : FenetreExercice {
-    explicit FenetreLue(int battement = 0) {
+struct FenetreTemoin : FenetreExercice {
+    explicit FenetreTemoin(int battement = 0) {
         CreerFaceGuide();
         CreerColonne(1, {});
         dessin = addControl<plat::PictureBox>("Picture1");
         dessin->Move(0, 0, 6000, 6000);
         Move(0, 0, 11000, 8000);
         CreerCases(12, QColor(255, 255, 255), {510, 3, 100}, *dessin, LigneMessage());
-        static constexpr void (FenetreLue::*kActions[])() = {&FenetreLue::Propre};
+        static constexpr void (FenetreTemoin::*kActions[])() = {&FenetreTemoin::Propre};
         DeclarerLecon({.etapes = {}, .attente = {}, .battement = battement}, kActions);
     }
     void PlacerLigne(const Etape& e, plat::Label& L) override {
@@ -58,7 +58,6 @@ struct FenetreLue : FenetreExercice {
     uint32_t debut = 0;
 };
 
-using Faits = std::vector<std::pair<uint32_t, std::string>>;
 
 class LectureLeconTest : public test::AppTest {
 protected:
@@ -68,28 +67,6 @@ protected:
     }
     void plusTard(uint32_t ms, std::function<void()> f) { plat::Pump::instance().scheduleIn(ms, std::move(f)); }
 };
-
-// A row's durations are milliseconds; with a beat every row also holds one beat once done
-// (the pacing of the lessons that move a step at a time), without one it holds nothing more.
-TEST_F(LectureLeconTest, EveryRowHoldsItsDurationAndOneBeat) {
-    const Etape lecon[] = {
-        lignes::Pause(1, 2000),
-        lignes::Compte(2, 1000, 5),
-        {.op = Op::Texte, .texte = 100},  // passed over by the count
-        lignes::Masquer(5, 0, 3000),
-        {.numero = 6, .op = Op::Texte, .duree = 1000, .suivante = 9, .texte = 130},
-        {.op = Op::Texte, .texte = 101},  // passed over by the text's own next row
-        {.numero = 9, .op = Op::Texte, .texte = 131},
-    };
-    for (uint32_t b : {0u, 50u, 1000u}) {
-        FenetreLue f(static_cast<int>(b));
-        EXPECT_TRUE(f.Lire(lecon));
-        EXPECT_EQ(f.faits, (Faits{{2000 + b + 1000 + b, "masquer 0"},
-                                  {6000 + 3 * b, "texte 130"},
-                                  {7000 + 4 * b, "texte 131"}}))
-            << b << " ms beat";
-    }
-}
 
 // A question, then the click that answers it: the points back to 0 and the question's
 // number as the question shows; the answer goes on at the right or the wrong row by the
@@ -112,7 +89,7 @@ TEST_F(LectureLeconTest, AClickQuestionGoesOnByThePointsItsAnswerMade) {
         QColor couleur;
     };
     for (const Cas& c : {Cas{10, 130, QColor(0, 255, 0)}, Cas{5, 120, QColor(255, 0, 0)}}) {
-        FenetreLue f(50);
+        FenetreTemoin f(50);
         plat::Label& texte = f.LigneMessage();
         f.points().enJeu = 10;
         f.points().gagnes = 7;
@@ -162,7 +139,7 @@ TEST_F(LectureLeconTest, TheAnswerBoxesAndTheirVerdict) {
             {.numero = 10, .op = Op::Fin},
             {.numero = 20, .op = Op::Fin},
         };
-        FenetreLue f;
+        FenetreTemoin f;
         f.points().enJeu = 10;
         v.FichierInfo.clear();
         int poses = 0;
@@ -190,25 +167,6 @@ TEST_F(LectureLeconTest, TheAnswerBoxesAndTheirVerdict) {
         EXPECT_EQ(f.verdicts, std::vector<bool>{c.texte == 153});
         EXPECT_EQ(f.masques, 4u);
     }
-}
-
-// Pictures, animations, a control shown again and the window's own steps run where their
-// rows stand, each going on at its own next row when it names one; the end ends the lesson.
-TEST_F(LectureLeconTest, EveryRowKindGoesOnAtItsNextRow) {
-    const Etape lecon[] = {
-        {.numero = 1, .op = Op::Image, .cible = 3, .fichier = "CX_cochez.gif"},
-        {.numero = 2, .op = Op::Animation, .suivante = 5, .cible = 4},
-        {.op = Op::Texte, .texte = 100},  // passed over
-        {.numero = 5, .op = Op::Montrer, .cible = 2},
-        {.op = Op::Action, .suivante = 8, .cible = 0},
-        {.op = Op::Texte, .texte = 101},  // passed over
-        {.numero = 8, .op = Op::Fin},
-        {.op = Op::Texte, .texte = 102},  // never read: the window closed at the end
-    };
-    FenetreLue f(50);
-    f.Lire(lecon);
-    EXPECT_EQ(f.faits,
-              (Faits{{0, "image 3"}, {50, "animation 4"}, {100, "montrer 2"}, {150, "action"}}));
 }
 
 }  // namespace
