@@ -1,5 +1,7 @@
 #include "exercises/common/FenetreExercice.h"
 
+#include <algorithm>
+
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
 #include "platform/Clock.h"
@@ -33,6 +35,12 @@ bool AttendreDansScriptAuPlus(int ms, uint32_t debut, const std::function<bool()
     if (v.Arret) throw ArretScript{};
     return condition();
 }
+
+namespace {
+int16_t g_debutProchaineLecon = -1;  // tests: the label the next lesson starts at (-1: its first row)
+}  // namespace
+
+void FenetreExercice::LireProchaineLeconDepuis(int16_t numero) { g_debutProchaineLecon = numero; }
 
 FenetreExercice::FenetreExercice(Famille famille) : famille_(famille) {}
 
@@ -217,7 +225,35 @@ void FenetreExercice::Form_Activate() {
         v.QuestionEnCours = lecon_.premiereQuestion;
         EcrirePanneau(13, QString::number(v.QuestionEnCours));
     }
-    DeroulerLecon(lecon_.etapes, Rang());
+    std::span<const Etape> etapes = lecon_.etapes;
+    if (g_debutProchaineLecon >= 0) {
+        size_t i = 0;
+        while (i < etapes.size() && etapes[i].numero != g_debutProchaineLecon) ++i;
+        etapes = etapes.subspan(i);
+        g_debutProchaineLecon = -1;
+    }
+    DeroulerLecon(etapes, Rang());
+}
+
+bool FenetreExercice::AttendreLecon(int ms, const std::function<bool()>& condition) {
+    M_Vrok2& v = Vrok();
+    if (!condition) v.DebutPause = plat::GetTickCount();  // as every pause of a lesson
+    const uint32_t fin = tempsLecon_ + static_cast<uint32_t>(std::max(ms, 0));
+    uint32_t avant = plat::GetTickCount();
+    for (;;) {
+        if (v.Arret) throw ArretScript{};
+        if (condition && condition()) return true;
+        const uint32_t maintenant = plat::GetTickCount();
+        if (!LeconTenue()) tempsLecon_ += maintenant - avant;
+        avant = maintenant;
+        const int32_t reste = static_cast<int32_t>(fin - tempsLecon_);
+        if (ms > 0 ? reste <= 0 : !condition) return false;
+        // The pump sleeps until an event or the end of the time, whichever comes first.
+        if (ms > 0 && !LeconTenue())
+            plat::DoEventsUntil(maintenant + static_cast<uint32_t>(reste));
+        else
+            plat::DoEvents();
+    }
 }
 
 bool FenetreExercice::LancerLecon() {
@@ -243,15 +279,15 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
             const Etape& e = etapes[i];
             etapeEnCours_ = e.numero;
             switch (e.op) {
-                case Op::Pause: Temporiser(e.duree); break;
+                case Op::Pause: AttendreLecon(e.duree); break;
                 case Op::Compte:
-                    Temporiser(e.duree);
+                    AttendreLecon(e.duree);
                     suite(i, e.suivante);
                     break;
                 case Op::Texte:
                 case Op::Question:
                     LigneTexte(e);
-                    if (e.duree > 0) Temporiser(e.duree);
+                    if (e.duree > 0) AttendreLecon(e.duree);
                     suite(i, e.suivante);
                     break;
                 case Op::Image:
@@ -290,7 +326,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                 }
                 case Op::Masquer:
                     Masquer(e.masque);
-                    if (e.duree > 0) Temporiser(e.duree);
+                    if (e.duree > 0) AttendreLecon(e.duree);
                     suite(i, e.suivante);
                     break;
                 case Op::Montrer:
@@ -306,8 +342,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                     suite(i, e.suivante);
                     break;
                 case Op::Attendre: {
-                    const uint32_t debut = plat::GetTickCount();
-                    const bool tenu = AttendreDansScriptAuPlus(e.duree, debut, [&] { return TestLecon(e.cible); });
+                    const bool tenu = AttendreLecon(e.duree, [&] { return TestLecon(e.cible); });
                     suite(i, tenu ? e.suivante : e.siFaux);
                     break;
                 }
@@ -316,14 +351,14 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                         const bool dernier = !TestLecon(e.reference);
                         FaireAction(e.cible);
                         if (dernier) break;
-                        Temporiser(e.duree > 0 ? e.duree : battement);
+                        AttendreLecon(e.duree > 0 ? e.duree : battement);
                         if (v.Arret || !LeconDemandee()) throw ArretScript{};
                     }
                     suite(i, e.suivante);
                     break;
             }
             // A lesson paced by a beat: every row holds one beat once done.
-            if (battement > 0) Temporiser(battement);
+            if (battement > 0) AttendreLecon(battement);
         }
     });
 }
