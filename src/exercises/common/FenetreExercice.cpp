@@ -1,7 +1,5 @@
 #include "exercises/common/FenetreExercice.h"
 
-#include <algorithm>
-
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
 #include "platform/Clock.h"
@@ -238,7 +236,13 @@ void FenetreExercice::Form_Activate() {
 bool FenetreExercice::AttendreLecon(int ms, const std::function<bool()>& condition) {
     M_Vrok2& v = Vrok();
     if (!condition) v.DebutPause = plat::GetTickCount();  // as every pause of a lesson
-    const uint32_t fin = tempsLecon_ + static_cast<uint32_t>(std::max(ms, 0));
+    if (ms <= 0) {
+        // No time to count: the pump sleeps until the next event.
+        if (condition) AttendreDansScript(condition);
+        if (v.Arret) throw ArretScript{};
+        return static_cast<bool>(condition);
+    }
+    const uint32_t fin = tempsLecon_ + static_cast<uint32_t>(ms);
     uint32_t avant = plat::GetTickCount();
     for (;;) {
         if (v.Arret) throw ArretScript{};
@@ -247,9 +251,9 @@ bool FenetreExercice::AttendreLecon(int ms, const std::function<bool()>& conditi
         if (!LeconTenue()) tempsLecon_ += maintenant - avant;
         avant = maintenant;
         const int32_t reste = static_cast<int32_t>(fin - tempsLecon_);
-        if (ms > 0 ? reste <= 0 : !condition) return false;
+        if (reste <= 0) return false;
         // The pump sleeps until an event or the end of the time, whichever comes first.
-        if (ms > 0 && !LeconTenue())
+        if (!LeconTenue())
             plat::DoEventsUntil(maintenant + static_cast<uint32_t>(reste));
         else
             plat::DoEvents();
