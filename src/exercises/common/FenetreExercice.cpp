@@ -37,6 +37,12 @@ bool AttendreDansScriptAuPlus(int ms, uint32_t debut, const std::function<bool()
     return condition();
 }
 
+namespace {
+int16_t g_debutProchaineLecon = -1;  // tests: the label the next lesson starts at (-1: its first row)
+}  // namespace
+
+void FenetreExercice::LireProchaineLeconDepuis(int16_t numero) { g_debutProchaineLecon = numero; }
+
 FenetreExercice::FenetreExercice(Famille famille) : famille_(famille) {}
 
 FenetreExercice::~FenetreExercice() = default;
@@ -220,7 +226,41 @@ void FenetreExercice::Form_Activate() {
         v.QuestionEnCours = lecon_.premiereQuestion;
         EcrirePanneau(13, QString::number(v.QuestionEnCours));
     }
-    DeroulerLecon(lecon_.etapes, Rang());
+    std::span<const Etape> etapes = lecon_.etapes;
+    if (g_debutProchaineLecon >= 0) {
+        size_t i = 0;
+        while (i < etapes.size() && etapes[i].numero != g_debutProchaineLecon) ++i;
+        etapes = etapes.subspan(i);
+        g_debutProchaineLecon = -1;
+    }
+    DeroulerLecon(etapes, Rang());
+}
+
+bool FenetreExercice::AttendreLecon(int ms, const std::function<bool()>& condition) {
+    M_Vrok2& v = Vrok();
+    if (!condition) v.DebutPause = plat::GetTickCount();  // as every pause of a lesson
+    if (ms <= 0) {
+        // No time to count: the pump sleeps until the next event.
+        if (condition) AttendreDansScript(condition);
+        if (v.Arret) throw ArretScript{};
+        return static_cast<bool>(condition);
+    }
+    const uint32_t fin = tempsLecon_ + static_cast<uint32_t>(ms);
+    uint32_t avant = plat::GetTickCount();
+    for (;;) {
+        if (v.Arret) throw ArretScript{};
+        if (condition && condition()) return true;
+        const uint32_t maintenant = plat::GetTickCount();
+        if (!LeconTenue()) tempsLecon_ += maintenant - avant;
+        avant = maintenant;
+        const int32_t reste = static_cast<int32_t>(fin - tempsLecon_);
+        if (reste <= 0) return false;
+        // The pump sleeps until an event or the end of the time, whichever comes first.
+        if (!LeconTenue())
+            plat::DoEventsUntil(maintenant + static_cast<uint32_t>(reste));
+        else
+            plat::DoEvents();
+    }
 }
 
 bool FenetreExercice::LancerLecon() {
@@ -250,13 +290,13 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
             switch (e.op) {
                 case Op::Pause:
                 case Op::Compte:
-                    Temporiser(e.duree);
+                    AttendreLecon(e.duree);
                     suite(i, e.suivante);
                     break;
                 case Op::Texte:
                 case Op::Question:
                     LigneTexte(e);
-                    if (e.duree > 0) Temporiser(e.duree);
+                    if (e.duree > 0) AttendreLecon(e.duree);
                     suite(i, e.suivante);
                     break;
                 case Op::Image:
@@ -295,7 +335,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                 }
                 case Op::Masquer:
                     Masquer(e.masque);
-                    if (e.duree > 0) Temporiser(e.duree);
+                    if (e.duree > 0) AttendreLecon(e.duree);
                     suite(i, e.suivante);
                     break;
                 case Op::Montrer:
@@ -311,11 +351,14 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                     suite(i, e.suivante);
                     break;
                 case Op::Attendre: {
-                    const uint32_t debut = plat::GetTickCount();
                     // The other outcome, when the row gives one: its test `reference` holding.
-                    auto autre = [&] { return e.reference != 0 && TestLecon(e.reference); };
-                    const bool fin = AttendreDansScriptAuPlus(e.duree, debut, [&] { return TestLecon(e.cible) || autre(); });
-                    suite(i, fin && TestLecon(e.cible) ? e.suivante : e.siFaux);
+                    // Each test is asked once a pass (a test may take what it found).
+                    bool tenu = false;
+                    AttendreLecon(e.duree, [&] {
+                        tenu = TestLecon(e.cible);
+                        return tenu || (e.reference != 0 && TestLecon(e.reference));
+                    });
+                    suite(i, tenu ? e.suivante : e.siFaux);
                     break;
                 }
                 case Op::Repeter:
@@ -323,14 +366,14 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                         const bool dernier = !TestLecon(e.reference);
                         FaireAction(e.cible);
                         if (dernier) break;
-                        Temporiser(e.duree > 0 ? e.duree : resteDuBattement());
+                        AttendreLecon(e.duree > 0 ? e.duree : resteDuBattement());
                         if (v.Arret || !LeconDemandee()) throw ArretScript{};
                     }
                     suite(i, e.suivante);
                     break;
             }
             // A lesson paced by a beat: every row holds one beat once done.
-            if (battement > 0) Temporiser(resteDuBattement());
+            if (battement > 0) AttendreLecon(resteDuBattement());
         }
     });
 }

@@ -163,10 +163,18 @@ public:
     virtual bool TestLecon(int n);
     // False once the lesson must stop at its next row (the window no longer requested).
     virtual bool LeconDemandee() const { return true; }
+    // True while the lesson is held still (a page open over it): its pauses and time limits
+    // do not count meanwhile.
+    virtual bool LeconTenue() const { return false; }
     // The window's own step `n` (an Action row), as DefinirActions numbered it.
     void FaireAction(int n) { actions_.at(static_cast<size_t>(n))(); }
     // The label of the row the lesson is on (-1: none, or a row without a label).
     int16_t EtapeEnCours() const { return etapeEnCours_; }
+    // The lesson's own clock: the ms its pauses and time limits have counted so far.
+    uint32_t TempsLecon() const { return tempsLecon_; }
+    // Tests: the next lesson to start is read from its first row labelled `numero` (a label
+    // no row has: none of it, the window opens still for the test to set its scene).
+    static void LireProchaineLeconDepuis(int16_t numero);
 
     // The window's opening, the same for every exercise: unless the window says it may not
     // run now (Activable), its background (PeindreFond); the first time in an opening the
@@ -248,6 +256,10 @@ private:
     bool leconLancee_ = false;
     int16_t etapeEnCours_ = -1;
     int battementEcoule_ = 0;
+    uint32_t tempsLecon_ = 0;
+    // A pause of the lesson, `ms` of its clock (condition empty), or a wait for `condition` at
+    // most `ms` (0: no limit); true when the condition held. Arret ends the lesson there.
+    bool AttendreLecon(int ms, const std::function<bool()>& condition = {});
 };
 
 }  // namespace exercises

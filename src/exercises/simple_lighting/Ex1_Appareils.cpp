@@ -3,6 +3,7 @@
 #include "exercises/simple_lighting/Ex1_Appareils.h"
 
 #include "exercises/simple_lighting/Ex1_SimAll.h"
+#include "platform/Clock.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "exercises/common/Lecon.h"
@@ -215,6 +216,8 @@ void Ex1_SimAll::Picture1_MouseMove(int Button, int Shift, float X, float Y) {
     const ZoneBulle* z = ZoneSousPointeur(r, X, Y);
     if (!z) return;
     Picture1->setToolTipText(TexteLangue(z->texte));
+    // Its time counts from the first text it took, whatever it shows since.
+    if (!BulleAffichee) DebutBulle = plat::GetTickCount();
     BulleAffichee = true;
     const auto [rx, ry] = r.de(z->repere);
     if (z->main.contient(X - rx, Y - ry)) Picture1->setMousePointer(99);

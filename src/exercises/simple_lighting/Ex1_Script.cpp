@@ -1,6 +1,6 @@
-// The script of the simple-lighting study: one step per tick of Timer1, then the tail. The
-// steps are rows of the kit's lesson format (kEtapes); what no row can say is an Action
-// row, a named function of a few lines that moves the script on itself.
+// The lesson of the simple-lighting study: rows read in order by the window base, each
+// holding one beat of the guide (50 ms) once done; what no row can say is one of the
+// window's named steps, a few lines each. Timer1 runs the window's tail beside it.
 #include <QApplication>
 
 #include <algorithm>
@@ -11,11 +11,11 @@
 #include "exercises/common/Lecon.h"
 #include "exercises/simple_lighting/Ex1_Appareils.h"
 #include "exercises/simple_lighting/Ex1_SimAll.h"
+#include "platform/Clock.h"
 #include "platform/Pictures.h"
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
-#include "shell/Sequenceur.h"
 
 using namespace shell;
 
@@ -25,7 +25,7 @@ using namespace exercises;
 
 namespace {
 
-// The guide's animation that a step runs at each of its ticks, after its own work:
+// The guide's animation that the row of a step runs at each tick of the tail:
 // 1 AnimVisage (a thoughtful look now and then), 2 AnimVisage2 (a blink).
 struct AnimationEtape {
     int16_t etape;
@@ -44,85 +44,137 @@ constexpr AnimationEtape kAnimations[] = {
 
 using C = CouleurTexte;
 using namespace lignes;
-constexpr int8_t kCentre = 2, kSans = -1;
+constexpr int8_t kCentre = 2, kGauche = 0, kSans = -1;
 using M = Ex1_SimAll;
 
-// The window's own steps, as the Action rows name them (the order of kActions below).
+// The guide's beat: every row holds it once done.
+constexpr int kBattement = 50;
+// The "220 V" picture stays 2 s; SUITE pressed while the bubble showed takes the time
+// since the bubble went up off it (the bubble's wait began a beat after it).
+constexpr int kTension = 2000;
+
+// The window's own steps, as the Action and Repeter rows name them (the order of kActions).
 enum ActionLecon : int {
-    kArriveeGuide, kPremierTexte, kGlisserSchema, kPoserQuestion1, kPoserQuestion3, kMontrerCochez,
-    kMontrerValidezBarre, kDonnerReponse3, kPoserQuestion4, kFeliciterInterrupteur, kPresenterSchema,
-    kInviterCliquer, kEffacerCliquez, kMontrerDisjGeneral, kExpliquerDisjGeneral, kExpliquerManoeuvre,
-    kMontrerAppui, kAmenerDisjoncteur, kGlisserDisjoncteur, kMontrerDisjoncteurFerme, kRepeindreDisjoncteur,
-    kDemanderDisjoncteur, kAttendreDisjoncteur, kDonnerIndiceDisjoncteur, kMontrerInterrupteur, kLaisserLire,
-    kAttendreInterrupteur, kPresenterEtudeLibre, kInviterSuiteBulle, kAttendreSuiteBulle, kAttendreSuiteSansBulle,
-    kMontrerTension, kPreparerMesure, kOuvrirDisjoncteurEtude, kOuvrirInterrupteurEtude, kPoserQuestion6,
-    kDecalerTension, kInviterValider, kDemanderMesure, kAttendreMesure, kInviterSuite, kGommerTension,
-    kMontrerSondes, kPoserQuestion7, kDemanderAllumer, kAttendreAllumage, kInviterFin, kAttendreFin,
+    kArriveeGuide, kGlisserSchema, kMontrerCochez, kMontrerValidezBarre, kSourire, kInviterCliquer,
+    kEffacerCliquez, kMontrerDisjGeneral, kMontrerAppui, kAmenerDisjoncteur, kGlisserDisjoncteur,
+    kMontrerDisjoncteurFerme, kRepeindreDisjoncteur, kArmerDisjoncteur, kMontrerInterrupteur, kInviterSuiteBulle,
+    kMontrerTension, kPreparerMesure, kOuvrirDisjoncteurEtude, kOuvrirInterrupteurEtude, kPreparerQuestion6,
+    kDecalerTension, kInviterValider, kArmerDisjGeneral, kLireMesure, kInviterSuite, kGommerTension, kMontrerSondes,
+    kPreparerQuestion7, kArmerInterrupteur, kTerminer,
     kNombreActions
 };
 
-// The lesson, step by step: pauses, counts, texts, the click questions and their answers,
-// the answer boxes and their verdicts, the waits for SUITE, controls hidden, the window's
-// own steps, the end. Durations in ms; the study ticks every 50 ms.
+// The window's tests, as the Attendre and Repeter rows name them (TestLecon).
+enum TestEtude : int {
+    kSchemaEnRoute = 1,      // the diagram has not reached its place
+    kDisjoncteurEnRoute,     // nor the divisional breaker
+    kDisjoncteurManoeuvre,   // the trainee has closed the divisional breaker
+    kInterrupteurFerme,
+    kDisjGeneralFerme,
+    kSuite,                  // SUITE pressed (the press taken)
+    kTensionVue,             // the "220 V" picture's time, counted from the bubble
+};
+
+// A text in the message line (Label1), in a colour and an alignment when given.
+constexpr Etape Msg(int id, C c = C::Inchangee, int8_t alignement = kSans, Place p = Place::Garde) {
+    return {.op = Op::Texte, .texte = id, .place = p, .couleur = c, .alignement = alignement};
+}
+// A question in the message line: QuestionEnCours = q (the points back to 0 when `remise`).
+constexpr Etape Q(int id, int8_t q, C c, int8_t alignement = kSans, bool remise = false, int8_t visage = -1) {
+    return {.op = Op::Question, .texte = id, .couleur = c, .alignement = alignement, .visage = visage, .question = q,
+            .remiseAZero = remise};
+}
+// The answer to a click question: the next row when right, `faux` when wrong.
+constexpr Etape R(int16_t n, int16_t faux) { return {.numero = n, .op = Op::Reponse, .siFaux = faux}; }
+// The wait for test `t`, at most `ms` (0: no limit): held, `tenu`; the time out, `sinon` (-1: the next row).
+constexpr Etape Attendre(int t, int ms = 0, int16_t tenu = -1, int16_t sinon = -1) {
+    return {.op = Op::Attendre, .duree = ms, .suivante = tenu, .siFaux = sinon, .cible = t};
+}
+// Step `action` every beat, the last time once test `t` no longer holds: a slide.
+constexpr Etape Glisser(int action, int t) { return {.op = Op::Repeter, .cible = action, .reference = t}; }
+
+// The lesson, top to bottom. The labels are the study's step numbers, which the guide's
+// animations, the waits' rests and the tests know.
 constexpr Etape kEtapes[] = {
-    // -- the drawing slides in
-    Pause(0, 1000), Action(1, kArriveeGuide), Pause(2, 1000), Action(3, kPremierTexte), Pause(4, 1000),
-    Action(5, kGlisserSchema), Masquer(6, M::kLabel1, 2000),
+    // -- the guide arrives, the drawing slides in
+    Pause(0, 1000), Action(1, kArriveeGuide), Pause(2, 1000), Numero(3, Msg(115, C::Enonce, kSans, Place::Titre)),
+    Pause(4, 1000), Numero(5, Glisser(kGlisserSchema, kSchemaEnRoute)), Masquer(6, M::kLabel1, 2000),
     // -- question 1: the neutral terminal
-    Action(7, kPoserQuestion1), Reponse(8, 9, 10), Texte(9, 11, 130, C::Bravo, kCentre, visages::Sourire),
-    {.numero = 10, .op = Op::Texte, .duree = 450, .suivante = 11, .texte = 120, .couleur = C::Erreur,
-     .visage = visages::Inquiet},
-    Pause(11, 1000), Texte(12, 120, 0, C::Inchangee, kSans, visages::Neutre), Pause(120, 1000),
+    Numero(7, Q(116, 1, C::Question, kSans, true, visages::Ouvert)), R(8, 10),
+    Texte(9, 11, 130, C::Bravo, kCentre, visages::Sourire),
+    {.numero = 10, .op = Op::Texte, .duree = 450, .texte = 120, .couleur = C::Erreur, .visage = visages::Inquiet},
+    Pause(11, 1000), Texte(12, -1, 0, C::Inchangee, kSans, visages::Neutre), Pause(120, 1000),
     // -- question 2: the lamp
-    Question(121, 13, 118, kCentre, 2, true), Reponse(13, 14, 15),
-    Texte(14, 16, 119, C::Bravo, kCentre, visages::Neutre), Texte(15, 16, 120, C::Erreur, kSans, visages::Inquiet),
-    Pause(16, 2000), Texte(17, 170, 0, C::Inchangee, kSans, visages::Ouvert), Pause(170, 2000),
+    Question(121, -1, 118, kCentre, 2, true), R(13, 15), Texte(14, 16, 119, C::Bravo, kCentre, visages::Neutre),
+    Texte(15, -1, 120, C::Erreur, kSans, visages::Inquiet), Pause(16, 2000),
+    Texte(17, -1, 0, C::Inchangee, kSans, visages::Ouvert), Pause(170, 2000),
     // -- question 3: what a lamp is
-    Action(171, kPoserQuestion3), Pause(19, 1000), Cases(20, 122, 123, 124, 125), Pause(21, 2000),
-    Action(22, kMontrerCochez), Pause(23, 2000), Masquer(24, M::kImage1, 500, 25), Action(25, kMontrerValidezBarre),
-    {.numero = 26, .op = Op::Verdict, .suivante = 29, .siFaux = 27, .texte = 127, .texteFaux = 126,
-     .masque = M::kImage1},
-    Masquer(27, M::kCases, 1950, 28), Action(28, kDonnerReponse3), Masquer(29, M::kCases, 3000),
+    Numero(171, Q(121, 3, C::Question, kGauche, true)), Pause(19, 1000), Cases(20, 122, 123, 124, 125), Pause(21, 2000),
+    Action(22, kMontrerCochez), Pause(23, 2000), Masquer(24, M::kImage1, 500), Action(25, kMontrerValidezBarre),
+    {.numero = 26, .op = Op::Verdict, .suivante = 29, .siFaux = 27, .texte = 127, .texteFaux = 126, .masque = M::kImage1},
+    Masquer(27, M::kCases, 1950), Numero(28, {.op = Op::Texte, .texte = 128, .couleur = C::Enonce, .visage = visages::Neutre}),
+    Masquer(29, M::kCases, 3000),
     // -- question 4: the breaker
-    Action(30, kPoserQuestion4), Reponse(31, 32, 33), Texte(32, 34, 130, C::Bravo), Texte(33, 34, 131, C::Erreur),
-    Compte(34, 3450, 35),
+    Numero(30, Q(129, 4, C::Question, kCentre)), R(31, 33), Texte(32, 34, 130, C::Bravo), Texte(33, -1, 131, C::Erreur),
+    Pause(34, 3450),
     // -- question 5: the switch
-    Question(35, 36, 132, kSans, 5, false), Reponse(36, 37, 38), Action(37, kFeliciterInterrupteur),
-    Texte(38, 39, 134, C::Erreur), Pause(39, 3000),
-    // -- the general breaker
-    Action(40, kPresenterSchema), Pause(41, 6000), Action(42, kInviterCliquer), AttenteSuite(43, 430),
-    Action(430, kEffacerCliquez), Compte(431, 1000), Action(432, kMontrerDisjGeneral), Pause(433, 1000),
-    Action(434, kExpliquerDisjGeneral), Pause(435, 2500), Action(436, kExpliquerManoeuvre), Pause(437, 4000),
-    Action(438, kMontrerAppui), Pause(439, 3000), Masquer(440, M::kLabel1 | M::kLabel2), Pause(441, 3000),
-    Masquer(442, M::kImage1), Pause(443, 3000),
-    // -- the divisional breaker
-    Action(444, kAmenerDisjoncteur), Pause(45, 2000), Action(46, kGlisserDisjoncteur), Pause(47, 1000),
-    Action(48, kMontrerDisjoncteurFerme), Pause(49, 2000), Action(50, kRepeindreDisjoncteur), Pause(51, 1000),
-    Action(52, kDemanderDisjoncteur), Action(53, kAttendreDisjoncteur), Action(530, kDonnerIndiceDisjoncteur),
-    Compte(54, 3000, 55), Texte(55, -1, 142, C::Enonce), Compte(56, 2000),
-    // -- the switch
-    Action(57, kMontrerInterrupteur), Action(58, kLaisserLire), Texte(59, -1, 143, C::Consigne),
-    Action(60, kAttendreInterrupteur), Compte(61, 3000), Action(62, kPresenterEtudeLibre), Compte(63, 9000),
-    // -- question 6: the voltage between phase and earth
-    Action(64, kInviterSuiteBulle), Action(65, kAttendreSuiteBulle), Action(66, kAttendreSuiteSansBulle),
-    Action(660, kMontrerTension), Compte(67, 2000), Action(68, kPreparerMesure), Compte(69, 4000),
-    Action(70, kOuvrirDisjoncteurEtude), Compte(71, 3000), Action(72, kOuvrirInterrupteurEtude), Compte(73, 3000),
-    Action(74, kPoserQuestion6), Compte(75, 2000), Action(76, kDecalerTension), Compte(77, 1000),
-    Cases(78, 148, 149, 150, 151), Pause(79, 3000), Action(80, kInviterValider),
-    {.numero = 81, .op = Op::Verdict, .suivante = 82, .siVide = 80, .texte = 153, .texteFaux = 152,
-     .fichier = "CX_Inf1.rtf", .masque = M::kImage2},
+    Question(35, -1, 132, kSans, 5, false), R(36, 38), Numero(37, Msg(133, C::Bravo)),
+    {.op = Op::Action, .suivante = 39, .cible = kSourire}, Texte(38, -1, 134, C::Erreur), Pause(39, 3000),
+    // -- free study of the diagram, then the general breaker
+    Numero(40, Q(135, 6, C::Enonce, kGauche)), Pause(41, 6000), Action(42, kInviterCliquer), Numero(43, Attendre(kSuite)),
+    Action(430, kEffacerCliquez), Pause(431, 1000), Action(432, kMontrerDisjGeneral), Pause(433, 1000),
+    Numero(434, Msg(136)), Pause(435, 2500), Numero(436, {.op = Op::Texte, .cible = 2, .texte = 137, .place = Place::Colonne}),
+    Pause(437, 4000), Action(438, kMontrerAppui), Pause(439, 3000), Masquer(440, M::kLabel1 | M::kLabel2),
+    Pause(441, 3000), Masquer(442, M::kImage1), Pause(443, 3000),
+    // -- the divisional breaker slides in; about 4 s to close it, then a hint and as long again
+    Action(444, kAmenerDisjoncteur), Msg(138, C::Consigne, kCentre), Pause(45, 2000),
+    Numero(46, Glisser(kGlisserDisjoncteur, kDisjoncteurEnRoute)), Pause(47, 1000), Action(48, kMontrerDisjoncteurFerme),
+    Pause(49, 2000), Action(50, kRepeindreDisjoncteur), Pause(51, 1000),
+    Action(52, kArmerDisjoncteur), AvecSon(Msg(139, C::Consigne), "Chimes.wav"),
+    Numero(53, Attendre(kDisjoncteurManoeuvre, 4000, 531)), Numero(530, AvecSon(Msg(141, C::Enonce), "Notify.wav")),
+    Action(52, kArmerDisjoncteur), AvecSon(Msg(139, C::Consigne), "Chimes.wav"),
+    Numero(53, Attendre(kDisjoncteurManoeuvre, 4000, -1, 54)), Numero(531, AvecSon(Msg(140, C::Bravo), "Sifler.wav")),
+    Pause(54, 3000), Texte(55, -1, 142, C::Enonce), Pause(56, 2000),
+    // -- the switch: its text stays 3 s; about 6 s to close it
+    Action(57, kMontrerInterrupteur), Pause(58, 3000 - kBattement), Masquer(58, M::kLabel1),
+    Texte(59, -1, 143, C::Consigne), Numero(60, Attendre(kInterrupteurFerme, 6000, -1, 61)), Msg(144, C::Bravo),
+    Pause(61, 3000), Numero(62, Msg(145, C::Enonce, kGauche)), Pause(63, 9000),
+    // -- question 6: the voltage between phase and earth, SUITE awaited beside the bubble for a while
+    Action(64, kInviterSuiteBulle), Numero(65, Attendre(kSuite, 5900, 660)),
+    Masquer(66, M::kImage3), Numero(66, Attendre(kSuite)), Action(660, kMontrerTension), Compte(67, kTension, 68),
+    Action(660, kMontrerTension), Numero(67, Attendre(kTensionVue, kTension)),
+    Numero(68, Msg(146, C::Consigne)), A(kPreparerMesure), Pause(69, 4000),
+    Action(70, kOuvrirDisjoncteurEtude), Pause(71, 3000), Action(72, kOuvrirInterrupteurEtude), Pause(73, 3000),
+    Action(74, kPreparerQuestion6), Q(147, 6, C::Question, kSans, true), Pause(75, 2000), Action(76, kDecalerTension),
+    Pause(77, 1000), Cases(78, 148, 149, 150, 151), Pause(79, 3000), Action(80, kInviterValider),
+    {.numero = 81, .op = Op::Verdict, .siVide = 80, .texte = 153, .texteFaux = 152, .fichier = "CX_Inf1.rtf",
+     .masque = M::kImage2},
     // -- the measurement
-    Pause(82, 2000), Action(83, kDemanderMesure), Action(84, kAttendreMesure), Pause(85, 3000),
-    Masquer(86, M::kCases | M::kLabel1), Pause(87, 3000), Action(88, kInviterSuite), AttenteSuite(89),
-    Action(90, kGommerTension), Pause(91, 1000), Action(92, kMontrerSondes), Pause(93, 1000),
-    // -- question 7
-    Action(94, kPoserQuestion7), Pause(95, 2000), Cases(96, 150, 148, 156, 151, true), Pause(97, 3000),
-    Action(98, kInviterValider),
+    Pause(82, 2000), Numero(83, Msg(154, C::Inchangee, kGauche)), A(kArmerDisjGeneral),
+    Numero(84, Attendre(kDisjGeneralFerme)), A(kLireMesure), Pause(85, 3000), Masquer(86, M::kCases | M::kLabel1),
+    Pause(87, 3000), Action(88, kInviterSuite), Numero(89, Attendre(kSuite)), Action(90, kGommerTension),
+    Pause(91, 1000), Action(92, kMontrerSondes), Pause(93, 1000),
+    // -- question 7, then the lamp lit as the trainee wishes (about 6 s)
+    Numero(94, Q(155, 7, C::Question)), A(kPreparerQuestion7), Pause(95, 2000), Cases(96, 150, 148, 156, 151, true),
+    Pause(97, 3000), Action(98, kInviterValider),
     // All or nothing: the right box alone wins the stake.
-    {.numero = 99, .op = Op::Verdict, .suivante = 100, .siVide = 98, .texte = 153, .texteFaux = 157,
-     .masque = M::kImage2, .toutOuRien = true},
-    Pause(100, 2000), Action(101, kDemanderAllumer), Action(102, kAttendreAllumage), Pause(103, 3000),
-    Action(104, kInviterFin), Action(105, kAttendreFin), Fin(108),
+    {.numero = 99, .op = Op::Verdict, .siVide = 98, .texte = 153, .texteFaux = 157, .masque = M::kImage2,
+     .toutOuRien = true},
+    Pause(100, 2000), Masquer(101, M::kCases), A(kArmerInterrupteur), Msg(158, C::Consigne),
+    Numero(102, Attendre(kInterrupteurFerme, 6000)), Pause(103, 3000), Numero(104, Msg(159, C::Enonce)),
+    A(kInviterSuite), Numero(105, Attendre(kSuite)), A(kTerminer), Fin(108),
+};
+
+// How the message line is laid for the rows that change it (before their text).
+struct MiseEnPage {
+    int16_t etape;
+    int hauteur;    // twips: the height, or what is added to it
+    bool ajoutee;   // the height is added to the label's
+    double taille;  // the font's size (0: kept)
+};
+constexpr MiseEnPage kMiseEnPage[] = {
+    {7, 2000, true, 0},   {171, 800, false, 0}, {28, 100, true, 18},   {30, 0, true, TaillePolice},
+    {40, 700, true, 0},   {434, 1100, false, 0}, {62, 400, true, 0},   {83, 1000, false, 0},
 };
 
 int AnimationDe(int16_t etape) {
@@ -139,43 +191,62 @@ const QColor kCouleurCordonNoir(20, 20, 20);
 
 }  // namespace
 
-void Ex1_SimAll::DefinirLecon() {
-    using M = Ex1_SimAll;
+void Ex1_SimAll::DeclarerLeconEtude() {
     static constexpr void (M::*kActions[])() = {
-        &M::ArriveeGuide, &M::PremierTexte, &M::GlisserSchema, &M::PoserQuestion1, &M::PoserQuestion3,
-        &M::MontrerCochez, &M::MontrerValidezBarre, &M::DonnerReponse3, &M::PoserQuestion4,
-        &M::FeliciterInterrupteur, &M::PresenterSchema, &M::InviterCliquer, &M::EffacerCliquez,
-        &M::MontrerDisjGeneral, &M::ExpliquerDisjGeneral, &M::ExpliquerManoeuvre, &M::MontrerAppui,
-        &M::AmenerDisjoncteur, &M::GlisserDisjoncteur, &M::MontrerDisjoncteurFerme, &M::RepeindreDisjoncteur,
-        &M::DemanderDisjoncteur, &M::AttendreDisjoncteur, &M::DonnerIndiceDisjoncteur, &M::MontrerInterrupteur,
-        &M::LaisserLire, &M::AttendreInterrupteur, &M::PresenterEtudeLibre, &M::InviterSuiteBulle,
-        &M::AttendreSuiteBulle, &M::AttendreSuiteSansBulle, &M::MontrerTension, &M::PreparerMesure,
-        &M::OuvrirDisjoncteurEtude, &M::OuvrirInterrupteurEtude, &M::PoserQuestion6, &M::DecalerTension,
-        &M::InviterValider, &M::DemanderMesure, &M::AttendreMesure, &M::InviterSuite, &M::GommerTension,
-        &M::MontrerSondes, &M::PoserQuestion7, &M::DemanderAllumer, &M::AttendreAllumage, &M::InviterFin,
-        &M::AttendreFin,
+        &M::ArriveeGuide, &M::GlisserSchema, &M::MontrerCochez, &M::MontrerValidezBarre, &M::Sourire,
+        &M::InviterCliquer, &M::EffacerCliquez, &M::MontrerDisjGeneral, &M::MontrerAppui, &M::AmenerDisjoncteur,
+        &M::GlisserDisjoncteur, &M::MontrerDisjoncteurFerme, &M::RepeindreDisjoncteur, &M::ArmerDisjoncteur,
+        &M::MontrerInterrupteur, &M::InviterSuiteBulle, &M::MontrerTension, &M::PreparerMesure,
+        &M::OuvrirDisjoncteurEtude, &M::OuvrirInterrupteurEtude, &M::PreparerQuestion6, &M::DecalerTension,
+        &M::InviterValider, &M::ArmerDisjGeneral, &M::LireMesure, &M::InviterSuite, &M::GommerTension,
+        &M::MontrerSondes, &M::PreparerQuestion7, &M::ArmerInterrupteur, &M::Terminer,
     };
     static_assert(std::size(kActions) == kNombreActions);
-    DefinirActions(kActions);
+    DeclarerLecon({.etapes = kEtapes, .attente = {}, .premiereQuestion = -1, .battement = kBattement}, kActions);
 }
 
-void Ex1_SimAll::Etape() {
-    ScriptEtapes& s = *script_;
-    const int16_t n = s.EtapeScript;
-    s.JouerLigne(kEtapes, *this);
-    if (s.ticTermine()) return;
-    switch (AnimationDe(n)) {
-        case 1: AnimVisage(); break;
-        case 2: AnimVisage2(); break;
-        default: break;
+bool Ex1_SimAll::TestLecon(int n) {
+    M_Vrok2& v = Vrok();
+    switch (n) {
+        case kSchemaEnRoute: return OrigineX < 1611;
+        case kDisjoncteurEnRoute: return PosDisjoncteurX < 700;
+        case kDisjoncteurManoeuvre: return DisjoncteurManoeuvre;
+        case kInterrupteurFerme: return appareils.InterrupteurFerme;
+        case kDisjGeneralFerme: return appareils.DisjGeneralFerme;
+        case kSuite:
+            if (!v.Suite) return false;
+            v.Suite = false;
+            return true;
+        case kTensionVue:
+            return plat::TicksSince(DebutInvitation) >= static_cast<uint32_t>(kTension + 3 * kBattement);
+        default: return false;
+    }
+}
+
+void Ex1_SimAll::PlacerLigne(const exercises::Etape& e, plat::Label& L) {
+    if (e.place == Place::Titre) {
+        // The first text: the column's width, centred beside the drawing.
+        L.setWidth(Width() - Picture1->Width() - 300);
+        L.setLeft(Picture1->Width() + DemiEntier(Width() - (Picture1->Width() + L.Width())));
+        L.setTop(1800);
+    } else if (e.place == Place::Colonne) {
+        // Under the message line, as wide, in the study's size.
+        L.setFontSize(TaillePolice);
+        L.setFontBold(false);
+        L.Move(Label1->Left(), Label1->Top() + Label1->Height() + 100, Label1->Width(), L.Height());
+    }
+    for (const MiseEnPage& m : kMiseEnPage) {
+        if (m.etape != e.numero) continue;
+        if (m.taille > 0) L.setFontSize(m.taille);
+        if (m.hauteur != 0 || !m.ajoutee) L.setHeight(m.ajoutee ? L.Height() + m.hauteur : m.hauteur);
     }
 }
 
 void Ex1_SimAll::Masquer(uint32_t masque) {
     if (masque & kCases) CacherReponses();
-    plat::Control* const controles[] = {Label1, Label2, Image1, Image2};
-    const uint32_t bits[] = {kLabel1, kLabel2, kImage1, kImage2};
-    for (size_t i = 0; i < 4; ++i)
+    plat::Control* const controles[] = {Label1, Label2, Image1, Image2, Image3};
+    const uint32_t bits[] = {kLabel1, kLabel2, kImage1, kImage2, kImage3};
+    for (size_t i = 0; i < std::size(bits); ++i)
         if (masque & bits[i]) controles[i]->widget()->setVisible(false);
 }
 
@@ -192,17 +263,6 @@ void Ex1_SimAll::ArriveeGuide() {
     Son("Chimes.wav");
     Visage(visages::Neutre);
     Picture2->setVisible(true);
-    script_->Suivante();
-}
-
-void Ex1_SimAll::PremierTexte() {
-    Label1->setWidth(Width() - Picture1->Width() - 300);
-    Couleur(Vrok().CouleurEnonce);
-    Texte(115);
-    Label1->setLeft(Picture1->Width() + DemiEntier(Width() - (Picture1->Width() + Label1->Width())));
-    Label1->setTop(1800);
-    Label1->setVisible(true);
-    script_->Suivante();
 }
 
 void Ex1_SimAll::GlisserSchema() {
@@ -215,34 +275,8 @@ void Ex1_SimAll::GlisserSchema() {
                           QColor(255, 255, 255));  // the drawing's ground
         OrigineX += 28;
         OrigineY += 29;
-    } else {
-        script_->Aller(6);
     }
     Peindre(emplacements::Schema, OrigineX, OrigineY);
-}
-
-void Ex1_SimAll::PoserQuestion1() {
-    M_Vrok2& v = Vrok();
-    Visage(visages::Ouvert);
-    points().gagnes = 0;
-    Label1->setHeight(Label1->Height() + 2000);
-    Couleur(v.CouleurQuestion);
-    Texte(116);
-    Label1->setVisible(true);
-    v.QuestionEnCours = 1;
-    v.Suite = false;
-    script_->Suivante();
-}
-
-void Ex1_SimAll::PoserQuestion3() {
-    M_Vrok2& v = Vrok();
-    points().gagnes = 0;
-    Label1->setHeight(800);
-    AlignerAGauche();
-    Couleur(v.CouleurQuestion);
-    Texte(121);
-    v.QuestionEnCours = 3;
-    script_->Aller(19);
 }
 
 void Ex1_SimAll::MontrerCochez() {
@@ -250,7 +284,6 @@ void Ex1_SimAll::MontrerCochez() {
     Image1->setTop(Label1->Top() + Label1->Height() + 140);
     Image1->setLeft(Shape1->Left() - Image1->Width());
     Image1->setVisible(true);
-    script_->Suivante();
 }
 
 void Ex1_SimAll::MontrerValidezBarre() {
@@ -260,52 +293,9 @@ void Ex1_SimAll::MontrerValidezBarre() {
     Image1->setLeft(1860 - Left());
     Image1->setVisible(true);
     ActiverCommande("VALIDER");
-    script_->Suivante();
-}
-
-void Ex1_SimAll::DonnerReponse3() {
-    Label1->setFontSize(18);
-    Couleur(Vrok().CouleurEnonce);
-    Label1->setHeight(Label1->Height() + 100);
-    Visage(visages::Neutre);
-    Texte(128);
-    script_->Aller(29);
-}
-
-void Ex1_SimAll::PoserQuestion4() {
-    M_Vrok2& v = Vrok();
-    Label1->setFontSize(TaillePolice);
-    Couleur(v.CouleurQuestion);
-    Centrer();
-    Texte(129);
-    v.QuestionEnCours = 4;
-    script_->Aller(31);
-}
-
-void Ex1_SimAll::FeliciterInterrupteur() {
-    Couleur(Vrok().CouleurBravo);
-    Texte(133);
-    Sourire();
-    // FERMER during the smile: the window is closing, the script stops here.
-    if (Vrok().Arret) {
-        script_->TerminerTic();
-        return;
-    }
-    script_->Aller(39);
 }
 
 // ---------------------------------------------------------------- the devices
-
-// Free study of the diagram, with the hover help.
-void Ex1_SimAll::PresenterSchema() {
-    M_Vrok2& v = Vrok();
-    v.QuestionEnCours = 6;
-    Label1->setHeight(Label1->Height() + 700);
-    AlignerAGauche();
-    Couleur(v.CouleurEnonce);
-    Texte(135);
-    script_->Suivante();
-}
 
 void Ex1_SimAll::InviterCliquer() {
     ActiverCommande("SUITE");
@@ -313,13 +303,9 @@ void Ex1_SimAll::InviterCliquer() {
     PosCliquezX = 40;
     PosCliquezY = 100;
     Peindre(emplacements::Cliquez, PosCliquezX, PosCliquezY);
-    script_->Suivante();
 }
 
-void Ex1_SimAll::EffacerCliquez() {
-    Peindre(emplacements::Gomme, PosCliquezX, PosCliquezY);
-    script_->Suivante();
-}
+void Ex1_SimAll::EffacerCliquez() { Peindre(emplacements::Gomme, PosCliquezX, PosCliquezY); }
 
 // The general breaker.
 void Ex1_SimAll::MontrerDisjGeneral() {
@@ -328,23 +314,6 @@ void Ex1_SimAll::MontrerDisjGeneral() {
     Peindre(emplacements::DisjGeneralOuvert, PosDisjGeneralX, PosDisjGeneralY);
     DisjGeneralActif = true;
     Label1->setVisible(false);
-    script_->Suivante();
-}
-
-void Ex1_SimAll::ExpliquerDisjGeneral() {
-    Label1->setHeight(1100);
-    Texte(136);
-    Label1->setVisible(true);
-    script_->Suivante();
-}
-
-void Ex1_SimAll::ExpliquerManoeuvre() {
-    Label2->setFontSize(TaillePolice);
-    Label2->setFontBold(false);
-    Label2->Move(Label1->Left(), Label1->Top() + Label1->Height() + 100, Label1->Width(), Label2->Height());
-    Label2->setCaption(TexteLangue(137));
-    Label2->setVisible(true);
-    script_->Suivante();
 }
 
 void Ex1_SimAll::MontrerAppui() {
@@ -352,25 +321,16 @@ void Ex1_SimAll::MontrerAppui() {
     Image1->setTop(511);
     Image1->setPicture(plat::Picture::Load("CX_AppSurBouton.gif"));
     Image1->setVisible(true);
-    script_->Suivante();
 }
 
-// The divisional breaker.
+// The divisional breaker, from the left of the drawing.
 void Ex1_SimAll::AmenerDisjoncteur() {
     PosDisjoncteurX = OrigineX - 1520;
     PosDisjoncteurY = OrigineY + 200;
-    Couleur(Vrok().CouleurConsigne);
-    Centrer();
-    Texte(138);
-    Label1->setVisible(true);
-    script_->Aller(45);
 }
 
 void Ex1_SimAll::GlisserDisjoncteur() {
-    if (PosDisjoncteurX < 700)
-        PosDisjoncteurX += 13;
-    else
-        script_->Aller(47);
+    if (PosDisjoncteurX < 700) PosDisjoncteurX += 13;
     Peindre(emplacements::Disjoncteur, PosDisjoncteurX, PosDisjoncteurY);
 }
 
@@ -380,7 +340,6 @@ void Ex1_SimAll::MontrerDisjoncteurFerme() {
     PosSymboleDisjX = OrigineX + 420;
     PosSymboleDisjY = OrigineY + 950;
     Peindre(emplacements::SymboleDisjFerme, PosSymboleDisjX, PosSymboleDisjY);
-    script_->Suivante();
 }
 
 void Ex1_SimAll::RepeindreDisjoncteur() {
@@ -388,42 +347,10 @@ void Ex1_SimAll::RepeindreDisjoncteur() {
     Peindre(emplacements::Schema, OrigineX, OrigineY);
     Peindre(appareils.DisjGeneralFerme ? emplacements::DisjGeneralFerme : emplacements::DisjGeneralOuvert,
             PosDisjGeneralX, PosDisjGeneralY);
-    script_->Suivante();
 }
 
-void Ex1_SimAll::DemanderDisjoncteur() {
-    Son("Chimes.wav");
-    Couleur(Vrok().CouleurConsigne);
-    Texte(139);
-    DisjoncteurActif = true;
-    script_->Suivante();
-}
-
-// About 4 s to close the breaker; then a hint, and as long again.
-void Ex1_SimAll::AttendreDisjoncteur() {
-    ScriptEtapes& s = *script_;
-    if (s.Compteur >= 80) {
-        s.Compteur = 0;
-        s.Aller(IndiceDonne ? 54 : 530);
-    } else {
-        ++s.Compteur;
-        if (DisjoncteurManoeuvre) {
-            Son("Sifler.wav");
-            Couleur(Vrok().CouleurBravo);
-            Texte(140);
-            s.Compteur = 0;
-            s.Aller(54);
-        }
-    }
-}
-
-void Ex1_SimAll::DonnerIndiceDisjoncteur() {
-    Son("Notify.wav");
-    Couleur(Vrok().CouleurEnonce);
-    Texte(141);
-    IndiceDonne = true;
-    script_->Aller(52);
-}
+// The trainee may operate the divisional breaker from now on.
+void Ex1_SimAll::ArmerDisjoncteur() { DisjoncteurActif = true; }
 
 // The switch.
 void Ex1_SimAll::MontrerInterrupteur() {
@@ -431,38 +358,6 @@ void Ex1_SimAll::MontrerInterrupteur() {
     PosInterrupteurY = OrigineY + 2200;
     Peindre(emplacements::InterOuvert, PosInterrupteurX, PosInterrupteurY);
     InterrupteurActif = true;
-    script_->Suivante();
-}
-
-// The text stays for the count, then goes.
-void Ex1_SimAll::LaisserLire() {
-    if (script_->Compter(60)) Label1->setVisible(false);
-}
-
-// About 6 s to close the switch.
-void Ex1_SimAll::AttendreInterrupteur() {
-    ScriptEtapes& s = *script_;
-    if (s.Compteur >= 120) {
-        s.Compteur = 0;
-        s.Aller(61);
-    } else {
-        ++s.Compteur;
-        if (appareils.InterrupteurFerme) {
-            Couleur(Vrok().CouleurBravo);
-            Texte(144);
-            s.Compteur = 0;
-            s.Aller(61);
-        }
-    }
-}
-
-// Free study of the installation.
-void Ex1_SimAll::PresenterEtudeLibre() {
-    Label1->setHeight(Label1->Height() + 400);
-    Couleur(Vrok().CouleurEnonce);
-    AlignerAGauche();
-    Texte(145);
-    script_->Suivante();
 }
 
 // The bubble "click SUITE" placed beside the face, then the invitation.
@@ -472,22 +367,7 @@ void Ex1_SimAll::InviterSuiteBulle() {
     Image3->setTop(Picture2->Top());
     Image3->setLeft(Picture2->Left() - Image3->Width() - 20);
     InviterSuite();
-}
-
-// SUITE during the bubble goes on at once; the count made so far carries over to step 67.
-void Ex1_SimAll::AttendreSuiteBulle() {
-    if (Vrok().Suite)
-        script_->Aller(660);
-    else
-        script_->Pause(118);
-}
-
-void Ex1_SimAll::AttendreSuiteSansBulle() {
-    Image3->setVisible(false);
-    if (Vrok().Suite)
-        script_->Aller(660);
-    else
-        script_->AttendreStagiaire();
+    DebutInvitation = plat::GetTickCount();
 }
 
 // ---------------------------------------------------------------- question 6: the voltage between phase and earth
@@ -499,67 +379,41 @@ void Ex1_SimAll::MontrerTension() {
     Peindre(emplacements::Tension, PosTensionX, PosTensionY);
     Label1->setVisible(false);
     Bip();
-    script_->Aller(67);
 }
 
 void Ex1_SimAll::PreparerMesure() {
-    Couleur(Vrok().CouleurConsigne);
-    Texte(146);
-    Label1->setVisible(true);
     DisjGeneralActif = false;
     if (!appareils.DisjGeneralFerme) FermerDisjGeneral();
-    script_->Suivante();
 }
 
 void Ex1_SimAll::OuvrirDisjoncteurEtude() {
     DisjoncteurActif = false;
     OuvrirDisjoncteur();
-    script_->Suivante();
 }
 
-void Ex1_SimAll::OuvrirInterrupteurEtude() {
-    OuvrirInterrupteur();
-    script_->Suivante();
-}
+void Ex1_SimAll::OuvrirInterrupteurEtude() { OuvrirInterrupteur(); }
 
-void Ex1_SimAll::PoserQuestion6() {
-    M_Vrok2& v = Vrok();
+void Ex1_SimAll::PreparerQuestion6() {
     if (appareils.DisjGeneralFerme) OuvrirDisjGeneral();
     Bip();
-    Couleur(v.CouleurQuestion);
-    Texte(147);
-    v.TabImages[emplacements::Tension] = plat::Picture::Load("CX_220v2.gif");
-    points().gagnes = 0;
-    script_->Suivante();
+    Vrok().TabImages[emplacements::Tension] = plat::Picture::Load("CX_220v2.gif");
 }
 
 void Ex1_SimAll::DecalerTension() {
     PosTensionX += 50;
     Peindre(emplacements::Tension, PosTensionX, PosTensionY);
-    script_->Suivante();
 }
 
-void Ex1_SimAll::InviterValider() {
-    AfficherValidez();
-    script_->Suivante();
-}
+void Ex1_SimAll::InviterValider() { AfficherValidez(); }
 
 // ---------------------------------------------------------------- the measurement
 
-void Ex1_SimAll::DemanderMesure() {
-    AlignerAGauche();
-    Label1->setHeight(1000);
-    Texte(154);
-    DisjGeneralActif = true;
-    script_->Suivante();
-}
+void Ex1_SimAll::ArmerDisjGeneral() { DisjGeneralActif = true; }
 
-void Ex1_SimAll::AttendreMesure() {
-    if (!appareils.DisjGeneralFerme) return;
+void Ex1_SimAll::LireMesure() {
     Peindre(emplacements::Lecture220V, PointMesure1X, PointMesure1Y);
     Bip();
     DisjGeneralActif = false;
-    script_->Suivante();
 }
 
 // SUITE enabled, the guide pointing at it and its bubble shown again.
@@ -568,7 +422,6 @@ void Ex1_SimAll::InviterSuite() {
     Visage(visages::Suite);
     Vrok().Suite = false;
     Image3->setVisible(true);
-    script_->Suivante();
 }
 
 void Ex1_SimAll::GommerTension() {
@@ -587,7 +440,6 @@ void Ex1_SimAll::GommerTension() {
     // The face box takes a picture of its own, in place of the faces painted on it.
     Picture2->Cls();
     Picture2->setPicture(plat::Picture::Load("CX_Visage.bmp"));
-    script_->Suivante();
 }
 
 void Ex1_SimAll::MontrerSondes() {
@@ -599,57 +451,25 @@ void Ex1_SimAll::MontrerSondes() {
     BasculerDisjGeneral();
     appareils.DisjoncteurFerme = false;
     BasculerDisjoncteur();
-    script_->Suivante();
 }
 
 // ---------------------------------------------------------------- question 7: the voltage the meter
 // shows between the two points, read on its display. Then the trainee may operate the
 // switch and light the lamp.
 
-void Ex1_SimAll::PoserQuestion7() {
-    M_Vrok2& v = Vrok();
-    v.QuestionEnCours = 7;
-    Couleur(v.CouleurQuestion);
-    Texte(155);
-    Label1->setVisible(true);
+void Ex1_SimAll::PreparerQuestion7() {
     InterrupteurActif = false;
     DisjGeneralActif = false;
     if (!appareils.DisjGeneralFerme) FermerDisjGeneral();
-    script_->Suivante();
 }
 
-void Ex1_SimAll::DemanderAllumer() {
-    CacherReponses();
-    InterrupteurActif = true;
-    Couleur(Vrok().CouleurConsigne);
-    Texte(158);
-    script_->Suivante();
-}
+void Ex1_SimAll::ArmerInterrupteur() { InterrupteurActif = true; }
 
-// About 6 s to close the switch, as when it was introduced.
-void Ex1_SimAll::AttendreAllumage() {
-    ScriptEtapes& s = *script_;
-    if (s.Compteur >= 120 || appareils.InterrupteurFerme) {
-        s.Compteur = 0;
-        s.Suivante();
-    } else {
-        ++s.Compteur;
-    }
-}
-
-void Ex1_SimAll::InviterFin() {
-    Couleur(Vrok().CouleurEnonce);
-    Texte(159);
-    InviterSuite();
-}
-
-void Ex1_SimAll::AttendreFin() {
-    M_Vrok2& v = Vrok();
-    if (!v.Suite) return;
-    v.Suite = false;
+// The end: the bubble goes, the switch is no longer live; the end row records the
+// exercise (when question 7 was reached) and hands over to the wiring.
+void Ex1_SimAll::Terminer() {
     Image3->setVisible(false);
     InterrupteurActif = false;
-    script_->Aller(108);
 }
 
 // The meter's leads from its display to the two points of question 7, each ending in a
@@ -680,38 +500,53 @@ void Ex1_SimAll::AfficherSondes() {
 // ---------------------------------------------------------------- the tail
 
 void Ex1_SimAll::Queue() {
+    switch (AnimationDe(EtapeEnCours())) {
+        case 1: AnimVisage(); break;
+        case 2: AnimVisage2(); break;
+        default: break;
+    }
     Lampe();
-    if (BulleAffichee) {
-        if (DureeBulle >= 40) {
-            Picture1->setToolTipText(QString());
-            BulleAffichee = false;
-            DureeBulle = 0;
-        } else {
-            ++DureeBulle;
-        }
+    if (BulleAffichee && plat::TicksSince(DebutBulle) >= static_cast<uint32_t>(kDureeBulle)) {
+        Picture1->setToolTipText(QString());
+        BulleAffichee = false;
     }
     EcrirePanneau(13, QString::number(Vrok().QuestionEnCours));
 }
 
 exercises::AnimVisage* Ex1_SimAll::AnimationEnCours() {
-    switch (AnimationDe(script_->EtapeScript)) {
+    switch (AnimationDe(EtapeEnCours())) {
         case 1: return &CompteurVisage;
         case 2: return &CompteurVisage2;
         default: return nullptr;
     }
 }
 
+// The rows that only look for the trainee's answer: a click question, VALIDER, SUITE.
+bool Ex1_SimAll::AttendLeStagiaire() const {
+    const int16_t n = EtapeEnCours();
+    if (n < 0) return false;
+    for (const Etape& e : kEtapes) {
+        if (e.numero != n) continue;
+        if (e.op == Op::Reponse || e.op == Op::Verdict || (e.op == Op::Attendre && e.cible == kSuite && e.duree == 0))
+            return true;
+    }
+    return false;
+}
+
 int Ex1_SimAll::TicsLibres() {
     constexpr int kToujours = 1 << 20;
     const exercises::AnimVisage* a = AnimationEnCours();
     int n = a ? a->TicsMuets() : kToujours;
-    if (BulleAffichee) n = std::min(n, std::max(0, 40 - DureeBulle));
+    if (BulleAffichee) {
+        // The tick that takes the bubble away is the first one 2 s after it came.
+        const int reste = kDureeBulle - static_cast<int>(plat::TicksSince(DebutBulle));
+        n = std::min(n, std::max(0, (reste + Timer1->Interval() - 1) / Timer1->Interval() - 1));
+    }
     return n;
 }
 
 void Ex1_SimAll::Rattraper(int n) {
     if (exercises::AnimVisage* a = AnimationEnCours()) a->Avancer(n);
-    if (BulleAffichee) DureeBulle = static_cast<int16_t>(DureeBulle + n);
 }
 
 }  // namespace simple_lighting

@@ -102,11 +102,9 @@ Ex1_SimAll::Ex1_SimAll() {
     // Three rotations (never Check4 first), under Label1.
     CreerCases(12, kCouleurCases, ReglageCases{510, 3, 100}, *Picture1, *Label1);
 
-    DefinirLecon();
+    DeclarerLeconEtude();
     Timer1 = addTimer("Timer1", 50, true);
-    script_ = std::make_unique<ScriptEtapes>(*Timer1, ScriptEtapes::Reglage{50, true, 1}, [this] { Etape(); },
-                                             [this] { Queue(); });
-    script_->DefinirRepos([this] { return TicsLibres(); }, [this](int n) { Rattraper(n); });
+    Timer1->onTimer = [this] { Timer1_Timer(); };
 }
 
 Ex1_SimAll::~Ex1_SimAll() {
@@ -115,7 +113,14 @@ Ex1_SimAll::~Ex1_SimAll() {
     if (IsLoaded()) DefinirMinuterieEtude(nullptr);
 }
 
-void Ex1_SimAll::Timer1_Timer() { script_->Tic(); }
+void Ex1_SimAll::Timer1_Timer() {
+    Queue();
+    // Nothing but the trainee can move the lesson on: the ticks that would show nothing
+    // new are passed over, and counted on as the timer wakes.
+    if (AttendLeStagiaire())
+        if (const int n = TicsLibres(); n > 0)
+            Timer1->rest(static_cast<uint32_t>(n), [this](uint32_t m) { Rattraper(static_cast<int>(m)); });
+}
 
 // ---------------------------------------------------------------- load, activation, unload
 
@@ -151,41 +156,42 @@ void Ex1_SimAll::Form_Load() {
     // The study is the start of the path: a question number left by an earlier opening
     // would make a click during the introduction answer (and score) that old question.
     v.QuestionEnCours = 0;
-    Demande(1) = false;
-    Charge(1) = true;
+    Demande(Rang()) = false;
+    Charge(Rang()) = true;
     // A press of SUITE or VALIDER left over from an earlier exercise must not skip a wait.
     OublierCommandes();
     // The page window holds the study still while a page is open.
     DefinirMinuterieEtude(Timer1);
 }
 
-void Ex1_SimAll::Form_Activate() {
-    DegradeFond(*this, degrades::Exercice);
-    if (LancerLecon()) {
-        FicheUtilisateur& u = Vrok().Utilisateur;
-        // A new attempt starts from nothing: the simple-lighting points of an unfinished
-        // attempt are taken back. Once the wiring exercise is done the pair holds its
-        // points too, and is kept.
-        if (!u.Ex1Fait && !u.Ex2Fait) {
-            u.DerniereQuestionSimpAll = 0;
-            u.TotalObtenu = static_cast<int16_t>(u.TotalObtenu - u.PointsSimpAll);
-            u.PointsSimpAll = 0;
-            u.TotalPossible = static_cast<int16_t>(u.TotalPossible - u.MaxSimpAll);
-            u.MaxSimpAll = 0;
-        }
-        ActiverCommande("SUITE", false);
-        ActiverCommande("AIDE", false);
-        ActiverCommande("VALIDER", false);
+void Ex1_SimAll::PreparerLecon() {
+    FicheUtilisateur& u = Vrok().Utilisateur;
+    // A new attempt starts from nothing: the simple-lighting points of an unfinished
+    // attempt are taken back. Once the wiring exercise is done the pair holds its
+    // points too, and is kept.
+    if (!u.Ex1Fait && !u.Ex2Fait) {
+        u.DerniereQuestionSimpAll = 0;
+        u.TotalObtenu = static_cast<int16_t>(u.TotalObtenu - u.PointsSimpAll);
+        u.PointsSimpAll = 0;
+        u.TotalPossible = static_cast<int16_t>(u.TotalPossible - u.MaxSimpAll);
+        u.MaxSimpAll = 0;
     }
-    AfficherScore();
+    ActiverCommande("SUITE", false);
+    ActiverCommande("AIDE", false);
+    ActiverCommande("VALIDER", false);
 }
+
+// The page window holds the study by its timer (DefinirMinuterieEtude): the lesson stands
+// still with it.
+bool Ex1_SimAll::LeconTenue() const { return !Timer1->Enabled(); }
 
 void Ex1_SimAll::Form_Unload(int& Cancel) {
     (void)Cancel;
-    script_->Reinitialiser();
+    // Opened again, the lesson starts from its first row (FERMER ended this one).
+    OublierLecon();
     Timer1->setEnabled(false);
     DefinirMinuterieEtude(nullptr);
-    Charge(1) = false;
+    Charge(Rang()) = false;
 }
 
 // ---------------------------------------------------------------- the face and the info picture
@@ -212,7 +218,7 @@ void Ex1_SimAll::AnimVisage() { CompteurVisage.Tic(*Picture2); }
 
 void Ex1_SimAll::AnimVisage2() { CompteurVisage2.Tic(*Picture2); }
 
-// FERMER cuts the smile short.
+// FERMER cuts the smile short (the lesson then ends at its next row).
 void Ex1_SimAll::Sourire() { exercises::Sourire(*Picture2); }
 
 namespace {
@@ -239,8 +245,5 @@ void Ex1_SimAll::AfficherValidez() {
 // ---------------------------------------------------------------- helpers of the script
 
 void Ex1_SimAll::Peindre(int slot, double x, double y) { Picture1->PaintPicture(Vrok().TabImages[slot], x, y); }
-void Ex1_SimAll::Couleur(const QColor& c) { Label1->setForeColor(c); }
-void Ex1_SimAll::Centrer() { Label1->setAlignment(2); }
-void Ex1_SimAll::AlignerAGauche() { Label1->setAlignment(0); }
 
 }  // namespace simple_lighting

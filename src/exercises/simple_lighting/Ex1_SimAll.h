@@ -4,13 +4,12 @@
 // lamp, the breaker and the switch, to say what a lamp is, then introduces the general
 // breaker, the divisional breaker and the switch one by one, lets the trainee operate
 // them (the lamp lights when all three are closed), asks for the supply voltage,
-// measures it and asks for the voltage between two points. The script runs on the
-// step machine, one step per 50 ms tick (Ex1_Script.cpp).
-#include <memory>
-
+// measures it and asks for the voltage between two points. The lesson is rows read in
+// order by the window base, paced by the guide's beat of 50 ms (Ex1_Script.cpp); Timer1
+// runs the window's tail beside it: the lamp, the hover help's expiry, the question's
+// panel and the guide's face.
 #include "exercises/common/FenetreExercice.h"
 #include "exercises/common/Guide.h"
-#include "exercises/common/ScriptEtapes.h"
 #include "exercises/simple_lighting/Installation.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -39,7 +38,6 @@ public:
     ~Ex1_SimAll() override;
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
     // -- controls
@@ -56,11 +54,10 @@ public:
     plat::Label* Label4;
     plat::Label* Label5;
     plat::Label* Label6;
-    plat::Timer* Timer1;  // the step machine's clock
+    plat::Timer* Timer1;  // the window's tail, every beat; the page window holds the study by it
 
-    // -- the step machine
-    exercises::ScriptEtapes& script() { return *script_; }
-    int16_t EtapeScript() const { return script_->EtapeScript; }
+    // -- the lesson: the label of the row being read (the steps the faces and the tests know)
+    int16_t EtapeScript() const { return EtapeEnCours(); }
 
     // -- devices of the drawing
     AppareilsEtude appareils;  // the breakers and the switch, and the lamp rule
@@ -83,13 +80,14 @@ public:
     double PointMesure3X = 0, PointMesure3Y = 0;
     double PosCliquezX = 0, PosCliquezY = 0;
     double PosTensionX = 0, PosTensionY = 0;
-    bool IndiceDonne = false;  // the hint on the breaker's lever was given
 
     int16_t DerniereQuestionCliquee = 0;  // question for which a click on the drawing was taken
 
-    // -- hover help
+    // -- hover help: shown for kDureeBulle ms from the first text it took
+    static constexpr int kDureeBulle = 2000;
     bool BulleAffichee = false;
-    int16_t DureeBulle = 0;
+    uint32_t DebutBulle = 0;      // tick count when it took its first text
+    uint32_t DebutInvitation = 0; // tick count when the guide pointed at SUITE beside the bubble (question 6)
 
     // -- the guide's face: the thoughtful look and the blink, counted on the ticks
     exercises::AnimVisage CompteurVisage = exercises::AnimPensive;
@@ -107,87 +105,73 @@ public:
     void BasculerDisjoncteur();
     void AnimVisage();
     void AnimVisage2();
-    void Sourire();
     void AfficherInfo();
     void AfficherValidez();
     void AfficherSondes();  // the meter's probes on the two points of question 7
 
 private:
-    // The steps of the script and the per-tick tail (Ex1_Script.cpp).
-    void DefinirLecon();  // the lesson's own steps, for its Action rows
-    void Etape();
+    // The lesson declared (Ex1_Script.cpp) and the window's tail at each tick of Timer1.
+    void DeclarerLeconEtude();
     void Queue();
-    // While a step waits for the trainee: the ticks that would show nothing new (the
-    // face's animation of the step, the bubble's countdown), and those counts moved on.
+    // While the lesson waits for the trainee alone: the ticks that would show nothing new
+    // (the face's animation of the row, the hover help's expiry), and those counts moved on.
+    bool AttendLeStagiaire() const;
     int TicsLibres();
     void Rattraper(int n);
-    // The face animation the current step runs at each tick, if any.
+    // The face animation the current row runs at each tick, if any.
     exercises::AnimVisage* AnimationEnCours();
+
+protected:
+    // The first activation: the points of an unfinished attempt taken back, the commands off.
+    void PreparerLecon() override;
+    bool TestLecon(int n) override;
+    bool LeconTenue() const override;
+    void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;
 
 public:
     // Bits of the rows' masks: what a row hides (the answer boxes unticked first).
     static constexpr uint32_t kLabel1 = 1u << 1, kLabel2 = 1u << 2, kImage1 = 1u << 3, kImage2 = 1u << 4,
-                              kCases = 1u << 5;
+                              kCases = 1u << 5, kImage3 = 1u << 6;
     void Masquer(uint32_t masque) override;
     void ApresVerdict(const exercises::Etape& e, bool juste) override;
 
 private:
-    // The steps no row can say (Ex1_Script.cpp), in the order the script meets them.
+    // The steps no row can say (Ex1_Script.cpp), in the order the lesson meets them.
     void ArriveeGuide();
-    void PremierTexte();
     void GlisserSchema();
-    void PoserQuestion1();
-    void PoserQuestion3();
     void MontrerCochez();
     void MontrerValidezBarre();
-    void DonnerReponse3();
-    void PoserQuestion4();
-    void FeliciterInterrupteur();
-    void PresenterSchema();
+    void Sourire();
     void InviterCliquer();
     void EffacerCliquez();
     void MontrerDisjGeneral();
-    void ExpliquerDisjGeneral();
-    void ExpliquerManoeuvre();
     void MontrerAppui();
     void AmenerDisjoncteur();
     void GlisserDisjoncteur();
     void MontrerDisjoncteurFerme();
     void RepeindreDisjoncteur();
-    void DemanderDisjoncteur();
-    void AttendreDisjoncteur();
-    void DonnerIndiceDisjoncteur();
+    void ArmerDisjoncteur();
     void MontrerInterrupteur();
-    void LaisserLire();
-    void AttendreInterrupteur();
-    void PresenterEtudeLibre();
     void InviterSuiteBulle();
-    void AttendreSuiteBulle();
-    void AttendreSuiteSansBulle();
     void MontrerTension();
     void PreparerMesure();
     void OuvrirDisjoncteurEtude();
     void OuvrirInterrupteurEtude();
-    void PoserQuestion6();
+    void PreparerQuestion6();
     void DecalerTension();
     void InviterValider();
-    void DemanderMesure();
-    void AttendreMesure();
+    void ArmerDisjGeneral();
+    void LireMesure();
     void InviterSuite();
     void GommerTension();
     void MontrerSondes();
-    void PoserQuestion7();
-    void DemanderAllumer();
-    void AttendreAllumage();
-    void InviterFin();
-    void AttendreFin();
+    void PreparerQuestion7();
+    void ArmerInterrupteur();
+    void Terminer();
 
-    // Small helpers of the script.
+    // Small helpers of the steps.
     void Visage(int slot);
     void Peindre(int slot, double x, double y);
-    void Couleur(const QColor& c);
-    void Centrer();
-    void AlignerAGauche();
 
     // Device operations, each with its pictures (Ex1_Appareils.cpp).
     void FermerDisjGeneral();
@@ -198,8 +182,6 @@ private:
     void OuvrirInterrupteur();
     void Lampe();
     void RepeindreSchema();
-
-    std::unique_ptr<exercises::ScriptEtapes> script_;
 };
 
 }  // namespace simple_lighting

@@ -9,6 +9,7 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
+#include "Ex1Stagiaire.h"
 #include "support/ProgrammeTest.h"
 
 using namespace shell;
@@ -75,10 +76,14 @@ protected:
     void SetUp() override {
         ProgrammeTest::SetUp();
         EnregistrerFenetreExercice(1, FenetreDe<Ex1_SimAll>());
+        FenetreExercice::LireProchaineLeconDepuis(kGaree);
         DemanderExercice(1);
         ASSERT_TRUE(plat::IsLoaded<Ex1_SimAll>());
+        poser();
+    }
+    // The window at the end of the slide-in, its devices in place.
+    void poser() {
         e = plat::Existing<Ex1_SimAll>();
-        e->script().EtapeScript = 999;
         e->OrigineX = kFinal.origineX, e->OrigineY = kFinal.origineY;
         e->PosInterrupteurX = kFinal.interrupteurX, e->PosInterrupteurY = kFinal.interrupteurY;
         e->PosDisjoncteurX = kFinal.disjoncteurX, e->PosDisjoncteurY = kFinal.disjoncteurY;
@@ -86,9 +91,12 @@ protected:
     }
     void bouger(double x, double y) { mouseMove("Picture1", float(x), float(y)); }
     void presser(double x, double y) { mouseDown("Picture1", float(x), float(y)); }
+    // Ticks of the window's tail (Timer1), the clock standing still.
     void tics(int n) {
-        for (int i = 0; i < n; ++i) e->script().Tic();
+        for (int i = 0; i < n; ++i) e->Timer1_Timer();
     }
+    // A label no row of the lesson has: the window opens with none of it read.
+    static constexpr int16_t kGaree = 999;
     QString bulle() const { return e->Picture1->ToolTipText(); }
     Ex1_SimAll* e = nullptr;
 };
@@ -109,33 +117,50 @@ TEST_F(Ex1DrawingTest, HoverHelpFromQuestionSixAndItsExpiry) {
     EXPECT_EQ(e->Picture1->MousePointer(), 0);
     bouger(5, 5);  // outside every zone: the text stays
     EXPECT_EQ(bulle(), "INTERRUPTEUR");
-    // Removed at the 41st tick after it was first set, whatever was set since.
-    tics(30);
+    // Removed at the tail's first tick 2 s after it was first set, whatever was set since.
+    advance(1500);
     bouger(kFinal.origineX + 520, kFinal.origineY + 620);
     EXPECT_EQ(bulle(), "Borne de neutre");
-    tics(10);
+    advance(450);
     EXPECT_EQ(bulle(), "Borne de neutre");
-    tics(1);
+    advance(100);
     EXPECT_EQ(bulle(), "");
     EXPECT_FALSE(e->BulleAffichee);
 }
 
-// While question 6 waits for SUITE the script rests between the guide's blinks; the hover
-// help still goes at its 41st tick.
-TEST_F(Ex1DrawingTest, HoverHelpGoesOnTimeWhileTheQuestionWaits) {
-    M_Vrok2& v = Vrok();
-    v.QuestionEnCours = 6;
-    v.Suite = false;
-    e->script().Aller(66);
-    advance(4000);  // past the first blink
-    EXPECT_TRUE(e->Timer1->isResting());
-    bouger(kFinal.interrupteurX + 200, kFinal.interrupteurY + 200);
-    EXPECT_EQ(bulle(), "INTERRUPTEUR");
-    advance(1950);
-    EXPECT_EQ(bulle(), "INTERRUPTEUR");
-    advance(150);
-    EXPECT_EQ(bulle(), "");
-    EXPECT_EQ(e->script().EtapeScript, 66);
+// While question 6 waits for SUITE the tail rests between the guide's blinks; the hover
+// help still goes 2 s after it came. The lesson is read from that wait (step 66), beside
+// the test's steps.
+class Ex1AttenteTest : public Ex1DrawingTest {
+protected:
+    // The window is opened by the test, its lesson running.
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        EnregistrerFenetreExercice(1, FenetreDe<Ex1_SimAll>());
+    }
+};
+
+TEST_F(Ex1AttenteTest, HoverHelpGoesOnTimeWhileTheQuestionWaits) {
+    simple_lighting_test::StagiaireEnOrdre stagiaire;
+    stagiaire.jouer([&] {
+        FenetreExercice::LireProchaineLeconDepuis(66);
+        DemanderExercice(1, Lancement::ApresLAppel);
+        ASSERT_TRUE(stagiaire.attendre([] { return plat::IsLoaded<Ex1_SimAll>(); }, 1000));
+        poser();
+        M_Vrok2& v = Vrok();
+        v.QuestionEnCours = 6;
+        v.Suite = false;
+        stagiaire.laisser(4000);  // past the first blink
+        EXPECT_EQ(e->EtapeScript(), 66);
+        EXPECT_TRUE(e->Timer1->isResting());
+        bouger(kFinal.interrupteurX + 200, kFinal.interrupteurY + 200);
+        EXPECT_EQ(bulle(), "INTERRUPTEUR");
+        stagiaire.laisser(1950);
+        EXPECT_EQ(bulle(), "INTERRUPTEUR");
+        stagiaire.laisser(150);
+        EXPECT_EQ(bulle(), "");
+        EXPECT_EQ(e->EtapeScript(), 66);
+    });
 }
 
 TEST_F(Ex1DrawingTest, TheFirstPressAfterAQuestionIsItsAnswer) {

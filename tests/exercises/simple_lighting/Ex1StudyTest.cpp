@@ -15,6 +15,7 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
+#include "Ex1Stagiaire.h"
 #include "support/Inscription.h"
 #include "support/ProgrammeTest.h"
 
@@ -43,10 +44,11 @@ constexpr Point kLevierInterrupteur{2324 + 200, 3882 + 300};
 constexpr Point kFermerGeneral{2294 + 785, -48 + 895};
 constexpr Point kAilleurs{300, 8000};
 
-class Ex1StudyTest : public test::ProgrammeTest {
+// The study runs inside its window's activation: the trainee's steps are played beside it.
+class Ex1StudyTest : public simple_lighting_test::AvecStagiaire<test::ProgrammeTest> {
 protected:
     void SetUp() override {
-        ProgrammeTest::SetUp();
+        AvecStagiaire::SetUp();
         EnregistrerFenetreExercice(1, FenetreDe<Ex1_SimAll>());
         EnregistrerFenetreExercice(2, FenetreDe<TemoinEx2>());
         fixRandom({0.0});  // the answer boxes in their own order
@@ -61,7 +63,8 @@ protected:
     FicheUtilisateur ficheEnregistree() { return test::FicheDuGroupe(4); }
 
     void ouvrir() {
-        DemanderExercice(1);
+        // From the event loop, as the main menu opens it: the lesson runs beside the trainee.
+        DemanderExercice(1, Lancement::ApresLAppel);
         ASSERT_TRUE(runUntil([] { return plat::IsLoaded<Ex1_SimAll>(); }, 1000));
     }
     Ex1_SimAll& ex() { return *plat::Existing<Ex1_SimAll>(); }
@@ -113,357 +116,372 @@ protected:
 // "1 - Etude simple allumage" from the main menu opens the frame with the study laid
 // out in it, its script running.
 TEST_F(Ex1StudyTest, TheMainMenuEntryOpensTheStudyInTheFrame) {
-    plat::Default<AAAB2>().Show();
-    chooseMenu("M_Ex1_EtuSimAll");
-    ASSERT_TRUE(runUntil([] { return plat::IsLoaded<Ex1_SimAll>(); }, 1000));
-    ASSERT_NE(CadreOuvert(), nullptr);
-    EXPECT_EQ(ex().mdiFrame(), CadreOuvert());
-    EXPECT_TRUE(CadreOuvert()->Caption().contains("Schéma simple allumage"));
-    EXPECT_EQ(ex().Top(), 0);
-    EXPECT_NEAR(ex().Picture1->Width(), ex().Width() * 0.605, 15);
-    EXPECT_EQ(ex().Picture1->Height(), ex().Height());
-    EXPECT_NEAR(ex().Label1->Width(), ex().Width() - ex().Picture1->Width() - 310, 15);
-    EXPECT_EQ(ex().Timer1->Interval(), 50);
-    ASSERT_TRUE(jusqua(3, 5000));
-    ASSERT_TRUE(jusqua(8));
-    EXPECT_EQ(Vrok().QuestionEnCours, 1);
+    stagiaire.jouer([&] {
+        plat::Default<AAAB2>().Show();
+        chooseMenu("M_Ex1_EtuSimAll");
+        ASSERT_TRUE(runUntil([] { return plat::IsLoaded<Ex1_SimAll>(); }, 1000));
+        ASSERT_NE(CadreOuvert(), nullptr);
+        EXPECT_EQ(ex().mdiFrame(), CadreOuvert());
+        EXPECT_TRUE(CadreOuvert()->Caption().contains("Schéma simple allumage"));
+        EXPECT_EQ(ex().Top(), 0);
+        EXPECT_NEAR(ex().Picture1->Width(), ex().Width() * 0.605, 15);
+        EXPECT_EQ(ex().Picture1->Height(), ex().Height());
+        EXPECT_NEAR(ex().Label1->Width(), ex().Width() - ex().Picture1->Width() - 310, 15);
+        EXPECT_EQ(ex().Timer1->Interval(), 50);
+        ASSERT_TRUE(jusqua(3, 5000));
+        ASSERT_TRUE(jusqua(8));
+        EXPECT_EQ(Vrok().QuestionEnCours, 1);
+    });
 }
 
 // A question number left over from an earlier opening answers nothing: a click during
 // the introduction scores nothing.
 TEST_F(Ex1StudyTest, AClickDuringTheIntroductionScoresNothing) {
-    Vrok().QuestionEnCours = 5;
-    ouvrir();
-    ASSERT_TRUE(jusqua(5));
-    cliquer(kSymboleInterrupteur);
-    EXPECT_FALSE(Vrok().Suite);
-    EXPECT_EQ(Vrok().Utilisateur.MaxSimpAll, 0);
-    EXPECT_TRUE(sounds.filter("SonM").isEmpty());
+    stagiaire.jouer([&] {
+        Vrok().QuestionEnCours = 5;
+        ouvrir();
+        ASSERT_TRUE(jusqua(5));
+        cliquer(kSymboleInterrupteur);
+        EXPECT_FALSE(Vrok().Suite);
+        EXPECT_EQ(Vrok().Utilisateur.MaxSimpAll, 0);
+        EXPECT_TRUE(sounds.filter("SonM").isEmpty());
+    });
 }
 
 TEST_F(Ex1StudyTest, AllRightAnswersScoreEveryQuestionAndHandOverToTheWiring) {
-    inscrire();
-    ouvrir();
-    EXPECT_TRUE(MenuVerrouille());
-    // The layout: drawing on the left, the separator, the face and the texts beside it.
-    EXPECT_EQ(ex().Picture1->Left(), 0);
-    EXPECT_EQ(ex().Shape1->Left(), ex().Picture1->Width());
-    EXPECT_GT(ex().Picture2->Left(), ex().Shape1->Left());
+    stagiaire.jouer([&] {
+        inscrire();
+        ouvrir();
+        EXPECT_TRUE(MenuVerrouille());
+        // The layout: drawing on the left, the separator, the face and the texts beside it.
+        EXPECT_EQ(ex().Picture1->Left(), 0);
+        EXPECT_EQ(ex().Shape1->Left(), ex().Picture1->Width());
+        EXPECT_GT(ex().Picture2->Left(), ex().Shape1->Left());
 
-    ASSERT_TRUE(jusqua(8));
-    EXPECT_EQ(texte(), "Utilisez la souris et cliquez sur la borne de NEUTRE.");
-    EXPECT_EQ(ex().Label1->ForeColor(), QColor(0, 255, 255));
-    EXPECT_EQ(TextePanneau(13), "1");
-    EXPECT_EQ(ex().OrigineX, 1624);
-    EXPECT_EQ(ex().OrigineY, 1682);
-    grab(*CadreOuvert(), "ex1_question1.png");
-    cliquer(kNeutre);
-    EXPECT_EQ(visageHumeur(), imageCadre("risa"));
-    EXPECT_EQ(sounds.last(), "SonMM.wav");
-    ASSERT_TRUE(jusqua(11));
-    EXPECT_EQ(texte(), "C'est bien !");
+        ASSERT_TRUE(jusqua(8));
+        EXPECT_EQ(texte(), "Utilisez la souris et cliquez sur la borne de NEUTRE.");
+        EXPECT_EQ(ex().Label1->ForeColor(), QColor(0, 255, 255));
+        EXPECT_EQ(TextePanneau(13), "1");
+        EXPECT_EQ(ex().OrigineX, 1624);
+        EXPECT_EQ(ex().OrigineY, 1682);
+        grab(*CadreOuvert(), "ex1_question1.png");
+        cliquer(kNeutre);
+        EXPECT_EQ(visageHumeur(), imageCadre("risa"));
+        EXPECT_EQ(sounds.last(), "SonMM.wav");
+        ASSERT_TRUE(jusqua(11));
+        EXPECT_EQ(texte(), "C'est bien !");
 
-    ASSERT_TRUE(jusqua(13));
-    EXPECT_EQ(texte(), "Cliquez sur la lampe");
-    cliquer(kLampe);
-    ASSERT_TRUE(jusqua(16));
-    EXPECT_EQ(texte(), "Parfait !");
+        ASSERT_TRUE(jusqua(13));
+        EXPECT_EQ(texte(), "Cliquez sur la lampe");
+        cliquer(kLampe);
+        ASSERT_TRUE(jusqua(16));
+        EXPECT_EQ(texte(), "Parfait !");
 
-    ASSERT_TRUE(jusqua(26));
-    EXPECT_EQ(texte(), "A propos, qu'est ce qu'une lampe ?");
-    EXPECT_EQ(ex().Check1->Caption(), "Un récepteur");
-    EXPECT_LT(ex().Check1->Top(), ex().Check2->Top());
-    grab(*CadreOuvert(), "ex1_question3.png");
-    valider({"Check1"});
-    ASSERT_TRUE(jusqua(29));
-    EXPECT_EQ(texte(), "BIEN !");
+        ASSERT_TRUE(jusqua(26));
+        EXPECT_EQ(texte(), "A propos, qu'est ce qu'une lampe ?");
+        EXPECT_EQ(ex().Check1->Caption(), "Un récepteur");
+        EXPECT_LT(ex().Check1->Top(), ex().Check2->Top());
+        grab(*CadreOuvert(), "ex1_question3.png");
+        valider({"Check1"});
+        ASSERT_TRUE(jusqua(29));
+        EXPECT_EQ(texte(), "BIEN !");
 
-    ASSERT_TRUE(jusqua(31));
-    EXPECT_EQ(texte(), "Cliquez sur le disjoncteur.");
-    EXPECT_FALSE(ex().Check1->Visible());
-    cliquer(kSymboleDisjoncteur);
-    ASSERT_TRUE(jusqua(34));
-    EXPECT_EQ(texte(), "C'est bien !");
+        ASSERT_TRUE(jusqua(31));
+        EXPECT_EQ(texte(), "Cliquez sur le disjoncteur.");
+        EXPECT_FALSE(ex().Check1->Visible());
+        cliquer(kSymboleDisjoncteur);
+        ASSERT_TRUE(jusqua(34));
+        EXPECT_EQ(texte(), "C'est bien !");
 
-    ASSERT_TRUE(jusqua(36));
-    cliquer(kSymboleInterrupteur);
-    ASSERT_TRUE(jusqua(39));
-    EXPECT_EQ(texte(), "Super !");
-    EXPECT_EQ(Vrok().Utilisateur.PointsSimpAll, 50);
+        ASSERT_TRUE(jusqua(36));
+        cliquer(kSymboleInterrupteur);
+        ASSERT_TRUE(jusqua(39));
+        EXPECT_EQ(texte(), "Super !");
+        EXPECT_EQ(Vrok().Utilisateur.PointsSimpAll, 50);
 
-    // The devices, one by one.
-    ASSERT_TRUE(jusqua(43));
-    EXPECT_EQ(texte(), "Continuez à étudier le schéma en déplaçant la souris sur les symboles.");
-    suite();
-    ASSERT_TRUE(jusqua(439));
-    EXPECT_EQ(ex().Label2->Caption(), "Ceci se fait par l'intermédiaire d'un disjoncteur général.");
-    grab(*CadreOuvert(), "ex1_disjoncteur_general.png");
-    ASSERT_TRUE(jusqua(53));
-    EXPECT_EQ(texte(), "Vous pouvez le faire fonctionner.");
-    cliquer(kLevierDisjoncteur);
-    EXPECT_TRUE(ex().appareils.DisjoncteurFerme);
-    EXPECT_EQ(sounds.last(), "Declenche.wav");
-    ASSERT_TRUE(jusqua(54));
-    EXPECT_EQ(texte(), "Génial !");
-    EXPECT_EQ(sounds.last(), "Sifler.wav");
-    ASSERT_TRUE(jusqua(60));
-    cliquer(kLevierInterrupteur);
-    ASSERT_TRUE(jusqua(61));
-    EXPECT_EQ(texte(), "Très bien !");
-    // The lamp lights once the general breaker is closed too.
-    ASSERT_TRUE(jusqua(63));
-    EXPECT_FALSE(ex().LampeAllumee);
-    cliquer(kFermerGeneral);
-    advance(60);
-    EXPECT_TRUE(ex().LampeAllumee);
-    ASSERT_TRUE(jusqua(65));
-    suite();
+        // The devices, one by one.
+        ASSERT_TRUE(jusqua(43));
+        EXPECT_EQ(texte(), "Continuez à étudier le schéma en déplaçant la souris sur les symboles.");
+        suite();
+        ASSERT_TRUE(jusqua(439));
+        EXPECT_EQ(ex().Label2->Caption(), "Ceci se fait par l'intermédiaire d'un disjoncteur général.");
+        grab(*CadreOuvert(), "ex1_disjoncteur_general.png");
+        ASSERT_TRUE(jusqua(53));
+        EXPECT_EQ(texte(), "Vous pouvez le faire fonctionner.");
+        cliquer(kLevierDisjoncteur);
+        EXPECT_TRUE(ex().appareils.DisjoncteurFerme);
+        EXPECT_EQ(sounds.last(), "Declenche.wav");
+        ASSERT_TRUE(jusqua(54));
+        EXPECT_EQ(texte(), "Génial !");
+        EXPECT_EQ(sounds.last(), "Sifler.wav");
+        ASSERT_TRUE(jusqua(60));
+        cliquer(kLevierInterrupteur);
+        ASSERT_TRUE(jusqua(61));
+        EXPECT_EQ(texte(), "Très bien !");
+        // The lamp lights once the general breaker is closed too.
+        ASSERT_TRUE(jusqua(63));
+        EXPECT_FALSE(ex().LampeAllumee);
+        cliquer(kFermerGeneral);
+        advance(60);
+        EXPECT_TRUE(ex().LampeAllumee);
+        ASSERT_TRUE(jusqua(65));
+        suite();
 
-    // Question 6, then the measurement.
-    ASSERT_TRUE(jusqua(81));
-    EXPECT_FALSE(ex().LampeAllumee);  // the divisional breaker was opened at step 70
-    EXPECT_EQ(texte(), "Quelle est la tension entre la phase et la terre ?");
-    EXPECT_EQ(ex().Check3->Caption(), "    0 V");
-    grab(*CadreOuvert(), "ex1_question6.png");
-    valider({"Check1"});
-    ASSERT_TRUE(jusqua(82));
-    EXPECT_EQ(texte(), "BIEN !");
-    ASSERT_TRUE(jusqua(84));
-    EXPECT_EQ(texte(), "Enclenchez le disjoncteur général pour mesurer la tension.");
-    cliquer(kFermerGeneral);
-    ASSERT_TRUE(jusqua(89));
-    suite();
+        // Question 6, then the measurement.
+        ASSERT_TRUE(jusqua(81));
+        EXPECT_FALSE(ex().LampeAllumee);  // the divisional breaker was opened at step 70
+        EXPECT_EQ(texte(), "Quelle est la tension entre la phase et la terre ?");
+        EXPECT_EQ(ex().Check3->Caption(), "    0 V");
+        grab(*CadreOuvert(), "ex1_question6.png");
+        valider({"Check1"});
+        ASSERT_TRUE(jusqua(82));
+        EXPECT_EQ(texte(), "BIEN !");
+        ASSERT_TRUE(jusqua(84));
+        EXPECT_EQ(texte(), "Enclenchez le disjoncteur général pour mesurer la tension.");
+        cliquer(kFermerGeneral);
+        ASSERT_TRUE(jusqua(89));
+        suite();
 
-    // Question 7.
-    ASSERT_TRUE(jusqua(99));
-    EXPECT_EQ(TextePanneau(13), "7");
-    EXPECT_EQ(texte(), "Donnez la tension entre ces deux points ?");
-    EXPECT_EQ(ex().Check1->Caption(), "    0 V");
-    EXPECT_EQ(ex().Check3->Caption(), "  48 V");
-    EXPECT_TRUE(ex().appareils.DisjGeneralFerme && ex().appareils.DisjoncteurFerme && !ex().appareils.InterrupteurFerme);
-    // The patches that rubbed out the voltage pictures have not left the mains supply
-    // blank on the diagram.
-    if (const plat::Picture schema = Vrok().TabImages[0]; !schema.isNull()) {
-        const QRect secteur(91, 6, 59, 19);  // the mains supply, drawing pixels
-        const QImage vu = ex().Picture1->Composite().copy(secteur.translated(108, 112));
-        EXPECT_EQ(vu.convertToFormat(QImage::Format_RGB32),
-                  schema.image().copy(secteur).convertToFormat(QImage::Format_RGB32));
-    }
-    // The meter's probes touch the two points measured: both on the phase conductor
-    // between the closed breaker and the open switch, hence the 0 V.
-    for (const PointSchema p : {kSondePhaseDisjoncteur, kSondePhaseInterrupteur}) {
+        // Question 7.
+        ASSERT_TRUE(jusqua(99));
+        EXPECT_EQ(TextePanneau(13), "7");
+        EXPECT_EQ(texte(), "Donnez la tension entre ces deux points ?");
+        EXPECT_EQ(ex().Check1->Caption(), "    0 V");
+        EXPECT_EQ(ex().Check3->Caption(), "  48 V");
+        EXPECT_TRUE(ex().appareils.DisjGeneralFerme && ex().appareils.DisjoncteurFerme && !ex().appareils.InterrupteurFerme);
+        // The patches that rubbed out the voltage pictures have not left the mains supply
+        // blank on the diagram.
         if (const plat::Picture schema = Vrok().TabImages[0]; !schema.isNull()) {
-            EXPECT_EQ(schema.image().pixelColor(int(p.x / 15), int(p.y / 15)), QColor(212, 32, 32)) << p.x;
+            const QRect secteur(91, 6, 59, 19);  // the mains supply, drawing pixels
+            const QImage vu = ex().Picture1->Composite().copy(secteur.translated(108, 112));
+            EXPECT_EQ(vu.convertToFormat(QImage::Format_RGB32),
+                      schema.image().copy(secteur).convertToFormat(QImage::Format_RGB32));
         }
-        const QColor pointe = ex().Picture1->Point(OX + p.x, OY + p.y);
-        EXPECT_TRUE(pointe == QColor(200, 0, 0) || pointe == QColor(20, 20, 20)) << p.x;
-    }
-    grab(*CadreOuvert(), "ex1_question7.png");
-    valider({"Check1"});
-    ASSERT_TRUE(jusqua(100));
-    EXPECT_EQ(texte(), "BIEN !");
-    ASSERT_TRUE(jusqua(102));
-    EXPECT_EQ(texte(), "Actionnez l'interrupteur");
-    cliquer(kLevierInterrupteur);
-    advance(60);
-    EXPECT_TRUE(ex().LampeAllumee);
-    ASSERT_TRUE(jusqua(105));
-    EXPECT_EQ(texte(), "Bon, passons à autre chose si vous le désirez.");
-    grab(*CadreOuvert(), "ex1_fin.png");
-    suite();
+        // The meter's probes touch the two points measured: both on the phase conductor
+        // between the closed breaker and the open switch, hence the 0 V.
+        for (const PointSchema p : {kSondePhaseDisjoncteur, kSondePhaseInterrupteur}) {
+            if (const plat::Picture schema = Vrok().TabImages[0]; !schema.isNull()) {
+                EXPECT_EQ(schema.image().pixelColor(int(p.x / 15), int(p.y / 15)), QColor(212, 32, 32)) << p.x;
+            }
+            const QColor pointe = ex().Picture1->Point(OX + p.x, OY + p.y);
+            EXPECT_TRUE(pointe == QColor(200, 0, 0) || pointe == QColor(20, 20, 20)) << p.x;
+        }
+        grab(*CadreOuvert(), "ex1_question7.png");
+        valider({"Check1"});
+        ASSERT_TRUE(jusqua(100));
+        EXPECT_EQ(texte(), "BIEN !");
+        ASSERT_TRUE(jusqua(102));
+        EXPECT_EQ(texte(), "Actionnez l'interrupteur");
+        cliquer(kLevierInterrupteur);
+        advance(60);
+        EXPECT_TRUE(ex().LampeAllumee);
+        ASSERT_TRUE(jusqua(105));
+        EXPECT_EQ(texte(), "Bon, passons à autre chose si vous le désirez.");
+        grab(*CadreOuvert(), "ex1_fin.png");
+        suite();
 
-    ASSERT_TRUE(runUntil([] { return plat::IsLoaded<TemoinEx2>(); }, 1000));
-    EXPECT_FALSE(plat::IsLoaded<Ex1_SimAll>());
-    EXPECT_FALSE(Demande(1));
-    EXPECT_TRUE(Demande(2));
-    EXPECT_EQ(compte("SonMM.wav"), 7);
-    EXPECT_EQ(compte("SonMCM.wav"), 0);
-    EXPECT_EQ(TextePanneau(6), "70");
-    EXPECT_EQ(TextePanneau(8), " 100 %");
-    const FicheUtilisateur f = ficheEnregistree();
-    EXPECT_TRUE(f.Ex1Fait);
-    EXPECT_FALSE(f.Ex2Fait);
-    EXPECT_EQ(f.DerniereQuestionSimpAll, 7);
-    EXPECT_EQ(f.EtapeParcours, 2);
-    EXPECT_EQ(f.PointsSimpAll, 70);
-    EXPECT_EQ(f.MaxSimpAll, 70);
-    for (const QString& t : textesCoupes) ADD_FAILURE() << "cut off: " << t.toStdString();
+        ASSERT_TRUE(runUntil([] { return plat::IsLoaded<TemoinEx2>(); }, 1000));
+        EXPECT_FALSE(plat::IsLoaded<Ex1_SimAll>());
+        EXPECT_FALSE(Demande(1));
+        EXPECT_TRUE(Demande(2));
+        EXPECT_EQ(compte("SonMM.wav"), 7);
+        EXPECT_EQ(compte("SonMCM.wav"), 0);
+        EXPECT_EQ(TextePanneau(6), "70");
+        EXPECT_EQ(TextePanneau(8), " 100 %");
+        const FicheUtilisateur f = ficheEnregistree();
+        EXPECT_TRUE(f.Ex1Fait);
+        EXPECT_FALSE(f.Ex2Fait);
+        EXPECT_EQ(f.DerniereQuestionSimpAll, 7);
+        EXPECT_EQ(f.EtapeParcours, 2);
+        EXPECT_EQ(f.PointsSimpAll, 70);
+        EXPECT_EQ(f.MaxSimpAll, 70);
+        for (const QString& t : textesCoupes) ADD_FAILURE() << "cut off: " << t.toStdString();
+    });
 }
 
 TEST_F(Ex1StudyTest, WrongAnswersAndEmptyAnswersGetTheirFeedbackAndThePage) {
-    inscrire();
-    ouvrir();
-    ASSERT_TRUE(jusqua(8));
-    cliquer(kAilleurs);
-    EXPECT_EQ(visageHumeur(), imageCadre("triste"));
-    EXPECT_EQ(sounds.last(), "SonMCM.wav");
-    cliquer(kNeutre);  // a second press is not an answer
-    ASSERT_TRUE(jusqua(10));
-    advance(60);
-    EXPECT_EQ(texte(), "Ah! Une petite erreur sans gravité.");
-    EXPECT_EQ(ex().Label1->ForeColor(), QColor(255, 255, 110));
+    stagiaire.jouer([&] {
+        inscrire();
+        ouvrir();
+        ASSERT_TRUE(jusqua(8));
+        cliquer(kAilleurs);
+        EXPECT_EQ(visageHumeur(), imageCadre("triste"));
+        EXPECT_EQ(sounds.last(), "SonMCM.wav");
+        cliquer(kNeutre);  // a second press is not an answer
+        ASSERT_TRUE(jusqua(10));
+        advance(60);
+        EXPECT_EQ(texte(), "Ah! Une petite erreur sans gravité.");
+        EXPECT_EQ(ex().Label1->ForeColor(), QColor(255, 255, 110));
 
-    ASSERT_TRUE(jusqua(13));
-    cliquer(kNeutre);
-    ASSERT_TRUE(jusqua(16));
-    EXPECT_EQ(texte(), "Ah! Une petite erreur sans gravité.");
+        ASSERT_TRUE(jusqua(13));
+        cliquer(kNeutre);
+        ASSERT_TRUE(jusqua(16));
+        EXPECT_EQ(texte(), "Ah! Une petite erreur sans gravité.");
 
-    // No box ticked: nothing won, the wrong answer's feedback and the lesson.
-    ASSERT_TRUE(jusqua(26));
-    valider({});
-    ASSERT_TRUE(jusqua(27));
-    EXPECT_EQ(texte(), "Hou la la !");
-    ASSERT_TRUE(jusqua(29));
-    EXPECT_EQ(texte(), "Une lampe est un récepteur électrique");
+        // No box ticked: nothing won, the wrong answer's feedback and the lesson.
+        ASSERT_TRUE(jusqua(26));
+        valider({});
+        ASSERT_TRUE(jusqua(27));
+        EXPECT_EQ(texte(), "Hou la la !");
+        ASSERT_TRUE(jusqua(29));
+        EXPECT_EQ(texte(), "Une lampe est un récepteur électrique");
 
-    ASSERT_TRUE(jusqua(31));
-    cliquer(kNeutre);
-    ASSERT_TRUE(jusqua(34));
-    EXPECT_EQ(texte(), "La souris n'a pas cliqué le bon endroit.");
-    ASSERT_TRUE(jusqua(36));
-    cliquer(kLampe);
-    ASSERT_TRUE(jusqua(39));
-    EXPECT_EQ(texte(), "Erreur.");
-    EXPECT_EQ(compte("SonMCM.wav"), 5);
+        ASSERT_TRUE(jusqua(31));
+        cliquer(kNeutre);
+        ASSERT_TRUE(jusqua(34));
+        EXPECT_EQ(texte(), "La souris n'a pas cliqué le bon endroit.");
+        ASSERT_TRUE(jusqua(36));
+        cliquer(kLampe);
+        ASSERT_TRUE(jusqua(39));
+        EXPECT_EQ(texte(), "Erreur.");
+        EXPECT_EQ(compte("SonMCM.wav"), 5);
 
-    // The trainee leaves the breaker alone: a hint, then the lesson goes on.
-    ASSERT_TRUE(jusqua(43));
-    suite();
-    ASSERT_TRUE(jusqua(530));
-    advance(60);
-    EXPECT_EQ(sounds.last(), "Notify.wav");
-    ASSERT_TRUE(jusqua(55, 10000));
-    ASSERT_TRUE(jusqua(65));
-    suite();
+        // The trainee leaves the breaker alone: a hint, then the lesson goes on.
+        ASSERT_TRUE(jusqua(43));
+        suite();
+        ASSERT_TRUE(jusqua(530));
+        advance(60);
+        EXPECT_EQ(sounds.last(), "Notify.wav");
+        ASSERT_TRUE(jusqua(55, 10000));
+        ASSERT_TRUE(jusqua(65));
+        suite();
 
-    // Question 6: VALIDER with nothing ticked is refused and asked again.
-    ASSERT_TRUE(jusqua(81));
-    valider({});
-    advance(60);
-    EXPECT_EQ(texte(), "Veuillez cocher une case.");
-    ASSERT_TRUE(jusqua(81));
-    valider({"Check2"});
-    ASSERT_TRUE(jusqua(82));
-    EXPECT_EQ(texte(), "Hou la la !");
-    EXPECT_EQ(Vrok().FichierInfo, "CX_Inf1.rtf");
-    EXPECT_TRUE(CommandeActive("AIDE"));
-    EXPECT_EQ(Vrok().Utilisateur.PointsSimpAll, -5);
-    grab(*CadreOuvert(), "ex1_question6_faux.png");
+        // Question 6: VALIDER with nothing ticked is refused and asked again.
+        ASSERT_TRUE(jusqua(81));
+        valider({});
+        advance(60);
+        EXPECT_EQ(texte(), "Veuillez cocher une case.");
+        ASSERT_TRUE(jusqua(81));
+        valider({"Check2"});
+        ASSERT_TRUE(jusqua(82));
+        EXPECT_EQ(texte(), "Hou la la !");
+        EXPECT_EQ(Vrok().FichierInfo, "CX_Inf1.rtf");
+        EXPECT_TRUE(CommandeActive("AIDE"));
+        EXPECT_EQ(Vrok().Utilisateur.PointsSimpAll, -5);
+        grab(*CadreOuvert(), "ex1_question6_faux.png");
 
-    // The info icon opens the page, and the study stands still while it is open.
-    click("Image2");
-    EXPECT_TRUE(plat::IsLoaded<CX_Info>());
-    EXPECT_FALSE(CommandeActive("AIDE"));
-    EXPECT_FALSE(ex().Image2->Visible());
-    const int16_t etape = ex().EtapeScript(), compteur = ex().script().Compteur;
-    advance(10000);
-    EXPECT_EQ(ex().EtapeScript(), etape);
-    EXPECT_EQ(ex().script().Compteur, compteur);
-    ASSERT_TRUE(runUntil([] { return !plat::IsLoaded<CX_Info>(); }, 5000));
-    advance(200);
-    EXPECT_TRUE(ex().EtapeScript() != etape || ex().script().Compteur != compteur);
+        // The info icon opens the page, and the study stands still while it is open.
+        click("Image2");
+        EXPECT_TRUE(plat::IsLoaded<CX_Info>());
+        EXPECT_FALSE(CommandeActive("AIDE"));
+        EXPECT_FALSE(ex().Image2->Visible());
+        const int16_t etape = ex().EtapeScript();
+        const uint32_t temps = ex().TempsLecon();
+        advance(10000);
+        EXPECT_EQ(ex().EtapeScript(), etape);
+        EXPECT_EQ(ex().TempsLecon(), temps);
+        ASSERT_TRUE(runUntil([] { return !plat::IsLoaded<CX_Info>(); }, 5000));
+        advance(200);
+        EXPECT_TRUE(ex().EtapeScript() != etape || ex().TempsLecon() != temps);
 
-    ASSERT_TRUE(jusqua(84));
-    cliquer(kFermerGeneral);
-    ASSERT_TRUE(jusqua(89));
-    suite();
+        ASSERT_TRUE(jusqua(84));
+        cliquer(kFermerGeneral);
+        ASSERT_TRUE(jusqua(89));
+        suite();
 
-    // Question 7 answered wrongly: nothing won.
-    ASSERT_TRUE(jusqua(99));
-    valider({"Check3"});
-    ASSERT_TRUE(jusqua(100));
-    EXPECT_EQ(texte(), "OH, NON !");
-    EXPECT_EQ(visageHumeur(), imageCadre("triste"));
-    ASSERT_TRUE(jusqua(105, 20000));
-    suite();
+        // Question 7 answered wrongly: nothing won.
+        ASSERT_TRUE(jusqua(99));
+        valider({"Check3"});
+        ASSERT_TRUE(jusqua(100));
+        EXPECT_EQ(texte(), "OH, NON !");
+        EXPECT_EQ(visageHumeur(), imageCadre("triste"));
+        ASSERT_TRUE(jusqua(105, 20000));
+        suite();
 
-    ASSERT_TRUE(runUntil([] { return plat::IsLoaded<TemoinEx2>(); }, 1000));
-    const FicheUtilisateur f = ficheEnregistree();
-    EXPECT_TRUE(f.Ex1Fait);
-    EXPECT_EQ(f.PointsSimpAll, -5);
-    EXPECT_EQ(f.MaxSimpAll, 70);
-    EXPECT_EQ(compte("SonMM.wav"), 0);
-    for (const QString& t : textesCoupes) ADD_FAILURE() << "cut off: " << t.toStdString();
+        ASSERT_TRUE(runUntil([] { return plat::IsLoaded<TemoinEx2>(); }, 1000));
+        const FicheUtilisateur f = ficheEnregistree();
+        EXPECT_TRUE(f.Ex1Fait);
+        EXPECT_EQ(f.PointsSimpAll, -5);
+        EXPECT_EQ(f.MaxSimpAll, 70);
+        EXPECT_EQ(compte("SonMM.wav"), 0);
+        for (const QString& t : textesCoupes) ADD_FAILURE() << "cut off: " << t.toStdString();
+    });
 }
 
 TEST_F(Ex1StudyTest, FermerDuringAPauseStopsTheStudyAndRecordsNothingDone) {
-    inscrire();
-    ouvrir();
-    ASSERT_TRUE(jusqua(8));
-    cliquer(kNeutre);
-    ASSERT_TRUE(jusqua(11));  // a pause of 20 ticks
-    answerNextBox(plat::vbYes);
-    click("FERMER");
-    EXPECT_EQ(boxes.back().text, "Souhaitez-vous fermer ?");
-    EXPECT_FALSE(plat::IsLoaded<Ex1_SimAll>());
-    EXPECT_FALSE(Charge(1));
-    EXPECT_EQ(CadreOuvert(), nullptr);
-    EXPECT_FALSE(MenuVerrouille());
-    const int sons = int(sounds.size());
-    advance(10000);
-    EXPECT_EQ(int(sounds.size()), sons);
-    EXPECT_FALSE(Vrok().Utilisateur.Ex1Fait);
-    EXPECT_FALSE(ficheEnregistree().Ex1Fait);
-    EXPECT_FALSE(plat::IsLoaded<TemoinEx2>());
+    stagiaire.jouer([&] {
+        inscrire();
+        ouvrir();
+        ASSERT_TRUE(jusqua(8));
+        cliquer(kNeutre);
+        ASSERT_TRUE(jusqua(11));  // a pause of 20 ticks
+        answerNextBox(plat::vbYes);
+        click("FERMER");
+        EXPECT_EQ(boxes.back().text, "Souhaitez-vous fermer ?");
+        EXPECT_FALSE(plat::IsLoaded<Ex1_SimAll>());
+        EXPECT_FALSE(Charge(1));
+        EXPECT_EQ(CadreOuvert(), nullptr);
+        EXPECT_FALSE(MenuVerrouille());
+        const int sons = int(sounds.size());
+        advance(10000);
+        EXPECT_EQ(int(sounds.size()), sons);
+        EXPECT_FALSE(Vrok().Utilisateur.Ex1Fait);
+        EXPECT_FALSE(ficheEnregistree().Ex1Fait);
+        EXPECT_FALSE(plat::IsLoaded<TemoinEx2>());
+    });
 }
 
 // The page opened from the face while the study waits for SUITE: the study stands
 // still, and when the page closes the wait goes on with SUITE still enabled.
 TEST_F(Ex1StudyTest, ThePageWindowHoldsTheStudyAndGivesItBackAsItWas) {
-    ouvrir();
-    questionsUnACinq();
-    ASSERT_TRUE(jusqua(43));
-    ASSERT_TRUE(CommandeActive("SUITE"));
-    // No page named yet: the face opens nothing.
-    click("Picture2");
-    EXPECT_FALSE(plat::IsLoaded<CX_Info>());
-    Vrok().FichierInfo = QStringLiteral("CX_Inf1.rtf");
-    click("Picture2");
-    ASSERT_TRUE(plat::IsLoaded<CX_Info>());
-    const uint64_t tics = ex().Timer1->tickCount();
-    advance(5000);
-    EXPECT_EQ(ex().Timer1->tickCount(), tics);
-    ASSERT_TRUE(runUntil([] { return !plat::IsLoaded<CX_Info>(); }, 10000));
-    advance(100);
-    EXPECT_GT(ex().Timer1->tickCount(), tics);
-    EXPECT_EQ(ex().EtapeScript(), 43);
-    EXPECT_TRUE(CommandeActive("SUITE"));
-    suite();
-    EXPECT_TRUE(jusqua(431, 1000));
+    stagiaire.jouer([&] {
+        ouvrir();
+        questionsUnACinq();
+        ASSERT_TRUE(jusqua(43));
+        ASSERT_TRUE(CommandeActive("SUITE"));
+        // No page named yet: the face opens nothing.
+        click("Picture2");
+        EXPECT_FALSE(plat::IsLoaded<CX_Info>());
+        Vrok().FichierInfo = QStringLiteral("CX_Inf1.rtf");
+        click("Picture2");
+        ASSERT_TRUE(plat::IsLoaded<CX_Info>());
+        const uint64_t tics = ex().Timer1->tickCount();
+        advance(5000);
+        EXPECT_EQ(ex().Timer1->tickCount(), tics);
+        ASSERT_TRUE(runUntil([] { return !plat::IsLoaded<CX_Info>(); }, 10000));
+        advance(100);
+        EXPECT_GT(ex().Timer1->tickCount(), tics);
+        EXPECT_EQ(ex().EtapeScript(), 43);
+        EXPECT_TRUE(CommandeActive("SUITE"));
+        suite();
+        EXPECT_TRUE(jusqua(431, 1000));
+    });
 }
 
 // Starting the study takes back the simple-lighting points of an unfinished attempt,
 // but never those of a finished wiring exercise.
 TEST_F(Ex1StudyTest, StartingTheStudyKeepsThePointsOfAFinishedWiring) {
-    struct Cas {
-        bool ex2Fait;
-        int16_t points, max;
-    };
-    for (const Cas c : {Cas{false, 0, 0}, Cas{true, 50, 60}}) {
-        FicheUtilisateur fiche;
-        fiche.PointsSimpAll = 50;
-        fiche.MaxSimpAll = 60;
-        fiche.PointsVV = 30;
-        fiche.MaxVV = 40;
-        fiche.TotalObtenu = 80;
-        fiche.TotalPossible = 100;
-        fiche.DerniereQuestionSimpAll = 13;
-        fiche.Ex2Fait = c.ex2Fait;
-        inscrire(fiche);
-        ouvrir();
-        const FicheUtilisateur& u = Vrok().Utilisateur;
-        SCOPED_TRACE(c.ex2Fait ? "wiring done" : "wiring not done");
-        EXPECT_EQ(u.PointsSimpAll, c.points);
-        EXPECT_EQ(u.MaxSimpAll, c.max);
-        EXPECT_EQ(u.TotalObtenu, 30 + c.points);
-        EXPECT_EQ(u.TotalPossible, 40 + c.max);
-        EXPECT_EQ(u.DerniereQuestionSimpAll, c.ex2Fait ? 13 : 0);
-        EXPECT_EQ(u.PointsVV, 30);
-        answerNextBox(plat::vbYes);
-        click("FERMER");
-        ASSERT_EQ(CadreOuvert(), nullptr);
-        Vrok().Arret = false;
-    }
+    stagiaire.jouer([&] {
+        struct Cas {
+            bool ex2Fait;
+            int16_t points, max;
+        };
+        for (const Cas c : {Cas{false, 0, 0}, Cas{true, 50, 60}}) {
+            FicheUtilisateur fiche;
+            fiche.PointsSimpAll = 50;
+            fiche.MaxSimpAll = 60;
+            fiche.PointsVV = 30;
+            fiche.MaxVV = 40;
+            fiche.TotalObtenu = 80;
+            fiche.TotalPossible = 100;
+            fiche.DerniereQuestionSimpAll = 13;
+            fiche.Ex2Fait = c.ex2Fait;
+            inscrire(fiche);
+            ouvrir();
+            const FicheUtilisateur& u = Vrok().Utilisateur;
+            SCOPED_TRACE(c.ex2Fait ? "wiring done" : "wiring not done");
+            EXPECT_EQ(u.PointsSimpAll, c.points);
+            EXPECT_EQ(u.MaxSimpAll, c.max);
+            EXPECT_EQ(u.TotalObtenu, 30 + c.points);
+            EXPECT_EQ(u.TotalPossible, 40 + c.max);
+            EXPECT_EQ(u.DerniereQuestionSimpAll, c.ex2Fait ? 13 : 0);
+            EXPECT_EQ(u.PointsVV, 30);
+            answerNextBox(plat::vbYes);
+            click("FERMER");
+            ASSERT_EQ(CadreOuvert(), nullptr);
+            Vrok().Arret = false;
+        }
+    });
 }
 
 }  // namespace

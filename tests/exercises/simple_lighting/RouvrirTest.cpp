@@ -2,9 +2,6 @@
 // trainee does it: whatever the lesson was doing when it was closed.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-
 #include "exercises/simple_lighting/Ex1_SimAll.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "platform/Services.h"
@@ -15,6 +12,7 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
+#include "Ex1Stagiaire.h"
 #include "support/ProgrammeTest.h"
 
 using namespace shell;
@@ -24,10 +22,11 @@ using namespace simple_lighting;
 
 namespace {
 
-class RouvrirTest : public test::ProgrammeTest {
+// The study runs inside its window's activation: the trainee's steps are played beside it.
+class RouvrirTest : public simple_lighting_test::AvecStagiaire<test::ProgrammeTest> {
 protected:
     void SetUp() override {
-        ProgrammeTest::SetUp();
+        AvecStagiaire::SetUp();
         EnregistrerFenetreExercice(1, FenetreDe<Ex1_SimAll>());
         EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
         fixRandom({0.0});
@@ -46,98 +45,71 @@ protected:
     bool jusqua(int k, int16_t n, uint32_t borne) {
         return runUntil([&] { return etape(k) == n; }, borne);
     }
-    // At step n of exercise k, `faire`: looked at every 50 ms of virtual time, also inside
-    // a lesson that runs within its window's opening (which then runs until it ends).
-    bool quand(int k, int16_t n, uint32_t borne, std::function<void()> faire) {
-        struct Veille {
-            bool fait = false, fini = false;
-        };
-        auto v = std::make_shared<Veille>();
-        auto veiller = std::make_shared<std::function<void()>>();
-        *veiller = [this, v, k, n, faire, w = std::weak_ptr(veiller)] {
-            at(50, [this, v, k, n, faire, w] {
-                if (v->fini) return;
-                if (etape(k) == n) {
-                    v->fait = true;
-                    faire();
-                } else if (auto s = w.lock()) {
-                    (*s)();
-                }
-            });
-        };
-        (*veiller)();
-        const bool ok = runUntil([v] { return v->fait; }, borne);
-        v->fini = true;
-        return ok;
-    }
-    void confirmerFermer() {
+    void fermer() {
         answerNextBox(plat::vbYes);
         click("FERMER");
-    }
-    void fermer() {
-        confirmerFermer();
-        ASSERT_EQ(CadreOuvert(), nullptr);
-        ASSERT_FALSE(MenuVerrouille());
-    }
-    // FERMER, confirmed at step n of exercise k.
-    void fermerA(int k, int16_t n, uint32_t borne, const char* quoi) {
-        ASSERT_TRUE(quand(k, n, borne, [this] { confirmerFermer(); })) << quoi;
         ASSERT_EQ(CadreOuvert(), nullptr);
         ASSERT_FALSE(MenuVerrouille());
     }
 };
 
 TEST_F(RouvrirTest, AnExerciseClosedWithFermerOpensAgainAndReachesItsFirstQuestion) {
-    // Where the lesson stands when FERMER is confirmed, and the step of its first
-    // question (the study: the neutral terminal; the wiring: the wiring itself).
-    struct Cas {
-        const char* nom;
-        int exercice;
-        int16_t fermerA;  // the step FERMER is pressed at
-        int16_t question;
-        uint32_t borne;
-    };
-    const Cas cas[] = {
-        {"study, at its first question", 1, 8, 8, 60000},
-        {"study, in a pause", 1, 6, 8, 60000},
-        {"study, during the slide-in", 1, 5, 8, 60000},
-        {"wiring, at the wiring", 2, 7, 7, 60000},
-        {"wiring, in its introduction", 2, 3, 7, 60000},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        choisir(c.exercice);
-        fermerA(c.exercice, c.fermerA, c.borne, "opened");
-        advance(3000);
-        for (int fois = 0; fois < 2; ++fois) {
+    stagiaire.jouer([&] {
+        // Where the lesson stands when FERMER is confirmed, and the step of its first
+        // question (the study: the neutral terminal; the wiring: the wiring itself).
+        struct Cas {
+            const char* nom;
+            int exercice;
+            int16_t fermerA;  // the step FERMER is pressed at
+            int16_t question;
+            uint32_t borne;
+        };
+        const Cas cas[] = {
+            {"study, at its first question", 1, 8, 8, 60000},
+            {"study, in a pause", 1, 6, 8, 60000},
+            {"study, during the slide-in", 1, 5, 8, 60000},
+            {"wiring, at the wiring", 2, 7, 7, 60000},
+            {"wiring, in its introduction", 2, 3, 7, 60000},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.nom);
             choisir(c.exercice);
-            fermerA(c.exercice, c.question, c.borne, fois ? "opened again 2" : "opened again 1");
+            ASSERT_TRUE(jusqua(c.exercice, c.fermerA, c.borne));
+            fermer();
+            advance(3000);
+            for (int fois = 0; fois < 2; ++fois) {
+                choisir(c.exercice);
+                ASSERT_TRUE(jusqua(c.exercice, c.question, c.borne)) << "opened again " << fois + 1;
+                fermer();
+            }
         }
-    }
+    });
 }
 
 TEST_F(RouvrirTest, AnExerciseClosedDuringTheLiveTerminalDangerOpensAgain) {
-    choisir(2);
-    // A live junction-box terminal: the danger picture shows for 5 s, inside a second of
-    // the lesson; FERMER is confirmed while it shows.
-    bool fermeDansLeDanger = false;
-    ASSERT_TRUE(quand(2, 7, 60000, [&] {
+    stagiaire.jouer([&] {
+        choisir(2);
+        ASSERT_TRUE(jusqua(2, 7, 60000));
+        // A live junction-box terminal: the danger picture shows for 5 s, inside a tick of
+        // the script; FERMER is confirmed while it shows.
         click("Image1");
+        bool fermeDansLeDanger = false;
         at(2000, [&] {
             if (!plat::IsLoaded<CX_Danger>()) return;
             answerNextBox(plat::vbYes);
             click("FERMER");
             fermeDansLeDanger = true;
         });
-    }));
-    advance(6000);
-    ASSERT_TRUE(fermeDansLeDanger);
-    ASSERT_EQ(CadreOuvert(), nullptr);
-    choisir(2);
-    fermerA(2, 7, 60000, "opened again");
-    // The other exercise of the family, too.
-    choisir(1);
-    ASSERT_TRUE(jusqua(1, 8, 60000));
+        advance(6000);
+        ASSERT_TRUE(fermeDansLeDanger);
+        ASSERT_EQ(CadreOuvert(), nullptr);
+        choisir(2);
+        ASSERT_TRUE(jusqua(2, 7, 60000));
+        fermer();
+        // The other exercise of the family, too.
+        choisir(1);
+        ASSERT_TRUE(jusqua(1, 8, 60000));
+    });
 }
 
 }  // namespace
