@@ -1,19 +1,17 @@
 #pragma once
-// The one lesson format of the exercises: a lesson is a constexpr table of rows, one row
-// per step (a text, a picture, a pause, the wait for SUITE or the continue button, a
-// question with its expected click, the answer boxes, VALIDER and the verdict, a count, a
-// jump). Rows are written with designated initializers, usually through small constexpr
-// makers beside the table; what no row can say stays code, a named function of a few
-// lines in the window.
+// The one lesson format of the exercises: a lesson is a constexpr table of rows, read top
+// to bottom (a text, a picture, a pause, the wait for SUITE or the continue button, a
+// question with its expected click, the answer boxes, VALIDER and the verdict, a wait for
+// something the trainee does with its time limit, a step repeated, a jump, the end). Rows
+// are written with designated initializers or the makers of `lignes` below; what no row
+// can say stays code, a named function of a few lines in the window (an Action row).
 //
-// The exercise window base (FenetreExercice) does every row kind, and both readers read
-// every kind: a linear lesson is read there in order (FenetreExercice::DeroulerLecon), with
-// real pauses; a timer-driven step machine (ScriptEtapes::JouerLigne) runs one row per
-// tick, the row numbered EtapeScript, through the same routines of the base. Durations are
-// milliseconds in every row; the step machine counts them in its ticks. The two readers
-// still differ in two places: only the step machine pauses for a Masquer row's `duree`,
-// and after a wrong click on a Reponse row with no `siFaux` (-1) the linear reader goes on
-// while the step machine stays at step -1.
+// One reader reads every lesson: the exercise window base (FenetreExercice::DeroulerLecon),
+// each row kind the one way. Durations are milliseconds in every row. A row goes on to its
+// `suivante` when it names one, else to the next row; a row's `numero` is a label, for a
+// jump to it, or for what the window keys on the row being read (its guide's face, its
+// hover help). A lesson declared with a beat (Lecon::battement) holds one beat after every
+// row, the pacing of the lessons that move a step at a time.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -23,31 +21,28 @@ class QColor;
 namespace exercises {
 
 enum class Op : uint8_t {
-    Pause,      // `duree` ms, then the next row, or `suivante` when given (step machine: the next number)
-    Compte,     // `duree` ms, then the row numbered `suivante` (step machine: a count that
-                // carries what an earlier jump left in Compteur)
+    Pause,      // `duree` ms
+    Compte,     // the same, written where the row goes on elsewhere (`suivante`)
     Texte,      // a string-table text in label `cible` (0: the message line), placed by
-                // `place`, with face, boldness, colour, alignment and sound when given; step
-                // machine: `duree` > 0 counts that long before going on
+                // `place`, with face, boldness, colour, alignment and sound when given; then
+                // it holds `duree` ms
     Question,   // the same, and QuestionEnCours = question (points to 0 when remiseAZero)
     Image,      // a picture file into picture box `cible`, placed, then shown
     Animation,  // an animated picture (its file when given), placed, then shown
-    Attente,    // the wait for the trainee: the continue button (linear) or the tool bar's
-                // SUITE (step machine: Suite taken); then `suivante`
+    Attente,    // the wait for the trainee to go on: SUITE or the continue button
     Reponse,    // the wait for the click that answers a question (Suite); then suivante when
-                // the points make the stake, else siFaux
+                // the points make the stake, else siFaux (-1: the next row)
     Cases,      // the four answer boxes with their texts (Check1 the right one), shown (the points
                 // back to 0 first when remiseAZero)
     Verdict,    // the wait for VALIDER; nothing ticked asks again (siVide); then the verdict
     Masquer,    // controls hidden (they keep their places), one bit each as the window numbers them;
-                // then a pause of `duree` ms when given (to `suivante` when given)
+                // then a pause of `duree` ms when given
     Montrer,    // control `cible` shown again as it was
-    Saut,       // the script goes on at `suivante`; a jump with a `cible` is taken only when
+    Saut,       // the lesson goes on at `suivante`; a jump with a `cible` is taken only when
                 // the window's test `cible` holds (the window's TestLecon), else the lesson
                 // goes on at the next row: a loop until the trainee is done
     Fin,        // the end: done flag, save, hand-over to the next lesson
-    Action,     // the window's own step `cible`, a named function (what no row can say); on
-                // the step machine the step moves the script on itself
+    Action,     // the window's own step `cible`, a named function (what no row can say)
     Attendre,   // the wait for the window's test `cible` to hold, at most `duree` ms (0: no limit):
                 // held, `suivante`; the time out, `siFaux` (-1: the next row); the window's test
                 // `reference`, when given, holding first also ends it, to `siFaux`
@@ -78,11 +73,11 @@ QColor CouleurDe(CouleurTexte c);
 
 // One row. Every field has its default: a row names only what it uses.
 struct Etape {
-    int16_t numero = -1;           // step machine: the step this row runs (linear lessons: unused)
+    int16_t numero = -1;           // the row's label (-1: none)
     Op op = Op::Pause;
     int duree = 0;                 // ms: a pause, a count, the time a text or a mask holds
-    int16_t suivante = -1;         // step machine: the step after this one, -1 the next number
-    int16_t siFaux = -1;           // Reponse, Verdict: the step after a wrong answer
+    int16_t suivante = -1;         // the row after this one (a label), -1 the next row
+    int16_t siFaux = -1;           // Reponse, Verdict, Attendre: the row after a wrong answer or a time out
     int16_t siVide = -1;           // Verdict: VALIDER with no box ticked goes back there (-1: accepted)
     int cible = 0;                 // the window's label or picture number (0: its message line)
     int texte = 0;                 // string id, 0: the text stays; Verdict: the right answer's
@@ -94,7 +89,8 @@ struct Etape {
     bool gras = false;             // the label's text in bold from this step on
     int ancre = 0;                 // a wait: the control under which the button goes; a placement
                                    // under something: that thing
-    int reference = 0;             // a wait: the label whose right edge places the button
+    int reference = 0;             // a wait: the label whose right edge places the button;
+                                   // Attendre: a second test, Repeter: its test
     uint32_t masque = 0;           // Masquer (and a Verdict's hints to hide): one bit per control
     CouleurTexte couleur = CouleurTexte::Inchangee;
     int8_t alignement = -1;        // 0 left, 2 centred, -1 unchanged
@@ -106,8 +102,7 @@ struct Etape {
     uint32_t rgb = 0;              // Texte: a colour of the window's own (0xffRRGGBB) in place of `couleur`
 };
 
-// The makers of the rows the step machine runs by itself; a window adds its own beside
-// its table for its placed texts and pictures.
+// The makers of rows with a label, as a lesson written by its step numbers uses them.
 namespace lignes {
 constexpr Etape Pause(int16_t n, int ms) { return {.numero = n, .op = Op::Pause, .duree = ms}; }
 constexpr Etape Compte(int16_t n, int ms, int16_t suivante = -1) {

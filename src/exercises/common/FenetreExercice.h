@@ -5,9 +5,9 @@
 // It runs the window's lesson: a table of rows (Etapes.h) read in order (DeroulerLecon),
 // each row kind done here the one way: a text, a picture, an animation, a pause, the wait
 // for the trainee to go on, the answer boxes and their verdict, a jump, the end; what no
-// row can say is one of the window's named steps (DefinirActions). The step machine reads
-// the same rows through the same routines. Every wait for the trainee is one
-// Attendre(condition). It keeps the points of the action the trainee is on, which its
+// row can say is one of the window's named steps (DefinirActions). It reads every lesson,
+// from the one declaration a window makes of it (DeclarerLecon), and runs it as the window
+// activates. Every wait for the trainee is one Attendre(condition). It keeps the points of the action the trainee is on, which its
 // boxes, its rows and its wiring board move.
 //
 // Waiting processes pending events in a loop, so clicks, timers and the frame's tool bar run
@@ -114,7 +114,7 @@ public:
     plat::PictureBox* FaceGuide() const { return face_; }
     plat::CommandButton* BoutonSuite() const { return boutonSuite_; }
 
-    // -- what the step machine's rows call; a window gives its own where it differs.
+    // -- what the rows call; a window gives its own where it differs.
     // The guide's face `slot`.
     virtual void PeindreFace(int slot);
     // The controls of a row's mask hidden (the window numbers them; here bit n hides the

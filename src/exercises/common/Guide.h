@@ -2,7 +2,7 @@
 // The guide's face in its face box (`Picture2`): the faces are slots of the shared picture
 // table, painted at their natural size at a corner of the box. The face routines every
 // exercise window uses: the one-second smile, the blink, and the counted animations that
-// a step machine runs at each tick.
+// a window's timer runs at each of its ticks.
 #include <cstdint>
 #include <functional>
 
@@ -31,7 +31,7 @@ bool Sourire(plat::PictureBox& boite);
 // (a window whose exercise is no longer requested).
 void Clignement(plat::PictureBox& boite, int ouvertMs, int fermeMs, const std::function<bool()>& continuer = {});
 
-// A face shown for a few ticks now and then, counted on the ticks of a step machine: at
+// A face shown for a few ticks now and then, counted on the ticks of a window's timer: at
 // the `debut`-th to `debut`+4-th call face `premier`, the next five calls face `second`,
 // and the count starts again once it passes `cycle`.
 struct AnimVisage {
@@ -42,7 +42,7 @@ struct AnimVisage {
     void Tic(plat::PictureBox& boite, double x = 0, double y = 0);
     // How many of the next calls paint nothing (a whole cycle at most).
     int TicsMuets() const;
-    // `n` calls that paint nothing, counted (a step machine at rest).
+    // `n` calls that paint nothing, counted (a timer at rest).
     void Avancer(int n);
 
 private:

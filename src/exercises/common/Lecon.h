@@ -4,7 +4,7 @@
 // and the continue button the waits show (AttendreSuite).
 //
 // A lesson itself is a table of rows (Etapes.h) read by the window base
-// (FenetreExercice::DeroulerLecon, or ScriptEtapes::JouerLigne on a timer): a text row
+// (FenetreExercice::DeroulerLecon): a text row
 // reaches its label through the base's LigneTexte, a pause, a wait or a sound through the
 // base's routines, and these helpers serve the window's named steps.
 #include <initializer_list>
