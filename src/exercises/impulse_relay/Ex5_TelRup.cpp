@@ -111,6 +111,13 @@ Ex5_TelRup::Ex5_TelRup() : FenetreExercice(Famille::Telerupteur) {
 
     TimerAnimation = addTimer("TimerAnimation", 1000, true);
     TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
+
+    // The lesson: its rows, its wait, its own steps in the order of Action.
+    static constexpr void (Ex5_TelRup::*kActions[])() = {&Ex5_TelRup::Poussoir, &Ex5_TelRup::Electroaimant,
+                                                         &Ex5_TelRup::PasserEnModeTelerupteur,
+                                                         &Ex5_TelRup::PremiereImpulsion, &Ex5_TelRup::SecondeImpulsion};
+    static_assert(std::size(kActions) == kNombreActions);
+    DeclarerLecon({.etapes = Etapes(), .attente = kAttente}, kActions);
 }
 
 // ---------------------------------------------------------------- load, activation, unload
@@ -134,7 +141,7 @@ void Ex5_TelRup::ReinitialiserAppareils() {
 
 void Ex5_TelRup::Form_Load() {
     M_Vrok2& v = Vrok();
-    if (!Demande(5) || v.Arret) return;
+    if (!Demande(Rang()) || v.Arret) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6},
                                 kDisposition);
     v.QuestionEnCours = 23;
@@ -148,7 +155,7 @@ void Ex5_TelRup::Form_Load() {
 void Ex5_TelRup::Form_Unload(int& Cancel) {
     (void)Cancel;
     TimerAnimation->setEnabled(false);
-    Demande(5) = false;
+    Demande(Rang()) = false;
     OublierLecon();
     // The window stays hidden until its next opening, which lays the drawing and the
     // devices out afresh: their pictures (the drawing rendered at the window's scale)

@@ -111,6 +111,13 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     s.dangerDelaiMessage = 5;
     s.sonDirect = true;
     s.pausesPropres = true;
+
+    // The lesson: its rows, its wait, its own steps in the order of Action.
+    static constexpr void (Ex6_TelRup2::*kActions[])() = {&Ex6_TelRup2::Dessin, &Ex6_TelRup2::Planche,
+                                                          &Ex6_TelRup2::MessagesBrefs, &Ex6_TelRup2::MessagesTenus,
+                                                          &Ex6_TelRup2::Poussoirs};
+    static_assert(std::size(kActions) == kNombreActions);
+    DeclarerLecon({.etapes = Etapes(), .attente = kAttente}, kActions);
 }
 
 Ex6_TelRup2::~Ex6_TelRup2() = default;
@@ -119,7 +126,7 @@ Ex6_TelRup2::~Ex6_TelRup2() = default;
 
 void Ex6_TelRup2::Form_Load() {
     M_Vrok2& v = Vrok();
-    if (v.Arret || !Demande(6)) return;
+    if (v.Arret || !Demande(Rang())) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7},
                      kDisposition);
     cablage_->DelaiMessage = kDelaiTenu;
@@ -130,14 +137,14 @@ void Ex6_TelRup2::Form_Load() {
     // A terminal left pending by an earlier wiring completes no pair here.
     cablage_->Reinitialiser();
     OublierCommandes();
-    Charge(6) = true;
+    Charge(Rang()) = true;
 }
 
 void Ex6_TelRup2::Form_Unload(int& Cancel) {
     (void)Cancel;
-    Demande(6) = false;
+    Demande(Rang()) = false;
     TimerAnimation->setEnabled(false);
-    Charge(6) = false;
+    Charge(Rang()) = false;
     plat::UnloadIfLoaded<CX_Danger>();
 }
 

@@ -98,6 +98,16 @@ Ex3_EtuVV::Ex3_EtuVV() : FenetreExercice(Famille::VaEtVient) {
 
     TimerAnimation = addTimer("TimerAnimation", 1200, true);
     TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
+
+    // The lesson: its rows, its wait, its own steps in the order of Action.
+    using E = Ex3_EtuVV;
+    static constexpr void (E::*kActions[])() = {
+        &E::PremierePage, &E::Commutateur, &E::FinCommutateur, &E::Schema,   &E::SansSchema,
+        &E::RepereCommun, &E::RangerLecon, &E::Ohmmetre,       &E::Tirage,   &E::Paires,
+        &E::Levier,       &E::Reponses,    &E::Verdict,
+    };
+    static_assert(std::size(kActions) == kNombreActions);
+    DeclarerLecon({.etapes = Etapes()}, kActions);
 }
 
 Ex3_EtuVV::~Ex3_EtuVV() = default;
@@ -106,7 +116,7 @@ Ex3_EtuVV::~Ex3_EtuVV() = default;
 
 void Ex3_EtuVV::Form_Load() {
     M_Vrok2& v = Vrok();
-    if (!Demande(3) || v.Arret) {
+    if (!Demande(Rang()) || v.Arret) {
         Unload();
         return;
     }
@@ -128,14 +138,14 @@ void Ex3_EtuVV::Form_Load() {
     PeindreFace(exercises::visages::Ouvert);
     ActiverCommande(QStringLiteral("SUITE"), false);
     OublierCommandes();
-    Demande(3) = false;
+    Demande(Rang()) = false;
 }
 
 void Ex3_EtuVV::Form_Unload(int& Cancel) {
     (void)Cancel;
     TimerAnimation->setEnabled(false);
     // The hand-over to the wiring is made once, by the lesson's end.
-    if (!Vrok().Arret) Demande(3) = false;
+    if (!Vrok().Arret) Demande(Rang()) = false;
 }
 
 // ---------------------------------------------------------------- helpers
