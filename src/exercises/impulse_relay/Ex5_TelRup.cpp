@@ -67,6 +67,9 @@ const QString kTrois = QString::fromLatin1(Ex5_TelRup::kEscalier);
 const QString kTroisAllume = QStringLiteral("cx_tr2.gif");
 const QString kBoutonRelaisEnfonce = QStringLiteral("CX_TrBouton.bmp");
 
+// The guide blinks every 10 s while the lesson waits; after four blinks it shows its waiting face.
+constexpr int kReposMs = 10000;
+
 void Placer(plat::Image& im, const Position& p) { im.Move(p.gauche, p.haut, p.largeur, p.hauteur); }
 
 // The relay-mode push button behind an image: 0, 1, 2 for Image4, Image6, Image8.
@@ -272,8 +275,8 @@ void Ex5_TelRup::Impulsion_MouseUp(int n) {
 void Ex5_TelRup::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
     if (v.AnimationActive) {
-        if (++CompteurRepos > 9) {
-            CompteurRepos = 0;
+        if ((ReposMs += TimerAnimation->Interval()) >= kReposMs) {
+            ReposMs = 0;
             Clignement();
             ++NombreClignements;
         } else if (NombreClignements > 3) {

@@ -40,7 +40,8 @@ public:
 
     // -- devices (as drawn at each load); the coil is drawn by Image7 over the schematic
     Etude etude;
-    int16_t CompteurRepos = 0, NombreClignements = 0;
+    int ReposMs = 0;  // since the guide last blinked, while the lesson waits
+    int16_t NombreClignements = 0;
     // What the waits of the lesson look for, kept from the moment each wait begins.
     bool BoutonPresse = false;  // the push button went down
     bool PlaqueVue = false;     // the electromagnet attracted its plate

@@ -28,6 +28,8 @@ namespace {
 // while current flows in it.
 constexpr int kPhotoBoutonEnfonce = 107, kPhotoLampeAllumee = 108, kPhotoContactFerme = 109;
 const QString kBobineExcitee = QStringLiteral("CX_TelBobine.bmp");
+// The guide blinks every 10 s while the lesson waits.
+constexpr int kReposMs = 10000;
 
 }  // namespace
 
@@ -204,8 +206,8 @@ void Ex6_TelRup2::Bouton_MouseUp(int n) {
 void Ex6_TelRup2::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
     if (v.Arret || v.Utilisateur.EtapeParcours != 6) return;
-    if (v.AnimationActive && ++CompteurRepos > 9) {
-        CompteurRepos = 0;
+    if (v.AnimationActive && (ReposMs += TimerAnimation->Interval()) >= kReposMs) {
+        ReposMs = 0;
         Clignement();
         if (!IsLoaded()) return;
     }

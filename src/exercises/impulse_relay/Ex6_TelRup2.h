@@ -33,7 +33,7 @@ public:
     plat::Timer* TimerAnimation;
 
     // -- state
-    int16_t CompteurRepos = 0;
+    int ReposMs = 0;  // since the guide last blinked, while the lesson waits
     // The installation: its breakers, relay and push buttons, lamps, and the conductors laid.
     Installation installation;
 

@@ -29,6 +29,8 @@ constexpr int kLargeurTestPx = 330;    // the ohmmeter test's picture
 // In the test's picture (pixels): the commutator's lever and the ohmmeter's display.
 constexpr int kLevierX = 66, kLevierY = 64;
 constexpr int kAfficheurX = 220, kAfficheurY = 40;
+// Page 2's lever swaps every 2.4 s; the guide blinks every 7.2 s while the lesson waits.
+constexpr int kBasculeLevierMs = 2400, kReposVisageMs = 7200;
 
 plat::Picture Charger(const char* fichier) { return plat::Picture::Load(QString::fromLatin1(fichier)); }
 
@@ -194,16 +196,16 @@ void Ex3_EtuVV::Image8_Click() {
 void Ex3_EtuVV::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
     if (AnimCommutateur) {
-        if (++TicsAnim > 1) {
-            TicsAnim = 0;
+        if ((AnimMs += TimerAnimation->Interval()) >= kBasculeLevierMs) {
+            AnimMs = 0;
             Image4->setPicture(Charger(ImageAnim == 0 ? "CX_VV4.BMP" : "CX_VV3.BMP"));
             ImageAnim = ImageAnim == 0 ? 1 : 0;
             exercises::Son("Declenche.wav");
         }
         Image4->setVisible(true);
     }
-    if (v.AnimationActive && ++TicsVisage > 5) {
-        TicsVisage = 0;
+    if (v.AnimationActive && (VisageMs += TimerAnimation->Interval()) >= kReposVisageMs) {
+        VisageMs = 0;
         Clignement();
     }
     if (v.Arret) return;  // the window is closing

@@ -55,7 +55,8 @@ public:
     int16_t CommutG = 0, CommutD = 0;
     bool Alimentation = false;
     bool AnimCommutateur = false;
-    int16_t TicsAnim = 0, ImageAnim = 0, TicsVisage = 0;
+    int16_t ImageAnim = 0;
+    int AnimMs = 0, VisageMs = 0;  // since the lever last swapped, since the guide last blinked
     QString Commun;   // "A", "B" or "C"
     bool TestArme = false;
     QString EtatTest;  // "", "Tester A-B", "Tester B-C", "Continuer"

@@ -63,6 +63,9 @@ constexpr int kHautOptions = 6450;    // the bet options, in one row
 
 const QColor kFondDessin(255, 255, 255);
 
+// The guide blinks every 10 s while the lesson waits; after four blinks it shows its waiting face.
+constexpr int kReposMs = 10000;
+
 // The ten conductor flags in the order of the board's conductors.
 template <class Fenetre>
 auto Drapeaux(Fenetre& w) {
@@ -403,8 +406,8 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
         c.DelaiVisage = -1;
     }
     if (v.AnimationActive) {
-        if (++CompteurRepos > 9) {
-            CompteurRepos = 0;
+        if ((ReposMs += TimerAnimation->Interval()) >= kReposMs) {
+            ReposMs = 0;
             Clignement();
             ++CompteurClignements;
         } else if (CompteurClignements > 3) {

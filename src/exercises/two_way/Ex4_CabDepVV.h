@@ -98,7 +98,8 @@ public:
     int16_t DiagnosticDirect = 0;
     int16_t LampeTestee = 0;
     bool LampeAllumee = false;
-    int16_t CompteurRepos = 0, CompteurClignements = 0;
+    int ReposMs = 0;  // since the guide last blinked, while the lesson waits
+    int16_t CompteurClignements = 0;
     int DiagnosticChoisi = 0;  // the caption id of the diagnosis given, 0 before
 
     // -- handlers
