@@ -148,8 +148,10 @@ void Ex5_TelRup::Form_Load() {
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6},
                                 kDisposition);
     v.QuestionEnCours = 23;
-    // The window is kept between openings: a new opening starts with the devices as drawn.
+    // The window is kept between openings: a new opening starts with the devices as drawn,
+    // and its animation timer, stopped as it last unloaded, running again.
     ReinitialiserAppareils();
+    TimerAnimation->setEnabled(true);
     Masquer(kColonne);
     B_OK->setVisible(false);
     OublierLecon();
