@@ -109,7 +109,7 @@ Ex3_EtuVV::Ex3_EtuVV() : FenetreExercice(Famille::VaEtVient) {
         &E::Levier,       &E::Reponses,    &E::Verdict,
     };
     static_assert(std::size(kActions) == kNombreActions);
-    DeclarerLecon({.etapes = Etapes()}, kActions);
+    DeclarerLecon({.etapes = Etapes(), .attente = {}}, kActions);
 }
 
 Ex3_EtuVV::~Ex3_EtuVV() = default;

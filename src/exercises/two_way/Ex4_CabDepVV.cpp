@@ -1,7 +1,5 @@
 #include "exercises/two_way/Ex4_CabDepVV.h"
 
-#include <QFontMetrics>
-
 #include <array>
 
 #include "exercises/common/Disposition.h"
@@ -28,7 +26,6 @@ namespace two_way {
 using exercises::lignes::Aligne;
 using exercises::lignes::T;
 using C = exercises::CouleurTexte;
-
 
 namespace {
 
@@ -199,7 +196,7 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
         &E::TirerPanne, &E::Depannage, &E::Pari,      &E::Reponse,
     };
     static_assert(std::size(kActions) == kNombreActions);
-    DeclarerLecon({.etapes = Etapes()}, kActions);
+    DeclarerLecon({.etapes = Etapes(), .attente = {}}, kActions);
 }
 
 Ex4_CabDepVV::~Ex4_CabDepVV() = default;
