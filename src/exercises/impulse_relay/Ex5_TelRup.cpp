@@ -67,6 +67,9 @@ const QString kTrois = QString::fromLatin1(Ex5_TelRup::kEscalier);
 const QString kTroisAllume = QStringLiteral("cx_tr2.gif");
 const QString kBoutonRelaisEnfonce = QStringLiteral("CX_TrBouton.bmp");
 
+// The guide blinks every 10 s while the lesson waits; after four blinks it shows its waiting face.
+constexpr int kReposMs = 10000;
+
 void Placer(plat::Image& im, const Position& p) { im.Move(p.gauche, p.haut, p.largeur, p.hauteur); }
 
 // The relay-mode push button behind an image: 0, 1, 2 for Image4, Image6, Image8.
@@ -111,6 +114,13 @@ Ex5_TelRup::Ex5_TelRup() : FenetreExercice(Famille::Telerupteur) {
 
     TimerAnimation = addTimer("TimerAnimation", 1000, true);
     TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
+
+    // The lesson: its rows, its wait, its own steps in the order of Action.
+    static constexpr void (Ex5_TelRup::*kActions[])() = {&Ex5_TelRup::Poussoir, &Ex5_TelRup::Electroaimant,
+                                                         &Ex5_TelRup::PasserEnModeTelerupteur,
+                                                         &Ex5_TelRup::PremiereImpulsion, &Ex5_TelRup::SecondeImpulsion};
+    static_assert(std::size(kActions) == kNombreActions);
+    DeclarerLecon({.etapes = Etapes(), .attente = kAttente}, kActions);
 }
 
 // ---------------------------------------------------------------- load, activation, unload
@@ -134,12 +144,14 @@ void Ex5_TelRup::ReinitialiserAppareils() {
 
 void Ex5_TelRup::Form_Load() {
     M_Vrok2& v = Vrok();
-    if (!Demande(5) || v.Arret) return;
+    if (!Demande(Rang()) || v.Arret) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6},
                                 kDisposition);
     v.QuestionEnCours = 23;
-    // The window is kept between openings: a new opening starts with the devices as drawn.
+    // The window is kept between openings: a new opening starts with the devices as drawn,
+    // and its animation timer, stopped as it last unloaded, running again.
     ReinitialiserAppareils();
+    TimerAnimation->setEnabled(true);
     Masquer(kColonne);
     B_OK->setVisible(false);
     OublierLecon();
@@ -148,7 +160,7 @@ void Ex5_TelRup::Form_Load() {
 void Ex5_TelRup::Form_Unload(int& Cancel) {
     (void)Cancel;
     TimerAnimation->setEnabled(false);
-    Demande(5) = false;
+    Demande(Rang()) = false;
     OublierLecon();
     // The window stays hidden until its next opening, which lays the drawing and the
     // devices out afresh: their pictures (the drawing rendered at the window's scale)
@@ -265,8 +277,8 @@ void Ex5_TelRup::Impulsion_MouseUp(int n) {
 void Ex5_TelRup::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
     if (v.AnimationActive) {
-        if (++CompteurRepos > 9) {
-            CompteurRepos = 0;
+        if ((ReposMs += TimerAnimation->Interval()) >= kReposMs) {
+            ReposMs = 0;
             Clignement();
             ++NombreClignements;
         } else if (NombreClignements > 3) {

@@ -5,8 +5,8 @@
 // push buttons each send an impulse that changes the relay's contact over (the coil drawn
 // energised only while a button is held, the contact and the lamp staying as the impulse
 // left them), and the schematic of the installation wired in the next exercise. Nothing
-// is scored. The lesson is a table of rows run from the window's activation
-// (Ex5_Script.cpp).
+// is scored. The lesson is a table of rows (Ex5_Script.cpp), declared once; the window
+// base runs it at the window's first activation in an opening.
 #include <array>
 #include <span>
 
@@ -22,7 +22,6 @@ public:
     Ex5_TelRup();
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
     // -- controls
@@ -41,7 +40,8 @@ public:
 
     // -- devices (as drawn at each load); the coil is drawn by Image7 over the schematic
     Etude etude;
-    int16_t CompteurRepos = 0, NombreClignements = 0;
+    int ReposMs = 0;  // since the guide last blinked, while the lesson waits
+    int16_t NombreClignements = 0;
     // What the waits of the lesson look for, kept from the moment each wait begins.
     bool BoutonPresse = false;  // the push button went down
     bool PlaqueVue = false;     // the electromagnet attracted its plate
@@ -79,6 +79,9 @@ public:
     };
 
 private:
+    bool Activable() const override;
+    void PeindreFond() override;
+    void PreparerLecon() override;
     bool LeconDemandee() const override;
     void MontrerImage(const exercises::Etape& e) override;
     void AttendreGeste(const std::function<bool()>& fait);

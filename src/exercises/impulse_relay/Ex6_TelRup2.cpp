@@ -28,6 +28,8 @@ namespace {
 // while current flows in it.
 constexpr int kPhotoBoutonEnfonce = 107, kPhotoLampeAllumee = 108, kPhotoContactFerme = 109;
 const QString kBobineExcitee = QStringLiteral("CX_TelBobine.bmp");
+// The guide blinks every 10 s while the lesson waits.
+constexpr int kReposMs = 10000;
 
 }  // namespace
 
@@ -111,6 +113,13 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     s.dangerDelaiMessage = 5;
     s.sonDirect = true;
     s.pausesPropres = true;
+
+    // The lesson: its rows, its wait, its own steps in the order of Action.
+    static constexpr void (Ex6_TelRup2::*kActions[])() = {&Ex6_TelRup2::Dessin, &Ex6_TelRup2::Planche,
+                                                          &Ex6_TelRup2::MessagesBrefs, &Ex6_TelRup2::MessagesTenus,
+                                                          &Ex6_TelRup2::Poussoirs};
+    static_assert(std::size(kActions) == kNombreActions);
+    DeclarerLecon({.etapes = Etapes(), .attente = kAttente}, kActions);
 }
 
 Ex6_TelRup2::~Ex6_TelRup2() = default;
@@ -119,7 +128,7 @@ Ex6_TelRup2::~Ex6_TelRup2() = default;
 
 void Ex6_TelRup2::Form_Load() {
     M_Vrok2& v = Vrok();
-    if (v.Arret || !Demande(6)) return;
+    if (v.Arret || !Demande(Rang())) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7},
                      kDisposition);
     cablage_->DelaiMessage = kDelaiTenu;
@@ -130,14 +139,14 @@ void Ex6_TelRup2::Form_Load() {
     // A terminal left pending by an earlier wiring completes no pair here.
     cablage_->Reinitialiser();
     OublierCommandes();
-    Charge(6) = true;
+    Charge(Rang()) = true;
 }
 
 void Ex6_TelRup2::Form_Unload(int& Cancel) {
     (void)Cancel;
-    Demande(6) = false;
+    Demande(Rang()) = false;
     TimerAnimation->setEnabled(false);
-    Charge(6) = false;
+    Charge(Rang()) = false;
     plat::UnloadIfLoaded<CX_Danger>();
 }
 
@@ -197,8 +206,8 @@ void Ex6_TelRup2::Bouton_MouseUp(int n) {
 void Ex6_TelRup2::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
     if (v.Arret || v.Utilisateur.EtapeParcours != 6) return;
-    if (v.AnimationActive && ++CompteurRepos > 9) {
-        CompteurRepos = 0;
+    if (v.AnimationActive && (ReposMs += TimerAnimation->Interval()) >= kReposMs) {
+        ReposMs = 0;
         Clignement();
         if (!IsLoaded()) return;
     }

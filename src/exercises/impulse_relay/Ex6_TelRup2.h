@@ -3,8 +3,8 @@
 // relay, two lamps, three push buttons) terminal by terminal on its drawing, then tests
 // it with its two breakers and its push buttons. The kit's wiring engine runs the board;
 // its judge is the board's (Planche.h: the pair table and the routes, the wire rules of
-// Regles.h over the conductors laid). The lesson is a table of rows run from the window's
-// activation (Ex6_Script.cpp).
+// Regles.h over the conductors laid). The lesson is a table of rows (Ex6_Script.cpp),
+// declared once; the window base runs it at the window's first activation in an opening.
 #include <memory>
 #include <span>
 
@@ -22,7 +22,6 @@ public:
     ~Ex6_TelRup2() override;
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
     // -- controls
@@ -34,7 +33,7 @@ public:
     plat::Timer* TimerAnimation;
 
     // -- state
-    int16_t CompteurRepos = 0;
+    int ReposMs = 0;  // since the guide last blinked, while the lesson waits
     // The installation: its breakers, relay and push buttons, lamps, and the conductors laid.
     Installation installation;
 
@@ -76,6 +75,9 @@ public:
     enum Test : int { kAucun, kCablageFini };
 
 private:
+    bool Activable() const override;
+    void PeindreFond() override;
+    void PreparerLecon() override;
     bool TestLecon(int test) override;
     void Dessin();
     void Planche();

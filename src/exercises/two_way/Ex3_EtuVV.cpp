@@ -29,6 +29,8 @@ constexpr int kLargeurTestPx = 330;    // the ohmmeter test's picture
 // In the test's picture (pixels): the commutator's lever and the ohmmeter's display.
 constexpr int kLevierX = 66, kLevierY = 64;
 constexpr int kAfficheurX = 220, kAfficheurY = 40;
+// Page 2's lever swaps every 2.4 s; the guide blinks every 7.2 s while the lesson waits.
+constexpr int kBasculeLevierMs = 2400, kReposVisageMs = 7200;
 
 plat::Picture Charger(const char* fichier) { return plat::Picture::Load(QString::fromLatin1(fichier)); }
 
@@ -98,6 +100,16 @@ Ex3_EtuVV::Ex3_EtuVV() : FenetreExercice(Famille::VaEtVient) {
 
     TimerAnimation = addTimer("TimerAnimation", 1200, true);
     TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
+
+    // The lesson: its rows, its wait, its own steps in the order of Action.
+    using E = Ex3_EtuVV;
+    static constexpr void (E::*kActions[])() = {
+        &E::PremierePage, &E::Commutateur, &E::FinCommutateur, &E::Schema,   &E::SansSchema,
+        &E::RepereCommun, &E::RangerLecon, &E::Ohmmetre,       &E::Tirage,   &E::Paires,
+        &E::Levier,       &E::Reponses,    &E::Verdict,
+    };
+    static_assert(std::size(kActions) == kNombreActions);
+    DeclarerLecon({.etapes = Etapes(), .attente = {}}, kActions);
 }
 
 Ex3_EtuVV::~Ex3_EtuVV() = default;
@@ -106,7 +118,7 @@ Ex3_EtuVV::~Ex3_EtuVV() = default;
 
 void Ex3_EtuVV::Form_Load() {
     M_Vrok2& v = Vrok();
-    if (!Demande(3) || v.Arret) {
+    if (!Demande(Rang()) || v.Arret) {
         Unload();
         return;
     }
@@ -128,14 +140,14 @@ void Ex3_EtuVV::Form_Load() {
     PeindreFace(exercises::visages::Ouvert);
     ActiverCommande(QStringLiteral("SUITE"), false);
     OublierCommandes();
-    Demande(3) = false;
+    Demande(Rang()) = false;
 }
 
 void Ex3_EtuVV::Form_Unload(int& Cancel) {
     (void)Cancel;
     TimerAnimation->setEnabled(false);
     // The hand-over to the wiring is made once, by the lesson's end.
-    if (!Vrok().Arret) Demande(3) = false;
+    if (!Vrok().Arret) Demande(Rang()) = false;
 }
 
 // ---------------------------------------------------------------- helpers
@@ -184,16 +196,16 @@ void Ex3_EtuVV::Image8_Click() {
 void Ex3_EtuVV::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
     if (AnimCommutateur) {
-        if (++TicsAnim > 1) {
-            TicsAnim = 0;
+        if ((AnimMs += TimerAnimation->Interval()) >= kBasculeLevierMs) {
+            AnimMs = 0;
             Image4->setPicture(Charger(ImageAnim == 0 ? "CX_VV4.BMP" : "CX_VV3.BMP"));
             ImageAnim = ImageAnim == 0 ? 1 : 0;
             exercises::Son("Declenche.wav");
         }
         Image4->setVisible(true);
     }
-    if (v.AnimationActive && ++TicsVisage > 5) {
-        TicsVisage = 0;
+    if (v.AnimationActive && (VisageMs += TimerAnimation->Interval()) >= kReposVisageMs) {
+        VisageMs = 0;
         Clignement();
     }
     if (v.Arret) return;  // the window is closing

@@ -2,8 +2,9 @@
 // Ex3_EtuVV: the study of the two-way installation ("va-et-vient"), a lesson in four
 // pages — two switches commanding one lamp, the commutator and its lever, the schematic
 // the trainee operates, the common and the travellers — followed by a test: finding a
-// commutator's common with an ohmmeter. The script is one linear lesson of rows run from
-// the window's activation (Ex3_Script.cpp).
+// commutator's common with an ohmmeter. The script is one linear lesson of rows
+// (Ex3_Script.cpp), declared once; the window base runs it at the window's first
+// activation in an opening.
 #include <span>
 
 #include "exercises/common/FenetreExercice.h"
@@ -18,7 +19,6 @@ public:
     ~Ex3_EtuVV() override;
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
     // -- controls
@@ -55,7 +55,8 @@ public:
     int16_t CommutG = 0, CommutD = 0;
     bool Alimentation = false;
     bool AnimCommutateur = false;
-    int16_t TicsAnim = 0, ImageAnim = 0, TicsVisage = 0;
+    int16_t ImageAnim = 0;
+    int AnimMs = 0, VisageMs = 0;  // since the lever last swapped, since the guide last blinked
     QString Commun;   // "A", "B" or "C"
     bool TestArme = false;
     QString EtatTest;  // "", "Tester A-B", "Tester B-C", "Continuer"
@@ -96,7 +97,7 @@ public:
         kSchema,          // page 3: the schematic with its live devices
         kSansSchema,      // page 4: the devices go
         kRepereCommun,    // ... common and travellers named
-        kRangerLecon,     // the lesson's drawings put away before the test
+        kLeconRangee,     // the lesson's drawings put away before the test
         kOhmmetre,        // the ohmmeter and its lever on the drawing
         kTirage,          // the common drawn at random
         kPaires,          // the pairs to test, until one is chosen
@@ -107,6 +108,7 @@ public:
     };
 
 private:
+    void PreparerLecon() override;
     void PremierePage();
     void Commutateur();
     void FinCommutateur();

@@ -1,65 +1,48 @@
 // The lesson of the two-way study: four pages, then the ohmmeter test, then the
-// hand-over to the wiring. One linear lesson of rows run from the window's first
-// activation; FERMER ends it at its next pause or wait (ArretScript).
+// hand-over to the wiring. One linear lesson of rows, declared once and run by the
+// window base at the window's first activation; FERMER ends it at its next pause or wait
+// (ArretScript).
 #include "exercises/two_way/Ex3_EtuVV.h"
 #include "exercises/common/Lecon.h"
+#include "exercises/two_way/BoutonsReponse.h"
 #include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "shell/Cablotrix.h"
-#include "shell/DegradeFond.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
 #include "shell/Script.h"
-#include "shell/Sequenceur.h"
 
 using namespace shell;
 
 namespace two_way {
 
+using namespace exercises::lignes;
+using exercises::lignes::Fin;  // the lesson's end row, not the chain's kind of end
 using exercises::Etape;
-using exercises::Op;
 using exercises::Place;
+using C = exercises::CouleurTexte;
 
 namespace {
 
 using E = Ex3_EtuVV;
-using C = exercises::CouleurTexte;
 
 constexpr uint32_t kJaunePale = 0xffffff6e;  // (255, 255, 110)
 constexpr uint32_t kBlanc = 0xffffffff;
-constexpr int8_t kGauche = 0, kCentre = 2, kSans = -1;
+constexpr int8_t kGauche = 0, kCentre = 2;
+constexpr const char* kChimes = "Chimes.wav";
 
-constexpr Etape P(int ms) { return {.op = Op::Pause, .duree = ms}; }
-// A text in label n, under label n - 1 (Place::Garde: it keeps its top, the first text of
-// a page); in its label's colour, a colour of the shared state or one of the lesson's own.
-constexpr Etape T(int n, int id, Place p = Place::Colonne) {
-    return {.op = Op::Texte, .cible = n, .texte = id, .place = p};
-}
-constexpr Etape Tc(int n, int id, C couleur, Place p = Place::Colonne, const char* son = nullptr) {
-    return {.op = Op::Texte, .cible = n, .texte = id, .son = son, .place = p, .couleur = couleur};
-}
-constexpr Etape Tr(int n, int id, uint32_t rgb, int8_t alignement = kSans, Place p = Place::Colonne,
-                   const char* son = nullptr) {
-    return {.op = Op::Texte, .cible = n, .texte = id, .son = son, .place = p, .alignement = alignement, .rgb = rgb};
-}
-constexpr Etape AvecSon(Etape e, const char* son) {
-    e.son = son;
-    return e;
-}
-constexpr Etape W(int n) { return {.op = Op::Attente, .ancre = n}; }
-constexpr Etape A(E::Action a) { return {.op = Op::Action, .cible = a}; }
-constexpr Etape kEffacer{.op = Op::Masquer, .masque = E::kColonne};
-
+// A text row stands under the label before it; the first text of a page (Place::Garde)
+// keeps its top.
 constexpr Etape kEtapes[] = {
     A(E::kPremierePage), P(1000),
     // Page 1: two switches, one lamp.
     T(1, 191, Place::Garde), P(7000), T(2, 192), P(8000), T(3, 193), P(6000), T(4, 194), P(6000), W(4),
     // Page 2: the commutator, its lever swapping from one traveller to the other.
-    T(5, 195), P(2000), A(E::kCommutateur), P(2000), Tr(6, 196, kJaunePale), P(3000), T(7, 197), P(4000), W(7),
-    P(1000), kEffacer, A(E::kFinCommutateur), P(2000),
+    T(5, 195), P(2000), A(E::kCommutateur), P(2000), EnRgb(T(6, 196), kJaunePale), P(3000), T(7, 197), P(4000), W(7),
+    P(1000), M(E::kColonne), A(E::kFinCommutateur), P(2000),
     // Page 3: the schematic, its supply switch and commutators live.
-    T(1, 198, Place::Garde), P(3000), T(2, 199), P(3000), A(E::kSchema), P(5000), AvecSon(T(3, 200), "Chimes.wav"),
+    T(1, 198, Place::Garde), P(3000), T(2, 199), P(3000), A(E::kSchema), P(5000), AvecSon(T(3, 200), kChimes),
     P(4000), W(3), P(1000),
     // Page 4: the common and the travellers.
     T(4, 201), P(2000), A(E::kSansSchema), P(3000), A(E::kRepereCommun), P(4000), T(5, 202), P(5000), T(6, 203),
@@ -67,32 +50,27 @@ constexpr Etape kEtapes[] = {
     // Finding a commutator's common with an ohmmeter. The trainee puts the probes on a pair
     // of terminals, operates the lever and watches the reading, then says which terminal is
     // the common: one answer, scored once.
-    kEffacer, A(E::kRangerLecon), P(1000), Tc(1, 205, C::Enonce, Place::Garde), P(3000), A(E::kOhmmetre), P(1000),
-    Tr(2, 206, kJaunePale, kCentre), P(1500), Tr(3, 207, kBlanc, kGauche), P(4000), T(4, 208), P(4000), W(4),
-    A(E::kTirage), kEffacer, Tc(1, 209, C::Enonce, Place::Garde, "Chimes.wav"), A(E::kPaires),
-    Tr(2, 210, kBlanc, kGauche, Place::Garde, "Notify.wav"), A(E::kLevier), Tr(3, 217, kJaunePale), P(5000),
-    Tc(4, 211, C::Enonce, Place::Colonne, "Chimes.wav"), A(E::kReponses), A(E::kVerdict), P(2000), W(5),
-    {.op = Op::Fin},
+    M(E::kColonne), A(E::kLeconRangee), P(1000), T(1, 205, C::Enonce, Place::Garde), P(3000), A(E::kOhmmetre),
+    P(1000), Aligne(EnRgb(T(2, 206), kJaunePale), kCentre), P(1500), Aligne(EnRgb(T(3, 207), kBlanc), kGauche),
+    P(4000), T(4, 208), P(4000), W(4),
+    A(E::kTirage), M(E::kColonne), AvecSon(T(1, 209, C::Enonce, Place::Garde), kChimes), A(E::kPaires),
+    AvecSon(Aligne(EnRgb(T(2, 210, Place::Garde), kBlanc), kGauche), "Notify.wav"), A(E::kLevier),
+    EnRgb(T(3, 217), kJaunePale), P(5000), AvecSon(T(4, 211, C::Enonce), kChimes), A(E::kReponses),
+    A(E::kVerdict), P(2000), W(5), Fin(),
 };
 
 }  // namespace
 
 std::span<const Etape> Ex3_EtuVV::Etapes() { return kEtapes; }
 
-void Ex3_EtuVV::Form_Activate() {
+// A new attempt at the family starts from nothing: the two-way points of an unfinished
+// attempt are taken back, stakes and winnings together. Once the wiring is done the pair
+// holds its points too, and is kept.
+void Ex3_EtuVV::PreparerLecon() {
     M_Vrok2& v = Vrok();
-    DegradeFond(*this, degrades::Exercice);
-    if (!LancerLecon()) {
-        // A page closed over the running lesson: it goes on where it was.
-        AfficherScore();
-        return;
-    }
     ActiverCommande(QStringLiteral("SUITE"), false);
     ActiverCommande(QStringLiteral("AIDE"), false);
     ActiverCommande(QStringLiteral("VALIDER"), false);
-    // A new attempt at the family starts from nothing: the two-way points of an
-    // unfinished attempt are taken back, stakes and winnings together. Once the wiring is
-    // done the pair holds its points too, and is kept.
     FicheUtilisateur& u = v.Utilisateur;
     if (!u.Ex3Fait && !u.Ex4Fait) {
         u.DerniereQuestionVV = 0;
@@ -103,15 +81,6 @@ void Ex3_EtuVV::Form_Activate() {
     }
     v.PointsExercice = 0;
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
-    AfficherScore();
-    static constexpr void (E::*kActions[])() = {
-        &E::PremierePage, &E::Commutateur, &E::FinCommutateur, &E::Schema,   &E::SansSchema,
-        &E::RepereCommun, &E::RangerLecon, &E::Ohmmetre,       &E::Tirage,   &E::Paires,
-        &E::Levier,       &E::Reponses,    &E::Verdict,
-    };
-    static_assert(std::size(kActions) == E::kNombreActions);
-    DefinirActions(kActions);
-    DeroulerLecon(Etapes(), 3);
 }
 
 // ---------------------------------------------------------------- the lesson's own steps
@@ -200,8 +169,8 @@ void Ex3_EtuVV::Tirage() {
 
 // The two pairs offered under the statement; the text after them goes under them.
 void Ex3_EtuVV::Paires() {
-    Command4->setCaption(TexteLangue(215));
-    Command5->setCaption(TexteLangue(216));
+    Legender(*Command4, 215);
+    Legender(*Command5, 216);
     Command4->setTop(Label1->Top() + Label1->Height() + 210);
     Command5->setTop(Command4->Top() + Command4->Height() + 100);
     for (plat::CommandButton* b : {Command4, Command5}) {
@@ -223,7 +192,7 @@ void Ex3_EtuVV::Reponses() {
     int haut = Label4->Top() + Label4->Height() + 210;
     for (int i = 0; i < 3; ++i) {
         plat::CommandButton* b = reponses[i];
-        b->setCaption(TexteLangue(212 + i));
+        Legender(*b, 212 + i);
         b->setTop(haut);
         haut += b->Height() + 100;
         b->setEnabled(true);
@@ -232,17 +201,17 @@ void Ex3_EtuVV::Reponses() {
     exercises::AttendreDansScript([this] { return EtatTest == QLatin1String("Continuer"); });
 }
 
+// The verdict under the answers.
 void Ex3_EtuVV::Verdict() {
-    M_Vrok2& v = Vrok();
     Label5->setTop(Command3->Top() + Command3->Height() + 150);
     if (points().gagnes > 0) {
-        EmpilerTexte(*Label5, 218, nullptr, v.CouleurBravo);
+        LigneTexte(T(5, 218, C::Bravo, Place::Garde));
     } else {
         // The right common, on the drawing and in words: the probes are put away.
         Image1->setVisible(false);
         MontrerCommun();
         const int id = Commun == QLatin1String("A") ? 212 : Commun == QLatin1String("B") ? 213 : 214;
-        EmpilerTexte(*Label5, id, nullptr, v.CouleurErreur);
+        LigneTexte(T(5, id, C::Erreur, Place::Garde));
     }
 }
 

@@ -1,7 +1,5 @@
 #include "exercises/two_way/Ex4_CabDepVV.h"
 
-#include <QFontMetrics>
-
 #include <array>
 
 #include "exercises/common/Disposition.h"
@@ -25,6 +23,9 @@ using namespace shell;
 
 namespace two_way {
 
+using exercises::lignes::Aligne;
+using exercises::lignes::T;
+using C = exercises::CouleurTexte;
 
 namespace {
 
@@ -59,6 +60,9 @@ constexpr int kHautOptions = 6450;    // the bet options, in one row
 
 const QColor kFondDessin(255, 255, 255);
 
+// The guide blinks every 10 s while the lesson waits; after four blinks it shows its waiting face.
+constexpr int kReposMs = 10000;
+
 // The ten conductor flags in the order of the board's conductors.
 template <class Fenetre>
 auto Drapeaux(Fenetre& w) {
@@ -79,8 +83,9 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     Picture1->Click = [this] { Picture1_Click(); };
     Picture1->MouseDown = [this](int Button, int Shift, float X, float Y) { Picture1_MouseDown(Button, Shift, X, Y); };
     Picture2 = CreerFaceGuide();
+    // Every text of the column is centred, but the bet prompt's.
     CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
-                 {.taille = 12, .gras = true, .couleur = QColor(255, 255, 0), .autoSize = true});
+                 {.taille = 12, .gras = true, .couleur = QColor(255, 255, 0), .autoSize = true, .alignement = 2});
     B_OK = CreerBoutonSuite();
 
     // The longest caption holds in two lines.
@@ -183,6 +188,15 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     c.style.dangerDelaiMessage = 6;
     c.style.dangerInquiet = false;
     c.style.sansEnjeuMuet = true;
+
+    // The lesson: its rows, its wait, its own steps in the order of Action.
+    using E = Ex4_CabDepVV;
+    static constexpr void (E::*kActions[])() = {
+        &E::Reference, &E::Cablage,    &E::Essai,     &E::SourireGuide, &E::Reussite,
+        &E::TirerPanne, &E::Depannage, &E::Pari,      &E::Reponse,
+    };
+    static_assert(std::size(kActions) == kNombreActions);
+    DeclarerLecon({.etapes = Etapes(), .attente = {}}, kActions);
 }
 
 Ex4_CabDepVV::~Ex4_CabDepVV() = default;
@@ -232,7 +246,7 @@ void Ex4_CabDepVV::Form_Load() {
 
 void Ex4_CabDepVV::Form_Unload(int& Cancel) {
     (void)Cancel;
-    Demande(4) = false;
+    Demande(Rang()) = false;
     TimerAnimation->setEnabled(false);
     TimerTacheRapide->setEnabled(false);
     cablage_->Reinitialiser();
@@ -264,31 +278,13 @@ QString Ex4_CabDepVV::Legende(const plat::CommandButton& b) {
     return t;
 }
 
-// A caption too long for the button is broken between words, as the old buttons did.
-void Ex4_CabDepVV::Legender(plat::CommandButton& b, int id) {
-    const QString texte = TexteLangue(id);
-    const QFontMetrics fm(b.font());
-    const int largeur = b.width() - 12;  // pixels, as the font measures
-    QString resultat, ligne;
-    for (const QString& mot : texte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString essai = ligne.isEmpty() ? mot : ligne + QLatin1Char(' ') + mot;
-        if (!ligne.isEmpty() && fm.horizontalAdvance(essai) > largeur) {
-            resultat += ligne + QLatin1Char('\n');
-            ligne = mot;
-        } else {
-            ligne = essai;
-        }
-    }
-    b.setCaption(resultat + ligne);
-}
-
 void Ex4_CabDepVV::EffacerBoutons() {
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setVisible(false);
 }
 
 // The blink stops after its first wait once the exercise is no longer requested.
 void Ex4_CabDepVV::Clignement() {
-    exercises::Clignement(*Picture2, 5000, 200, [] { return Demande(4); });
+    exercises::Clignement(*Picture2, 5000, 200, [this] { return LeconDemandee(); });
 }
 
 // ---------------------------------------------------------------- terminals and devices
@@ -407,8 +403,8 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
         c.DelaiVisage = -1;
     }
     if (v.AnimationActive) {
-        if (++CompteurRepos > 9) {
-            CompteurRepos = 0;
+        if ((ReposMs += TimerAnimation->Interval()) >= kReposMs) {
+            ReposMs = 0;
             Clignement();
             ++CompteurClignements;
         } else if (CompteurClignements > 3) {
@@ -451,10 +447,9 @@ void Ex4_CabDepVV::Empiler(std::initializer_list<plat::CommandButton*> boutons, 
 }
 
 void Ex4_CabDepVV::MenuRacine() {
-    M_Vrok2& v = Vrok();
     Masquer(kColonne);
     EffacerBoutons();
-    EmpilerTexte(*Label1, 237, nullptr, v.CouleurConsigne, 2);
+    LigneTexte(T(1, 237, C::Consigne, exercises::Place::Garde));
     Legender(*Command1, 183);
     Legender(*Command2, 238);
     Empiler({Command1, Command2});
@@ -467,8 +462,7 @@ void Ex4_CabDepVV::MenuRacine() {
 void Ex4_CabDepVV::MenuDiagnostic() {
     Masquer(kColonne);
     EffacerBoutons();
-    Label1->setCaption(TexteLangue(184));
-    Label1->setVisible(true);
+    LigneTexte(T(1, 184, exercises::Place::Garde));
     plat::CommandButton* boutons[] = {Command1, Command2, Command3, Command4, Command5};
     for (size_t i = 0; i < 5; ++i) Legender(*boutons[i], kDiagnostics[i]);
     plat::Randomize();
@@ -489,8 +483,7 @@ void Ex4_CabDepVV::MenuDiagnostic() {
 void Ex4_CabDepVV::MenuMesures() {
     Masquer(kColonne);
     EffacerBoutons();
-    Label1->setCaption(TexteLangue(246));
-    Label1->setVisible(true);
+    LigneTexte(T(1, 246, exercises::Place::Garde));
     plat::CommandButton* boutons[] = {Command1, Command2, Command3, Command4, Command5, Command6};
     for (int i = 0; i < 6; ++i) Legender(*boutons[i], 247 + i);
     Empiler({Command1, Command2, Command3, Command4, Command5, Command6}, 200);
@@ -501,13 +494,11 @@ void Ex4_CabDepVV::MenuMesures() {
 }
 
 void Ex4_CabDepVV::AfficherPari() {
-    Label6->setCaption(TexteLangue(241));
-    Label6->setForeColor(Vrok().CouleurConsigne);
-    Label6->setVisible(true);
+    LigneTexte(Aligne(T(6, 241, C::Consigne, exercises::Place::Garde), 0));
     const auto ids = OptionsPari(DiagnosticDirect == 1);
     plat::OptionButton* options[] = {Option10p, Option20p, Option30p};
     for (int i = 0; i < 3; ++i) {
-        options[i]->setCaption(TexteLangue(ids[static_cast<size_t>(i)]));
+        Legender(*options[i], ids[static_cast<size_t>(i)]);
         options[i]->setVisible(true);
     }
 }

@@ -2,8 +2,9 @@
 // Ex4_CabDepVV: the trainee wires the two-way installation terminal by terminal on its
 // drawing (junction box, lamp, two commutators), tests it with the two breakers and the
 // two levers until the lamp lights, then troubleshoots a fault drawn at random: voltage
-// measurements, a diagnosis and a bet on it. The script is one linear lesson of rows run
-// from the window's activation (Ex4_Script.cpp); the board's tables are Planche.cpp.
+// measurements, a diagnosis and a bet on it. The script is one linear lesson of rows
+// (Ex4_Script.cpp), declared once; the window base runs it at the window's first
+// activation in an opening. The board's tables are Planche.cpp.
 #include <memory>
 #include <span>
 
@@ -21,7 +22,6 @@ public:
     ~Ex4_CabDepVV() override;
 
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
     // -- controls
@@ -98,7 +98,8 @@ public:
     int16_t DiagnosticDirect = 0;
     int16_t LampeTestee = 0;
     bool LampeAllumee = false;
-    int16_t CompteurRepos = 0, CompteurClignements = 0;
+    int ReposMs = 0;  // since the guide last blinked, while the lesson waits
+    int16_t CompteurClignements = 0;
     int DiagnosticChoisi = 0;  // the caption id of the diagnosis given, 0 before
 
     // -- handlers
@@ -147,12 +148,18 @@ public:
         kSourire,    // the guide smiles
         kReussite,   // the instructions go
         kPanne,      // a fault drawn at random
-        kDepannage,  // measurements, a diagnosis and a bet, until VALIDER
+        kDepannage,  // measurements, a diagnosis and a bet offered
+        kPari,       // ... the bet scored, once validated
         kReponse,    // the right diagnosis and the bet's outcome
         kNombreActions
     };
+    // The lesson's tests (the `cible` of a row that waits on the trainee's work).
+    enum Test : int { kAucun, kValide };
 
 private:
+    void PreparerLecon() override;
+    bool LeconDemandee() const override;
+    bool TestLecon(int test) override;
     void Reference();
     void Cablage();
     void Essai();
@@ -160,12 +167,11 @@ private:
     void Reussite();
     void TirerPanne();
     void Depannage();
+    void Pari();
     void Reponse();
-    void AttendreValider();
     void Diagnostic(plat::CommandButton& choisi);
     void Mesurer(plat::Image& mesure, plat::Image& lecture, const char* fichier);
     void Empiler(std::initializer_list<plat::CommandButton*> boutons, int ecartDernier = 100);
-    void Legender(plat::CommandButton& b, int id);
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
     int reference_ = 0;         // the points before the wiring

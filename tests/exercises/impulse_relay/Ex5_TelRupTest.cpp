@@ -202,6 +202,25 @@ TEST_F(Ex5Test, ClosedMidLessonItIsOfferedAgainWithItsDevicesAsDrawn) {
     ASSERT_EQ(prochain, gestes.size());
 }
 
+// The window is kept between openings: opened again, its animation timer runs as it did
+// the first time, writing the question into the status bar while the lesson runs.
+TEST_F(Ex5Test, OpenedAgainItsTimerShowsTheQuestion) {
+    for (int ouverture = 1; ouverture <= 2; ++ouverture) {
+        SCOPED_TRACE(ouverture);
+        gestes.clear();
+        prochain = 0;
+        puis([&] { return montre(w()->Label2, 261); }, [&] {
+            EXPECT_TRUE(w()->TimerAnimation->Enabled());
+            EXPECT_EQ(TextePanneau(13), QStringLiteral("23"));
+            answerNextBox(plat::vbYes);
+            click(QStringLiteral("FERMER"));
+        });
+        Vrok().Arret = false;
+        ouvrir();
+        ASSERT_EQ(prochain, gestes.size());
+    }
+}
+
 // Closed, the window stays hidden until the next opening, which lays its drawing and
 // devices out afresh: meanwhile it holds none of their pictures (a drawing rendered at
 // the window's scale is the largest thing it has), and opened again it shows them as
