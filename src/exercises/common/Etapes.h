@@ -76,6 +76,8 @@ struct Etape {
     int16_t numero = -1;           // the row's label (-1: none)
     Op op = Op::Pause;
     int duree = 0;                 // ms: a pause, a count, the time a text or a mask holds
+    int16_t depuis = -1;           // Pause, Compte, Masquer, Attendre: `duree` counts from when the
+                                   // lesson came to the row labelled so (-1: from this row)
     int16_t suivante = -1;         // the row after this one (a label), -1 the next row
     int16_t siFaux = -1;           // Reponse, Verdict, Attendre: the row after a wrong answer or a time out
     int16_t siVide = -1;           // Verdict: VALIDER with no box ticked goes back there (-1: accepted)
@@ -184,6 +186,9 @@ constexpr Etape AttendreQue(int test, int ms = 0, int autre = 0, int16_t siFaux 
 constexpr Etape Repeter(int action, int tantQue, int ms = 0) {
     return {.op = Op::Repeter, .duree = ms, .cible = action, .reference = tantQue};
 }
+// The row whose time counts from when the lesson came to the row labelled `numero` (a wait
+// and what follows it sharing one count).
+constexpr Etape Depuis(int16_t numero, Etape e) { return e.depuis = numero, e; }
 // The row with `suivante` as the row it goes on to.
 constexpr Etape Vers(int16_t suivante, Etape e) { return e.suivante = suivante, e; }
 constexpr Etape Fin() { return {.op = Op::Fin}; }

@@ -239,25 +239,35 @@ void FenetreExercice::Form_Activate() {
 bool FenetreExercice::AttendreLecon(int ms, const std::function<bool()>& condition) {
     M_Vrok2& v = Vrok();
     if (!condition) v.DebutPause = plat::GetTickCount();  // as every pause of a lesson
-    if (ms <= 0) {
-        // No time to count: the pump sleeps until the next event.
-        if (condition) AttendreDansScript(condition);
+    if (ms <= 0 && !condition) {
         if (v.Arret) throw ArretScript{};
-        return static_cast<bool>(condition);
+        return false;
     }
-    const uint32_t fin = tempsLecon_ + static_cast<uint32_t>(ms);
+    // The lesson's clock moves with the tick count, except while the lesson is held.
     uint32_t avant = plat::GetTickCount();
-    for (;;) {
-        if (v.Arret) throw ArretScript{};
-        if (condition && condition()) return true;
+    auto compter = [&] {
         const uint32_t maintenant = plat::GetTickCount();
         if (!LeconTenue()) tempsLecon_ += maintenant - avant;
         avant = maintenant;
+    };
+    if (ms <= 0) {
+        // No time to count: the pump sleeps until the next event.
+        AttendreDansScript([&] {
+            compter();
+            return condition();
+        });
+        return true;
+    }
+    const uint32_t fin = tempsLecon_ + static_cast<uint32_t>(ms);
+    for (;;) {
+        compter();
+        if (v.Arret) throw ArretScript{};
+        if (condition && condition()) return true;
         const int32_t reste = static_cast<int32_t>(fin - tempsLecon_);
         if (reste <= 0) return false;
         // The pump sleeps until an event or the end of the time, whichever comes first.
         if (!LeconTenue())
-            plat::DoEventsUntil(maintenant + static_cast<uint32_t>(reste));
+            plat::DoEventsUntil(avant + static_cast<uint32_t>(reste));
         else
             plat::DoEvents();
     }
@@ -282,15 +292,33 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
     auto suite = [&](size_t& i, int16_t vers) {
         if (vers >= 0) aller(i, vers);
     };
+    // When the lesson came to each label (on the lesson's clock), for the rows whose time
+    // counts from an earlier row: a wait and the pause after it that share one count.
+    std::vector<std::pair<int16_t, uint32_t>> arrivees;
+    etapeEnCours_ = -1;
+    auto arriver = [&](int16_t numero) {
+        if (numero < 0) return;
+        auto a = std::find_if(arrivees.begin(), arrivees.end(), [&](const auto& x) { return x.first == numero; });
+        if (a == arrivees.end()) a = arrivees.insert(arrivees.end(), {numero, 0});
+        a->second = tempsLecon_;
+    };
+    auto duree = [&](const Etape& e) {
+        if (e.depuis < 0 || e.duree <= 0) return e.duree;
+        for (const auto& [numero, temps] : arrivees)
+            if (numero == e.depuis)
+                return std::max(0, e.duree - static_cast<int>(tempsLecon_ - temps));
+        return e.duree;
+    };
     return ExecuterScript([&] {
         for (size_t i = 0; i < etapes.size(); ++i) {
             if (v.Arret || !LeconDemandee()) throw ArretScript{};
             const Etape& e = etapes[i];
+            if (e.numero != etapeEnCours_) arriver(e.numero);
             etapeEnCours_ = e.numero;
             switch (e.op) {
                 case Op::Pause:
                 case Op::Compte:
-                    AttendreLecon(e.duree);
+                    AttendreLecon(duree(e));
                     suite(i, e.suivante);
                     break;
                 case Op::Texte:
@@ -335,7 +363,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                 }
                 case Op::Masquer:
                     Masquer(e.masque);
-                    if (e.duree > 0) AttendreLecon(e.duree);
+                    if (e.duree > 0) AttendreLecon(duree(e));
                     suite(i, e.suivante);
                     break;
                 case Op::Montrer:
@@ -354,10 +382,14 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                     // The other outcome, when the row gives one: its test `reference` holding.
                     // Each test is asked once a pass (a test may take what it found).
                     bool tenu = false;
-                    AttendreLecon(e.duree, [&] {
+                    // A limit already reached still asks the tests once.
+                    const bool fini = AttendreLecon(e.duree > 0 ? std::max(1, duree(e)) : 0, [&] {
                         tenu = TestLecon(e.cible);
                         return tenu || (e.reference != 0 && TestLecon(e.reference));
                     });
+                    // A wait that ran out of time used up its count: what counts from it
+                    // starts again from here.
+                    if (!fini) arriver(e.numero);
                     suite(i, tenu ? e.suivante : e.siFaux);
                     break;
                 }

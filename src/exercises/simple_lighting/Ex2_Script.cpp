@@ -97,12 +97,13 @@ constexpr Etape kEtapes[] = {
     Numero(16, A(kInviterSuite)),
     Numero(17, AttendreQue(kSuite, kAttenteSuite)),
     // -- troubleshooting
-    Masquer(18, Ex2_SimAll::kColonne | Ex2_SimAll::kIndication, 3000),
+    // The 3 s count from the invitation: SUITE pressed later goes straight on.
+    Depuis(17, Masquer(18, Ex2_SimAll::kColonne | Ex2_SimAll::kIndication, 3000)),
     Numero(19, A(kAnnoncerPanne)),
     Numero(20, T(2, 176)), Numero(21, AvecSon(T(3, 177), "Chimes.wav")),
-    // The trainee tries the installation (at most 20 s), then puts it back on (as long).
+    // The trainee tries the installation, then puts it back on: 20 s for both.
     Numero(22, AttendreQue(kPanneVue, 20000)),
-    Numero(23, AttendreQue(kToutEnMarche, 20000)),
+    Numero(23, Depuis(22, AttendreQue(kToutEnMarche, 20000))),
     // This text stands 200 twips under the one before.
     Numero(24, T(4, 178, C::Consigne, Place::Colonne, 200)),
     Numero(25, A(kTirerPanne)), Numero(25, P(2000)),

@@ -43,6 +43,7 @@ struct FenetreTemoin : FenetreExercice {
         note("masquer " + std::to_string(m));
     }
     void ApresVerdict(const Etape&, bool juste) override { verdicts.push_back(juste); }
+    bool TestLecon(int) override { return Vrok().Suite; }
     void Propre() { note("action"); }
     bool Lire(std::span<const Etape> lecon) {
         debut = plat::GetTickCount();
@@ -166,6 +167,28 @@ TEST_F(LectureLeconTest, TheAnswerBoxesAndTheirVerdict) {
         EXPECT_EQ(v.FichierInfo, c.page ? QStringLiteral("CX_Inf1.rtf") : QString());
         EXPECT_EQ(f.verdicts, std::vector<bool>{c.texte == 153});
         EXPECT_EQ(f.masques, 4u);
+    }
+}
+
+// A pause that counts from an earlier wait shares its count: what the wait took is taken
+// off; a wait that ran out of time used its count up, and the pause holds whole.
+TEST_F(LectureLeconTest, APauseCountedFromAWaitSharesItsCount) {
+    M_Vrok2& v = Vrok();
+    const Etape lecon[] = {
+        {.numero = 1, .op = Op::Attendre, .duree = 10000, .cible = 1},
+        lignes::Depuis(1, {.numero = 2, .op = Op::Masquer, .duree = 3000, .masque = 2}),
+        {.op = Op::Texte, .texte = 130},
+    };
+    struct Cas {
+        int suite;  // ms after the start SUITE is pressed (-1: never)
+        uint32_t texte;
+    };
+    for (const Cas& c : {Cas{1000, 3000}, Cas{5000, 5000}, Cas{-1, 13000}}) {
+        FenetreTemoin f;
+        v.Suite = false;
+        if (c.suite >= 0) plusTard(static_cast<uint32_t>(c.suite), [&v] { v.Suite = true; });
+        EXPECT_TRUE(f.Lire(lecon));
+        EXPECT_EQ(f.faits.back(), (std::pair<uint32_t, std::string>{c.texte, "texte 130"})) << c.suite;
     }
 }
 
