@@ -176,6 +176,10 @@ constexpr Etape A(int action) { return {.op = Op::Action, .cible = action}; }
 // Controls hidden, one bit each as the window numbers them.
 constexpr Etape M(uint32_t masque) { return {.op = Op::Masquer, .masque = masque}; }
 constexpr Etape Montrer(int n) { return {.op = Op::Montrer, .cible = n}; }
+// A question in label `n` (0: the message line): QuestionEnCours = `question` as it shows.
+constexpr Etape Q(int n, int id, int8_t question, CouleurTexte c = CouleurTexte::Question) {
+    return {.op = Op::Question, .cible = n, .texte = id, .couleur = c, .question = question};
+}
 // The wait for the window's test `test`, at most `ms` (0: no limit): held, the next row;
 // the time out, or the window's test `autre` (when given) holding first, `siFaux`.
 constexpr Etape AttendreQue(int test, int ms = 0, int autre = 0, int16_t siFaux = -1) {
@@ -198,6 +202,10 @@ constexpr Etape AvecSon(Etape e, const char* son) { return e.son = son, e; }
 constexpr Etape Gras(Etape e) { return e.gras = true, e; }
 constexpr Etape Aligne(Etape e, int8_t alignement) { return e.alignement = alignement, e; }
 constexpr Etape EnRgb(Etape e, uint32_t rgb) { return e.rgb = rgb, e; }
+// The guide's face `slot` painted first.
+constexpr Etape Visage(Etape e, int8_t slot) { return e.visage = slot, e; }
+// The points of the action back to 0 (a question, the answer boxes).
+constexpr Etape RemiseAZero(Etape e) { return e.remiseAZero = true, e; }
 // The row labelled `n`, for a jump to it, a face or a test keyed on it.
 constexpr Etape Numero(int16_t n, Etape e) { return e.numero = n, e; }
 // Bits `de` to `a` of a mask (labels numbered from 1).

@@ -75,94 +75,76 @@ enum TestEtude : int {
     kTensionVue,             // the "220 V" picture's time, counted from the bubble
 };
 
-// A text in the message line (Label1), in a colour and an alignment when given.
-constexpr Etape Msg(int id, C c = C::Inchangee, int8_t alignement = kSans, Place p = Place::Garde) {
-    return {.op = Op::Texte, .texte = id, .place = p, .couleur = c, .alignement = alignement};
-}
-// A question in the message line: QuestionEnCours = q (the points back to 0 when `remise`).
-constexpr Etape Q(int id, int8_t q, C c, int8_t alignement = kSans, bool remise = false, int8_t visage = -1) {
-    return {.op = Op::Question, .texte = id, .couleur = c, .alignement = alignement, .visage = visage, .question = q,
-            .remiseAZero = remise};
-}
-// The answer to a click question: the next row when right, `faux` when wrong.
-constexpr Etape R(int16_t n, int16_t faux) { return {.numero = n, .op = Op::Reponse, .siFaux = faux}; }
-// The wait for test `t`, at most `ms` (0: no limit): held, `tenu`; the time out, `sinon` (-1: the next row).
-constexpr Etape Attendre(int t, int ms = 0, int16_t tenu = -1, int16_t sinon = -1) {
-    return {.op = Op::Attendre, .duree = ms, .suivante = tenu, .siFaux = sinon, .cible = t};
-}
-// Step `action` every beat, the last time once test `t` no longer holds: a slide.
-constexpr Etape Glisser(int action, int t) { return {.op = Op::Repeter, .cible = action, .reference = t}; }
-
 // The lesson, top to bottom. The labels are the study's step numbers, which the guide's
 // animations, the waits' rests and the tests know.
 constexpr Etape kEtapes[] = {
     // -- the guide arrives, the drawing slides in
-    Pause(0, 1000), Action(1, kArriveeGuide), Pause(2, 1000), Numero(3, Msg(115, C::Enonce, kSans, Place::Titre)),
-    Pause(4, 1000), Numero(5, Glisser(kGlisserSchema, kSchemaEnRoute)), Masquer(6, M::kLabel1, 2000),
+    Pause(0, 1000), Action(1, kArriveeGuide), Pause(2, 1000), Numero(3, T(0, 115, C::Enonce, Place::Titre)),
+    Pause(4, 1000), Numero(5, Repeter(kGlisserSchema, kSchemaEnRoute)), Masquer(6, M::kLabel1, 2000),
     // -- question 1: the neutral terminal
-    Numero(7, Q(116, 1, C::Question, kSans, true, visages::Ouvert)), R(8, 10),
+    Numero(7, Visage(RemiseAZero(Q(0, 116, 1)), visages::Ouvert)), Reponse(8, -1, 10),
     Texte(9, 11, 130, C::Bravo, kCentre, visages::Sourire),
     {.numero = 10, .op = Op::Texte, .duree = 450, .texte = 120, .couleur = C::Erreur, .visage = visages::Inquiet},
     Pause(11, 1000), Texte(12, -1, 0, C::Inchangee, kSans, visages::Neutre), Pause(120, 1000),
     // -- question 2: the lamp
-    Question(121, -1, 118, kCentre, 2, true), R(13, 15), Texte(14, 16, 119, C::Bravo, kCentre, visages::Neutre),
+    Question(121, -1, 118, kCentre, 2, true), Reponse(13, -1, 15), Texte(14, 16, 119, C::Bravo, kCentre, visages::Neutre),
     Texte(15, -1, 120, C::Erreur, kSans, visages::Inquiet), Pause(16, 2000),
     Texte(17, -1, 0, C::Inchangee, kSans, visages::Ouvert), Pause(170, 2000),
     // -- question 3: what a lamp is
-    Numero(171, Q(121, 3, C::Question, kGauche, true)), Pause(19, 1000), Cases(20, 122, 123, 124, 125), Pause(21, 2000),
+    Numero(171, RemiseAZero(Aligne(Q(0, 121, 3), kGauche))), Pause(19, 1000), Cases(20, 122, 123, 124, 125), Pause(21, 2000),
     Action(22, kMontrerCochez), Pause(23, 2000), Masquer(24, M::kImage1, 500), Action(25, kMontrerValidezBarre),
     {.numero = 26, .op = Op::Verdict, .suivante = 29, .siFaux = 27, .texte = 127, .texteFaux = 126, .masque = M::kImage1},
     Masquer(27, M::kCases, 1950), Numero(28, {.op = Op::Texte, .texte = 128, .couleur = C::Enonce, .visage = visages::Neutre}),
     Masquer(29, M::kCases, 3000),
     // -- question 4: the breaker
-    Numero(30, Q(129, 4, C::Question, kCentre)), R(31, 33), Texte(32, 34, 130, C::Bravo), Texte(33, -1, 131, C::Erreur),
+    Numero(30, Aligne(Q(0, 129, 4), kCentre)), Reponse(31, -1, 33), Texte(32, 34, 130, C::Bravo), Texte(33, -1, 131, C::Erreur),
     Pause(34, 3450),
     // -- question 5: the switch
-    Question(35, -1, 132, kSans, 5, false), R(36, 38), Numero(37, Msg(133, C::Bravo)),
+    Question(35, -1, 132, kSans, 5, false), Reponse(36, -1, 38), Numero(37, T(0, 133, C::Bravo, Place::Garde)),
     {.op = Op::Action, .suivante = 39, .cible = kSourire}, Texte(38, -1, 134, C::Erreur), Pause(39, 3000),
     // -- free study of the diagram, then the general breaker
-    Numero(40, Q(135, 6, C::Enonce, kGauche)), Pause(41, 6000), Action(42, kInviterCliquer), Numero(43, Attendre(kSuite)),
+    Numero(40, Aligne(Q(0, 135, 6, C::Enonce), kGauche)), Pause(41, 6000), Action(42, kInviterCliquer), Numero(43, AttendreQue(kSuite)),
     Action(430, kEffacerCliquez), Pause(431, 1000), Action(432, kMontrerDisjGeneral), Pause(433, 1000),
-    Numero(434, Msg(136)), Pause(435, 2500), Numero(436, {.op = Op::Texte, .cible = 2, .texte = 137, .place = Place::Colonne}),
+    Numero(434, T(0, 136, Place::Garde)), Pause(435, 2500), Numero(436, {.op = Op::Texte, .cible = 2, .texte = 137, .place = Place::Colonne}),
     Pause(437, 4000), Action(438, kMontrerAppui), Pause(439, 3000), Masquer(440, M::kLabel1 | M::kLabel2),
     Pause(441, 3000), Masquer(442, M::kImage1), Pause(443, 3000),
     // -- the divisional breaker slides in; about 4 s to close it, then a hint and as long again
-    Action(444, kAmenerDisjoncteur), Msg(138, C::Consigne, kCentre), Pause(45, 2000),
-    Numero(46, Glisser(kGlisserDisjoncteur, kDisjoncteurEnRoute)), Pause(47, 1000), Action(48, kMontrerDisjoncteurFerme),
+    Action(444, kAmenerDisjoncteur), Aligne(T(0, 138, C::Consigne, Place::Garde), kCentre), Pause(45, 2000),
+    Numero(46, Repeter(kGlisserDisjoncteur, kDisjoncteurEnRoute)), Pause(47, 1000), Action(48, kMontrerDisjoncteurFerme),
     Pause(49, 2000), Action(50, kRepeindreDisjoncteur), Pause(51, 1000),
-    Action(52, kArmerDisjoncteur), AvecSon(Msg(139, C::Consigne), "Chimes.wav"),
-    Numero(53, Attendre(kDisjoncteurManoeuvre, 4000, 531)), Numero(530, AvecSon(Msg(141, C::Enonce), "Notify.wav")),
-    Action(52, kArmerDisjoncteur), AvecSon(Msg(139, C::Consigne), "Chimes.wav"),
-    Numero(53, Attendre(kDisjoncteurManoeuvre, 4000, -1, 54)), Numero(531, AvecSon(Msg(140, C::Bravo), "Sifler.wav")),
+    Action(52, kArmerDisjoncteur), AvecSon(T(0, 139, C::Consigne, Place::Garde), "Chimes.wav"),
+    Numero(53, Vers(531, AttendreQue(kDisjoncteurManoeuvre, 4000))), Numero(530, AvecSon(T(0, 141, C::Enonce, Place::Garde), "Notify.wav")),
+    Action(52, kArmerDisjoncteur), AvecSon(T(0, 139, C::Consigne, Place::Garde), "Chimes.wav"),
+    Numero(53, AttendreQue(kDisjoncteurManoeuvre, 4000, 0, 54)), Numero(531, AvecSon(T(0, 140, C::Bravo, Place::Garde), "Sifler.wav")),
     Pause(54, 3000), Texte(55, -1, 142, C::Enonce), Pause(56, 2000),
     // -- the switch: its text stays 3 s; about 6 s to close it
     Action(57, kMontrerInterrupteur), Pause(58, 3000 - kBattement), Masquer(58, M::kLabel1),
-    Texte(59, -1, 143, C::Consigne), Numero(60, Attendre(kInterrupteurFerme, 6000, -1, 61)), Msg(144, C::Bravo),
-    Pause(61, 3000), Numero(62, Msg(145, C::Enonce, kGauche)), Pause(63, 9000),
+    Texte(59, -1, 143, C::Consigne), Numero(60, AttendreQue(kInterrupteurFerme, 6000, 0, 61)), T(0, 144, C::Bravo, Place::Garde),
+    Pause(61, 3000), Numero(62, Aligne(T(0, 145, C::Enonce, Place::Garde), kGauche)), Pause(63, 9000),
     // -- question 6: the voltage between phase and earth, SUITE awaited beside the bubble for a while
-    Action(64, kInviterSuiteBulle), Numero(65, Attendre(kSuite, 5900, 660)),
-    Masquer(66, M::kImage3), Numero(66, Attendre(kSuite)), Action(660, kMontrerTension), Compte(67, kTension, 68),
-    Action(660, kMontrerTension), Numero(67, Attendre(kTensionVue, kTension)),
-    Numero(68, Msg(146, C::Consigne)), A(kPreparerMesure), Pause(69, 4000),
+    Action(64, kInviterSuiteBulle), Numero(65, Vers(660, AttendreQue(kSuite, 5900))),
+    Masquer(66, M::kImage3), Numero(66, AttendreQue(kSuite)), Action(660, kMontrerTension), Compte(67, kTension, 68),
+    Action(660, kMontrerTension), Numero(67, AttendreQue(kTensionVue, kTension)),
+    Numero(68, T(0, 146, C::Consigne, Place::Garde)), A(kPreparerMesure), Pause(69, 4000),
     Action(70, kOuvrirDisjoncteurEtude), Pause(71, 3000), Action(72, kOuvrirInterrupteurEtude), Pause(73, 3000),
-    Action(74, kPreparerQuestion6), Q(147, 6, C::Question, kSans, true), Pause(75, 2000), Action(76, kDecalerTension),
+    Action(74, kPreparerQuestion6), RemiseAZero(Q(0, 147, 6)), Pause(75, 2000), Action(76, kDecalerTension),
     Pause(77, 1000), Cases(78, 148, 149, 150, 151), Pause(79, 3000), Action(80, kInviterValider),
     {.numero = 81, .op = Op::Verdict, .siVide = 80, .texte = 153, .texteFaux = 152, .fichier = "CX_Inf1.rtf",
      .masque = M::kImage2},
     // -- the measurement
-    Pause(82, 2000), Numero(83, Msg(154, C::Inchangee, kGauche)), A(kArmerDisjGeneral),
-    Numero(84, Attendre(kDisjGeneralFerme)), A(kLireMesure), Pause(85, 3000), Masquer(86, M::kCases | M::kLabel1),
-    Pause(87, 3000), Action(88, kInviterSuite), Numero(89, Attendre(kSuite)), Action(90, kGommerTension),
+    Pause(82, 2000), Numero(83, Aligne(T(0, 154, Place::Garde), kGauche)), A(kArmerDisjGeneral),
+    Numero(84, AttendreQue(kDisjGeneralFerme)), A(kLireMesure), Pause(85, 3000), Masquer(86, M::kCases | M::kLabel1),
+    Pause(87, 3000), Action(88, kInviterSuite), Numero(89, AttendreQue(kSuite)), Action(90, kGommerTension),
     Pause(91, 1000), Action(92, kMontrerSondes), Pause(93, 1000),
     // -- question 7, then the lamp lit as the trainee wishes (about 6 s)
-    Numero(94, Q(155, 7, C::Question)), A(kPreparerQuestion7), Pause(95, 2000), Cases(96, 150, 148, 156, 151, true),
+    Numero(94, Q(0, 155, 7)), A(kPreparerQuestion7), Pause(95, 2000), Cases(96, 150, 148, 156, 151, true),
     Pause(97, 3000), Action(98, kInviterValider),
     // All or nothing: the right box alone wins the stake.
     {.numero = 99, .op = Op::Verdict, .siVide = 98, .texte = 153, .texteFaux = 157, .masque = M::kImage2,
      .toutOuRien = true},
-    Pause(100, 2000), Masquer(101, M::kCases), A(kArmerInterrupteur), Msg(158, C::Consigne),
-    Numero(102, Attendre(kInterrupteurFerme, 6000)), Pause(103, 3000), Numero(104, Msg(159, C::Enonce)),
-    A(kInviterSuite), Numero(105, Attendre(kSuite)), A(kTerminer), Fin(108),
+    Pause(100, 2000), Masquer(101, M::kCases), A(kArmerInterrupteur), T(0, 158, C::Consigne, Place::Garde),
+    Numero(102, AttendreQue(kInterrupteurFerme, 6000)), Pause(103, 3000), Numero(104, T(0, 159, C::Enonce, Place::Garde)),
+    A(kInviterSuite), Numero(105, AttendreQue(kSuite)), A(kTerminer), Fin(108),
 };
 
 // How the message line is laid for the rows that change it (before their text).
