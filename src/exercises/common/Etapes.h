@@ -102,6 +102,8 @@ struct Etape {
     bool toutOuRien = false;       // Verdict: the right box alone wins the stake, else nothing
     std::array<int16_t, 4> reponses{};  // Cases: the texts of Check1 to Check4
     uint32_t rgb = 0;              // Texte: a colour of the window's own (0xffRRGGBB) in place of `couleur`
+    bool enchaine = false;         // a lesson paced by a beat: the next row runs in this row's beat
+                                   // (one step of the lesson written as two rows)
 };
 
 // The makers of rows with a label, as a lesson written by its step numbers uses them.
@@ -202,6 +204,8 @@ constexpr Etape AvecSon(Etape e, const char* son) { return e.son = son, e; }
 constexpr Etape Gras(Etape e) { return e.gras = true, e; }
 constexpr Etape Aligne(Etape e, int8_t alignement) { return e.alignement = alignement, e; }
 constexpr Etape EnRgb(Etape e, uint32_t rgb) { return e.rgb = rgb, e; }
+// A lesson paced by a beat: the next row runs in this row's beat.
+constexpr Etape Enchaine(Etape e) { return e.enchaine = true, e; }
 // The guide's face `slot` painted first.
 constexpr Etape Visage(Etape e, int8_t slot) { return e.visage = slot, e; }
 // The points of the action back to 0 (a question, the answer boxes).

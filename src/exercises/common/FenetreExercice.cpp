@@ -405,7 +405,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                     break;
             }
             // A lesson paced by a beat: every row holds one beat once done.
-            if (battement > 0) AttendreLecon(resteDuBattement());
+            if (battement > 0 && !e.enchaine) AttendreLecon(resteDuBattement());
         }
     });
 }

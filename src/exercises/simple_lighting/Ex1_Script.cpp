@@ -100,7 +100,7 @@ constexpr Etape kEtapes[] = {
     Numero(30, Aligne(Q(0, 129, 4), kCentre)), Reponse(31, -1, 33), Texte(32, 34, 130, C::Bravo), Texte(33, -1, 131, C::Erreur),
     Pause(34, 3450),
     // -- question 5: the switch
-    Question(35, -1, 132, kSans, 5, false), Reponse(36, -1, 38), Numero(37, T(0, 133, C::Bravo, Place::Garde)),
+    Question(35, -1, 132, kSans, 5, false), Reponse(36, -1, 38), Numero(37, Enchaine(T(0, 133, C::Bravo, Place::Garde))),
     {.op = Op::Action, .suivante = 39, .cible = kSourire}, Texte(38, -1, 134, C::Erreur), Pause(39, 3000),
     // -- free study of the diagram, then the general breaker
     Numero(40, Aligne(Q(0, 135, 6, C::Enonce), kGauche)), Pause(41, 6000), Action(42, kInviterCliquer), Numero(43, AttendreQue(kSuite)),
@@ -109,7 +109,7 @@ constexpr Etape kEtapes[] = {
     Pause(437, 4000), Action(438, kMontrerAppui), Pause(439, 3000), Masquer(440, M::kLabel1 | M::kLabel2),
     Pause(441, 3000), Masquer(442, M::kImage1), Pause(443, 3000),
     // -- the divisional breaker slides in; about 4 s to close it, then a hint and as long again
-    Action(444, kAmenerDisjoncteur), Aligne(T(0, 138, C::Consigne, Place::Garde), kCentre), Pause(45, 2000),
+    Enchaine(Action(444, kAmenerDisjoncteur)), Aligne(T(0, 138, C::Consigne, Place::Garde), kCentre), Pause(45, 2000),
     Numero(46, Repeter(kGlisserDisjoncteur, kDisjoncteurEnRoute)), Pause(47, 1000), Action(48, kMontrerDisjoncteurFerme),
     Pause(49, 2000), Action(50, kRepeindreDisjoncteur), Pause(51, 1000),
     Action(52, kArmerDisjoncteur), AvecSon(T(0, 139, C::Consigne, Place::Garde), "Chimes.wav"),
@@ -123,28 +123,28 @@ constexpr Etape kEtapes[] = {
     Pause(61, 3000), Numero(62, Aligne(T(0, 145, C::Enonce, Place::Garde), kGauche)), Pause(63, 9000),
     // -- question 6: the voltage between phase and earth, SUITE awaited beside the bubble for a while
     Action(64, kInviterSuiteBulle), Numero(65, Vers(660, AttendreQue(kSuite, 5900))),
-    Masquer(66, M::kImage3), Numero(66, AttendreQue(kSuite)), Action(660, kMontrerTension), Compte(67, kTension, 68),
+    Enchaine(Masquer(66, M::kImage3)), Numero(66, AttendreQue(kSuite)), Action(660, kMontrerTension), Compte(67, kTension, 68),
     Action(660, kMontrerTension), Numero(67, AttendreQue(kTensionVue, kTension)),
-    Numero(68, T(0, 146, C::Consigne, Place::Garde)), A(kPreparerMesure), Pause(69, 4000),
+    Numero(68, Enchaine(T(0, 146, C::Consigne, Place::Garde))), A(kPreparerMesure), Pause(69, 4000),
     Action(70, kOuvrirDisjoncteurEtude), Pause(71, 3000), Action(72, kOuvrirInterrupteurEtude), Pause(73, 3000),
-    Action(74, kPreparerQuestion6), RemiseAZero(Q(0, 147, 6)), Pause(75, 2000), Action(76, kDecalerTension),
+    Enchaine(Action(74, kPreparerQuestion6)), RemiseAZero(Q(0, 147, 6)), Pause(75, 2000), Action(76, kDecalerTension),
     Pause(77, 1000), Cases(78, 148, 149, 150, 151), Pause(79, 3000), Action(80, kInviterValider),
     {.numero = 81, .op = Op::Verdict, .siVide = 80, .texte = 153, .texteFaux = 152, .fichier = "CX_Inf1.rtf",
      .masque = M::kImage2},
     // -- the measurement
-    Pause(82, 2000), Numero(83, Aligne(T(0, 154, Place::Garde), kGauche)), A(kArmerDisjGeneral),
-    Numero(84, AttendreQue(kDisjGeneralFerme)), A(kLireMesure), Pause(85, 3000), Masquer(86, M::kCases | M::kLabel1),
+    Pause(82, 2000), Numero(83, Enchaine(Aligne(T(0, 154, Place::Garde), kGauche))), A(kArmerDisjGeneral),
+    Numero(84, Enchaine(AttendreQue(kDisjGeneralFerme))), A(kLireMesure), Pause(85, 3000), Masquer(86, M::kCases | M::kLabel1),
     Pause(87, 3000), Action(88, kInviterSuite), Numero(89, AttendreQue(kSuite)), Action(90, kGommerTension),
     Pause(91, 1000), Action(92, kMontrerSondes), Pause(93, 1000),
     // -- question 7, then the lamp lit as the trainee wishes (about 6 s)
-    Numero(94, Q(0, 155, 7)), A(kPreparerQuestion7), Pause(95, 2000), Cases(96, 150, 148, 156, 151, true),
+    Numero(94, Enchaine(Q(0, 155, 7))), A(kPreparerQuestion7), Pause(95, 2000), Cases(96, 150, 148, 156, 151, true),
     Pause(97, 3000), Action(98, kInviterValider),
     // All or nothing: the right box alone wins the stake.
     {.numero = 99, .op = Op::Verdict, .siVide = 98, .texte = 153, .texteFaux = 157, .masque = M::kImage2,
      .toutOuRien = true},
-    Pause(100, 2000), Masquer(101, M::kCases), A(kArmerInterrupteur), T(0, 158, C::Consigne, Place::Garde),
-    Numero(102, AttendreQue(kInterrupteurFerme, 6000)), Pause(103, 3000), Numero(104, T(0, 159, C::Enonce, Place::Garde)),
-    A(kInviterSuite), Numero(105, AttendreQue(kSuite)), A(kTerminer), Fin(108),
+    Pause(100, 2000), Enchaine(Masquer(101, M::kCases)), Enchaine(A(kArmerInterrupteur)), T(0, 158, C::Consigne, Place::Garde),
+    Numero(102, AttendreQue(kInterrupteurFerme, 6000)), Pause(103, 3000), Numero(104, Enchaine(T(0, 159, C::Enonce, Place::Garde))),
+    A(kInviterSuite), Numero(105, Enchaine(AttendreQue(kSuite))), A(kTerminer), Fin(108),
 };
 
 // How the message line is laid for the rows that change it (before their text).

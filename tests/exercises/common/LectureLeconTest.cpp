@@ -192,4 +192,18 @@ TEST_F(LectureLeconTest, APauseCountedFromAWaitSharesItsCount) {
     }
 }
 
+// A step of a lesson paced by a beat written as two rows holds one beat, not two.
+TEST_F(LectureLeconTest, TwoRowsOfOneStepHoldOneBeat) {
+    const Etape lecon[] = {
+        lignes::Enchaine({.op = Op::Action, .cible = 0}),
+        {.op = Op::Texte, .texte = 130},
+        {.op = Op::Action, .cible = 0},
+        {.op = Op::Texte, .texte = 131},
+    };
+    FenetreTemoin f(50);
+    EXPECT_TRUE(f.Lire(lecon));
+    EXPECT_EQ(f.faits, (std::vector<std::pair<uint32_t, std::string>>{
+                           {0, "action"}, {0, "texte 130"}, {50, "action"}, {100, "texte 131"}}));
+}
+
 }  // namespace
