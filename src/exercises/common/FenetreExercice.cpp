@@ -387,9 +387,9 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                         tenu = TestLecon(e.cible);
                         return tenu || (e.reference != 0 && TestLecon(e.reference));
                     });
-                    // A wait that ran out of time used up its count: what counts from it
-                    // starts again from here.
-                    if (!fini) arriver(e.numero);
+                    // A wait that ran out of time used up its count, and the count it shares:
+                    // what counts from either starts again from here.
+                    if (!fini) arriver(e.numero), arriver(e.depuis);
                     suite(i, tenu ? e.suivante : e.siFaux);
                     break;
                 }

@@ -97,16 +97,18 @@ constexpr Etape kEtapes[] = {
     Numero(16, A(kInviterSuite)),
     Numero(17, AttendreQue(kSuite, kAttenteSuite)),
     // -- troubleshooting
-    // The 3 s count from the invitation: SUITE pressed later goes straight on.
-    Depuis(17, Masquer(18, Ex2_SimAll::kColonne | Ex2_SimAll::kIndication, 3000)),
+    // The pause shares the wait's count: 3 s after the beat that follows the invitation, so
+    // that SUITE pressed later goes straight on (a wait that ran out counts afresh).
+    Depuis(17, Masquer(18, Ex2_SimAll::kColonne | Ex2_SimAll::kIndication, 4000)),
     Numero(19, A(kAnnoncerPanne)),
     Numero(20, T(2, 176)), Numero(21, AvecSon(T(3, 177), "Chimes.wav")),
-    // The trainee tries the installation, then puts it back on: 20 s for both.
+    // The trainee tries the installation (20 s), then puts it back on: the two waits share
+    // one count, and so does the pause after them, which a slow trainee does not wait.
     Numero(22, AttendreQue(kPanneVue, 20000)),
-    Numero(23, Depuis(22, AttendreQue(kToutEnMarche, 20000))),
-    // This text stands 200 twips under the one before.
-    Numero(24, T(4, 178, C::Consigne, Place::Colonne, 200)),
-    Numero(25, A(kTirerPanne)), Numero(25, P(2000)),
+    Numero(23, Depuis(22, AttendreQue(kToutEnMarche, 21000))),
+    // This text stands 200 twips under the one before; the fault is drawn with it.
+    Numero(24, Enchaine(T(4, 178, C::Consigne, Place::Colonne, 200))), Numero(24, A(kTirerPanne)),
+    Numero(25, Depuis(22, P(5000))),
     Numero(26, T(5, 179, C::Question, Place::Colonne, 200)),
     Numero(27, P(3000)),
     Numero(28, A(kMontrerBoutonsMesure)),
