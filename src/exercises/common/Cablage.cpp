@@ -310,10 +310,10 @@ void CablageBornes::son(const char* fichier) {
 void CablageBornes::FilRefuse(bool lacherApres) {
     M_Vrok2& v = Vrok();
     if (f_.minuterie) f_.minuterie->setEnabled(false);
-    if (style.refusDelaiVisage) DelaiVisage = *style.refusDelaiVisage;
+    if (style.refusDelaiVisageMs) DelaiVisageMs = *style.refusDelaiVisageMs;
     Visage(visages::Pensif);
     message(163, v.CouleurErreur);
-    if (style.refusDelaiMessage) DelaiMessage = *style.refusDelaiMessage;
+    if (style.refusDelaiMessageMs) DelaiMessageMs = *style.refusDelaiMessageMs;
     // A pause cut short: the window is closing, nothing more on it.
     if (style.refusSonApresMs > 0 && !pause(style.refusSonApresMs)) {
         enAttente_ = 0;
@@ -339,15 +339,15 @@ void CablageBornes::CourtCircuit() {
     if (avantCourtCircuit) avantCourtCircuit();
     Visage(visages::Effraye);
     if (style.courtSonApresMs <= 0) son("Explosion.wav");
-    DelaiVisage = style.courtDelaiVisage;
+    DelaiVisageMs = style.courtDelaiVisageMs;
     f_.bandeau->setVisible(true);
-    DelaiBandeau = style.courtDelaiBandeau;
+    DelaiBandeauMs = style.courtDelaiBandeauMs;
     message(160, v.CouleurErreur);
     if (style.courtSonApresMs > 0) {
         if (!pause(style.courtSonApresMs)) return;
         son("Explosion.wav");
     }
-    DelaiMessage = style.courtDelaiMessage;
+    DelaiMessageMs = style.courtDelaiMessageMs;
     if (style.courtSansEnjeu) {
         PointsAction& p = points();
         p.gagnes = 0;
@@ -362,20 +362,20 @@ void CablageBornes::CourtCircuit() {
 void CablageBornes::AlerteTerreNeutre() {
     M_Vrok2& v = Vrok();
     Visage(visages::Inquiet);
-    DelaiVisage = 2;
+    DelaiVisageMs = 2000;
     plat::Label& l = *f_.message;
     l.setCaption(TexteLangue(162));
     l.setHeight(700);
     l.setForeColor(v.CouleurErreur);
     l.setVisible(true);
-    DelaiMessage = 4;
+    DelaiMessageMs = 4000;
     manque();
     lacher();
 }
 
 void CablageBornes::VisageInquiet() {
     Visage(visages::Inquiet);
-    DelaiVisage = 5;
+    DelaiVisageMs = 5000;
 }
 
 void CablageBornes::BorneSousTension() {
@@ -394,7 +394,7 @@ void CablageBornes::BorneSousTension() {
         }
     }
     message(170, style.dangerInquiet ? v.CouleurErreur : f_.message->ForeColor());
-    DelaiMessage = style.dangerDelaiMessage;
+    DelaiMessageMs = style.dangerDelaiMessageMs;
     if (style.dangerAvantMs > 0) lacher();
     // The trainee closing the picture does not shorten the wait; closing the frame does.
     v.DebutTic = plat::GetTickCount();
@@ -423,10 +423,10 @@ void CablageBornes::DejaFait() {
         if (f_.bandeauDejaFait) f_.bandeauDejaFait->setVisible(true);
         return;
     }
-    DelaiVisage = style.dejaDelaiVisage;
+    DelaiVisageMs = style.dejaDelaiVisageMs;
     Visage(visages::Sourire);
     message(221, v.CouleurEnonce);
-    DelaiMessage = style.dejaDelaiMessage;
+    DelaiMessageMs = style.dejaDelaiMessageMs;
     Son("Reflechir.wav");
     if (!pause(style.dejaPause1Ms)) {
         enAttente_ = 0;
@@ -467,12 +467,19 @@ void CablageBornes::DangerSousTension() {
     if (avantDanger) avantDanger();
     if (!attendre(1000)) return;
     message(style.dangerMessage, v.CouleurErreur);
-    if (style.dangerPhoto) DelaiMessage = style.dangerDelaiMessage;
+    if (style.dangerPhoto) DelaiMessageMs = style.dangerDelaiMessageMs;
     lacher();  // the conductor in hand is dropped
     attendre(kDureeDanger);
 }
 
 // ---------------------------------------------------------------- shared
+
+bool CablageBornes::Ecouler(std::optional<int>& delai, int ms) {
+    if (!delai) return false;
+    if (*delai <= 0) return true;
+    *delai = std::max(0, *delai - ms);
+    return false;
+}
 
 QCursor PointeurBorne() {
     const plat::Picture p = plat::Picture::Load(QStringLiteral("CX_PointeurBorne.png"));

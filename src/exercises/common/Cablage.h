@@ -140,22 +140,22 @@ struct Juge {
     std::function<Dessin(int k)> dessin;
 };
 
-// The delays (in ticks of the window's countdown), faces and pauses of the feedback
+// The delays (in ms, counted down by the window's timer), faces and pauses of the feedback
 // routines. The defaults are the simple-lighting wiring's; DejaFait's are the two-way
 // wiring's.
 struct StyleRetours {
     // A countdown left empty is not set by the refusal.
-    std::optional<int16_t> refusDelaiVisage = 3, refusDelaiMessage = 4;
+    std::optional<int> refusDelaiVisageMs = 3000, refusDelaiMessageMs = 4000;
     int16_t refusVisageApres = -1;  // face painted once the miss is recorded (-1: none)
     int refusPauseMs = 0;           // the first terminal stays pending meanwhile
-    int16_t courtDelaiVisage = 1, courtDelaiBandeau = 3, courtDelaiMessage = 4;
-    int16_t dejaDelaiVisage = 12, dejaDelaiMessage = 4;
+    int courtDelaiVisageMs = 1000, courtDelaiBandeauMs = 3000, courtDelaiMessageMs = 4000;
+    int dejaDelaiVisageMs = 12000, dejaDelaiMessageMs = 4000;
     int dejaPause1Ms = 2000, dejaPause2Ms = 3000;
     // The live-terminal answer: a pause before its message (the pending terminal is
     // dropped after it), the message's delay, and whether the worried face comes with the
     // message in the error colour (otherwise the message line keeps its colour).
     int dangerAvantMs = 0;
-    int16_t dangerDelaiMessage = 12;
+    int dangerDelaiMessageMs = 12000;
     bool dangerInquiet = true;
     // A miss with nothing at stake records nothing (no mood face, no sound), so that the
     // question it falls under can still be scored when something is staked on it.
@@ -281,9 +281,15 @@ public:
     // the frame closes.
     void DangerSousTension();
 
-    // Countdowns of the message, the face and the short-circuit picture, in ticks of the
-    // window's timer (which hides or repaints when they run out).
-    int16_t DelaiMessage = 0, DelaiVisage = 0, DelaiBandeau = 0;
+    // Countdowns of the message, the face and the short-circuit picture, in ms. The
+    // window's timer counts them down by its interval (Ecouler) and hides or repaints what
+    // a countdown that has run out shows; a countdown held (kTenu) never runs out.
+    std::optional<int> DelaiMessageMs = 0, DelaiVisageMs = 0, DelaiBandeauMs = 0;
+    static constexpr std::nullopt_t kTenu = std::nullopt;
+    // One tick of `ms` on countdown `delai`: true when it has run out (at 0, and at every
+    // tick after until it is set again), false while it still runs (it is counted down,
+    // never below 0) or is held.
+    static bool Ecouler(std::optional<int>& delai, int ms);
 
     void Visage(int slot);
 

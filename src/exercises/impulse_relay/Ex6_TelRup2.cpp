@@ -103,14 +103,14 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     s.filSonApresMs = 70;
     s.refusSonApresMs = 50;
     s.courtSonApresMs = 100;
-    s.refusDelaiVisage = s.refusDelaiMessage = std::nullopt;
+    s.refusDelaiVisageMs = s.refusDelaiMessageMs = std::nullopt;
     s.refusVisageApres = exercises::visages::Attente2;
     s.refusPauseMs = 3800;
     s.questionAvantScore = true;
     s.courtSansEnjeu = true;
     s.dangerPhoto = true;
     s.dangerMessage = 170;
-    s.dangerDelaiMessage = 5;
+    s.dangerDelaiMessageMs = 5000;
     s.sonDirect = true;
     s.pausesPropres = true;
 
@@ -131,7 +131,7 @@ void Ex6_TelRup2::Form_Load() {
     if (v.Arret || !Demande(Rang())) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7},
                      kDisposition);
-    cablage_->DelaiMessage = kDelaiTenu;
+    cablage_->DelaiMessageMs = exercises::CablageBornes::kTenu;
     v.QuestionEnCours = 23;
     installation.DisjoncteurTableauFerme = true;
     installation.DisjoncteurAbonneFerme = true;
@@ -211,23 +211,15 @@ void Ex6_TelRup2::TimerAnimation_Timer() {
         Clignement();
         if (!IsLoaded()) return;
     }
-    exercises::CablageBornes& c = *cablage_;
-    if (c.DelaiMessage != kDelaiTenu) {
-        if (c.DelaiMessage > 0)
-            --c.DelaiMessage;
-        else
-            Label1->setVisible(false);
-    }
-    if (c.DelaiVisage > 0) {
-        --c.DelaiVisage;
-    } else {
+    using exercises::CablageBornes;
+    CablageBornes& c = *cablage_;
+    const int ms = TimerAnimation->Interval();
+    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms)) Label1->setVisible(false);
+    if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) {
         PeindreFace(exercises::visages::Neutre);
         v.AnimationActive = true;
     }
-    if (c.DelaiBandeau > 0)
-        --c.DelaiBandeau;
-    else
-        Image[ImgBandeau]->setVisible(false);
+    if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) Image[ImgBandeau]->setVisible(false);
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
 

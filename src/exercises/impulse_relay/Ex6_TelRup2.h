@@ -59,8 +59,6 @@ public:
     static std::span<const exercises::Etape> Etapes();
     // Bits of the Masquer rows: labels 1 to 9 by their number.
     static constexpr uint32_t kColonne = 0x3fe;
-    // The message's countdown that keeps it shown.
-    static constexpr int16_t kDelaiTenu = 111;
 
     // The lesson's own steps, which no row can say (the Action rows' `cible`).
     enum Action : int {

@@ -178,20 +178,10 @@ void Ex2_SimAll::Timer1_Timer() {
 void Ex2_SimAll::Queue() {
     M_Vrok2& v = Vrok();
     CablageBornes& c = *cablage_;
-    if (c.DelaiBandeau < 1)
-        Image9->setVisible(false);
-    else
-        --c.DelaiBandeau;
-    if (c.DelaiVisage < 1)
-        Visage(kVisageNeutre);
-    else
-        --c.DelaiVisage;
-    if (c.DelaiMessage != 111) {
-        if (c.DelaiMessage >= 1)
-            --c.DelaiMessage;
-        else if (EtapeEnCours() > 6)
-            Label1->setVisible(false);
-    }
+    const int ms = Timer1->Interval();
+    if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) Image9->setVisible(false);
+    if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) Visage(kVisageNeutre);
+    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms) && EtapeEnCours() > 6) Label1->setVisible(false);
     if (modele.SpotEclaire()) {
         Image13->setPicture(spot_);
         SpotAllume = 1;
@@ -217,7 +207,7 @@ void Ex2_SimAll::Tenir(const std::function<void()>& pas) {
 
 void Ex2_SimAll::Accueillir() {
     LigneTexte(kBienvenue);
-    cablage_->DelaiMessage = 180;
+    cablage_->DelaiMessageMs = 180000;
 }
 
 void Ex2_SimAll::FinirIntroduction() {
@@ -241,12 +231,12 @@ void Ex2_SimAll::TerminerCablage() { cablage_->Terminer(); }
 // The texts of the test stay: the message line no longer counts down.
 void Ex2_SimAll::PresenterEssai() {
     LigneTexte(kInstallationTerminee);
-    cablage_->DelaiMessage = 111;
+    cablage_->DelaiMessageMs = CablageBornes::kTenu;
 }
 
 void Ex2_SimAll::DemanderInterrupteur() {
     LigneTexte(kTestez);
-    cablage_->DelaiMessage = 111;
+    cablage_->DelaiMessageMs = CablageBornes::kTenu;
     Image12->setEnabled(true);
 }
 
@@ -285,7 +275,7 @@ void Ex2_SimAll::FeliciterSpot() {
 void Ex2_SimAll::InviterSuite() {
     ActiverCommande(QStringLiteral("SUITE"));
     Visage(kVisageSuite);
-    cablage_->DelaiVisage = 5;
+    cablage_->DelaiVisageMs = 5000;
     Vrok().Suite = false;
     Image14->setVisible(false);
     Image14->setPicture(plat::Picture::Load(QStringLiteral("CX_ClikSS2.gif")));
@@ -332,7 +322,7 @@ void Ex2_SimAll::PoserDiagnostic() {
     EffacerBoutons();
     EffacerMessages();
     LigneTexte(kSpotEteintDiagnostic);
-    cablage_->DelaiMessage = 111;
+    cablage_->DelaiMessageMs = CablageBornes::kTenu;
     LigneTexte(kQuelDiagnostic);
     MelangerReponses();
     // The options are drawn after the rotation; Check1 holds the right one.
@@ -344,7 +334,7 @@ void Ex2_SimAll::PoserDiagnostic() {
     Vrok().Valider = false;
     ActiverCommande(QStringLiteral("VALIDER"));
     Visage(kVisageSuite);
-    cablage_->DelaiVisage = 5;
+    cablage_->DelaiVisageMs = 5000;
 }
 
 // At VALIDER: nothing ticked asks again; else the verdict under the lowest box, scored, and

@@ -232,7 +232,7 @@ void Ex2_SimAll::AnimVisage() {
     if (CompteurVisage == 10) {
         Visage(visages::Pensif);
         // The tail counts it down in this tick and brings the neutral face back at the next.
-        cablage_->DelaiVisage = 1;
+        cablage_->DelaiVisageMs = Timer1->Interval();
     } else if (CompteurVisage > 13) {
         CompteurVisage = 0;
     }

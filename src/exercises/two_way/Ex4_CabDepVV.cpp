@@ -177,15 +177,15 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
         Label1->setVisible(false);
         Label2->setVisible(false);
     };
-    c.style.refusDelaiVisage = 13;
-    c.style.refusDelaiMessage = 5;
+    c.style.refusDelaiVisageMs = 13000;
+    c.style.refusDelaiMessageMs = 5000;
     c.style.refusVisageApres = 20;
     c.style.refusPauseMs = 4000;
-    c.style.courtDelaiVisage = 2;
-    c.style.courtDelaiBandeau = 3;
-    c.style.courtDelaiMessage = 3;
+    c.style.courtDelaiVisageMs = 2000;
+    c.style.courtDelaiBandeauMs = 3000;
+    c.style.courtDelaiMessageMs = 3000;
     c.style.dangerAvantMs = 1000;
-    c.style.dangerDelaiMessage = 6;
+    c.style.dangerDelaiMessageMs = 6000;
     c.style.dangerInquiet = false;
     c.style.sansEnjeuMuet = true;
 
@@ -383,24 +383,19 @@ void Ex4_CabDepVV::AfficherLampe() {
 
 void Ex4_CabDepVV::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
-    exercises::CablageBornes& c = *cablage_;
-    if (c.DelaiMessage != 111) {
-        if (c.DelaiMessage > 0) {
-            --c.DelaiMessage;
-        } else {
-            Label1->setVisible(false);
-            c.DelaiMessage = 111;
-        }
+    using exercises::CablageBornes;
+    CablageBornes& c = *cablage_;
+    const int ms = TimerAnimation->Interval();
+    // The message and the face, once their countdown has run out, are left as they are
+    // until it is set again.
+    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms)) {
+        Label1->setVisible(false);
+        c.DelaiMessageMs = CablageBornes::kTenu;
     }
-    if (c.DelaiBandeau > 0)
-        --c.DelaiBandeau;
-    else
-        ImgCourtCircuit->setVisible(false);
-    if (c.DelaiVisage > 0) {
-        --c.DelaiVisage;
-    } else if (c.DelaiVisage == 0) {
+    if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) ImgCourtCircuit->setVisible(false);
+    if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) {
         Clignement();
-        c.DelaiVisage = -1;
+        c.DelaiVisageMs = CablageBornes::kTenu;
     }
     if (v.AnimationActive) {
         if ((ReposMs += TimerAnimation->Interval()) >= kReposMs) {

@@ -2,6 +2,8 @@
 // exercises take: the pending terminal by name, two alternatives of one position, a refusal
 // that pauses, "already done", an explanation page and the immediate live-terminal danger.
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "exercises/common/Cablage.h"
 #include "platform/Controls.h"
@@ -195,7 +197,7 @@ TEST_F(CablageTest, AnExplanationPageAndTheOtherMisses) {
     clic("ImgB");
     EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Vous m'avez fait peur !"));
     EXPECT_TRUE(p->Image9->Visible());
-    EXPECT_EQ(p->cablage->DelaiBandeau, 3);
+    EXPECT_EQ(p->cablage->DelaiBandeauMs, 3000);
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 30);
     EXPECT_EQ(Vrok().Utilisateur.PointsVV, 0);
     EXPECT_EQ(Vrok().QuestionEnCours, 0);
@@ -284,6 +286,31 @@ TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) 
     EXPECT_EQ(Vrok().Utilisateur.PointsVV, 20);
     EXPECT_EQ(Vrok().QuestionEnCours, 2);
     EXPECT_EQ(enAttente(), QString());
+}
+
+// The window's timer counts the countdowns down by its interval: N ticks of a 1 s timer are
+// N * 1000 ms, run out at the tick after the Nth, and stay run out until set again; a part of
+// an interval counts as a whole tick; a held countdown never runs out.
+TEST(CablageDelais, ACountdownRunsOutAtTheTickThatFindsItAtZeroAndAHeldOneNever) {
+    struct Cas {
+        std::optional<int> delai;
+        int intervalle;
+        std::vector<bool> ecoule;  // tick by tick
+    };
+    const Cas cas[] = {
+        {3000, 1000, {false, false, false, true, true}},
+        {0, 1000, {true, true}},
+        {1500, 1000, {false, false, true}},
+        {3000, 3000, {false, true}},
+        {CablageBornes::kTenu, 1000, {false, false, false}},
+    };
+    for (const Cas& c : cas) {
+        std::optional<int> d = c.delai;
+        for (size_t i = 0; i < c.ecoule.size(); ++i)
+            EXPECT_EQ(CablageBornes::Ecouler(d, c.intervalle), c.ecoule[i])
+                << c.delai.value_or(-1) << " ms by " << c.intervalle << ", tick " << i + 1;
+        EXPECT_EQ(d, c.delai ? std::optional<int>(0) : std::nullopt);
+    }
 }
 
 }  // namespace
