@@ -182,13 +182,18 @@ void Ex2_SimAll::Queue() {
     if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) Image9->setVisible(false);
     if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) Visage(kVisageNeutre);
     if (CablageBornes::Ecouler(c.DelaiMessageMs, ms) && EtapeEnCours() > 6) Label1->setVisible(false);
+    MontrerSpot();
+    EcrirePanneau(13, QString::number(v.QuestionEnCours));
+}
+
+// The spot as the installation feeds it.
+void Ex2_SimAll::MontrerSpot() {
     if (modele.SpotEclaire()) {
         Image13->setPicture(spot_);
         SpotAllume = 1;
     } else {
         Image13->setPicture(plat::Picture());
     }
-    EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
 
 // A step that holds the lesson for a while (the danger, the smile) holds the tail with it,
@@ -293,6 +298,7 @@ void Ex2_SimAll::AnnoncerPanne() {
     LigneTexte(kQuelquesSemaines);
     AnimVisage();
     modele.PanneInstallee = 1;
+    MontrerSpot();  // the fault shows with its announcement
 }
 
 void Ex2_SimAll::TirerPanne() {

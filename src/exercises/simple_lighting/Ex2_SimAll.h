@@ -109,6 +109,7 @@ private:
     void creerCablage();  // the wiring board of this drawing, on the tables of Planche.h
     void DefinirLecon();  // the lesson and its own steps
     void Queue();
+    void MontrerSpot();
     void Tenir(const std::function<void()>& pas);
     // The steps no row can say (Ex2_Script.cpp), in the order the lesson meets them.
     void Accueillir();
