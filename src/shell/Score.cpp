@@ -59,6 +59,16 @@ void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes) {
     NoterQuestion(enJeu, gagnes);
 }
 
+void ReprendrePoints(Famille famille, int16_t FicheUtilisateur::*derniereQuestion) {
+    const Paire& p = kFamilles[static_cast<int>(famille)];
+    FicheUtilisateur& u = Vrok().Utilisateur;
+    u.*derniereQuestion = 0;
+    u.TotalObtenu = static_cast<int16_t>(u.TotalObtenu - u.*(p.gagnes));
+    u.*(p.gagnes) = 0;
+    u.TotalPossible = static_cast<int16_t>(u.TotalPossible - u.*(p.enJeu));
+    u.*(p.enJeu) = 0;
+}
+
 void NoterQuestion(int16_t enJeu, int16_t gagnes) {
     M_Vrok2& v = Vrok();
     if (!NotationDeChaqueAppel() && v.QuestionEnCours == g_derniereQuestion) return;

@@ -9,6 +9,8 @@
 
 namespace shell {
 
+struct FicheUtilisateur;
+
 // The four families of exercises and their pairs in the record: simple lighting
 // (MaxSimpAll, PointsSimpAll), two-way (MaxVV, PointsVV), impulse relay (MaxTel,
 // PointsTel), heating (MaxChauf, PointsChauf).
@@ -17,6 +19,10 @@ enum class Famille { SimpleAllumage, VaEtVient, Telerupteur, Chauffage };
 // One scored action, `enJeu` points at stake and `gagnes` won: the family's stake +=
 // enJeu and its winnings += gagnes (held at the 16-bit limits), then NoterQuestion.
 void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes);
+
+// A new attempt at a family starts from nothing: the family's pair is taken off the
+// record's totals and cleared, and its last question (`derniereQuestion`) goes back to 0.
+void ReprendrePoints(Famille famille, int16_t FicheUtilisateur::*derniereQuestion);
 
 // Records one scored answer, `enJeu` points at stake and `gagnes` won, under QuestionEnCours: each question number is scored
 // once (the first call; a number met again after another one was scored counts

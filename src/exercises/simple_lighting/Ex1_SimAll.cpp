@@ -169,13 +169,7 @@ void Ex1_SimAll::PreparerLecon() {
     // A new attempt starts from nothing: the simple-lighting points of an unfinished
     // attempt are taken back. Once the wiring exercise is done the pair holds its
     // points too, and is kept.
-    if (!u.Ex1Fait && !u.Ex2Fait) {
-        u.DerniereQuestionSimpAll = 0;
-        u.TotalObtenu = static_cast<int16_t>(u.TotalObtenu - u.PointsSimpAll);
-        u.PointsSimpAll = 0;
-        u.TotalPossible = static_cast<int16_t>(u.TotalPossible - u.MaxSimpAll);
-        u.MaxSimpAll = 0;
-    }
+    if (!u.Ex1Fait && !u.Ex2Fait) ReprendrePoints(Famille::SimpleAllumage, &FicheUtilisateur::DerniereQuestionSimpAll);
     ActiverCommande("SUITE", false);
     ActiverCommande("AIDE", false);
     ActiverCommande("VALIDER", false);

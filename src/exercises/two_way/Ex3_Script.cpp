@@ -72,13 +72,7 @@ void Ex3_EtuVV::PreparerLecon() {
     ActiverCommande(QStringLiteral("AIDE"), false);
     ActiverCommande(QStringLiteral("VALIDER"), false);
     FicheUtilisateur& u = v.Utilisateur;
-    if (!u.Ex3Fait && !u.Ex4Fait) {
-        u.DerniereQuestionVV = 0;
-        u.TotalObtenu = static_cast<int16_t>(u.TotalObtenu - u.PointsVV);
-        u.PointsVV = 0;
-        u.TotalPossible = static_cast<int16_t>(u.TotalPossible - u.MaxVV);
-        u.MaxVV = 0;
-    }
+    if (!u.Ex3Fait && !u.Ex4Fait) ReprendrePoints(Famille::VaEtVient, &FicheUtilisateur::DerniereQuestionVV);
     v.PointsExercice = 0;
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
