@@ -1,6 +1,7 @@
 #include "exercises/common/FenetreExercice.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "exercises/common/Guide.h"
@@ -22,19 +23,6 @@ namespace exercises {
 
 void AttendreDansScript(const std::function<bool()>& condition) {
     if (!Attendre(condition)) throw ArretScript{};
-}
-
-bool AttendreDansScriptAuPlus(int ms, uint32_t debut, const std::function<bool()>& condition) {
-    if (ms <= 0) {
-        AttendreDansScript(condition);
-        return true;
-    }
-    const M_Vrok2& v = Vrok();
-    const uint32_t fin = debut + static_cast<uint32_t>(ms);
-    // The pump sleeps until an event or the time limit, whichever comes first.
-    while (!v.Arret && !condition() && plat::TicksSince(debut) < static_cast<uint32_t>(ms)) plat::DoEventsUntil(fin);
-    if (v.Arret) throw ArretScript{};
-    return condition();
 }
 
 namespace {
@@ -288,26 +276,17 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
         for (size_t j = 0; j < etapes.size(); ++j)
             if (etapes[j].numero == numero) i = j - 1;  // the loop's ++ lands on it
     };
-    // Where a row goes on once done: `vers` when given, else the next row.
-    auto suite = [&](size_t& i, int16_t vers) {
-        if (vers >= 0) aller(i, vers);
-    };
     // When the lesson came to each label (on the lesson's clock), for the rows whose time
     // counts from an earlier row: a wait and the pause after it that share one count.
-    std::vector<std::pair<int16_t, uint32_t>> arrivees;
+    std::map<int16_t, uint32_t> arrivees;
     etapeEnCours_ = -1;
     auto arriver = [&](int16_t numero) {
-        if (numero < 0) return;
-        auto a = std::find_if(arrivees.begin(), arrivees.end(), [&](const auto& x) { return x.first == numero; });
-        if (a == arrivees.end()) a = arrivees.insert(arrivees.end(), {numero, 0});
-        a->second = tempsLecon_;
+        if (numero >= 0) arrivees[numero] = tempsLecon_;
     };
     auto duree = [&](const Etape& e) {
-        if (e.depuis < 0 || e.duree <= 0) return e.duree;
-        for (const auto& [numero, temps] : arrivees)
-            if (numero == e.depuis)
-                return std::max(0, e.duree - static_cast<int>(tempsLecon_ - temps));
-        return e.duree;
+        const auto a = arrivees.find(e.depuis);
+        if (e.depuis < 0 || e.duree <= 0 || a == arrivees.end()) return e.duree;
+        return std::max(0, e.duree - static_cast<int>(tempsLecon_ - a->second));
     };
     return ExecuterScript([&] {
         for (size_t i = 0; i < etapes.size(); ++i) {
@@ -315,69 +294,48 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
             const Etape& e = etapes[i];
             if (e.numero != etapeEnCours_) arriver(e.numero);
             etapeEnCours_ = e.numero;
+            // Where the row goes on once done: its `suivante` when it names one, else the next row.
+            int16_t vers = e.suivante;
             switch (e.op) {
                 case Op::Pause:
-                case Op::Compte:
-                    AttendreLecon(duree(e));
-                    suite(i, e.suivante);
-                    break;
+                case Op::Compte: AttendreLecon(duree(e)); break;
                 case Op::Texte:
                 case Op::Question:
                     LigneTexte(e);
                     if (e.duree > 0) AttendreLecon(e.duree);
-                    suite(i, e.suivante);
                     break;
-                case Op::Image:
-                    MontrerImage(e);
-                    suite(i, e.suivante);
-                    break;
-                case Op::Animation:
-                    MontrerAnimation(e);
-                    suite(i, e.suivante);
-                    break;
-                case Op::Attente:
-                    AttendreSuite(e);
-                    suite(i, e.suivante);
-                    break;
+                case Op::Image: MontrerImage(e); break;
+                case Op::Animation: MontrerAnimation(e); break;
+                case Op::Attente: AttendreSuite(e); break;
                 case Op::Reponse:
                     AttendreDansScript([&v] { return v.Suite; });
                     v.Suite = false;
-                    suite(i, points_.gagnes != points_.enJeu && e.siFaux >= 0 ? e.siFaux : e.suivante);
+                    if (points_.gagnes != points_.enJeu && e.siFaux >= 0) vers = e.siFaux;
                     break;
                 case Op::Cases:
                     if (e.remiseAZero) points_.gagnes = 0;
                     PoserCases({e.reponses[0], e.reponses[1], e.reponses[2], e.reponses[3]});
-                    suite(i, e.suivante);
                     break;
-                case Op::Verdict: {
+                case Op::Verdict:
                     AttendreDansScript([&v] { return v.Valider; });
                     v.Valider = false;
                     if (e.siVide >= 0 && AucuneCochee()) {
                         Texte(223);
-                        aller(i, e.siVide);
-                        break;
+                        vers = e.siVide;
+                    } else if (!VerdictCases(e) && e.siFaux >= 0) {
+                        vers = e.siFaux;
                     }
-                    const bool juste = VerdictCases(e);
-                    suite(i, !juste && e.siFaux >= 0 ? e.siFaux : e.suivante);
                     break;
-                }
                 case Op::Masquer:
                     Masquer(e.masque);
                     if (e.duree > 0) AttendreLecon(duree(e));
-                    suite(i, e.suivante);
                     break;
-                case Op::Montrer:
-                    Montrer(e.cible);
-                    suite(i, e.suivante);
-                    break;
+                case Op::Montrer: Montrer(e.cible); break;
                 case Op::Saut:
-                    if (e.cible == 0 || TestLecon(e.cible)) aller(i, e.suivante);
+                    if (e.cible != 0 && !TestLecon(e.cible)) vers = -1;
                     break;
                 case Op::Fin: FinExercice(rang); return;  // the window closes there: nothing after
-                case Op::Action:
-                    FaireAction(e.cible);
-                    suite(i, e.suivante);
-                    break;
+                case Op::Action: FaireAction(e.cible); break;
                 case Op::Attendre: {
                     // The other outcome, when the row gives one: its test `reference` holding.
                     // Each test is asked once a pass (a test may take what it found).
@@ -390,7 +348,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                     // A wait that ran out of time used up its count, and the count it shares:
                     // what counts from either starts again from here.
                     if (!fini) arriver(e.numero), arriver(e.depuis);
-                    suite(i, tenu ? e.suivante : e.siFaux);
+                    if (!tenu) vers = e.siFaux;
                     break;
                 }
                 case Op::Repeter:
@@ -401,9 +359,9 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                         AttendreLecon(e.duree > 0 ? e.duree : resteDuBattement());
                         if (v.Arret || !LeconDemandee()) throw ArretScript{};
                     }
-                    suite(i, e.suivante);
                     break;
             }
+            if (vers >= 0) aller(i, vers);
             // A lesson paced by a beat: every row holds one beat once done.
             if (battement > 0 && !e.enchaine) AttendreLecon(resteDuBattement());
         }

@@ -45,8 +45,6 @@ namespace exercises {
 using shell::Attendre;
 // The same inside a script: Arret ends the script there (ArretScript).
 void AttendreDansScript(const std::function<bool()>& condition);
-// The same, at most `ms` ms from the tick count `debut` (0: no limit): true when `condition` held.
-bool AttendreDansScriptAuPlus(int ms, uint32_t debut, const std::function<bool()>& condition);
 
 // How a window's text column looks: its labels `Label1` to `LabelN`.
 struct StyleColonne {
