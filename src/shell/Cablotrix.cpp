@@ -201,10 +201,9 @@ void Cablotrix::Toolbar1_ButtonClick(plat::ToolbarButton& Button) {
     const QString cle = Button.Key();
     if (cle == QLatin1String("FERMER")) {
         if (questionArret_ || fermeture_) return;
-        if (!demanderArret()) {
-            activerBouton(Toolbar1->Buttons(2), true);
-            return;
-        }
+        // "Non" leaves the tool bar as it was: SUITE comes on only for a wait, so that a
+        // press never answers a step that did not ask for it.
+        if (!demanderArret()) return;
         arreterExercices();
         Unload();
     } else if (cle == QLatin1String("SUITE")) {

@@ -50,20 +50,32 @@ void AttendreSuite(plat::Control& B_OK, const std::function<void()>& placer, con
                    const std::function<bool()>& fin) {
     M_Vrok2& v = Vrok();
     if (r.oublierAvant) v.Suite = false;
-    ActiverCommande(QStringLiteral("SUITE"), true);
-    v.AnimationActive = true;
-    if (r.avantBouton > 0) {
-        v.DebutPause = plat::GetTickCount();
-        if (!Attendre([&] { return v.Suite || plat::TicksSince(v.DebutPause) >= static_cast<uint32_t>(r.avantBouton); }))
-            throw ArretScript{};
+    {
+        // However the wait ends, FERMER included, it leaves nothing behind: no press kept,
+        // no animation on, the button hidden and SUITE off.
+        struct Fin {
+            plat::Control& bouton;
+            ~Fin() {
+                M_Vrok2& v = Vrok();
+                v.AnimationActive = false;
+                v.Suite = false;
+                bouton.widget()->setVisible(false);
+                ActiverCommande(QStringLiteral("SUITE"), false);
+            }
+        } finAttente{B_OK};
+        ActiverCommande(QStringLiteral("SUITE"), true);
+        v.AnimationActive = true;
+        if (r.avantBouton > 0) {
+            v.DebutPause = plat::GetTickCount();
+            if (!Attendre([&] {
+                    return v.Suite || plat::TicksSince(v.DebutPause) >= static_cast<uint32_t>(r.avantBouton);
+                }))
+                throw ArretScript{};
+        }
+        placer();
+        B_OK.widget()->setVisible(true);
+        if (!Attendre([&] { return v.Suite || (fin && fin()); })) throw ArretScript{};
     }
-    placer();
-    B_OK.widget()->setVisible(true);
-    if (!Attendre([&] { return v.Suite || (fin && fin()); })) throw ArretScript{};
-    v.AnimationActive = false;
-    v.Suite = false;
-    B_OK.widget()->setVisible(false);
-    ActiverCommande(QStringLiteral("SUITE"), false);
     if (r.pauseApres > 0) Temporiser(r.pauseApres);
 }
 
@@ -72,8 +84,12 @@ void AttendreSuite(const plat::Label& P, plat::Control& B_OK) {
 }
 
 void OublierCommandes() {
-    Vrok().Suite = false;
-    Vrok().Valider = false;
+    M_Vrok2& v = Vrok();
+    v.Suite = false;
+    v.Valider = false;
+    v.AnimationActive = false;
+    ActiverCommande(QStringLiteral("SUITE"), false);
+    ActiverCommande(QStringLiteral("VALIDER"), false);
 }
 
 }  // namespace shell

@@ -64,17 +64,19 @@ struct ReglageSuite {
 
 // The one wait for the trainee to go on: the tool bar's SUITE enabled, AnimationActive set,
 // the continue button placed by `placer` and shown; pending events are processed until
-// Suite (or `fin`, when given, holds) or Arret. On Arret it throws ArretScript; otherwise
+// Suite (or `fin`, when given, holds) or Arret. On Arret it throws ArretScript. Either way
 // AnimationActive and Suite are cleared, the button hidden and SUITE disabled. Unless the
 // lesson says otherwise, Suite is not cleared before: a press already made ends the wait
-// at once.
+// at once (SUITE and the button come on only for a wait, so such a press is one the
+// trainee made for this wait).
 void AttendreSuite(plat::Control& B_OK, const std::function<void()>& placer, const ReglageSuite& r = {},
                    const std::function<bool()>& fin = {});
 // The same, the button under label P (its right edge 100 twips inside P's right edge).
 void AttendreSuite(const plat::Label& P, plat::Control& B_OK);
 
-// Forgets the presses of SUITE and VALIDER left over from an earlier exercise. Each
-// exercise window calls it at its load, so that such a press cannot skip its first wait.
+// The continue state cleared as an exercise window opens: the presses of SUITE and
+// VALIDER left over, the guide's animation, SUITE and VALIDER off. Each exercise window
+// calls it at its load, so that nothing left from before skips or blinks in its waits.
 void OublierCommandes();
 
 }  // namespace shell

@@ -196,23 +196,60 @@ TEST_F(CablotrixTest, AccessKeysWorkFromTheKeyboard) {
     EXPECT_FALSE(bouton("SUITE")->isEnabled());
 }
 
-TEST_F(CablotrixTest, CloseAnsweredNoEnablesSuiteAndGoesOn) {
+// "Non" leaves the exercise running and the tool bar as it was: SUITE stays off while
+// nothing waits for it (a press would answer a later wait), and stays on during a wait,
+// whose press still ends it.
+TEST_F(CablotrixTest, CloseAnsweredNoLeavesTheToolBarAsItWas) {
+    auto etats = [this] {
+        std::vector<bool> e;
+        for (const char* cle : {"FERMER", "SUITE", "AIDE", "VALIDER"}) e.push_back(bouton(cle)->isEnabled());
+        return e;
+    };
+    // Nothing waits: a lesson between two steps (its pause), AIDE and VALIDER on.
+    int apres = 0;
+    std::vector<bool> avant, pendantLaPause, pendantLAttente;
+    lecons[2] = [&] {
+        Bouchon& w = *fenetre(2);
+        ActiverCommande(QStringLiteral("AIDE"));
+        ActiverCommande(QStringLiteral("VALIDER"));
+        Temporiser(1000);
+        ActiverCommande(QStringLiteral("VALIDER"), false);
+        EmpilerTexte(*w.Label1, 184);
+        AttendreSuite(*w.Label1, *w.B_OK);
+        ++apres;
+    };
+    at(500, [&] {
+        avant = etats();
+        answerNextBox(plat::vbNo);
+        click("FERMER");
+        pendantLaPause = etats();
+        EXPECT_FALSE(Vrok().Suite);
+    });
+    at(1500, [&] {
+        // In the wait: SUITE on; "Non" keeps it on, and its press ends the wait.
+        const std::vector<bool> dansLAttente = etats();
+        EXPECT_TRUE(dansLAttente[1]);
+        answerNextBox(plat::vbNo);
+        click("FERMER");
+        pendantLAttente = etats();
+        EXPECT_EQ(pendantLAttente, dansLAttente);
+        EXPECT_EQ(apres, 0);
+        click("SUITE");
+    });
     ouvrirSur(2);
-    answerNextBox(plat::vbNo);
-    click("FERMER");
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Souhaitez-vous fermer ?");
     EXPECT_EQ(boxes[0].title, "TESSAVOR");
     EXPECT_EQ(boxes[0].style, 276);
     EXPECT_EQ(Vrok().MsgReponse, plat::vbNo);
     EXPECT_EQ(Vrok().MsgBoutons, 276);
-    // SUITE comes on although nothing waits for it; the exercise goes on.
-    EXPECT_TRUE(bouton("SUITE")->isEnabled());
+    EXPECT_EQ(avant, (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(pendantLaPause, avant);
+    EXPECT_EQ(apres, 1);
     EXPECT_TRUE(plat::IsLoaded<Cablotrix>());
     EXPECT_TRUE(plat::IsLoaded<Ex<2>>());
     EXPECT_FALSE(Vrok().Arret);
-    click("SUITE");
-    EXPECT_TRUE(Vrok().Suite);
+    EXPECT_FALSE(Vrok().Suite);
     EXPECT_FALSE(bouton("SUITE")->isEnabled());
 }
 

@@ -115,8 +115,8 @@ TEST_F(ScriptTest, CloseDuringAWaitEndsTheLesson) {
 }
 
 TEST_F(ScriptTest, APressLeftFromAnEarlierExerciseSkipsNoWaitOfTheNext) {
-    // FERMER answered No during a pause enables SUITE; the trainee presses it; the
-    // lesson ends and the next one opens with a wait, which must wait for him.
+    // A press left over (however it came); the lesson ends and the next one opens with a
+    // wait, which must wait for the trainee.
     int suivanteAttend = 0;
     lecons[3] = [] {
         Temporiser(1000);
@@ -132,8 +132,9 @@ TEST_F(ScriptTest, APressLeftFromAnEarlierExerciseSkipsNoWaitOfTheNext) {
     at(100, [&] {
         answerNextBox(plat::vbNo);
         click("FERMER");
-        click("SUITE");
-        EXPECT_TRUE(Vrok().Suite);
+        // "Non" enables nothing that nothing waits for.
+        EXPECT_FALSE(bouton("SUITE")->isEnabled());
+        Vrok().Suite = true;
     });
     at(2000, [&] {
         EXPECT_EQ(suivanteAttend, 1);
@@ -143,6 +144,41 @@ TEST_F(ScriptTest, APressLeftFromAnEarlierExerciseSkipsNoWaitOfTheNext) {
     ouvrirSur(3);
     EXPECT_EQ(suivanteAttend, 2);
     EXPECT_EQ(compteurs[4].scriptsFinis, 1);
+}
+
+// A wait that FERMER ends, or a press or an animation left from before, is not carried
+// into the next window: it opens with the continue state clear.
+TEST_F(ScriptTest, AWindowOpensWithTheContinueStateClear) {
+    struct Etat {
+        bool suite, valider, animation, boutonSuite, boutonValider;
+        bool operator==(const Etat&) const = default;
+    };
+    auto lire = [this] {
+        const M_Vrok2& v = Vrok();
+        return Etat{v.Suite, v.Valider, v.AnimationActive, bouton("SUITE")->isEnabled(),
+                    bouton("VALIDER")->isEnabled()};
+    };
+    Etat auDebut{true, true, true, true, true};
+    lecons[3] = [&] {
+        Bouchon& w = *fenetre(3);
+        EmpilerTexte(*w.Label1, 184);
+        AttendreSuite(*w.Label1, *w.B_OK);
+    };
+    lecons[4] = [&] { auDebut = lire(); };
+    at(100, [&] {
+        EXPECT_TRUE(Vrok().AnimationActive);
+        answerNextBox(plat::vbYes);
+        click("FERMER");
+    });
+    ouvrirSur(3);
+    EXPECT_FALSE(Vrok().AnimationActive);
+    EXPECT_FALSE(Vrok().Suite);
+    // Left set however it came, then a window opens.
+    Vrok().Arret = false;
+    Vrok().Suite = Vrok().Valider = Vrok().AnimationActive = true;
+    Cablotrix& c = ouvrirSur(4);
+    (void)c;
+    EXPECT_EQ(auDebut, (Etat{false, false, false, false, false}));
 }
 
 namespace {

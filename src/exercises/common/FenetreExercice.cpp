@@ -25,6 +25,19 @@ void AttendreDansScript(const std::function<bool()>& condition) {
     if (!Attendre(condition)) throw ArretScript{};
 }
 
+void LacherAuBoutonDroit(plat::PictureBox& planche, const std::function<void()>& lacher) {
+    for (QWidget* w : planche.widget()->findChildren<QWidget*>()) {
+        auto* image = dynamic_cast<plat::Image*>(w);
+        if (!image) continue;
+        image->MouseDown = [lacher, propre = image->MouseDown](int bouton, int maj, float x, float y) {
+            if (bouton == 2)
+                lacher();
+            else if (propre)
+                propre(bouton, maj, x, y);
+        };
+    }
+}
+
 namespace {
 int16_t g_debutProchaineLecon = -1;  // tests: the label the next lesson starts at (-1: its first row)
 }  // namespace

@@ -46,6 +46,12 @@ using shell::Attendre;
 // The same inside a script: Arret ends the script there (ArretScript).
 void AttendreDansScript(const std::function<bool()>& condition);
 
+// A right press on any picture of the wiring board `planche` (a device, a reading, a
+// banner, a terminal) does what it does on the board itself: `lacher` lets the pending
+// terminal go, and the picture's own press does nothing more. Called once the board's
+// pictures are made.
+void LacherAuBoutonDroit(plat::PictureBox& planche, const std::function<void()>& lacher);
+
 // How a window's text column looks: its labels `Label1` to `LabelN`.
 struct StyleColonne {
     double taille = 12;

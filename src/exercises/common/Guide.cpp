@@ -1,6 +1,11 @@
 #include "exercises/common/Guide.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Pump.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Script.h"
 
@@ -19,13 +24,46 @@ bool Sourire(plat::PictureBox& boite) {
     return true;
 }
 
-void Clignement(plat::PictureBox& boite, int ouvertMs, int fermeMs, const std::function<bool()>& continuer) {
-    PeindreVisage(boite, visages::Ouvert);
-    Patienter(ouvertMs);
-    if (continuer && !continuer()) return;
-    PeindreVisage(boite, visages::Ferme);
-    Patienter(fermeMs);
-    PeindreVisage(boite, visages::Ouvert);
+Clin::Clin(plat::Form& fenetre, plat::PictureBox& boite)
+    : boite_(boite), timer_(fenetre.addTimer(QStringLiteral("TimerClin"), 0, false)) {
+    timer_->onTimer = [this] { Tic(); };
+}
+
+void Clin::Lancer(int ouvertMs, int fermeMs, std::function<bool()> continuer, bool peindre) {
+    continuer_ = std::move(continuer);
+    peindre_ = peindre;
+    fermeMs_ = std::max(1, fermeMs);
+    etat_ = Etat::Ouvert;
+    if (peindre_) PeindreVisage(boite_, visages::Ouvert);
+    timer_->setInterval(std::max(1, ouvertMs));
+    timer_->setEnabled(true);
+}
+
+bool Clin::EnCours() const { return etat_ != Etat::Repos; }
+
+void Clin::Arreter() {
+    etat_ = Etat::Repos;
+    timer_->setEnabled(false);
+}
+
+void Clin::Tic() {
+    if (continuer_ && !continuer_()) {
+        Arreter();
+        return;
+    }
+    if (etat_ == Etat::Ouvert) {
+        etat_ = Etat::Ferme;
+        if (peindre_) PeindreVisage(boite_, visages::Ferme);
+        timer_->setInterval(fermeMs_);
+        return;
+    }
+    if (etat_ == Etat::Ferme && peindre_) PeindreVisage(boite_, visages::Ouvert);
+    Arreter();
+}
+
+bool Clin::Attendre(int ouvertMs, int fermeMs, std::function<bool()> continuer, bool peindre) {
+    Lancer(ouvertMs, fermeMs, std::move(continuer), peindre);
+    return shell::Attendre([this] { return !EnCours(); });
 }
 
 int AnimVisage::Compter() {

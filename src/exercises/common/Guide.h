@@ -9,8 +9,10 @@
 #include "shell/M_Vrok2.h"
 
 namespace plat {
+class Form;
 class PictureBox;
-}
+class Timer;
+}  // namespace plat
 
 namespace exercises {
 
@@ -25,11 +27,37 @@ void PeindreVisage(plat::PictureBox& boite, int slot, double x = 0, double y = 0
 // leaves face 14: false then.
 bool Sourire(plat::PictureBox& boite);
 
-// One blink: face 11, `ouvertMs` with events processed, face 18, `fermeMs`, face 11. Arret
-// cuts the waits short, but the faces are still painted: the blink never ends a script.
-// `continuer`, when given, is asked after the first wait: false leaves the blink there
-// (a window whose exercise is no longer requested).
-void Clignement(plat::PictureBox& boite, int ouvertMs, int fermeMs, const std::function<bool()>& continuer = {});
+// The guide's blink, as states that a timer of its own moves on: face 11 at once, face 18
+// once `ouvertMs` have passed, face 11 again `fermeMs` later. Each change is one tick and
+// nothing waits, so a blink started from a timer's tick or a click handler holds nothing
+// up: the lesson's wait below it sees the trainee's next press at once. Its timer is the
+// window's, held with it while the window is not loaded.
+class Clin {
+public:
+    Clin(plat::Form& fenetre, plat::PictureBox& boite);
+    // Starts a blink, one already running starting again. `continuer`, when given, is asked
+    // before each later face: false leaves the blink there (the animation stopped, the
+    // exercise no longer requested); `peindre` false paints no face at all (the blink only
+    // counts its time).
+    void Lancer(int ouvertMs, int fermeMs, std::function<bool()> continuer = {}, bool peindre = true);
+    // True from Lancer until the last face (or until `continuer` said no).
+    bool EnCours() const;
+    // The blink left where it is.
+    void Arreter();
+    // For the lesson reader's named steps, which may wait: the blink started, then the
+    // reader waits for its end (Arret cuts that wait short). False when Arret cut it.
+    bool Attendre(int ouvertMs, int fermeMs, std::function<bool()> continuer = {}, bool peindre = true);
+
+private:
+    enum class Etat : uint8_t { Repos, Ouvert, Ferme };
+    void Tic();
+    plat::PictureBox& boite_;
+    plat::Timer* timer_;
+    Etat etat_ = Etat::Repos;
+    int fermeMs_ = 0;
+    bool peindre_ = true;
+    std::function<bool()> continuer_;
+};
 
 // A face shown for a few ticks now and then, counted on the ticks of a window's timer: at
 // the `debut`-th to `debut`+4-th call face `premier`, the next five calls face `second`,

@@ -51,6 +51,8 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
     Image3->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex9_ChauCab_Image3.bmp")));
     Image3->Move(4410, 1995);
     Image3->setVisible(false);
+    // The banners over the board let the conductor in hand go on a right press, as the board does.
+    exercises::LacherAuBoutonDroit(*Picture1, [this] { BoutonDroit(2); });
 
     CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5},
                  {.taille = 12, .gras = false, .couleur = kTexte, .autoSize = true, .alignement = 0, .placer = false});

@@ -69,6 +69,8 @@ const QString kBoutonRelaisEnfonce = QStringLiteral("CX_TrBouton.bmp");
 
 // The guide blinks every 10 s while the lesson waits; after four blinks it shows its waiting face.
 constexpr int kReposMs = 10000;
+// The guide's blink: eyes open, then closed.
+constexpr int kClinOuvertMs = 2500, kClinFermeMs = 150;
 
 void Placer(plat::Image& im, const Position& p) { im.Move(p.gauche, p.haut, p.largeur, p.hauteur); }
 
@@ -89,6 +91,7 @@ Ex5_TelRup::Ex5_TelRup() : FenetreExercice(Famille::Telerupteur) {
     Picture1->setEnabled(false);
 
     Picture2 = CreerFaceGuide();
+    ClinGuide = std::make_unique<exercises::Clin>(*this, *Picture2);
     Picture2->setPicture(plat::Picture::Load(QStringLiteral("CX_Visage.bmp")));
 
     CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6}, kStyleColonne);
@@ -160,6 +163,7 @@ void Ex5_TelRup::Form_Load() {
 void Ex5_TelRup::Form_Unload(int& Cancel) {
     (void)Cancel;
     TimerAnimation->setEnabled(false);
+    ClinGuide->Arreter();
     Demande(Rang()) = false;
     OublierLecon();
     // The window stays hidden until its next opening, which lays the drawing and the
@@ -276,10 +280,11 @@ void Ex5_TelRup::Impulsion_MouseUp(int n) {
 
 void Ex5_TelRup::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
-    if (v.AnimationActive) {
+    // The rest between two blinks counts once a blink is over.
+    if (v.AnimationActive && !ClinGuide->EnCours()) {
         if ((ReposMs += TimerAnimation->Interval()) >= kReposMs) {
             ReposMs = 0;
-            Clignement();
+            ClinGuide->Lancer(kClinOuvertMs, kClinFermeMs, {}, v.Utilisateur.EtapeParcours == 5);
             ++NombreClignements;
         } else if (NombreClignements > 3) {
             if (v.Utilisateur.EtapeParcours == 5) exercises::PeindreVisage(*Picture2, exercises::visages::Attente);
@@ -289,14 +294,9 @@ void Ex5_TelRup::TimerAnimation_Timer() {
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
 
+// The lesson's own blink: the reader waits for its end.
 void Ex5_TelRup::Clignement() {
-    using namespace exercises::visages;
-    const bool peindre = Vrok().Utilisateur.EtapeParcours == 5;
-    if (peindre) exercises::PeindreVisage(*Picture2, Ouvert);
-    Patienter(2500);
-    if (peindre) exercises::PeindreVisage(*Picture2, Ferme);
-    Patienter(150);
-    if (peindre) exercises::PeindreVisage(*Picture2, Ouvert);
+    ClinGuide->Attendre(kClinOuvertMs, kClinFermeMs, {}, Vrok().Utilisateur.EtapeParcours == 5);
 }
 
 void Ex5_TelRup::EffacerImages() {

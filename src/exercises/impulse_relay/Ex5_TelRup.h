@@ -8,9 +8,11 @@
 // is scored. The lesson is a table of rows (Ex5_Script.cpp), declared once; the window
 // base runs it at the window's first activation in an opening.
 #include <array>
+#include <memory>
 #include <span>
 
 #include "exercises/common/FenetreExercice.h"
+#include "exercises/common/Guide.h"
 #include "exercises/impulse_relay/Installation.h"
 #include "platform/Controls.h"
 
@@ -37,6 +39,7 @@ public:
         ImgPoussoir = 4, ImgDisjoncteur, ImgElectroaimant, ImgBobine, ImgPoussoir3, ImgContactRelais = 10, ImgLampeRelais
     };
     plat::Timer* TimerAnimation;
+    std::unique_ptr<exercises::Clin> ClinGuide;  // the guide's blink, moved on by its own ticks
 
     // -- devices (as drawn at each load); the coil is drawn by Image7 over the schematic
     Etude etude;

@@ -30,6 +30,8 @@ constexpr int kPhotoBoutonEnfonce = 107, kPhotoLampeAllumee = 108, kPhotoContact
 const QString kBobineExcitee = QStringLiteral("CX_TelBobine.bmp");
 // The guide blinks every 10 s while the lesson waits.
 constexpr int kReposMs = 10000;
+// The guide's blink: eyes open, then closed.
+constexpr int kClinOuvertMs = 2500, kClinFermeMs = 150;
 
 }  // namespace
 
@@ -46,6 +48,7 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     Picture1->MouseDown = [this](int Button, int, float, float) { Planche_MouseDown(Button); };
 
     Picture2 = CreerFaceGuide();
+    ClinGuide = std::make_unique<exercises::Clin>(*this, *Picture2);
     CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9}, kStyleColonne);
 
     // Its caption beside the arrows: wide enough to read whole.
@@ -80,6 +83,9 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     }
     Image[ImgBandeau]->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex6_TelRup2_Image25.bmp")));
     Image[ImgBandeau]->setVisible(false);
+    // A right press on a device lets the terminal in hand go, as on the board, and works
+    // no device.
+    exercises::LacherAuBoutonDroit(*Picture1, [this] { cablage_->Annuler(); });
 
     TimerAnimation = addTimer("TimerAnimation", 1000, true);
     TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
@@ -146,6 +152,7 @@ void Ex6_TelRup2::Form_Unload(int& Cancel) {
     (void)Cancel;
     Demande(Rang()) = false;
     TimerAnimation->setEnabled(false);
+    ClinGuide->Arreter();
     Charge(Rang()) = false;
     plat::UnloadIfLoaded<CX_Danger>();
 }
@@ -206,10 +213,10 @@ void Ex6_TelRup2::Bouton_MouseUp(int n) {
 void Ex6_TelRup2::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
     if (v.Arret || v.Utilisateur.EtapeParcours != 6) return;
-    if (v.AnimationActive && (ReposMs += TimerAnimation->Interval()) >= kReposMs) {
+    // The rest between two blinks counts once a blink is over.
+    if (v.AnimationActive && !ClinGuide->EnCours() && (ReposMs += TimerAnimation->Interval()) >= kReposMs) {
         ReposMs = 0;
-        Clignement();
-        if (!IsLoaded()) return;
+        Cligner();
     }
     using exercises::CablageBornes;
     CablageBornes& c = *cablage_;
@@ -223,21 +230,18 @@ void Ex6_TelRup2::TimerAnimation_Timer() {
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
 
-void Ex6_TelRup2::Clignement() {
+// A blink while the animation is on: it stops where it is when the animation stops or
+// FERMER is answered.
+bool Ex6_TelRup2::Cligner() {
     M_Vrok2& v = Vrok();
-    if (v.Arret || !v.AnimationActive) return;
-    // Each look held `ms`, cut short when the animation stops, FERMER or the window closes.
-    auto attendre = [&](int ms) {
-        const uint32_t debut = plat::GetTickCount();
-        return exercises::Attendre(
-                   [&] { return !v.AnimationActive || plat::TicksSince(debut) >= static_cast<uint32_t>(ms); }) &&
-               v.AnimationActive && IsLoaded();
-    };
-    PeindreFace(exercises::visages::Ouvert);
-    if (!attendre(2500)) return;
-    PeindreFace(exercises::visages::Ferme);
-    if (!attendre(150)) return;
-    PeindreFace(exercises::visages::Ouvert);
+    if (v.Arret || !v.AnimationActive) return false;
+    ClinGuide->Lancer(kClinOuvertMs, kClinFermeMs, [&v] { return !v.Arret && v.AnimationActive; });
+    return true;
+}
+
+// The lesson's own blink: the reader waits for its end.
+void Ex6_TelRup2::Clignement() {
+    if (Cligner()) exercises::Attendre([this] { return !ClinGuide->EnCours(); });
 }
 
 }  // namespace impulse_relay

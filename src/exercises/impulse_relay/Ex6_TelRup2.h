@@ -10,6 +10,7 @@
 
 #include "exercises/common/Cablage.h"
 #include "exercises/common/FenetreExercice.h"
+#include "exercises/common/Guide.h"
 #include "exercises/impulse_relay/Installation.h"
 #include "platform/Controls.h"
 
@@ -31,6 +32,7 @@ public:
     plat::CommandButton* B_OK;  // "Cliquer pour continuer", with its caption (the base's)
     std::array<plat::Image*, 30> Image{};  // Image[1] to Image[29]
     plat::Timer* TimerAnimation;
+    std::unique_ptr<exercises::Clin> ClinGuide;  // the guide's blink, moved on by its own ticks
 
     // -- state
     int ReposMs = 0;  // since the guide last blinked, while the lesson waits
@@ -54,6 +56,7 @@ public:
 
     // -- routines
     void Clignement();
+    bool Cligner();  // a blink started (false: the animation is off), nothing waits for it
 
     // The lesson's rows, in order.
     static std::span<const exercises::Etape> Etapes();

@@ -31,6 +31,8 @@ constexpr int kLevierX = 66, kLevierY = 64;
 constexpr int kAfficheurX = 220, kAfficheurY = 40;
 // Page 2's lever swaps every 2.4 s; the guide blinks every 7.2 s while the lesson waits.
 constexpr int kBasculeLevierMs = 2400, kReposVisageMs = 7200;
+// The guide's blink: eyes open, then closed.
+constexpr int kClinOuvertMs = 4000, kClinFermeMs = 300;
 
 plat::Picture Charger(const char* fichier) { return plat::Picture::Load(QString::fromLatin1(fichier)); }
 
@@ -44,6 +46,7 @@ Ex3_EtuVV::Ex3_EtuVV() : FenetreExercice(Famille::VaEtVient) {
     Picture1->setBorderStyle(0);
     Picture1->setBackColor(kFondDessin);
     Picture2 = CreerFaceGuide();
+    ClinGuide = std::make_unique<exercises::Clin>(*this, *Picture2);
     CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
                  {.taille = 12, .gras = false, .couleur = QColor(255, 255, 255), .autoSize = true});
     B_OK = CreerBoutonSuite();
@@ -146,13 +149,15 @@ void Ex3_EtuVV::Form_Load() {
 void Ex3_EtuVV::Form_Unload(int& Cancel) {
     (void)Cancel;
     TimerAnimation->setEnabled(false);
+    ClinGuide->Arreter();
     // The hand-over to the wiring is made once, by the lesson's end.
     if (!Vrok().Arret) Demande(Rang()) = false;
 }
 
 // ---------------------------------------------------------------- helpers
 
-void Ex3_EtuVV::Clignement() { exercises::Clignement(*Picture2, 4000, 300); }
+// The lesson's own blink: the reader waits for its end.
+void Ex3_EtuVV::Clignement() { ClinGuide->Attendre(kClinOuvertMs, kClinFermeMs); }
 
 int Ex3_EtuVV::GaucheTest() const { return (Picture1->Width() - plat::PixelsToTwips(kLargeurTestPx)) / 2; }
 
@@ -204,9 +209,11 @@ void Ex3_EtuVV::TimerAnimation_Timer() {
         }
         Image4->setVisible(true);
     }
-    if (v.AnimationActive && (VisageMs += TimerAnimation->Interval()) >= kReposVisageMs) {
+    // The rest between two blinks counts once a blink is over; the blink itself moves on
+    // by its own ticks.
+    if (v.AnimationActive && !ClinGuide->EnCours() && (VisageMs += TimerAnimation->Interval()) >= kReposVisageMs) {
         VisageMs = 0;
-        Clignement();
+        ClinGuide->Lancer(kClinOuvertMs, kClinFermeMs);
     }
     if (v.Arret) return;  // the window is closing
     EcrirePanneau(13, QString::number(v.QuestionEnCours));

@@ -5,9 +5,11 @@
 // commutator's common with an ohmmeter. The script is one linear lesson of rows
 // (Ex3_Script.cpp), declared once; the window base runs it at the window's first
 // activation in an opening.
+#include <memory>
 #include <span>
 
 #include "exercises/common/FenetreExercice.h"
+#include "exercises/common/Guide.h"
 #include "platform/Controls.h"
 
 namespace two_way {
@@ -49,6 +51,7 @@ public:
     plat::CommandButton* Command4;  // test A-B, B-C
     plat::CommandButton* Command5;
     plat::Timer* TimerAnimation;
+    std::unique_ptr<exercises::Clin> ClinGuide;  // the guide's blink, moved on by its own ticks
 
     // -- fields
     int16_t InterA = 0, InterB = 0;

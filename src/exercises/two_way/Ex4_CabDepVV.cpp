@@ -62,6 +62,8 @@ const QColor kFondDessin(255, 255, 255);
 
 // The guide blinks every 10 s while the lesson waits; after four blinks it shows its waiting face.
 constexpr int kReposMs = 10000;
+// The guide's blink: eyes open, then closed.
+constexpr int kClinOuvertMs = 5000, kClinFermeMs = 200;
 
 // The ten conductor flags in the order of the board's conductors.
 template <class Fenetre>
@@ -83,6 +85,7 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     Picture1->Click = [this] { Picture1_Click(); };
     Picture1->MouseDown = [this](int Button, int Shift, float X, float Y) { Picture1_MouseDown(Button, Shift, X, Y); };
     Picture2 = CreerFaceGuide();
+    ClinGuide = std::make_unique<exercises::Clin>(*this, *Picture2);
     // Every text of the column is centred, but the bet prompt's.
     CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
                  {.taille = 12, .gras = true, .couleur = QColor(255, 255, 0), .autoSize = true, .alignement = 2});
@@ -152,6 +155,8 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     ImgCourtCircuit = image("ImgCourtCircuit", kBandeau);
     ImgCourtCircuit->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex4_CabDepVV_ImgCourtCircuit.bmp")));
     ImgCourtCircuit->setVisible(false);
+    // A right press on a device or a reading lets the terminal in hand go, as on the board.
+    exercises::LacherAuBoutonDroit(*Picture1, [this] { cablage_->Annuler(); });
 
     TimerAnimation = addTimer("TimerAnimation", 1000, true);
     TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
@@ -249,6 +254,7 @@ void Ex4_CabDepVV::Form_Unload(int& Cancel) {
     Demande(Rang()) = false;
     TimerAnimation->setEnabled(false);
     TimerTacheRapide->setEnabled(false);
+    ClinGuide->Arreter();
     cablage_->Reinitialiser();
     // The danger picture of a live terminal goes with the window.
     plat::UnloadIfLoaded<CX_Danger>();
@@ -282,9 +288,15 @@ void Ex4_CabDepVV::EffacerBoutons() {
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setVisible(false);
 }
 
-// The blink stops after its first wait once the exercise is no longer requested.
+// The blink stops once the exercise is no longer requested.
+void Ex4_CabDepVV::Cligner() {
+    ClinGuide->Lancer(kClinOuvertMs, kClinFermeMs, [this] { return LeconDemandee(); });
+}
+
+// The lesson's own blink: the reader waits for its end.
 void Ex4_CabDepVV::Clignement() {
-    exercises::Clignement(*Picture2, 5000, 200, [this] { return LeconDemandee(); });
+    Cligner();
+    exercises::Attendre([this] { return !ClinGuide->EnCours(); });
 }
 
 // ---------------------------------------------------------------- terminals and devices
@@ -394,13 +406,14 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
     }
     if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) ImgCourtCircuit->setVisible(false);
     if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) {
-        Clignement();
+        Cligner();
         c.DelaiVisageMs = CablageBornes::kTenu;
     }
-    if (v.AnimationActive) {
+    // The rest between two blinks counts once a blink is over.
+    if (v.AnimationActive && !ClinGuide->EnCours()) {
         if ((ReposMs += TimerAnimation->Interval()) >= kReposMs) {
             ReposMs = 0;
-            Clignement();
+            Cligner();
             ++CompteurClignements;
         } else if (CompteurClignements > 3) {
             PeindreFace(exercises::visages::Attente);

@@ -10,6 +10,7 @@
 
 #include "exercises/common/Cablage.h"
 #include "exercises/common/FenetreExercice.h"
+#include "exercises/common/Guide.h"
 #include "exercises/two_way/Montage.h"
 #include "platform/Controls.h"
 
@@ -72,6 +73,7 @@ public:
     plat::Image* Image6;
     plat::Image* Image7;
     plat::Image* Image8;
+    std::unique_ptr<exercises::Clin> ClinGuide;  // the guide's blink, moved on by its own ticks
     plat::Timer* TimerAnimation;    // 1 s: message, banner and face delays, idle blinks, panel 13
     plat::Timer* TimerTacheRapide;  // 100 ms: the voltmeter readings of the troubleshooting
 
@@ -126,6 +128,7 @@ public:
     void ActualiserInstallation();  // after a breaker or a lever moved
     void AfficherLampe();           // the lamp as the installation lights it
     void Clignement();
+    void Cligner();  // a blink started, nothing waits for it
     void EffacerBoutons();
     void MenuRacine();
     void MenuDiagnostic();

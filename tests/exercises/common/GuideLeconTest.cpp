@@ -69,7 +69,7 @@ TEST_F(GuideLeconTest, BlinkShowsOpenClosedOpenAndOnlyStopsOnItsOwnTerms) {
         const char* nom;
         int arretA;      // ms into the blink when Arret is set (-1 never)
         bool continuer;  // the window still wants the blink after the first wait
-        uint32_t duree;  // how long the blink takes
+        uint32_t duree;  // how long the lesson reader waits for the blink
         int fermeVu;     // the face seen in the middle of the second wait
     };
     const Cas cas[] = {
@@ -77,6 +77,7 @@ TEST_F(GuideLeconTest, BlinkShowsOpenClosedOpenAndOnlyStopsOnItsOwnTerms) {
         {"stopped during the first wait", 1000, true, 1000, 0},
         {"no longer requested", -1, false, 4000, 0},
     };
+    Clin clin(*w, *w->Picture2);
     for (const Cas& c : cas) {
         Vrok().Arret = false;
         PeindreVisage(*w->Picture2, visages::Neutre);
@@ -85,7 +86,7 @@ TEST_F(GuideLeconTest, BlinkShowsOpenClosedOpenAndOnlyStopsOnItsOwnTerms) {
         at(4150, [&] { auMilieu = face(); });
         if (c.arretA >= 0) at(static_cast<uint32_t>(c.arretA), [] { Vrok().Arret = true; });
         const uint32_t t0 = plat::GetTickCount();
-        Clignement(*w->Picture2, 4000, 300, [&] { return c.continuer; });
+        clin.Attendre(4000, 300, [&] { return c.continuer; });
         EXPECT_NEAR(plat::TicksSince(t0), c.duree, 20) << c.nom;
         EXPECT_EQ(auDebut, visages::Ouvert) << c.nom;
         // The blink always ends on open eyes, even cut short.
@@ -93,6 +94,36 @@ TEST_F(GuideLeconTest, BlinkShowsOpenClosedOpenAndOnlyStopsOnItsOwnTerms) {
         if (c.fermeVu) { EXPECT_EQ(auMilieu, c.fermeVu) << c.nom; }
         advance(5000);  // the actions scheduled past a shortened blink
     }
+}
+
+// Started from a timer's tick or a click, the blink holds nothing: it returns at once and
+// its faces change at their times, one tick of its own each, while other handlers run.
+TEST_F(GuideLeconTest, ABlinkStartedFromAHandlerReturnsAtOnceAndMovesOnByItsTicks) {
+    Clin clin(*w, *w->Picture2);
+    PeindreVisage(*w->Picture2, visages::Neutre);
+    const uint32_t t0 = plat::GetTickCount();
+    clin.Lancer(2500, 150);
+    EXPECT_EQ(plat::TicksSince(t0), 0u);
+    EXPECT_TRUE(clin.EnCours());
+    EXPECT_EQ(face(), visages::Ouvert);
+    advance(2490);
+    EXPECT_EQ(face(), visages::Ouvert);
+    advance(20);
+    EXPECT_EQ(face(), visages::Ferme);
+    EXPECT_TRUE(clin.EnCours());
+    advance(150);
+    EXPECT_EQ(face(), visages::Ouvert);
+    EXPECT_FALSE(clin.EnCours());
+    // A blink that paints nothing only counts its time; one stopped stays where it is.
+    PeindreVisage(*w->Picture2, visages::Neutre);
+    clin.Lancer(100, 100, {}, false);
+    advance(300);
+    EXPECT_EQ(face(), visages::Neutre);
+    clin.Lancer(100, 100);
+    clin.Arreter();
+    advance(300);
+    EXPECT_EQ(face(), visages::Ouvert);
+    EXPECT_FALSE(clin.EnCours());
 }
 
 TEST_F(GuideLeconTest, SmileLastsOneSecondUnlessFermerCutsIt) {

@@ -254,6 +254,24 @@ TEST_F(Ex9CablageTest, RightButtonCancelsTheSelection) {
     EXPECT_EQ(f.cablage().enAttente(), 26);
 }
 
+// A right press on a banner over the board (the wrong pair's, the "already done") lets
+// the terminal in hand go as the board does; the banner stays, nothing is judged.
+TEST_F(Ex9CablageTest, ARightPressOnABannerCancelsTheSelection) {
+    cablage();
+    Ex9_ChauCab& f = fenetre();
+    for (plat::Image* bandeau : {f.Image2, f.Image3}) {
+        SCOPED_TRACE(bandeau->Name().toStdString());
+        bandeau->setVisible(true);
+        borne(11);
+        ASSERT_EQ(f.cablage().enAttente(), 11);
+        bandeau->userClickAt(30, 30, 2);
+        EXPECT_EQ(f.cablage().enAttente(), 0);
+        EXPECT_EQ(f.MousePointer(), 0);
+        bandeau->setVisible(false);
+    }
+    EXPECT_EQ(Vrok().Utilisateur.MaxChauf, 0);
+}
+
 // FERMER during the danger: the picture goes at once, the miss is not counted and
 // nothing more happens to the closed window.
 TEST_F(Ex9CablageTest, FermerDuringTheDanger) {

@@ -176,6 +176,35 @@ TEST_F(Ex5Test, TheWholeLessonWithTheRelayAndItsEnd) {
     EXPECT_EQ(disque.DerniereQuestionTel, 23);
 }
 
+// The lesson answers a gesture at once, even one made while the guide blinks (every
+// 10 s of a wait, its eyes open 2.5 s): "Vous avez vu ?" follows the push button's press.
+TEST_F(Ex5Test, AGestureIsAnsweredAtOnceWhileTheGuideBlinks) {
+    uint32_t pressee = 0, vu = 0;
+    puis([&] { return montre(w()->Label4, 263); }, [&] {
+        for (int n : {1, 3, 2}) click(QStringLiteral("Image%1").arg(n));
+    });
+    puis([&] { return attend(); }, [&] { click(QStringLiteral("B_OK")); });
+    puis([&] { return attend() && montre(w()->Label3, 266); }, [&] { click(QStringLiteral("SUITE")); });
+    puis([&] { return montre(w()->Label2, 268); }, [&] {
+        at(10500, [&] {
+            pressee = plat::GetTickCount();
+            appuyer(4);
+        });
+    });
+    std::function<void()> guetter = [&] {
+        if (pressee && !vu && w() && montre(w()->Label3, 269)) vu = plat::GetTickCount();
+        if (!vu) at(10, guetter);
+    };
+    at(10, guetter);
+    puis([&] { return vu != 0; }, [&] {
+        answerNextBox(plat::vbYes);
+        click(QStringLiteral("FERMER"));
+    });
+    ouvrir();
+    ASSERT_NE(vu, 0u);
+    EXPECT_LE(vu - pressee, 150u);
+}
+
 TEST_F(Ex5Test, ClosedMidLessonItIsOfferedAgainWithItsDevicesAsDrawn) {
     puis([&] { return attend(); }, [&] { click(QStringLiteral("B_OK")); });
     puis([&] { return attend() && montre(w()->Label3, 266); }, [&] { click(QStringLiteral("B_OK")); });

@@ -259,12 +259,13 @@ TEST_F(Ex6Test, WithThePowerOnNoTerminalMayBeTouched) {
     jouer();
 }
 
-// A right-click, on a terminal or beside them, lets the pending terminal go and judges no
-// pair: the next left click starts a new one.
+// A right-click, on a terminal, beside them or on a device's picture (which it does not
+// work), lets the pending terminal go and judges no pair: the next left click starts a
+// new one.
 TEST_F(Ex6Test, ARightClickCancelsThePendingTerminal) {
     const struct {
         const char* ou;
-    } cas[] = {{"Image9"}, {"Image1"}, {"Picture1"}};
+    } cas[] = {{"Image9"}, {"Image1"}, {"Picture1"}, {"Image20"}, {"Image21"}};
     puis([&] { return cablage(); }, [&] {
         click(QStringLiteral("Image20"));  // power off at the subscriber breaker
         for (const auto& c : cas) {
@@ -281,6 +282,8 @@ TEST_F(Ex6Test, ARightClickCancelsThePendingTerminal) {
             EXPECT_EQ(u().MaxTel, max0);
             EXPECT_EQ(Vrok().FichierInfo, page);
             EXPECT_FALSE(plat::IsLoaded<CX_Info>());
+            EXPECT_FALSE(w()->installation.DisjoncteurAbonneFerme);
+            EXPECT_TRUE(w()->installation.DisjoncteurTableauFerme);
             click(QStringLiteral("Image1"));
         }
         fermer();

@@ -411,7 +411,8 @@ TEST_F(Ex4Test, EveryTerminalIsLiveWhileThePowerIsOn) {
 
 // A right-click anywhere on the board lets the pending terminal go and costs nothing: on
 // the terminal that would complete a conductor, on a wrong partner, on the pending
-// terminal itself, beside the terminals. The next click starts a new pair.
+// terminal itself, beside the terminals, on every device's picture (which it does not
+// work). The next click starts a new pair.
 TEST_F(Ex4Test, ARightClickCancelsThePendingTerminal) {
     const struct {
         const char* quoi;
@@ -423,6 +424,9 @@ TEST_F(Ex4Test, ARightClickCancelsThePendingTerminal) {
         {"a short circuit's partner", BD_P, "ImgBD_N"},
         {"the pending terminal itself", Sp_N, "ImgSp_N"},
         {"the drawing beside the terminals", Sp_P, "Picture1"},
+        {"the board's breaker", VVg_Ng, "ImgTab"},
+        {"the subscriber breaker", VVg_Ng, "ImgDG"},
+        {"the lamp", BD_N, "ImgSpot"},
     };
     Ex4_CabDepVV& w = planche();
     M_Vrok2& v = Vrok();
@@ -445,12 +449,53 @@ TEST_F(Ex4Test, ARightClickCancelsThePendingTerminal) {
         EXPECT_TRUE(sounds.isEmpty());
         EXPECT_TRUE(v.FichierInfo.isEmpty());
         EXPECT_TRUE(w.Label1->Caption().isEmpty());
+        EXPECT_TRUE(w.DisjoncteurAbonneOuvert);
+        EXPECT_FALSE(w.DisjoncteurTableauOuvert);
     }
     // The next left click selects; the pair after it is judged on its own.
     borne(VVd_Ng);
     EXPECT_EQ(w.cablage().enAttente(), VVd_Ng);
     borne(VVg_Ng);
     EXPECT_TRUE(w.RelieVVg_Ng_VVd_Ng);
+}
+
+// The lesson answers at once: its first words after their one-second pause, the continue
+// button the moment it is pressed, even while the guide blinks (every 10 s of a wait,
+// five seconds with the eyes open) or a face countdown of the board runs out.
+TEST_F(Ex4Test, TheLessonAnswersWithinABeatWhileTheGuideBlinks) {
+    inscrire();
+    fixRandom({0.2, 0.0});
+    const uint32_t debut = plat::GetTickCount();
+    uint32_t bien = 0, pressee = 0, essai = 0;
+    std::function<void()> guetter = [&] {
+        if (ouvert()) {
+            const QString l1 = ex().Label1->isVisible() ? ex().Label1->Caption() : QString();
+            if (!bien && l1 == TexteLangue(218)) bien = plat::GetTickCount();
+            if (pressee && !essai && l1 == TexteLangue(230)) essai = plat::GetTickCount();
+        }
+        if (!essai) at(10, guetter);
+    };
+    at(10, guetter);
+    puis("wiring", [&] { return ouvert() && ex().Picture1->isEnabled(); }, [&] {
+        click(QStringLiteral("ImgDG"));
+        paire(BD_P, BD_N);  // a short circuit: its face countdown runs
+        for (auto [a, b] : {std::pair{BD_N, Sp_N}, {BD_T, Sp_T}, {BD_P, VVg_C}, {VVg_Ng, VVd_Ng}, {VVg_Nd, VVd_Nd},
+                            {Sp_P, VVd_C}})
+            paire(a, b);
+    });
+    // Pressed once the guide has started blinking in the wait.
+    puis("wired", [&] { return visible("B_OK"); }, [&] {
+        at(10500, [&] {
+            pressee = plat::GetTickCount();
+            click("B_OK");
+        });
+    });
+    puis("tested", [&] { return essai != 0; }, [&] { fermer(); });
+    jouer([&] { DemanderExercice(4); });
+    ASSERT_NE(bien, 0u);
+    EXPECT_LE(bien - debut, 1100u);
+    ASSERT_NE(essai, 0u);
+    EXPECT_LE(essai - pressee, 100u);
 }
 
 // ---------------------------------------------------------------- the whole exercise
