@@ -68,8 +68,10 @@ bool Clin::Attendre(int ouvertMs, int fermeMs, std::function<bool()> continuer, 
 
 int AnimVisage::Compter() {
     ++compteur;
-    if (compteur >= debut && compteur <= debut + 4) return premier;
-    if (compteur >= debut + 5 && compteur <= debut + 9) return second;
+    // A face is painted as it comes; the calls that would paint it again change nothing,
+    // so a timer at rest need not wake for them.
+    if (compteur == debut) return premier;
+    if (compteur == debut + 5) return second;
     if (compteur > cycle) compteur = 0;
     return -1;
 }

@@ -59,9 +59,10 @@ private:
     std::function<bool()> continuer_;
 };
 
-// A face shown for a few ticks now and then, counted on the ticks of a window's timer: at
-// the `debut`-th to `debut`+4-th call face `premier`, the next five calls face `second`,
-// and the count starts again once it passes `cycle`.
+// A face shown for a few ticks now and then, counted on the ticks of a window's timer: the
+// `debut`-th call paints face `premier`, which stays five calls, the fifth call after it
+// face `second`, and the count starts again once it passes `cycle`. Only the calls where
+// the face changes paint.
 struct AnimVisage {
     int16_t premier, second;
     int16_t cycle;

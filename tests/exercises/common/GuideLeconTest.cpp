@@ -157,6 +157,21 @@ TEST_F(GuideLeconTest, CountedAnimationShowsItsTwoFacesThenStartsAgain) {
     EXPECT_EQ(face(), visages::Pensif);
 }
 
+// Only the calls where the face changes paint: a window's timer may rest through the
+// others, waking twice a cycle instead of every tick of the face's run.
+TEST_F(GuideLeconTest, CountedAnimationWakesOnlyWhereTheFaceChanges) {
+    AnimVisage a = AnimPensive;
+    EXPECT_EQ(a.TicsMuets(), 59);
+    a.Avancer(59);
+    a.Tic(*w->Picture2);  // the 60th call: the thoughtful look
+    EXPECT_EQ(face(), visages::Pensif);
+    EXPECT_EQ(a.TicsMuets(), 4);
+    a.Avancer(4);
+    a.Tic(*w->Picture2);  // the 65th: back to neutral
+    EXPECT_EQ(face(), visages::Neutre);
+    EXPECT_GT(a.TicsMuets(), 100);
+}
+
 TEST_F(GuideLeconTest, ContinueButtonEndsTheWaitItIsShownIn) {
     plat::CommandButton& b = *w->B_OK;
     EXPECT_FALSE(b.Visible());
