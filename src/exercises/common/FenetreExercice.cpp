@@ -156,7 +156,11 @@ void FenetreExercice::LigneTexte(const Etape& e) {
     if (e.alignement >= 0) L.setAlignment(e.alignement);
     AjusterLigne(e, L);
     L.setVisible(true);
-    if (e.op == Op::Question) v.QuestionEnCours = e.question;
+    if (e.op == Op::Question) {
+        // A question asked: a press made before it answers nothing of it.
+        v.QuestionEnCours = e.question;
+        v.Suite = false;
+    }
     if (e.son) Son(e.son);
 }
 

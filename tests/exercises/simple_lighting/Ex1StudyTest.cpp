@@ -113,6 +113,40 @@ protected:
     }
 };
 
+// FERMER answered "Non" in the pause after "Parfait !" enables nothing; a press left
+// however it came (SUITE while question 3 waits for VALIDER) answers no later question:
+// question 4 waits for its click and scores it.
+TEST_F(Ex1StudyTest, APressNothingWaitedForAnswersNoLaterQuestion) {
+    stagiaire.jouer([&] {
+        inscrire();
+        ouvrir();
+        ASSERT_TRUE(jusqua(8));
+        cliquer(kNeutre);
+        ASSERT_TRUE(jusqua(13));
+        cliquer(kLampe);
+        ASSERT_TRUE(jusqua(16));
+        EXPECT_EQ(texte(), "Parfait !");
+        const bool suiteAvant = CommandeActive("SUITE");
+        answerNextBox(plat::vbNo);
+        click("FERMER");
+        EXPECT_EQ(CommandeActive("SUITE"), suiteAvant);
+        EXPECT_FALSE(CommandeActive("SUITE"));
+        ASSERT_TRUE(jusqua(26));
+        Vrok().Suite = true;
+        valider({"Check1"});
+        ASSERT_TRUE(jusqua(31));
+        EXPECT_EQ(texte(), "Cliquez sur le disjoncteur.");
+        // Two seconds on, still waiting for the click.
+        stagiaire.laisser(2000);
+        EXPECT_EQ(ex().EtapeScript(), 31);
+        EXPECT_EQ(texte(), "Cliquez sur le disjoncteur.");
+        cliquer(kSymboleDisjoncteur);
+        ASSERT_TRUE(jusqua(34));
+        EXPECT_EQ(texte(), "C'est bien !");
+        EXPECT_EQ(Vrok().Utilisateur.PointsSimpAll, 40);
+    });
+}
+
 // "1 - Etude simple allumage" from the main menu opens the frame with the study laid
 // out in it, its script running.
 TEST_F(Ex1StudyTest, TheMainMenuEntryOpensTheStudyInTheFrame) {
