@@ -647,27 +647,35 @@ TEST_F(Ex4Test, TheWiringStartsLiveAndTheTestNeedsEachCommutator) {
         paire(VVd_C, Sp_P);
     });
     puis("wired", [&] { return visible("B_OK"); }, [&] { click("B_OK"); });
-    // The power back: the straight travellers and the levers at rest light the lamp.
-    puis("test", [&] { return ex().ImgVVd_Lev->isEnabled(); }, [&] {
+    // The power back: the straight travellers and the levers at rest light the lamp. Each
+    // move waits a while, the lesson looking meanwhile: nothing is passed by the power
+    // alone, nor by one commutator switching the lamp back and forth.
+    uint32_t depuis = 0;
+    auto sansSucces = [&] {
         EXPECT_EQ(ex().Label4->Caption(), texte(502));
+        EXPECT_NE(ex().Label4->Caption(), QStringLiteral("Super !"));
+        EXPECT_FALSE(ex().Label5->isVisible());
+    };
+    puis("test", [&] { return ex().ImgVVd_Lev->isEnabled(); }, [&] {
+        sansSucces();
         click(QStringLiteral("ImgTab"));
         EXPECT_FALSE(ex().ImgSpot->picture().isNull());
+        depuis = plat::GetTickCount();
     });
-    // Nothing is passed by the power alone, nor by one commutator switching the lamp back
-    // and forth.
-    puis("power alone", [&] { return true; }, [&] { advance(5000); });
-    puis("right lever", [&] { return true; }, [&] {
-        EXPECT_EQ(ex().Label4->Caption(), texte(502));
+    puis("right lever", [&] { return plat::TicksSince(depuis) >= 3000; }, [&] {
+        sansSucces();
         click(QStringLiteral("ImgVVd_Lev"));
         EXPECT_TRUE(ex().ImgSpot->picture().isNull());
-        advance(2000);
+        depuis = plat::GetTickCount();
+    });
+    puis("right lever back", [&] { return plat::TicksSince(depuis) >= 2000; }, [&] {
+        sansSucces();
         click(QStringLiteral("ImgVVd_Lev"));
         EXPECT_FALSE(ex().ImgSpot->picture().isNull());
-        advance(3000);
+        depuis = plat::GetTickCount();
     });
-    puis("left lever", [&] { return true; }, [&] {
-        EXPECT_EQ(ex().Label4->Caption(), texte(502));
-        EXPECT_FALSE(ex().Label5->isVisible());
+    puis("left lever", [&] { return plat::TicksSince(depuis) >= 2000; }, [&] {
+        sansSucces();
         click(QStringLiteral("ImgVVg_Lev"));
         EXPECT_TRUE(ex().ImgSpot->picture().isNull());
     });
