@@ -1,6 +1,7 @@
 #include "resources/StringTable.h"
 
 #include <array>
+#include <iterator>
 
 namespace res {
 namespace {
@@ -285,7 +286,7 @@ constexpr Entry kLessonTexts[] = {
 
     // ---- Electric heating project (Ex9_Chauffage)
     {333, u"Une salle de réunion est équipée de quatre convecteurs électriques de 1200\u00a0W."},
-    {334, u"Pour économiser l'énergie, les convecteurs ne doivent pas chauffer au-delà de 20\u00a0°C quand la salle est occupée, ni au-delà de 15\u00a0°C quand elle est vide."},
+    {334, u"Pour économiser l'énergie, la température de la salle ne doit pas dépasser 20\u00a0°C quand elle est occupée, ni 15\u00a0°C quand elle est vide."},
     {335, u"Un commutateur permet de choisir le mode normal (20\u00a0°C) ou le mode réduit (15\u00a0°C)."},
     {337, u"- un disjoncteur de 4\u00a0A pour le circuit de commande\u00a0;"},
     {338, u"- quatre disjoncteurs de 10\u00a0A, un par convecteur\u00a0;"},
@@ -306,7 +307,7 @@ constexpr Entry kLessonTexts[] = {
     {373, u"Le même phénomène se produit à chaque contact électrique\u00a0: interrupteur, thermostat, contacteur."},  // the same happens at every electric contact: switch, thermostat, contactor (step 17, Label15).
     {374, u"L'arc est inévitable\u00a0: en dessous d'un certain écartement, la couche d'air entre les conducteurs sous tension est trop mince pour arrêter le courant."},  // the arc cannot be avoided, since below some gap the layer of air between the live conductors is too thin to stop the current (step 18, Label16).
     {375, u"La distance à laquelle l'arc jaillit n'est pas fixe\u00a0: elle augmente avec la tension. Un air sec et sans poussière, meilleur isolant, la réduit."},  // the gap at which the arc strikes is not fixed; it grows with the voltage and with dry, dust-free air (step 19, Label17).
-    {376, u"L'arc est donc plus important à l'ouverture qu'à la fermeture, d'autant plus que le courant à couper est élevé."},  // so the arc is larger at breaking than at making, the more so as the current to break is high (step 20, Label18).
+    {376, u"À l'ouverture, le courant qui passait continue de circuler dans l'arc pendant que les contacts s'écartent\u00a0: l'arc est plus important qu'à la fermeture, d'autant plus que le courant à couper est élevé."},  // the arc is larger at breaking than at making, the more so as the current to break is high: the current flowing goes on through the arc as the contacts part (step 20, Label18).
     {379, u"L'arc peut atteindre plusieurs milliers de degrés. Utile dans les moteurs à essence (bougies d'allumage), il provoque aussi des incendies et détruit les contacts électriques."},  // the arc can reach several thousand °C; useful in petrol engines, it also causes fires and destroys electric contacts (step 26, Label3).
     {380, u"Pour qu'une installation soit fiable, il faut donc éviter l'arc, ou du moins le réduire."},  // reliable installations therefore require preventing the arc from forming (step 27, Label4).
     {382, u"En courant continu, l'arc est beaucoup plus important\u00a0: le courant alternatif, lui, passe par zéro à chaque alternance, ce qui éteint l'arc."},  // with direct current the arc is much larger, since alternating current passes through zero at every alternation (step 21, Label19).
@@ -367,6 +368,25 @@ constexpr Entry kLessonTexts[] = {
 constexpr int kFirstId = 100;
 constexpr int kLastId = 422;
 
+// The program's own texts, after the table's: what the wiring and test lessons add to
+// their given texts. Each row says where it is shown.
+constexpr Entry kOwnTexts[] = {
+    // Where each wiring starts (simple lighting, two-way, impulse relay, heating): the rule
+    // of the page on electrical danger, before any terminal is touched.
+    {500, u"Retenez la règle\u00a0: avant de toucher une borne, coupez le courant, condamnez le disjoncteur et vérifiez l'absence de tension."},
+    // The two-way and impulse-relay wirings open with the power on: said before the
+    // instruction to wire, naming the breaker that cuts it.
+    {501, u"L'installation est sous tension\u00a0: avant de la câbler, coupez le courant en ouvrant le disjoncteur du tableau."},
+    // The two-way test: what makes it succeed, as the page of the test says.
+    {502, u"Actionnez l'un puis l'autre commutateur\u00a0: chacun doit allumer ou éteindre la lampe."},
+};
+constexpr bool ownTextsInOrder() {
+    for (size_t i = 0; i < std::size(kOwnTexts); ++i)
+        if (kOwnTexts[i].id != kPremierTextePropre + static_cast<int>(i)) return false;
+    return kPremierTextePropre > kLastId && kPremierTextePropre + static_cast<int>(std::size(kOwnTexts)) == kFinTextesPropres;
+}
+static_assert(ownTextsInOrder(), "the program's own texts: one row per id from kPremierTextePropre, after the table's");
+
 // Every id in one slot, so that a lookup is one index and a row given twice or
 // out of range stops the build.
 struct Index {
@@ -391,7 +411,11 @@ constexpr Index kIndex = buildIndex();
 static_assert(kIndex.consistent, "string table: an id out of 100..422 or given twice");
 
 const char16_t* find(int id) {
-    if (id < kFirstId || id > kLastId) return nullptr;
+    if (id > kLastId) {
+        if (id < kPremierTextePropre || id >= kFinTextesPropres) return nullptr;
+        return kOwnTexts[id - kPremierTextePropre].text;
+    }
+    if (id < kFirstId) return nullptr;
     const char16_t* t = kIndex.text[id - kFirstId];
     return t && *t ? t : nullptr;
 }

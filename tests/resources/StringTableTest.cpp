@@ -28,6 +28,14 @@ std::set<int> toWriteIds() {
 
 QString u16(const char16_t* s) { return QString::fromUtf16(s); }
 
+// Every id that may hold a text: the table's and the program's own.
+std::vector<int> TousLesIds() {
+    std::vector<int> ids;
+    for (int id = 100; id <= 422; ++id) ids.push_back(id);
+    for (int id = res::kPremierTextePropre; id < res::kFinTextesPropres; ++id) ids.push_back(id);
+    return ids;
+}
+
 // Where each line but the first starts when the text is laid out in a wrapping label of
 // the lessons' columns (12 pt at 96 dpi), `largeur` pixels wide.
 std::vector<int> DebutsDeLigne(const QString& t, int largeur) {
@@ -125,7 +133,7 @@ TEST(StringTable, EveryGivenIdHasItsTextAndNoOther) {
 // page of the program's files cannot hold.
 TEST(StringTable, EveryTextIsCleanAndFitsTheCodePage) {
     const std::set<int> leadingSpaces = {150, 156, 224};
-    for (int id = 100; id <= 422; ++id) {
+    for (int id : TousLesIds()) {
         if (!HasResString(id)) continue;
         SCOPED_TRACE(id);
         const QString t = LoadResString(id);
@@ -148,7 +156,7 @@ TEST(StringTable, NumbersKeepTheirUnits) {
     const QRegularExpression colle(QStringLiteral("\\d\u00a0(°C|V|A|W|points)\\b"));
     const QRegularExpression unite(QStringLiteral(R"(^(°C|V|A|W|points)\b)"));
     int colles = 0;
-    for (int id = 100; id <= 422; ++id) {
+    for (int id : TousLesIds()) {
         if (!HasResString(id)) continue;
         SCOPED_TRACE(id);
         const QString t = LoadResString(id);
@@ -185,7 +193,8 @@ TEST(StringTable, TheArcIsReducedNotAvoided) {
 TEST(StringTable, LessonsKeepHighPunctuationWithItsWord) {
     const QRegularExpression haute(QStringLiteral("^[:;!?]"));
     int ponctues = 0;
-    for (auto [premier, dernier] : {std::pair{299, 325}, std::pair{332, 354}, std::pair{363, 421}})
+    for (auto [premier, dernier] : {std::pair{299, 325}, std::pair{332, 354}, std::pair{363, 421},
+                                    std::pair{res::kPremierTextePropre, res::kFinTextesPropres - 1}})
         for (int id = premier; id <= dernier; ++id) {
             if (!HasResString(id)) continue;
             SCOPED_TRACE(id);
@@ -203,4 +212,39 @@ TEST(StringTable, LessonsKeepHighPunctuationWithItsWord) {
 TEST(StringTable, TheArcsHeatIsInDegrees) {
     EXPECT_TRUE(LoadResString(379).contains(QStringLiteral("plusieurs milliers de degrés")));
     EXPECT_FALSE(LoadResString(379).contains(QStringLiteral("°C")));
+}
+
+// The program's own texts, after the table's: each holds its text; no id between the
+// table's and them, nor after them, holds one.
+TEST(StringTable, TheProgramsOwnTextsFollowTheTable) {
+    ASSERT_GT(res::kPremierTextePropre, 422);
+    ASSERT_GT(res::kFinTextesPropres, res::kPremierTextePropre);
+    for (int id = 423; id < res::kPremierTextePropre; ++id) EXPECT_FALSE(HasResString(id)) << id;
+    for (int id = res::kPremierTextePropre; id < res::kFinTextesPropres; ++id) EXPECT_TRUE(HasResString(id)) << id;
+    for (int id = res::kFinTextesPropres; id < res::kFinTextesPropres + 100; ++id) EXPECT_FALSE(HasResString(id)) << id;
+}
+
+// What the lessons teach holds as written: the heating project's limits are the room's
+// temperature, not the convectors'; the arc at breaking is larger for a reason given, not
+// as a consequence of the text before it (the gap grows with the voltage).
+TEST(StringTable, TheLessonsSayWhatHolds) {
+    const QString salle = LoadResString(334);
+    EXPECT_TRUE(salle.contains(QStringLiteral("température de la salle"))) << salle.toStdString();
+    EXPECT_FALSE(salle.contains(QStringLiteral("convecteurs ne doivent pas chauffer"))) << salle.toStdString();
+    EXPECT_TRUE(salle.contains(QStringLiteral("20\u00a0°C")) && salle.contains(QStringLiteral("15\u00a0°C")));
+    const QString arc = LoadResString(376);
+    EXPECT_FALSE(arc.contains(QStringLiteral(" donc "))) << arc.toStdString();
+    EXPECT_TRUE(arc.contains(QStringLiteral("plus important"))) << arc.toStdString();
+    EXPECT_TRUE(arc.contains(QStringLiteral("courant"))) << arc.toStdString();
+}
+
+// The rule of the page on electrical danger, recalled where each wiring starts: cut,
+// lock out, check that no voltage is left.
+TEST(StringTable, TheWiringsRecallTheRuleOfWorkingDead) {
+    const QString regle = LoadResString(500);
+    for (const char* mot : {"coupez le courant", "condamnez", "vérifiez l'absence de tension"})
+        EXPECT_TRUE(regle.contains(QString::fromUtf8(mot))) << mot;
+    const QString sousTension = LoadResString(501);
+    for (const char* mot : {"sous tension", "coupez le courant", "disjoncteur du tableau"})
+        EXPECT_TRUE(sousTension.contains(QString::fromUtf8(mot))) << mot;
 }

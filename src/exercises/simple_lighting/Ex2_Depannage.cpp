@@ -111,21 +111,18 @@ void Ex2_SimAll::Command4_Click() {
 }
 
 void Ex2_SimAll::AfficherMesures() {
-    // A point measured shows its reading while the fault and the devices put 220 V there.
-    const plat::Picture lecture = plat::Picture::Load(QStringLiteral("CX_AD220v.bmp"));
+    // A point measured shows what its meter reads: 220 V where the fault and the devices
+    // put the voltage, else 0 V (a blank display would read as a meter not connected).
     for (const Lecture& l : kLectures) {
         const bool mesure = l.point == PointMesure::Boite  ? modele.MesureBoite
                             : l.point == PointMesure::Spot ? modele.MesureSpot
                                                            : modele.MesureInterrupteur;
         if (!mesure) continue;
         plat::Image* p = Porteur(l.porteur);
-        if (modele.Lit220V(l.point)) {
-            p->setTop(l.haut);
-            p->setLeft(l.gauche);
-            p->setPicture(lecture);
-        } else {
-            p->setPicture(plat::Picture());
-        }
+        p->setTop(l.haut);
+        p->setLeft(l.gauche);
+        const QString fichier = modele.Lit220V(l.point) ? QStringLiteral("CX_AD220v.bmp") : QStringLiteral("CX_Mes0v.bmp");
+        if (!p->picture().fileName().endsWith(fichier, Qt::CaseInsensitive)) p->setPicture(plat::Picture::Load(fichier));
     }
 }
 

@@ -61,6 +61,8 @@ enum TestEx2 : int {
 // The texts that a named step shows beside its own work.
 constexpr Etape kBienvenue = AvecSon(T(1, 164, C::Enonce, Place::Garde), "Chimes.wav");
 constexpr Etape kClicDroit = T(6, 169, C::Enonce);
+// The rule of working dead, recalled as the wiring starts.
+constexpr Etape kRegle = T(7, 500, C::Enonce);
 constexpr Etape kInstallationTerminee = Aligne(T(1, 171, C::Enonce, Place::Garde), 0);
 constexpr Etape kTestez = T(2, 172);
 constexpr Etape kActionnez = AvecSon(T(3, 173), "Chimes.wav");
@@ -182,6 +184,11 @@ void Ex2_SimAll::Queue() {
     if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) Image9->setVisible(false);
     if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) Visage(kVisageNeutre);
     if (CablageBornes::Ecouler(c.DelaiMessageMs, ms) && EtapeEnCours() > 6) Label1->setVisible(false);
+    // "Coupez le courant" has been done: the order goes with the power.
+    if (Label1->Visible() && !modele.SousTension() && Label1->Caption() == TexteLangue(170)) {
+        Label1->setVisible(false);
+        c.DelaiMessageMs = 0;
+    }
     MontrerSpot();
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
@@ -217,6 +224,7 @@ void Ex2_SimAll::Accueillir() {
 
 void Ex2_SimAll::FinirIntroduction() {
     LigneTexte(kClicDroit);
+    LigneTexte(kRegle);
     Image10->setEnabled(true);
 }
 

@@ -1,6 +1,7 @@
 #include "exercises/simple_lighting/Installation.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "exercises/common/Jonctions.h"
@@ -20,6 +21,17 @@ constexpr Lecture kLectures[] = {
     {1, PointMesure::Spot, true},
     {2, PointMesure::Boite, false},
     {2, PointMesure::Interrupteur, false},
+};
+
+// The never-right diagnoses each fault's readings rule out (see DiagnosticEcarte).
+struct Ecartes {
+    int16_t panne;
+    int diagnostics[3];
+};
+constexpr Ecartes kEcartes[] = {
+    {1, {188, 189, 190}},
+    {2, {188, 189, 190}},
+    {3, {189, 0, 0}},
 };
 
 // A whole number from 0 to n - 1.
@@ -57,6 +69,12 @@ bool Installation::Lit220V(PointMesure p) const {
     return false;
 }
 
+bool DiagnosticEcarte(int panne, int diagnostic) {
+    for (const Ecartes& e : kEcartes)
+        if (e.panne == panne) return std::find(std::begin(e.diagnostics), std::end(e.diagnostics), diagnostic) != std::end(e.diagnostics);
+    return false;
+}
+
 std::array<int, 4> Installation::OptionsDiagnostic(const std::function<double()>& rnd) const {
     const int juste = std::clamp<int>(Panne, 1, 3) - 1;
     std::array<int, 4> o{};
@@ -64,7 +82,12 @@ std::array<int, 4> Installation::OptionsDiagnostic(const std::function<double()>
     int n = 1;
     for (int i = 0; i < 3; ++i)
         if (i != juste) o[static_cast<size_t>(n++)] = kDiagnosticJuste[i];
-    o[3] = kDiagnosticsJamaisJustes[Tirer(rnd, 3)];
+    // The fourth: one the readings of every fault rule out.
+    int communs[3] = {};
+    int k = 0;
+    for (int d : kDiagnosticsJamaisJustes)
+        if (DiagnosticEcarte(1, d) && DiagnosticEcarte(2, d) && DiagnosticEcarte(3, d)) communs[k++] = d;
+    o[3] = communs[Tirer(rnd, k)];
     // The three wrong ones shuffled (Fisher-Yates over o[1..3]).
     for (int i = 3; i > 1; --i) std::swap(o[static_cast<size_t>(i)], o[static_cast<size_t>(1 + Tirer(rnd, i))]);
     return o;

@@ -64,15 +64,25 @@ struct Installation {
     // devices the voltage is there. Fault 3 reads nothing anywhere.
     bool Lit220V(PointMesure p) const;
 
-    // The four diagnoses of the question, the right one first. The options never tell the
-    // fault: every fault's own diagnosis is among them (so the set is the same whatever
-    // the fault), with one more drawn from the three that are never right; the wrong ones
-    // come in a random order. `rnd` draws in [0, 1).
+    // The four diagnoses of the question, the right one first. Every wrong one offered is
+    // one the fault's readings rule out, so that a trainee who reasons from them is never
+    // graded wrong: the two other faults' own diagnoses, and one more that the readings of
+    // every fault rule out (so the set of options is the same whatever the fault, and
+    // tells nothing); the wrong ones come in a random order. `rnd` draws in [0, 1).
     std::array<int, 4> OptionsDiagnostic(const std::function<double()>& rnd) const;
 };
 
 // The right diagnosis of each fault (string ids), and those that are never right.
 inline constexpr int kDiagnosticJuste[3] = {185, 186, 187};
 inline constexpr int kDiagnosticsJamaisJustes[3] = {188, 189, 190};
+
+// The never-right diagnoses that the readings of fault `panne` (1 to 3) rule out, everything
+// switched on and every point measured. The lamp burnt out (220 V at the box and at the
+// spot) and the switch damaged (220 V at the box and across the closed switch) rule out all
+// three: the box is fed (no damaged breaker), the neutral is there (220 V between it and
+// the phase where the fault leaves the circuit whole), 220 V is no voltage too high. No
+// supply (nothing anywhere, not even in the box) rules out only the voltage too high: a
+// damaged breaker or a neutral missing upstream reads the same.
+bool DiagnosticEcarte(int panne, int diagnostic);
 
 }  // namespace simple_lighting

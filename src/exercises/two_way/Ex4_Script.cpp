@@ -3,6 +3,11 @@
 // run by the window base at the window's first activation; FERMER ends it at its next
 // pause or wait (ArretScript), and so does the window no longer requested.
 #include "exercises/two_way/Ex4_CabDepVV.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "exercises/common/Guide.h"
 #include "exercises/common/Lecon.h"
 #include "exercises/two_way/Installation.h"
@@ -35,14 +40,15 @@ constexpr int kBord = 3;
 // Every text of this window is centred (its column is); a text row stands under the label
 // before it, the first text of a page (Place::Garde) keeps its top.
 constexpr Etape kEtapes[] = {
-    // Statement.
+    // Statement: the installation opens live, which is said before the order to wire it,
+    // and the rule of working dead after it.
     P(1000), AvecSon(EnRgb(T(1, 218, Place::Garde), kJaune), "Chimes.wav"), A(E::kReference), P(1000),
-    T(2, 219, C::Enonce), P(1000), T(3, 220, C::Enonce),
+    T(2, 219, C::Enonce), P(1000), T(3, 501, C::Consigne), P(1000), T(4, 220, C::Enonce), T(5, 500, C::Enonce),
     // Wiring: the instructions go once two wires are placed.
-    A(E::kCablage), W(3, kBord),
-    // Test.
+    A(E::kCablage), W(5, kBord),
+    // Test: each commutator must switch the lamp.
     M(E::kColonne), AvecSon(T(1, 230, C::Enonce, Place::Garde), "Notify.wav"), P(2000), T(2, 231), P(2000),
-    T(3, 232), P(1000), A(E::kEssai),
+    T(3, 232), T(4, 502), P(1000), A(E::kEssai),
     // Success.
     T(4, 133, C::Bravo), P(1000), A(E::kSourire), P(1000), AvecSon(T(5, 233, C::Bravo), "Bravo.wav"),
     A(E::kReussite), W(5, kBord),
@@ -92,13 +98,40 @@ void Ex4_CabDepVV::Cablage() {
     Clignement();
     exercises::AttendreDansScript([&] {
         if (v.PointsExercice > reference_ + 10) {
-            Label2->setVisible(false);
-            Label3->setVisible(false);
+            for (plat::Label* l : {Label2, Label3, Label4, Label5}) l->setVisible(false);
             reference_ = 2 * v.PointsExercice;
         }
         return CablageTermine();
     });
 }
+
+namespace {
+
+// While the test runs, each device the trainee operates shows the test the circuit it
+// leaves: its own click first, then the test's look. The devices' clicks are theirs again
+// when the test ends, however it ends.
+class EssaiObserve {
+public:
+    EssaiObserve(std::initializer_list<plat::Image*> appareils, std::function<void()> observer) {
+        for (plat::Image* a : appareils) {
+            anciens_.push_back({a, a->Click});
+            a->Click = [clic = a->Click, observer] {
+                if (clic) clic();
+                observer();
+            };
+        }
+    }
+    ~EssaiObserve() {
+        for (auto& [a, clic] : anciens_) a->Click = std::move(clic);
+    }
+    EssaiObserve(const EssaiObserve&) = delete;
+    EssaiObserve& operator=(const EssaiObserve&) = delete;
+
+private:
+    std::vector<std::pair<plat::Image*, std::function<void()>>> anciens_;
+};
+
+}  // namespace
 
 void Ex4_CabDepVV::Essai() {
     M_Vrok2& v = Vrok();
@@ -109,7 +142,16 @@ void Ex4_CabDepVV::Essai() {
     v.LargeurInfo = 0.76f;
     v.HauteurInfo = 0.8f;
     v.AnimationActive = true;
-    exercises::AttendreDansScript([this] { return LampeTestee != 0; });
+    // The test succeeds once the lamp has been switched by each commutator.
+    EssaiVaEtVient essai;
+    essai.Observer(CircuitVV());
+    {
+        const EssaiObserve observe({ImgDG, ImgTab, ImgVVg_Lev, ImgVVd_Lev}, [this, &essai] { essai.Observer(CircuitVV()); });
+        exercises::AttendreDansScript([&] {
+            essai.Observer(CircuitVV());
+            return essai.Reussi();
+        });
+    }
     v.AnimationActive = false;
 }
 

@@ -107,6 +107,16 @@ bool LampeAllumee(const Circuit& c) {
     return c.tension && j.joints(Sp_P, BD_P) && j.joints(Sp_N, BD_N);
 }
 
+void EssaiVaEtVient::Observer(const Circuit& c) {
+    if (vu_ && c.tension && avant_.tension && c.poses == avant_.poses && LampeAllumee(c) != LampeAllumee(avant_)) {
+        const bool gauche = c.levierGauche != avant_.levierGauche, droit = c.levierDroit != avant_.levierDroit;
+        if (gauche && !droit) parGauche_ = true;
+        if (droit && !gauche) parDroit_ = true;
+    }
+    vu_ = true;
+    avant_ = c;
+}
+
 bool BorneSousTension(const Circuit& c, int t) { return c.tension && t >= 1 && t <= kNombreBornes; }
 
 Lectures LecturesVoltmetre(const Circuit& c) {

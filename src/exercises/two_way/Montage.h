@@ -92,6 +92,23 @@ struct Circuit {
 // blade, traveller, blade, common, lamp, neutral.
 bool LampeAllumee(const Circuit& c);
 
+// The test of the wired installation, as a two-way is tried: from each of its two places.
+// It succeeds once the lamp has been switched (lit or put out) by each commutator's lever.
+// The test is shown the circuit after every change of a device; a change of the lamp that
+// came with one lever's move alone, the power on before and after, is that commutator's.
+class EssaiVaEtVient {
+public:
+    void Observer(const Circuit& c);
+    bool ParGauche() const { return parGauche_; }
+    bool ParDroit() const { return parDroit_; }
+    bool Reussi() const { return parGauche_ && parDroit_; }
+
+private:
+    bool vu_ = false;
+    Circuit avant_{};
+    bool parGauche_ = false, parDroit_ = false;
+};
+
 // Terminal t may not be worked on: the power is on. The supply then feeds every terminal
 // of the installation: the box's three directly; the others through the conductors, the
 // blades and the lamp's filament, or through a lever moved or the next conductor laid

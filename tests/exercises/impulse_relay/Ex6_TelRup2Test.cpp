@@ -173,6 +173,43 @@ TEST_F(Ex6Test, ContinueBeforeTheEndAsksToFinishAndTheLastWireEndsTheWait) {
     EXPECT_FALSE(u().Ex6Fait);  // closed during the test: offered again
 }
 
+// The wiring opens live: before the order to wire, the instructions say so and name the
+// breaker that cuts the power, and after it they recall the rule of working dead. A
+// terminal touched live takes the column away with the danger: the instructions come
+// back, the continue button under them; so they do after a continue pressed too early.
+TEST_F(Ex6Test, TheWiringStartsLiveAndItsInstructionsComeBackAfterADanger) {
+    auto consignes = [&] {
+        Ex6_TelRup2& f = *w();
+        EXPECT_EQ(f.Label4->Caption(), TexteLangue(501));
+        EXPECT_TRUE(f.Label4->Caption().contains(QStringLiteral("disjoncteur du tableau")));
+        EXPECT_EQ(f.Label5->Caption(), TexteLangue(293));
+        EXPECT_EQ(f.Label6->Caption(), TexteLangue(500));
+        for (plat::Label* l : {f.Label4, f.Label5, f.Label6}) EXPECT_TRUE(l->isVisible());
+        EXPECT_LT(f.Label3->Top() + f.Label3->Height(), f.Label4->Top());
+        EXPECT_LT(f.Label4->Top() + f.Label4->Height(), f.Label5->Top());
+        EXPECT_LT(f.Label5->Top() + f.Label5->Height(), f.Label6->Top());
+        EXPECT_GT(f.B_OK->Top(), f.Label6->Top() + f.Label6->Height());
+    };
+    puis([&] { return cablage() && w()->B_OK->isVisible(); }, [&] {
+        EXPECT_TRUE(w()->installation.SousTension());
+        consignes();
+        click(QStringLiteral("Image2"));  // a supply terminal, live
+        EXPECT_TRUE(sounds.contains("Cri.wav"));
+        EXPECT_EQ(w()->Label1->Caption(), TexteLangue(170));
+    });
+    puis([&] { return w()->Label4->isVisible() && w()->B_OK->isVisible(); }, [&] {
+        consignes();
+        click(QStringLiteral("Image21"));  // the board's breaker opened
+        click(QStringLiteral("B_OK"));     // on before the wiring is done
+    });
+    puis([&] { return w()->Label1->isVisible() && w()->Label1->Caption() == TexteLangue(294); }, [] {});
+    puis([&] { return w()->Label4->isVisible() && w()->B_OK->isVisible(); }, [&] {
+        consignes();
+        fermer();
+    });
+    jouer();
+}
+
 TEST_F(Ex6Test, ClosingDuringARefusalLeavesTheScoreAndTheDangerPictureAlone) {
     int16_t maxTel = 0;
     puis([&] { return cablage(); }, [&] {

@@ -48,7 +48,7 @@ protected:
         } images[] = {{"CX_AD220v.bmp", 51, 18},   {"CX_MesTensInt.bmp", 161, 88}, {"CX_MesTenBoiDer.bmp", 106, 228},
                       {"CX_MesTenSpot.bmp", 150, 90}, {"CX_Spot.bmp", 45, 37},    {"CX_IntOn2.bmp", 17, 22},
                       {"CX_TabGen.bmp", 91, 104},   {"CX_DisAbo3.bmp", 49, 35},   {"CX_ClikSS2.gif", 140, 100},
-                      {"CX_CourtCircuit.bmp", 300, 50}};
+                      {"CX_CourtCircuit.bmp", 300, 50}, {"CX_Mes0v.bmp", 51, 18}};
         for (const auto& i : images) {
             if (!plat::ResolveFile(QString::fromLatin1(i.nom)).isEmpty()) continue;
             QImage img(i.l, i.h, QImage::Format_RGB32);
@@ -152,6 +152,8 @@ protected:
     }
     QColor pixel(double x, double y) { return fenetre().Picture1->Point(x, y); }
     bool lecture(plat::Image* i) { return i->picture().fileName().contains(QLatin1String("AD220v")); }
+    // A meter that reads nothing shows 0 V, not a blank display.
+    bool zeroVolt(plat::Image* i) { return i->picture().fileName().contains(QLatin1String("Mes0v")); }
     const FicheUtilisateur& u() { return Vrok().Utilisateur; }
 
     // The danger picture watched every 50 ms of virtual time (its 5 s run inside a tick
@@ -314,6 +316,10 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
     aLEtape(7, [&] {
         Ex2_SimAll& w = *f;
         EXPECT_EQ(w.Label6->Caption(), QStringLiteral("Un clic sur le bouton droit annule la sélection."));
+        // As the wiring starts, the rule of working dead.
+        EXPECT_EQ(w.Label7->Caption(), TexteLangue(500));
+        EXPECT_TRUE(w.Label7->Visible());
+        EXPECT_GT(w.Label7->Top(), w.Label6->Top() + w.Label6->Height());
 
         // A live terminal: held without the pointer, then the danger at the next second.
         borne(1);
@@ -341,6 +347,10 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
     });
     aLEtape(8, [&] {
         Ex2_SimAll& w = *f;
+        // The power is off: "Coupez le courant" has been done and goes, long before its
+        // countdown would end.
+        ticks(1);
+        EXPECT_FALSE(w.Label1->Visible());
         // A first click selects and shows the terminal pointer; the drawing cancels.
         borne(6);
         EXPECT_EQ(fenetre().cablage().enAttente(), 6);
@@ -729,6 +739,10 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
                 EXPECT_EQ(lecture(w.Image4), c.panne != 3);
                 EXPECT_EQ(lecture(w.Image5), c.panne == 1);
                 EXPECT_EQ(lecture(w.Image6), c.panne == 2);
+                EXPECT_EQ(zeroVolt(w.Image4), c.panne == 3);
+                EXPECT_EQ(zeroVolt(w.Image5), c.panne != 1);
+                EXPECT_EQ(zeroVolt(w.Image6), c.panne != 2);
+                for (plat::Image* i : {w.Image4, w.Image5, w.Image6}) EXPECT_TRUE(i->Visible());
                 if (c.panne == 1) grab(w, QStringLiteral("ex2_mesures.png"));
                 // The meters in the junction box and at the spot cover the earth conductor and
                 // go on with it, green-and-yellow, on the pixels the board fills.
@@ -740,11 +754,14 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
                     ticks(1);
                     EXPECT_TRUE(lecture(w.Image4));
                     EXPECT_FALSE(lecture(w.Image5));
+                    EXPECT_TRUE(zeroVolt(w.Image5));
                     click(QStringLiteral("Image12"));
-                    click(QStringLiteral("Image10"));  // the supply cut: every reading goes
+                    click(QStringLiteral("Image10"));  // the supply cut: every meter reads 0 V
                     ticks(1);
                     EXPECT_FALSE(lecture(w.Image4));
                     EXPECT_FALSE(lecture(w.Image5));
+                    EXPECT_TRUE(zeroVolt(w.Image4));
+                    EXPECT_TRUE(zeroVolt(w.Image5));
                 }
             }
             max = u().MaxSimpAll, gagnes = u().PointsSimpAll;
@@ -766,6 +783,13 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
             EXPECT_FALSE(w.Command1->Visible());
             EXPECT_EQ(w.Label2->Caption(), QStringLiteral("Quel est votre diagnostic ?"));
             EXPECT_EQ(w.Check1->Caption(), QString::fromUtf8(c.diagnostic));
+            // No wrong box is one the readings cannot tell from the right answer: with no
+            // supply, neither a damaged breaker nor a missing neutral.
+            for (plat::CheckBox* b : {w.Check2, w.Check3, w.Check4}) {
+                EXPECT_NE(b->Caption(), w.Check1->Caption());
+                if (c.panne == 3)
+                    for (const char* d : {"Disjonteur détérioré", "Manque le neutre"}) EXPECT_NE(b->Caption(), QString::fromUtf8(d));
+            }
             EXPECT_LT(w.Check2->Top(), w.Check1->Top());  // the right answer is not first
             EXPECT_GT(w.Check2->Top(), w.Label2->Top() + w.Label2->Height());
             if (&c == &cas[0]) grab(w, QStringLiteral("ex2_diagnostic.png"));

@@ -14,6 +14,7 @@
 #include "shell/CX_Danger.h"
 #include "shell/CX_Info.h"
 #include "shell/Chaine.h"
+#include "resources/StringTable.h"
 
 using namespace shell;
 
@@ -657,6 +658,79 @@ INSTANTIATE_TEST_SUITE_P(Paris, Ex4Scenario,
                              Deroulement{0.2, false, false, "Option30p", "Option20p", 0, 30},
                              // measured, right, 20
                              Deroulement{0.7, true, true, "Option20p", "Option20p", 20, 20}));
+
+// The wiring opens live: the instructions say so before the order to wire, naming the
+// breaker that cuts the power, and recall the rule of working dead; a terminal touched live
+// leaves them in place. At the test, the power alone or one commutator alone passes
+// nothing: the test succeeds once each commutator has switched the lamp.
+TEST_F(Ex4Test, TheWiringStartsLiveAndTheTestNeedsEachCommutator) {
+    inscrire();
+    auto texte = [](int id) { return LoadResString(id); };
+    puis("statement", [&] { return ouvert() && ex().Picture1->isEnabled(); }, [&] {
+        Ex4_CabDepVV& w = ex();
+        EXPECT_TRUE(w.SousTension());
+        EXPECT_EQ(w.Label3->Caption(), texte(501));
+        EXPECT_TRUE(w.Label3->Caption().contains(QStringLiteral("disjoncteur du tableau")));
+        EXPECT_EQ(w.Label4->Caption(), QStringLiteral("Réalisez le câblage de cette installation."));
+        EXPECT_EQ(w.Label5->Caption(), texte(500));
+        for (plat::Label* l : {w.Label3, w.Label4, w.Label5}) EXPECT_TRUE(l->isVisible());
+        EXPECT_LT(w.Label3->Top() + w.Label3->Height(), w.Label4->Top());
+        EXPECT_LT(w.Label4->Top() + w.Label4->Height(), w.Label5->Top());
+        // A terminal touched live: the danger, and the instructions stay.
+        borne(VVg_C);
+        EXPECT_TRUE(sounds.contains("Cri.wav"));
+        EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
+        for (plat::Label* l : {w.Label3, w.Label4, w.Label5}) EXPECT_TRUE(l->isVisible());
+        // The power cut at the board's breaker, the whole installation wired.
+        click(QStringLiteral("ImgTab"));
+        EXPECT_FALSE(w.SousTension());
+        paire(BD_N, Sp_N);
+        paire(BD_T, Sp_T);
+        paire(BD_P, VVg_C);
+        paire(VVg_Ng, VVd_Ng);
+        paire(VVg_Nd, VVd_Nd);
+        paire(VVd_C, Sp_P);
+    });
+    puis("wired", [&] { return visible("B_OK"); }, [&] { click("B_OK"); });
+    // The power back: the straight travellers and the levers at rest light the lamp. Each
+    // move waits a while, the lesson looking meanwhile: nothing is passed by the power
+    // alone, nor by one commutator switching the lamp back and forth.
+    uint32_t depuis = 0;
+    auto sansSucces = [&] {
+        EXPECT_EQ(ex().Label4->Caption(), texte(502));
+        EXPECT_NE(ex().Label4->Caption(), QStringLiteral("Super !"));
+        EXPECT_FALSE(ex().Label5->isVisible());
+    };
+    puis("test", [&] { return ex().ImgVVd_Lev->isEnabled(); }, [&] {
+        sansSucces();
+        click(QStringLiteral("ImgTab"));
+        EXPECT_FALSE(ex().ImgSpot->picture().isNull());
+        depuis = plat::GetTickCount();
+    });
+    puis("right lever", [&] { return plat::TicksSince(depuis) >= 3000; }, [&] {
+        sansSucces();
+        click(QStringLiteral("ImgVVd_Lev"));
+        EXPECT_TRUE(ex().ImgSpot->picture().isNull());
+        depuis = plat::GetTickCount();
+    });
+    puis("right lever back", [&] { return plat::TicksSince(depuis) >= 2000; }, [&] {
+        sansSucces();
+        click(QStringLiteral("ImgVVd_Lev"));
+        EXPECT_FALSE(ex().ImgSpot->picture().isNull());
+        depuis = plat::GetTickCount();
+    });
+    puis("left lever", [&] { return plat::TicksSince(depuis) >= 2000; }, [&] {
+        sansSucces();
+        click(QStringLiteral("ImgVVg_Lev"));
+        EXPECT_TRUE(ex().ImgSpot->picture().isNull());
+    });
+    puis("works", [&] { return visible("B_OK") && ex().Label5->isVisible(); }, [&] {
+        EXPECT_EQ(ex().Label4->Caption(), QStringLiteral("Super !"));
+        EXPECT_EQ(ex().Label5->Caption(), QStringLiteral("Votre installation fonctionne."));
+        fermer();
+    });
+    jouer([&] { DemanderExercice(4); });
+}
 
 TEST_F(Ex4Test, ClosingTheFrameDuringTheWiringEndsTheExercise) {
     inscrire();

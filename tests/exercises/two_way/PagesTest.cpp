@@ -25,6 +25,8 @@ TEST(PagesVaEtVient, StateWhatHolds) {
         const char* juste;  // what it says instead
     } cas[] = {
         {"CX_Inf15.rtf", "Toute borne reliée à la phase", "l'installation est sous tension : ne touchez plus à aucune borne"},
+        // The test is passed by each commutator switching the lamp, as the lesson asks.
+        {"CX_Inf15.rtf", "réussi dès que la lampe s'allume", "réussi quand chacun des deux commutateurs a allumé ou éteint la lampe"},
         {"CX_Inf11.rtf", "plus rien ne la commande", "sur le neutre la commande encore"},
         {"CX_Inf11.rtf", "plus rien ne la commande", "même éteinte, la lampe reste sous tension"},
     };

@@ -2,10 +2,12 @@
 // for each fault, and the diagnoses offered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "exercises/simple_lighting/Installation.h"
 
@@ -146,6 +148,58 @@ TEST(InstallationCablee, TheMeterReadsWhatTheFaultAndTheDevicesLeave) {
     EXPECT_TRUE(i.Lit220V(PointMesure::Boite));
 }
 
+// What each diagnosis would leave on the meter, everything switched on and every point
+// measured (220 V or nothing at the box, at the spot, across the switch), as the trade
+// reasons: a diagnosis whose readings are none of the fault's is ruled out by them.
+struct Releve {
+    bool boite, spot, interrupteur;
+    bool operator==(const Releve&) const = default;
+};
+const std::map<int, std::vector<Releve>> kRelevesDuDiagnostic = {
+    {185, {{true, true, false}}},                         // the lamp burnt out: the spot fed, the switch closed
+    {186, {{true, false, true}}},                         // the switch damaged: 220 V across it, the spot dark
+    {187, {{false, false, false}}},                       // no supply: nothing anywhere
+    {188, {{false, false, false}}},                       // the breaker damaged: nothing leaves the board
+    {189, {}},                                            // a voltage too high would read above 220 V
+    {190, {{false, false, false}, {true, false, false}}}, // the neutral missing upstream, or after the box
+};
+
+// For each fault, every wrong diagnosis offered is one its readings rule out: a trainee who
+// reasons from the meter is never graded wrong (no supply reads as a damaged breaker or a
+// neutral missing upstream would: those two are never offered with it).
+TEST(InstallationCablee, EveryWrongDiagnosisOfferedIsRuledOutByTheReadings) {
+    std::mt19937 gen(2024);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const std::function<double()> rnd = [&] { return u(gen); };
+    for (int16_t panne = 1; panne <= 3; ++panne) {
+        SCOPED_TRACE(testing::Message() << "fault " << panne);
+        Installation i;
+        i.DisjoncteurFerme = true;
+        i.EtatInterrupteur = 1;
+        i.Panne = panne;
+        i.MesureBoite = i.MesureSpot = i.MesureInterrupteur = true;
+        const Releve lu{i.Lit220V(PointMesure::Boite), i.Lit220V(PointMesure::Spot), i.Lit220V(PointMesure::Interrupteur)};
+        // The right diagnosis reads as the fault does.
+        const auto& juste = kRelevesDuDiagnostic.at(kDiagnosticJuste[panne - 1]);
+        EXPECT_NE(std::find(juste.begin(), juste.end(), lu), juste.end());
+        std::set<int> offertes;
+        for (int n = 0; n < 2000; ++n) {
+            const std::array<int, 4> o = i.OptionsDiagnostic(rnd);
+            offertes.insert(o.begin() + 1, o.end());
+        }
+        for (int d : offertes) {
+            SCOPED_TRACE(testing::Message() << "wrong diagnosis " << d);
+            const auto& r = kRelevesDuDiagnostic.at(d);
+            EXPECT_EQ(std::find(r.begin(), r.end(), lu), r.end()) << "the readings do not rule it out";
+        }
+        // The never-right diagnoses the model rules out are those the readings rule out.
+        for (int d : kDiagnosticsJamaisJustes) {
+            const auto& r = kRelevesDuDiagnostic.at(d);
+            EXPECT_EQ(DiagnosticEcarte(panne, d), std::find(r.begin(), r.end(), lu) == r.end()) << d;
+        }
+    }
+}
+
 // Over many draws for each fault, the options never give the fault away: whatever the
 // fault, every fault's own diagnosis is offered, so the set of options is no clue; the
 // fourth option and the order of the wrong ones vary.
@@ -172,7 +226,9 @@ TEST(InstallationCablee, TheDiagnosisOptionsNeverIdentifyTheFault) {
                 if (o[static_cast<size_t>(k)] >= 188) quatriemes.insert(o[static_cast<size_t>(k)]);
             }
         }
-        EXPECT_EQ(quatriemes, (std::set<int>{188, 189, 190})) << "fault " << panne;
+        // The fourth is one every fault's readings rule out: the voltage too high (the meter
+        // reads 220 V or nothing).
+        EXPECT_EQ(quatriemes, (std::set<int>{189})) << "fault " << panne;
         for (const auto& [d, places] : placesDesFausses) EXPECT_EQ(places.size(), 3u) << d;
     }
     // The same sets whatever the fault.

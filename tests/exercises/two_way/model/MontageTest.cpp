@@ -279,3 +279,48 @@ TEST(BornesSousTension, EveryTerminalWhileThePowerIsOnNoneBehindAnOpenBreaker) {
 }
 
 }  // namespace
+
+// The test succeeds once the lamp has been switched by each commutator: the power alone
+// (both levers untouched), one commutator alone, a lever moved with the power off, or both
+// levers moved at once, never make it succeed.
+TEST(Essai, SucceedsOnceEachCommutatorHasSwitchedTheLamp) {
+    // A device changed: the breakers (the power), or a lever.
+    enum Geste { Tension, Gauche, Droit, DeuxLeviers };
+    struct Cas {
+        const char* quoi;
+        std::vector<Geste> gestes;
+        bool parGauche, parDroit;
+    };
+    const Cas cas[] = {
+        {"the power on, both levers untouched", {Tension}, false, false},
+        {"the power on and off again", {Tension, Tension, Tension}, false, false},
+        {"the left lever alone, back and forth", {Tension, Gauche, Gauche, Gauche}, true, false},
+        {"the right lever alone", {Tension, Droit}, false, true},
+        {"a lever moved with the power off", {Gauche, Droit, Tension}, false, false},
+        {"both levers at once", {Tension, DeuxLeviers, DeuxLeviers}, false, false},
+        {"one lever, then the other", {Tension, Droit, Gauche}, true, true},
+        {"one lever with the power off, the other on", {Gauche, Tension, Droit, Tension, Tension, Gauche}, true, true},
+    };
+    for (const Poses poses : kCorrectes) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.quoi << ", installation " << poses);
+            Circuit k{.poses = poses, .levierGauche = 1, .levierDroit = 0, .tension = false};
+            EssaiVaEtVient essai;
+            essai.Observer(k);
+            for (const Geste g : c.gestes) {
+                const bool avant = LampeAllumee(k);
+                if (g == Tension) k.tension = !k.tension;
+                if (g == Gauche || g == DeuxLeviers) k.levierGauche = 1 - k.levierGauche;
+                if (g == Droit || g == DeuxLeviers) k.levierDroit = 1 - k.levierDroit;
+                // On a correct installation each commutator alone switches the lamp.
+                if (g == Gauche || g == Droit) EXPECT_EQ(LampeAllumee(k), k.tension ? !avant : false);
+                essai.Observer(k);
+                // A device observed again unchanged counts nothing more.
+                essai.Observer(k);
+            }
+            EXPECT_EQ(essai.ParGauche(), c.parGauche);
+            EXPECT_EQ(essai.ParDroit(), c.parDroit);
+            EXPECT_EQ(essai.Reussi(), c.parGauche && c.parDroit);
+        }
+    }
+}
