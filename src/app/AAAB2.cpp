@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/Fenetres.h"
+#include "platform/Accessibility.h"
 #include "platform/Services.h"
 #include "shell/CX_DanElec.h"
 #include "shell/CX_Depart.h"
@@ -143,6 +144,8 @@ AAAB2::AAAB2() {
     }
     // No course exists on electrical power.
     MenuCour_Puissance->setEnabled(false);
+    // The help menu's caption is a sign: a screen reader says what it is.
+    plat::SetMenuName(*MenuAide, QStringLiteral("Aide"));
 }
 
 std::array<plat::Menu*, 9> AAAB2::EntreesExercices() const {

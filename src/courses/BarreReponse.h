@@ -22,6 +22,7 @@ public:
         blockSignals(false);
     }
     int valeur() const { return sens_ * value(); }
+    int valeurA(int position) const { return sens_ * position; }
     void setValeur(int v) { setValue(sens_ * v); }
     int haut() const { return sens_ * minimum(); }
     int bas() const { return sens_ * maximum(); }

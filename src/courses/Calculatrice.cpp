@@ -1,5 +1,7 @@
 #include "courses/Calculatrice.h"
 
+#include <QKeyEvent>
+
 #include <cmath>
 #include <limits>
 
@@ -69,6 +71,8 @@ Calculatrice::Calculatrice() {
     Readout->SetFont(QStringLiteral("MS Sans Serif"), 12, true);
     Readout->setAlignment(1);
     Readout->setCaption(QStringLiteral("0,"));
+    // A screen reader is told of each result and each number typed.
+    Readout->setAnnounced(true);
 
     auto touche = [this](const QString& nom, const QString& legende, int left, int top, int width) {
         auto* b = addControl<plat::CommandButton>(nom);
@@ -111,6 +115,36 @@ Calculatrice::Calculatrice() {
     plat::SetAccessibleName(*Percent, QStringLiteral("pour cent"));
     plat::SetAccessibleName(*Cancel, QStringLiteral("effacer"));
     plat::SetAccessibleName(*CancelEntry, QStringLiteral("effacer l'entrée"));
+}
+
+void Calculatrice::keyPressEvent(QKeyEvent* e) {
+    plat::CommandButton* touche = nullptr;
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: touche = Operator[4]; break;
+        case Qt::Key_Backspace: touche = CancelEntry; break;
+        case Qt::Key_Escape:
+        case Qt::Key_Delete: touche = Cancel; break;
+        default: break;
+    }
+    const QString t = e->text();
+    if (!touche && t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QChar c = t.at(0);
+        static const QString kSignes = QStringLiteral("/+*-=");  // "*" for the "X" key
+        if (c.isDigit() && c.digitValue() >= 0 && c.digitValue() <= 9)
+            touche = Number[static_cast<size_t>(c.digitValue())];
+        else if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+            touche = Decimal;
+        else if (c == QLatin1Char('%'))
+            touche = Percent;
+        else if (c == QLatin1Char('x') || c == QLatin1Char('X'))
+            touche = Operator[2];
+        else if (const int i = static_cast<int>(kSignes.indexOf(c)); i >= 0)
+            touche = Operator[static_cast<size_t>(i)];  // in the order of the operator keys
+    }
+    if (!touche) return plat::Form::keyPressEvent(e);
+    e->accept();
+    if (touche->isEnabled()) touche->click();
 }
 
 void Calculatrice::Accompagner(plat::Form& fenetre, QPoint place) {

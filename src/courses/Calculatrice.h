@@ -70,6 +70,11 @@ public:
     QString ReadoutCopy;
     float TwipsParPixelX = 15, TwipsParPixelY = 15;
 
+protected:
+    // The keyboard works as the keys: digits, + - * (or x) /, the comma (or the point),
+    // = or Enter, % ; Backspace clears the entry (CE), Escape or Delete everything (C).
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     QPointer<QWindow> proprietaire_, suivie_;
     std::optional<QPointF> prise_;  // where the title strip was taken (twips in the strip)

@@ -43,36 +43,6 @@ plat::Label* etiquette(plat::Form* f, QWidget* dans, const QString& nom) {
     return l;
 }
 
-// An answer box of course 2 takes the keyboard: the arrow keys move its bar as the
-// bar's arrows do (up raises the answer), page up and down by ten steps, Home and End
-// to either end; the box shows the value.
-class FlechesVersBarre : public QObject {
-public:
-    FlechesVersBarre(QObject* parent, BarreReponse* barre) : QObject(parent), barre_(barre) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        static constexpr struct {
-            int touche;
-            QAbstractSlider::SliderAction action;
-        } kTouches[] = {{Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
-                        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
-                        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
-                        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
-                        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
-                        {Qt::Key_End, QAbstractSlider::SliderToMaximum}};
-        const int touche = static_cast<QKeyEvent*>(e)->key();
-        for (const auto& t : kTouches)
-            if (t.touche == touche) {
-                if (barre_->isEnabled()) barre_->triggerAction(t.action);
-                return true;
-            }
-        return false;
-    }
-
-private:
-    BarreReponse* barre_;
-};
-
 // The frames of the alternating-current animation: the strip of Picture2 drifts one
 // way, the strip of Picture3 goes forth for seven frames and back for seven.
 constexpr int kImagesP2[14] = {116, 117, 118, 119, 120, 121, 122, 116, 117, 118, 119, 120, 121, 122};
@@ -85,6 +55,8 @@ Cours::Cours(int numero) : numero_(numero) {
     setCaption(numero == 1 ? QStringLiteral("Le courant électrique") : QStringLiteral("Le circuit électrique"));
     setBorderStyle(0);
     setBackColor(QColor(128, 128, 255));
+    // Escape closes the course as its close button does.
+    setEscapeCloses(true);
 
     Picture1 = addControl<plat::PictureBox>(QStringLiteral("Picture1"));
     Picture1->setBackColor(kFondDiapo);
@@ -124,6 +96,8 @@ Cours::Cours(int numero) : numero_(numero) {
     Label9->SetFont(QStringLiteral("MS Sans Serif"), 9.75);
     Label9->Move(720, 50);
     Label9->hide();
+    // A screen reader is told of each new score.
+    Label9->setAnnounced(true);
 
     Picture6 = addControl<plat::PictureBox>(QStringLiteral("Picture6"));
     Picture6->setBackColor(QApplication::palette().color(QPalette::Base));
@@ -172,6 +146,10 @@ Cours::Cours(int numero) : numero_(numero) {
     Label8 = etiquette(this, Picture1, QStringLiteral("Label8"));
     Label10 = etiquette(this, Picture1, QStringLiteral("Label10"));
     Revelation = {Label2, Label3, Label4, Label6, Label7, Label8, Label5, Label10};
+    // Course 2 reveals each result and each instruction beside the answers: a screen
+    // reader is told of them.
+    if (numero == 2)
+        for (plat::Label* l : Revelation) l->setAnnounced(true);
 
     for (int i = 0; i < 4; ++i) {
         auto* o = new OptionReponse(Picture1, QStringLiteral("Option1(%1)").arg(i));
@@ -201,7 +179,13 @@ Cours::Cours(int numero) : numero_(numero) {
         v->Scroll = [this, slot] { VScroll_Change(slot); };
         v->hide();
         VScroll[i] = v;
-        t->editor()->installEventFilter(new FlechesVersBarre(t, v));
+        // One spin box for a screen reader, named by its question, with the value shown;
+        // the arrow keys in the box move the bar as its arrows do (up raises the answer).
+        plat::SetSpinBox(*t, *v, [this, slot, v](int position) {
+            const Exercice* e = TrouverExercice(NumPage, slot);
+            return static_cast<double>(static_cast<float>(static_cast<double>(v->valeurA(position)) /
+                                                          (e ? e->diviseur : 100)));
+        });
         auto* b = new plat::CommandButton(Picture1, slot == 1 ? QStringLiteral("B_Valider")
                                                              : QStringLiteral("B_valider%1").arg(slot));
         b->setCaption(QStringLiteral("Valider"));

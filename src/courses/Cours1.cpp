@@ -103,6 +103,8 @@ void Cours::Evaluation1() {
     for (int i = 0; i < 4; ++i) {
         Option1[i]->Move(Option1[i]->Left(), Option1[i]->Top(), Label3->Width(), py(50));
         Option1[i]->setCaption(textes[i]);
+        // Each answer is read with the question it answers.
+        Option1[i]->setAccessibleDescription(QStringLiteral("Question %1 : ").arg(NumQuestion) + TexteQuestion);
     }
     int hauteur = py(50);
     for (const OptionReponse* o : Option1) hauteur = std::max(hauteur, o->hauteurNecessaire(py(50)));

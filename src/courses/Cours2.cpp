@@ -101,6 +101,8 @@ void Cours::pageExercice() {
         const Exercice* e = TrouverExercice(NumPage, c.slot);
         Valider[i]->setEnabled(!(e && ExerciceFait[e->drapeau]));
         plat::SetAccessibleName(*Text[i], u8(c.question));
+        // The figures the answer needs are on the slide: the box describes them.
+        Text[i]->editor()->setAccessibleDescription(u8(EnonceDe(NumPage, c.slot)));
         plat::SetAccessibleName(*Valider[i], QStringLiteral("Valider la réponse ") + u8(c.reponse));
         afficherValeurBarre(c.slot);
         Text[i]->show();

@@ -157,6 +157,35 @@ const std::array<Case, 22> kCases = {{
      "Tension aux bornes de l'appareil (en V, arrondir au dixième) :", "tension de l'appareil"},
 }};
 
+namespace {
+constexpr Enonce kEnonces[] = {
+    {6, 1, "Une résistance branchée sous 220 V est traversée par un courant de 4,114 A. Calculez la valeur de "
+           "cette résistance en ohms (arrondir au centième)."},
+    {6, 2, "Un récepteur de résistance 42,15 Ω est branché sous 220 V. Calculez l'intensité du courant en "
+           "ampères (arrondir au centième)."},
+    {10, 0, "Résistivité du cuivre : 0,017 Ω·mm²/m. Calculez la résistance de chaque conducteur en cuivre "
+            "(arrondir au centième). 1. Longueur 156 m, section 2,5 mm². 2. Longueur 105 m, section 1,5 mm²."},
+    {11, 0, "Un radiateur de résistance R = 19,43 Ω est alimenté par le réseau 220 V. Calculez l'intensité dans "
+            "chaque cas (arrondir au centième). 1. Il est branché directement sur la prise. 2. Il est branché au "
+            "bout d'une rallonge dont les deux conducteurs ont ensemble une résistance de 2,39 Ω."},
+    {15, 0, "Trois résistances R1, R2 et R3 sont montées en série sur une source de 120 V. L'ampèremètre indique "
+            "2 A. Le voltmètre indique 40 V aux bornes de R1 et 50 V aux bornes de R2. Résultats entiers."},
+    {18, 0, "A. Trois récepteurs sont branchés en parallèle sur le réseau 220 V : R1 = 22,06 Ω, R2 = 44,2 Ω, "
+            "R3 = 55,1 Ω. B. Au départ d'une ligne, le voltmètre indique 191,85 V. Chacun des deux conducteurs "
+            "de la ligne a une résistance de 0,525 Ω. L'ampèremètre indique 19 A. Arrondir au centième, sauf la "
+            "question 5."},
+    {19, 0, "Un appareil est alimenté sous 220 V par un câble de 18 m à deux conducteurs en cuivre de section "
+            "1,5 mm² (ρ = 0,017 Ω·mm²/m). Il absorbe un courant de 0,75 A. Calculez la résistance de chaque "
+            "conducteur, la chute de tension dans chacun, puis la tension aux bornes de l'appareil."},
+};
+}  // namespace
+
+const char* EnonceDe(int page, int slot) {
+    for (const Enonce& e : kEnonces)
+        if (e.page == page && (e.slot == 0 || e.slot == slot)) return e.texte;
+    return "";
+}
+
 const PlaceCalculatrice& PlaceCalculatriceSur(int page) {
     for (const PlaceCalculatrice& p : kPlacesCalculatrice)
         if (p.page == page) return p;

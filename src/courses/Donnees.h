@@ -65,6 +65,16 @@ struct Case {
 };
 extern const std::array<Case, 22> kCases;
 
+// What the slide of an exercise page states (its figures), for a screen reader: the
+// description of the answer boxes of that page (slot 0: every box of the page).
+struct Enonce {
+    int page;
+    int slot;
+    const char* texte;
+};
+// The statement for the box of that page and slot (empty when none).
+const char* EnonceDe(int page, int slot);
+
 // Where the calculator opens on an exercise page, from the slide's top left corner
 // (pixels): beside the statements, clear of every answer slot of the page (box, arrows,
 // Valider and the value it reveals). Once open, it stays where the learner puts it.

@@ -1,8 +1,16 @@
 #include "platform/Accessibility.h"
 
+#include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Controls.h"
 #include "platform/Interne.h"
@@ -35,14 +43,22 @@ public:
         if (!f->isWindow()) return QAccessible::Client;
         return f == Form::MainWindow() || qobject_cast<MdiForm*>(f) ? QAccessible::Window : QAccessible::Dialog;
     }
+    // A dialog's caption may start or end with blanks that only place it in its title
+    // bar: a screen reader reads the words. The main window keeps its caption whole.
+    QString text(QAccessible::Text t) const override {
+        const QString texte = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && role() == QAccessible::Dialog ? texte.trimmed() : texte;
+    }
 };
 
 // A label that may take the focus: a button named by its text while it does (its press
-// action clicks it), plain text otherwise.
+// action clicks it), plain text otherwise; an announced label is a status text.
 class InterfaceEtiquette : public QAccessibleWidget {
 public:
     explicit InterfaceEtiquette(Label* l) : QAccessibleWidget(l, QAccessible::StaticText), l_(l) {}
-    QAccessible::Role role() const override { return bouton() ? QAccessible::Button : QAccessible::StaticText; }
+    QAccessible::Role role() const override {
+        return bouton() ? QAccessible::Button : l_->Announced() ? QAccessible::StatusBar : QAccessible::StaticText;
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && l_->accessibleName().isEmpty()) return l_->text();
         return QAccessibleWidget::text(t);
@@ -64,15 +80,230 @@ private:
     Label* l_;
 };
 
+// What ties a box to its bar (a child of the box).
+class Compteur : public QObject {
+public:
+    Compteur(TextBox* boite, QAbstractSlider* barre, std::function<double(int)> valeurDe)
+        : QObject(boite), barre_(barre), valeurDe_(std::move(valeurDe)) {
+        setObjectName(QStringLiteral("b2Compteur"));
+    }
+    QAbstractSlider* barre() const { return barre_; }
+    double valeur(int position) const { return valeurDe_(position); }
+    double valeur() const { return barre_ ? valeurDe_(barre_->value()) : 0.0; }
+    double extreme(bool haut) const {
+        if (!barre_) return 0.0;
+        const double a = valeurDe_(barre_->minimum()), b = valeurDe_(barre_->maximum());
+        return haut ? std::max(a, b) : std::min(a, b);
+    }
+    void pas(bool monte) {
+        if (barre_ && barre_->isEnabled())
+            barre_->triggerAction(monte ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    }
+    // The position whose value is nearest to v.
+    void fixer(double v) {
+        if (!barre_ || !barre_->isEnabled()) return;
+        int meilleure = barre_->value();
+        double ecart = std::abs(valeur(meilleure) - v);
+        for (int p = barre_->minimum(); p <= barre_->maximum(); ++p)
+            if (const double e = std::abs(valeur(p) - v); e < ecart) meilleure = p, ecart = e;
+        barre_->setValue(meilleure);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !barre_) return false;
+        static constexpr struct {
+            int touche;
+            QAbstractSlider::SliderAction action;
+        } kTouches[] = {{Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+                        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+                        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+                        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+                        {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+                        {Qt::Key_End, QAbstractSlider::SliderToMaximum}};
+        const int touche = static_cast<QKeyEvent*>(e)->key();
+        for (const auto& t : kTouches)
+            if (t.touche == touche) {
+                if (barre_->isEnabled()) barre_->triggerAction(t.action);
+                return true;
+            }
+        return false;
+    }
+
+private:
+    QPointer<QAbstractSlider> barre_;
+    std::function<double(int)> valeurDe_;
+};
+
+Compteur* compteurDe(QObject* editeur) {
+    QObject* boite = editeur ? editeur->parent() : nullptr;
+    return boite ? boite->findChild<Compteur*>(QStringLiteral("b2Compteur"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// The box of a bar: one spin box with its value.
+class InterfaceCompteur : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    InterfaceCompteur(QWidget* editeur, Compteur* c) : QAccessibleWidget(editeur, QAccessible::SpinBox), c_(c) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            if (auto* e = qobject_cast<QLineEdit*>(widget())) return e->text();
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (!c_) return;
+        if (action == increaseAction() || action == decreaseAction())
+            c_->pas(action == increaseAction());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QVariant currentValue() const override { return c_ ? c_->valeur() : 0.0; }
+    void setCurrentValue(const QVariant& v) override {
+        if (c_) c_->fixer(v.toDouble());
+    }
+    QVariant maximumValue() const override { return c_ ? c_->extreme(true) : 0.0; }
+    QVariant minimumValue() const override { return c_ ? c_->extreme(false) : 0.0; }
+    QVariant minimumStepSize() const override {
+        if (!c_ || !c_->barre()) return 0.0;
+        const QAbstractSlider* b = c_->barre();
+        return std::abs(c_->valeur(b->minimum() + b->singleStep()) - c_->valeur(b->minimum()));
+    }
+
+private:
+    QPointer<Compteur> c_;
+};
+
+// A bar whose box speaks for it: out of what a screen reader reads.
+class InterfaceCachee : public QAccessibleWidget {
+public:
+    explicit InterfaceCachee(QWidget* w) : QAccessibleWidget(w, QAccessible::ScrollBar) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        s.focusable = false;
+        return s;
+    }
+};
+
+constexpr char kParSaBoite[] = "b2LuParSaBoite";
+constexpr char kNomEntree[] = "b2NomLu";
+
+// An entry of a menu bar read under a name of its own: what the toolkit's own entry gives
+// (its drop-down, its place, its state, its actions), its caption apart.
+class InterfaceEntree : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    InterfaceEntree(QMenuBar* barre, QAction* action) : barre_(barre), action_(action) {}
+    bool isValid() const override { return barre_ && action_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return barre_ ? barre_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(barre_.data()); }
+    int childCount() const override { return action_ && action_->menu() ? 1 : 0; }
+    QAccessibleInterface* child(int i) const override {
+        return i == 0 && childCount() ? QAccessible::queryAccessibleInterface(action_->menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override { return c && c == child(0) ? 0 : -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && action_ ? action_->property(kNomEntree).toString() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return QRect();
+        const QRect r = barre_->actionGeometry(action_);
+        return QRect(barre_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) return s;
+        s.focusable = true;
+        s.hasPopup = action_->menu() != nullptr;
+        s.disabled = !action_->isEnabled();
+        s.invisible = !action_->isVisible() || !barre_->isVisible();
+        s.focused = barre_->activeAction() == action_;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    void doAction(const QString& nom) override {
+        if (!isValid() || !action_->isEnabled()) return;
+        if (action_->menu() && (nom == pressAction() || nom == showMenuAction()))
+            barre_->setActiveAction(action_);
+        else if (nom == pressAction())
+            action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QMenuBar> barre_;
+    QPointer<QAction> action_;
+};
+
 QAccessibleInterface* fabrique(const QString&, QObject* o) {
+    if (auto* a = qobject_cast<QAction*>(o); a && a->property(kNomEntree).isValid())
+        for (QObject* w : a->associatedObjects())
+            if (auto* barre = qobject_cast<QMenuBar*>(w)) return new InterfaceEntree(barre, a);
+    if (auto* e = qobject_cast<QLineEdit*>(o))
+        if (Compteur* c = compteurDe(e)) return new InterfaceCompteur(e, c);
+    if (auto* b = qobject_cast<QAbstractSlider*>(o); b && b->property(kParSaBoite).toBool()) return new InterfaceCachee(b);
     if (auto* f = qobject_cast<Form*>(o)) return new InterfaceFenetre(f);
-    if (auto* l = dynamic_cast<Label*>(o); l && l->property(kMayTakeFocus).toBool()) return new InterfaceEtiquette(l);
+    if (auto* l = dynamic_cast<Label*>(o); l && (l->property(kMayTakeFocus).toBool() || l->Announced()))
+        return new InterfaceEtiquette(l);
     return nullptr;
 }
 
 }  // namespace
 
+// An interface made before the object's kind changed is made again on the next query.
+static void refaire(QObject* o) {
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
+}
+
+void SetSpinBox(TextBox& boite, QAbstractSlider& barre, std::function<double(int)> valeurDe) {
+    if (auto* ancien = boite.findChild<Compteur*>(QStringLiteral("b2Compteur"), Qt::FindDirectChildrenOnly)) {
+        boite.editor()->removeEventFilter(ancien);
+        delete ancien;
+    }
+    auto* c = new Compteur(&boite, &barre, std::move(valeurDe));
+    boite.editor()->installEventFilter(c);
+    barre.setProperty(kParSaBoite, true);
+    QWidget* editeur = boite.editor();
+    QObject::connect(&barre, &QAbstractSlider::valueChanged, c, [c, editeur] {
+        QAccessibleValueChangeEvent ev(editeur, c->valeur());
+        interne::signaler(ev);
+    });
+    refaire(editeur);
+    refaire(&barre);
+}
+
+void SetMenuName(Menu& entree, const QString& nom) {
+    entree.action()->setProperty(kNomEntree, nom);
+    refaire(entree.action());
+}
+
+static ObservateurLecteur& observateur() {
+    static ObservateurLecteur o;
+    return o;
+}
+
+void SetReaderObserver(ObservateurLecteur o) { observateur() = std::move(o); }
+
 namespace interne {
+void signaler(QAccessibleEvent& e) {
+    if (const ObservateurLecteur& o = observateur()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.object());
+        o(e.object(), e.type(), a ? a->text(QAccessible::Name) : QString());
+    }
+    if (QAccessible::isActive()) QAccessible::updateAccessibility(&e);
+}
+
 void installAccessibility() { QAccessible::installFactory(fabrique); }
 
 void renewLabelInterface(Label* l) {

@@ -8,16 +8,21 @@
 // Every top-level window is exposed as a dialog (the program's main window and the
 // exercise frame as windows) named by its caption; a label made to take the focus
 // (Label::setTakesFocus) is exposed as a button that its press action clicks.
+#include <QAccessible>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QAbstractSlider;
 class QWidget;
 
 namespace plat {
 
 class Control;
 class Label;
+class Menu;
+class TextBox;
 
 // The name a screen reader says for the control: set on the control and on what takes
 // its focus in its place (the editor of a text box). A button keeps this name whatever
@@ -30,7 +35,27 @@ void SetAccessibleName(Control& c, const QString& name);
 // controls (a window with such boxes makes its controls in the order of the screen).
 void SetTabOrder(const std::vector<QWidget*>& order);
 
+// A box that shows the value set with the small bar beside it (an answer set with the
+// arrows): a screen reader meets one spin box, named as the box, whose value is the
+// number the box shows and whose Increase and Decrease actions move the bar one step;
+// the bar itself is left out of what it reads. In the box, the arrow keys move the bar as
+// its arrows do (up raises the value), Page Up and Page Down by its large step, Home and
+// End to either end. `valeurDe` gives the number shown for a position of the bar.
+void SetSpinBox(TextBox& boite, QAbstractSlider& barre, std::function<double(int position)> valeurDe);
+
+// The name a screen reader says for an entry of a menu bar whose caption is a sign (the
+// help menu's "?"); the caption stays on the bar.
+void SetMenuName(Menu& entree, const QString& nom);
+
+// What the windows tell a screen reader away from the focus (a text announced, a value
+// changed) goes to the reader through the toolkit when one listens, and to the observer
+// set here (the tests) in any case, with the name the object then has.
+using ObservateurLecteur = std::function<void(QObject* objet, QAccessible::Event type, const QString& nom)>;
+void SetReaderObserver(ObservateurLecteur observateur);
+
 namespace interne {
+// Tells the reader (and the observer) of the event.
+void signaler(QAccessibleEvent& e);
 // Installs the window and label interfaces above, once per run.
 void installAccessibility();
 // The label's interface made again as one that may take the focus (one made before it

@@ -174,14 +174,23 @@ public:
     // made (false there for a label that takes the focus only later).
     bool TakesFocus() const { return focusPolicy() != Qt::NoFocus; }
     void setTakesFocus(bool on);
+    // A text that changes away from the focus (a score, a verdict, a display): a screen
+    // reader meets a status text, and is told of each new text as it shows.
+    bool Announced() const;
+    void setAnnounced(bool on);
+    // Tells the reader of the text now, although it did not change (as it shows, if hidden).
+    void Announce();
 
 protected:
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     void fit();
+    void annoncer();
+    bool annoncePendante_ = false;
     QString caption_;
     int alignment_ = 0;
     bool autoSize_ = false, wordWrap_ = false;
@@ -327,6 +336,9 @@ private:
 };
 
 // ---------------------------------------------------------------- TextBox
+// Holds only characters the Windows-1252 code page has, no control character (a line
+// break only in a box of several lines), and at most MaxLength characters, whatever
+// brings the text in: keys, a paste, an assistive tool.
 class TextBox : public QWidget, public Control {
 public:
     TextBox(QWidget* container, const QString& name);
@@ -361,6 +373,8 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    bool tenirLigne();
+    bool tenirLignes();
     QLineEdit* line_;
     QPlainTextEdit* multi_ = nullptr;
     int maxLength_ = 0;

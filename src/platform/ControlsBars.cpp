@@ -39,6 +39,16 @@ Menu::Menu(Form* form, const QString& name, const QString& caption, Menu* parent
     // as a user does it: each enclosing menu's Click first, then its own.
     connect(action_, &QAction::triggered, this, [this] {
         if (menu_) return;
+        // Chosen on the menu bar at the keyboard (Alt, the arrows, Enter): the bar gives
+        // the keyboard back to where it was before it acts, so that what the entry opens
+        // and closes leaves the focus there, not on a bar with nothing highlighted.
+        if (!parent_) {
+            QMenuBar* barre = form_->MenuBar();
+            if (barre && barre->hasFocus()) {
+                QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(barre, &echap);
+            }
+        }
         if (parent_ && !parent_->listeOuverte_)
             choose();
         else

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
@@ -29,9 +30,42 @@ Label::Label(QWidget* container, const QString& name) : QLabel(container), Contr
 }
 
 void Label::setCaption(const QString& c) {
+    const bool nouveau = c != caption_;
     caption_ = c;
     setText(c);
     fit();
+    if (nouveau && Announced() && !c.trimmed().isEmpty()) {
+        annoncePendante_ = true;
+        if (isVisible()) annoncer();
+    }
+}
+
+bool Label::Announced() const { return property(kAnnounced).toBool(); }
+
+void Label::setAnnounced(bool on) {
+    if (on == Announced()) return;
+    setProperty(kAnnounced, on);
+    renewLabelInterface(this);
+}
+
+void Label::Announce() {
+    annoncePendante_ = true;
+    if (isVisible()) annoncer();
+}
+
+// The reader is told of the new text as of a status text that appears: a text shown
+// (the state "showing" set anew) and its name changed to the text.
+void Label::annoncer() {
+    annoncePendante_ = false;
+    QAccessibleEvent montre(this, QAccessible::ObjectShow);
+    interne::signaler(montre);
+    QAccessibleEvent nom(this, QAccessible::NameChanged);
+    interne::signaler(nom);
+}
+
+void Label::showEvent(QShowEvent* e) {
+    QLabel::showEvent(e);
+    if (annoncePendante_) annoncer();
 }
 
 void Label::setAlignment(int a) {

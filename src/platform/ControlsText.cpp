@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "platform/Cp1252.h"
 #include "platform/Interne.h"
 
 namespace plat {
@@ -31,7 +32,7 @@ TextBox::TextBox(QWidget* container, const QString& name)
     line_->show();
     watch(line_);
     connect(line_, &QLineEdit::textChanged, this, [this] {
-        if (!multiLine_) fire(Change);
+        if (!multiLine_ && tenirLigne()) fire(Change);
     });
 }
 
@@ -44,12 +45,51 @@ void TextBox::setText(const QString& t) {
         line_->setText(maxLength_ > 0 ? t.left(maxLength_) : t);
         return;
     }
-    if (t != multi_->toPlainText()) multi_->setPlainText(t);
+    const QString propre = maxLength_ > 0 ? t.left(maxLength_) : t;
+    if (propre != multi_->toPlainText()) multi_->setPlainText(propre);
 }
 
 void TextBox::setMaxLength(int n) {
     maxLength_ = std::max(0, n);
     line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    if (multi_) tenirLignes();
+}
+
+// Every text box of the program feeds a file in the Windows-1252 code page: whatever
+// brings a text in (keys, a paste, an assistive tool setting the value), a character the
+// file cannot hold never stays in the box, and a box of several lines holds no more than
+// MaxLength characters, as a box of one line does by itself. Returns whether the text
+// was already within these bounds (otherwise it is corrected, and the correction itself
+// is the change that tells the window).
+bool TextBox::tenirLigne() {
+    const QString t = line_->text();
+    const QString propre = TexteCp1252(t);
+    if (propre == t) return true;
+    const int curseur = line_->cursorPosition() - int(t.left(line_->cursorPosition()).size() -
+                                                      TexteCp1252(t.left(line_->cursorPosition())).size());
+    line_->setText(propre);
+    line_->setCursorPosition(curseur);
+    return false;
+}
+
+bool TextBox::tenirLignes() {
+    const QString t = multi_->toPlainText();
+    QString propre = TexteCp1252(t, true);
+    QTextCursor c = multi_->textCursor();
+    int curseur = c.position() - int(t.left(c.position()).size() - TexteCp1252(t.left(c.position()), true).size());
+    // Too long: what was just put in at the caret goes, else the end.
+    if (maxLength_ > 0 && propre.size() > maxLength_) {
+        const int trop = int(propre.size()) - maxLength_;
+        const int debut = curseur >= trop ? curseur - trop : maxLength_;
+        propre.remove(debut, trop);
+        curseur = std::min(debut, maxLength_);
+    }
+    if (propre == t) return true;
+    multi_->setPlainText(propre);
+    c = multi_->textCursor();
+    c.setPosition(std::clamp(curseur, 0, int(propre.size())));
+    multi_->setTextCursor(c);
+    return false;
 }
 
 namespace {
@@ -101,7 +141,7 @@ void TextBox::setMultiLine(bool on) {
         watch(multi_);
         watch(multi_->viewport());
         connect(multi_, &QPlainTextEdit::textChanged, this, [this] {
-            if (multiLine_) fire(Change);
+            if (multiLine_ && tenirLignes()) fire(Change);
         });
     }
     const QString text = Text();

@@ -51,4 +51,20 @@ QString UpperCp1252(const QString& text) {
     return s;
 }
 
+bool CaractereCp1252(QChar c, bool lignes) {
+    if (c == QLatin1Char('\n')) return lignes;
+    const unsigned char b = UnicodeToCp1252(c);
+    if (b == '?' && c != QLatin1Char('?')) return false;  // not in the code page
+    const char16_t u = Cp1252ToUnicode(b).unicode();
+    return u >= 0x20 && u != 0x7F && !(u >= 0x80 && u <= 0x9F);
+}
+
+QString TexteCp1252(const QString& text, bool lignes) {
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (CaractereCp1252(c, lignes)) s.append(c);
+    return s;
+}
+
 }  // namespace plat

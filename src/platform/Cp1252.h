@@ -13,5 +13,10 @@ QString FromCp1252(const QByteArray& bytes);
 QByteArray ToCp1252(const QString& text);
 // Upper case as the code page knows it: accented letters too (é -> É, ÿ -> Ÿ); ß and µ kept.
 QString UpperCp1252(const QString& text);
+// Whether a text kept in a file may hold the character: the code page has it and it is
+// no control character (a line break only where `lignes`, for a box of several lines).
+bool CaractereCp1252(QChar c, bool lignes = false);
+// The text without the characters above it may not hold.
+QString TexteCp1252(const QString& text, bool lignes = false);
 
 }  // namespace plat

@@ -44,6 +44,8 @@ void ensureSetup();
 // caption or tool tip replaces it); a label may take the focus (Label::setTakesFocus).
 inline constexpr char kGivenName[] = "b2GivenAccessibleName";
 inline constexpr char kMayTakeFocus[] = "b2MayTakeFocus";
+// A label whose new texts a screen reader is told of (Label::setAnnounced).
+inline constexpr char kAnnounced[] = "b2Announced";
 
 // The offscreen platform of the tests cannot stack windows and says so each time.
 inline void bringToFront(QWidget* w) {

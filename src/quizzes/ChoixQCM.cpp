@@ -30,6 +30,7 @@ ChoixQCM::ChoixQCM() {
     setMinMaxButtons(false, false);
     setBackColor(plat::RGB(227, 232, 231));
     setCaption(QStringLiteral(" Que desirez vous ?"));
+    setEscapeCloses(true);
     // The Tab key goes from control to control, never to the window itself.
     setFocusPolicy(Qt::NoFocus);
 

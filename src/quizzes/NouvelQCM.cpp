@@ -31,6 +31,13 @@ const QColor kFondEtiquette = plat::RGB(225, 227, 232);
 constexpr int kLargeurMaxImage = 650, kHauteurMaxImage = 350;  // pixels
 // Room left for the window's title bar out of 0.99 of the screen's height.
 constexpr int kBarreDeTitre = 32 * 15;
+// Each box takes no more than its field of the question record keeps.
+template <class Champ>
+constexpr int largeur(const Champ FicheQuestion::*) { return Champ::Largeur; }
+constexpr int kMaxTheme = largeur(&FicheQuestion::Theme);
+constexpr int kMaxQuestion = largeur(&FicheQuestion::Question);
+constexpr int kMaxReponse = std::min(LongueurMaxReponse, largeur(&FicheQuestion::ReponseA));
+constexpr int kMaxImage = std::min(LongueurMaxImage, largeur(&FicheQuestion::Image));
 
 plat::Label* etiquette(plat::Form* f, QWidget* dans, const QString& nom, const QString& texte, double taille, bool gras,
                        QColor couleur) {
@@ -58,6 +65,7 @@ NouvelQCM::NouvelQCM() {
     setMinMaxButtons(false, false);
     setBackColor(plat::RGB(227, 232, 231));
     setCaption(QStringLiteral("Création QCM"));
+    setEscapeCloses(true);
     // The Tab key goes from control to control, never to the window itself.
     setFocusPolicy(Qt::NoFocus);
 
@@ -71,7 +79,7 @@ NouvelQCM::NouvelQCM() {
     Label5 = etiquette(this, nullptr, "Label5", QStringLiteral("Thème :"), 9.75, true, kBleuFonce);
     Label5->setBackStyle(0);
     Label5->Move(100, 420, 1305, 255);
-    Text7 = boite(this, "Text7", 0, false);
+    Text7 = boite(this, "Text7", kMaxTheme, false);
     Text7->Move(1680, 420, 1485, 285);
     Label1 = etiquette(this, nullptr, "Label1", QStringLiteral("Question"), 9.75, true, kBleuFonce);
     Label1->setBackColor(kFondEtiquette);
@@ -81,13 +89,13 @@ NouvelQCM::NouvelQCM() {
     L_NumQuestion->setBorderStyle(1);
     L_NumQuestion->setAlignment(2);
     L_NumQuestion->Move(1050, 840, 525, 300);
-    Text1 = boite(this, "Text1", 200, true);
+    Text1 = boite(this, "Text1", kMaxQuestion, true);
     Text1->Move(1665, 750, 5445, 770);
     Label2 = etiquette(this, nullptr, "Label2", QStringLiteral("Image éventuelle, exemple : bouteilles.jpg"), 9.75, true,
                        kBleuFonce);
     Label2->setBackColor(kFondEtiquette);
     Label2->Move(105, 1680, 4485, 285);
-    Text6 = boite(this, "Text6", LongueurMaxImage, false);
+    Text6 = boite(this, "Text6", kMaxImage, false);
     Text6->Move(4710, 1575, 2400, 390);
     // The controls are made in the order the Tab key follows, the order of the screen:
     // the theme, the question, the picture's name and the list of pictures beside it,
@@ -111,7 +119,7 @@ NouvelQCM::NouvelQCM() {
         *opts[i] = o;
     }
     for (int i = 0; i < 4; ++i) {
-        *textes[i] = boite(this, QStringLiteral("Text%1").arg(i + 2), LongueurMaxReponse, true);
+        *textes[i] = boite(this, QStringLiteral("Text%1").arg(i + 2), kMaxReponse, true);
         (*textes[i])->Move(700, 2100 + 1035 * i, 4000, 900);
     }
     OptionA->Click = [this] { OptionA_Click(); };

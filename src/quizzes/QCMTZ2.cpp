@@ -43,6 +43,7 @@ QCMTZ2::QCMTZ2() : generateur_(std::make_unique<Generateur>()) {
     setMinMaxButtons(false, false);
     setBackColor(plat::RGB(224, 224, 224));
     setCaption(QStringLiteral("     QCM"));
+    setEscapeCloses(true);  // as its close box does
     // The Tab key goes from control to control, never to the window itself.
     setFocusPolicy(Qt::NoFocus);
 
@@ -108,6 +109,7 @@ QCMTZ2::QCMTZ2() : generateur_(std::make_unique<Generateur>()) {
     L_points->setBorderStyle(1);
     L_points->setBackColor(Qt::white);
     L_points->Move(5550, 8100, 1061, 307);
+    L_points->setAnnounced(true);
 
     Picture2 = addControl<plat::PictureBox>("Picture2");
     Picture2->setAutoSize(true);
@@ -309,8 +311,14 @@ void QCMTZ2::ValiderReponse() {
         r.Points = static_cast<int16_t>(points);
         if (Vrok().Pilote.ModeEvaluation) enregistrer();
         TotalPoints += points;
-        L_points->setCaption(QStringLiteral(" ") + QString::number(TotalPoints) + QStringLiteral(" points"));
+        // A screen reader is told whether the answer was right, and the points.
+        L_points->setAccessibleName((points > 0 ? QStringLiteral("Bonne réponse. ") : QStringLiteral("Mauvaise réponse. ")) +
+                                    QString::number(TotalPoints) + QStringLiteral(" points"));
+        const QString texte = QStringLiteral(" ") + QString::number(TotalPoints) + QStringLiteral(" points");
+        const bool dejaLu = L_points->isVisible() && L_points->Caption() == texte;
+        L_points->setCaption(texte);
         L_points->setVisible(true);
+        if (dejaLu) L_points->Announce();  // the same points: the verdict alone is new
     }
     if (NbReponses >= QuestionsDeLaSerie())
         terminerSerie();

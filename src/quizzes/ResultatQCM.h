@@ -50,8 +50,17 @@ public:
     // The success rate of a run: the whole part of 10 x points / answers (0 without answers).
     static int TauxDeReussite(int totalPoints, int reponses);
 
+    // The rows of answers shown; who answered which questionnaire and when, as a screen
+    // reader reads it before the table ("Aucun fichier choisi" before a run is shown).
+    int NbLignesMontrees = 0;
+    QString Resume() const;
+    class Grille;
+
 private:
     void viderTableau();
+    void montrees(int lignes, bool enTete);
+    Grille* grille_ = nullptr;
+    bool enTeteLu_ = false;
 };
 
 }  // namespace quizzes

@@ -24,6 +24,10 @@ CX_DanElec::CX_DanElec() {
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setOpenLinks(false);
     RichTextBox1->setReadOnly(true);
+    // A caret the arrow keys move line by line, as in a document: a screen reader reads
+    // the line it reaches (the page stays read-only).
+    RichTextBox1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse |
+                                          Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
     RichTextBox1->setAccessibleName(QStringLiteral("Page sur le danger électrique"));
 }
 

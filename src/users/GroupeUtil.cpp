@@ -249,10 +249,19 @@ GroupeUtil::GroupeUtil() {
         b->setMaxLength(10);
         b->editor()->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
-    B_Valider = bouton(this, "B_Valider", QStringLiteral("&Valider"));
+    // Its own access letter: Alt+V stays the window's Valider.
+    B_Valider = bouton(this, "B_Valider", QStringLiteral("Val&ider"));
     B_Valider->Move(5100, 6923, 900, 375);
     B_Valider->setEnabled(false);
     B_Valider->Click = [this] { B_Valider_Click(); };
+    plat::SetAccessibleName(*B_Valider, QStringLiteral("Valider le mot de passe"));
+    // Enter in either box validates the password, as its Valider does.
+    for (plat::TextBox* b : {T_MotPasse, T_Confirmation})
+        b->KeyPress = [this](int& KeyAscii) {
+            if (KeyAscii != 13) return;
+            KeyAscii = 0;
+            B_Valider->click();
+        };
     Label5 = etiquette(this, "Label5",
                        QStringLiteral("En cas d'oubli du mot de passe, supprimez le fichier \"pilote.kvx\" du dossier du "
                                       "programme : les groupes sont conservés."),
@@ -394,6 +403,8 @@ bool GroupeUtil::verifierCode(int i) {
     if (users::CodeValide(code) || (users::Blanc(code) && users::Blanc(Text[i]->Text()))) return true;
     plat::MsgBox(QStringLiteral("Le code de l'utilisateur %1 doit compter exactement 3 caractères, sans espace.").arg(i),
                  plat::vbExclamation, kTitre);
+    // Also while the password zone holds the other boxes: the code is put right first.
+    Text[20 + i]->setEnabled(true);
     Text[20 + i]->SetFocus();
     toutSelectionner(Text[20 + i]);
     return false;
@@ -442,28 +453,32 @@ void GroupeUtil::suivreRemiseAZero(int i) {
 // then nothing of the edits is in the file.
 void GroupeUtil::B_OK_Click() {
     efficaciteDesOptions();
+    if (!enregistrerUtilisateurs()) return;
+    Unload();
+}
+
+bool GroupeUtil::enregistrerUtilisateurs() {
     std::vector<int> modifies;
     if (!cheminCharge_.isEmpty())
         for (int i = 1; i <= 20; ++i)
             if (modifie(i)) {
-                if (!verifierCode(i)) return;
+                if (!verifierCode(i)) return false;
                 modifies.push_back(i);
             }
+    if (modifies.empty()) return true;
     Ecrits ecrits;
-    if (!modifies.empty()) {
-        const auto prendre = [this](int i) {
-            prendreBoites(i);
-            UtilisateurEdite.EtapeParcours = 0;
-        };
-        if (!modifierGroupe(cheminCharge_, modifies, UtilisateurEdite, prendre,
-                            QStringLiteral("Impossible d'enregistrer les utilisateurs modifiés"), ecrits))
-            return;
-        for (int i : modifies) {
-            UtilisateurEdite = ecrits[i];
-            suivreRenommage(i);
-        }
+    const auto prendre = [this](int i) {
+        prendreBoites(i);
+        UtilisateurEdite.EtapeParcours = 0;
+    };
+    if (!modifierGroupe(cheminCharge_, modifies, UtilisateurEdite, prendre,
+                        QStringLiteral("Impossible d'enregistrer les utilisateurs modifiés"), ecrits))
+        return false;
+    for (int i : modifies) {
+        UtilisateurEdite = ecrits[i];
+        suivreRenommage(i);
     }
-    Unload();
+    return true;
 }
 
 // ---------------------------------------------------------------- resets
@@ -530,7 +545,9 @@ void GroupeUtil::B_ChMotPass_Click() {
     T_MotPasse->SetFocus();
 }
 
-// The new password is what the two boxes show now; nothing else ever stores it.
+// The new password is what the two boxes show now; nothing else ever stores it. The
+// names and codes edited before the zone opened are saved with it, as Valider saves them:
+// closing the window never loses them.
 void GroupeUtil::B_Valider_Click() {
     const QString tape = T_MotPasse->Text();
     if (MotDePasseVide(tape)) {
@@ -551,6 +568,8 @@ void GroupeUtil::B_Valider_Click() {
         toutSelectionner(T_MotPasse);
         return;
     }
+    efficaciteDesOptions();
+    if (!enregistrerUtilisateurs()) return;
     FixerMotDePasse(Vrok().Pilote, tape);
     if (!SauverPilote()) return;
     Unload();

@@ -14,7 +14,8 @@
 // when a record is written.
 // Codes are stored in upper case and must have exactly 3 characters, none a space;
 // a row emptied of both name and code is an empty place in the group.
-// A new password is typed twice, masked, and saved only by B_Valider.
+// A new password is typed twice, masked, and saved only by B_Valider (which saves the
+// names and codes edited too).
 #include <QString>
 
 #include <array>
@@ -83,6 +84,9 @@ private:
     void efficaciteDesOptions();
     bool modifie(int i) const;
     bool verifierCode(int i);
+    // Writes the names and codes edited; false (and nothing written) when a code is
+    // refused or the file cannot be written.
+    bool enregistrerUtilisateurs();
     void prendreBoites(int i);
     bool estUtilisateurConnecte(int i) const;
     void suivreRenommage(int i);

@@ -105,6 +105,12 @@ LoginUtil::LoginUtil() {
     cmdOK->Move(4380, 4590, 1140, 390);
     cmdOK->setCaption(QStringLiteral("&OK"));
     cmdOK->Click = [this] { cmdOK_Click(); };
+    // Enter in the code box signs in, as OK does.
+    txtPassword->KeyPress = [this](int& KeyAscii) {
+        if (KeyAscii != 13) return;
+        KeyAscii = 0;
+        cmdOK->click();
+    };
     for (plat::CommandButton* b : {cmdCancel, cmdOK}) b->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     plat::SetTabOrder({txtUserName, txtPassword, cmdOK, cmdCancel, List1, File1});

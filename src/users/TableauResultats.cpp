@@ -259,6 +259,8 @@ void TableauResultats::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_PageDown: placer(ligne_ + 10, colonne_); break;
         case Qt::Key_Home: ctrl ? placer(std::min(0, derniere), 0) : placer(ligne_, 0); break;
         case Qt::Key_End: ctrl ? placer(derniere, Colonnes() - 1) : placer(ligne_, Colonnes() - 1); break;
+        // Escape closes the table's window as its close box does.
+        case Qt::Key_Escape: window()->close(); break;
         default: QWidget::keyPressEvent(e); return;
     }
     e->accept();

@@ -170,7 +170,7 @@ TEST_F(NomsAccessiblesTest, EveryOtherWindow) {
 }
 
 // Each window of its own reads as a window (the main menu) or a dialog, under its title
-// (the page windows' without the blanks that pad it), or under the name it gives itself
+// (a dialog's without the blanks that pad it), or under the name it gives itself
 // where its title bar says nothing (the about box) or it has none (the danger picture).
 TEST_F(NomsAccessiblesTest, WindowsReadAsWindowsUnderTheirTitles) {
     const struct {
@@ -190,7 +190,7 @@ TEST_F(NomsAccessiblesTest, WindowsReadAsWindowsUnderTheirTitles) {
         {[]() -> plat::Form& { return plat::Default<shell::CX_Danger>(); }, QAccessible::Dialog,
          QStringLiteral("Méfiez-vous des dangers électriques")},
         {[]() -> plat::Form& { return plat::Default<courses::Calculatrice>(); }, QAccessible::Dialog,
-         QStringLiteral(" Calculatrice")},
+         QStringLiteral("Calculatrice")},
         {[]() -> plat::Form& { return plat::Default<courses::Cour1p>(); }, QAccessible::Dialog,
          QStringLiteral("Le courant électrique")},
     };
@@ -219,6 +219,54 @@ TEST_F(NomsAccessiblesTest, TheCalculatorsSignsAreNamedInWords) {
     for (const auto& [b, nom] : touches)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name), QString::fromUtf8(nom))
             << b->Name().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Names that read well: the help menu is "Aide" (its caption stays "?") and opens its
+// list as before; a dialog whose caption starts or ends with blanks is read without them.
+TEST_F(NomsAccessiblesTest, TheHelpMenuAndTheDialogsReadWithoutSignsOrBlanks) {
+    app::AAAB2& m = plat::Default<app::AAAB2>();
+    m.Show();
+    EXPECT_EQ(m.MenuAide->Caption(), QStringLiteral("?"));
+    QAccessibleInterface* barre = QAccessible::queryAccessibleInterface(m.MenuBar());
+    ASSERT_TRUE(barre);
+    QAccessibleInterface* aide = nullptr;
+    QStringList noms;
+    for (int i = 0; i < barre->childCount(); ++i) {
+        QAccessibleInterface* c = barre->child(i);
+        noms << c->text(QAccessible::Name);
+        if (c->object() == m.MenuAide->action()) aide = c;
+    }
+    ASSERT_TRUE(aide) << noms.join(", ").toStdString();
+    EXPECT_EQ(aide->text(QAccessible::Name), QStringLiteral("Aide"));
+    EXPECT_EQ(aide->role(), QAccessible::MenuItem);
+    EXPECT_EQ(aide->parent(), barre);
+    ASSERT_EQ(aide->childCount(), 1);
+    QAccessibleInterface* liste = aide->child(0);
+    ASSERT_TRUE(liste);
+    ASSERT_GE(liste->childCount(), 1);
+    EXPECT_EQ(liste->child(0)->text(QAccessible::Name), QStringLiteral("A propos"));
+    EXPECT_TRUE(noms.contains(QStringLiteral("Gestion")));
+
+    const struct {
+        std::function<plat::Form&()> ouvrir;
+        QString nom;
+    } cas[] = {
+        {[]() -> plat::Form& { return plat::Default<quizzes::QCMTZ2>(); }, QStringLiteral("QCM")},
+        {[]() -> plat::Form& { return plat::Default<quizzes::ResultatQCM>(); }, QStringLiteral("Bilan du QCM")},
+        {[]() -> plat::Form& { return plat::Default<users::LoginUtil>(); }, QStringLiteral("UTILISATEURS")},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom.toStdString());
+        plat::Form& f = k.ouvrir();
+        f.Show();
+        EXPECT_NE(f.Caption(), k.nom) << "the caption keeps its blanks";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&f)->text(QAccessible::Name), k.nom);
+        f.Unload();
+    }
 }
 
 }  // namespace

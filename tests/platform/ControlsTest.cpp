@@ -394,6 +394,7 @@ TEST_F(ControlsTest, TextBoxKeyPressChangeAndMaxLength) {
     EXPECT_EQ(t->SelText(), "yz");
     t->setMultiLine(true);
     EXPECT_EQ(t->Text(), "xyz");
+    t->setMaxLength(0);  // a box of several lines keeps a MaxLength too: none here
     t->setText("deux\nlignes");
     EXPECT_EQ(t->Text(), "deux\nlignes");
 }

@@ -9,6 +9,7 @@
 #include "quizzes/QCMTZ2.h"
 #include "quizzes/ResultatQCM.h"
 #include "resources/StringTable.h"
+#include "courses/EcouteLecteur.h"
 #include "support/Clavier.h"
 
 using namespace shell;
@@ -191,9 +192,9 @@ TEST_F(ClavierQCMTest, EveryBoxListAndWindowIsNamed) {
         const char* titre;
         std::function<plat::Form&()> ouvrir;
     } fenetres[] = {
-        {"     QCM", [] () -> plat::Form& { return plat::Default<QCMTZ2>(); }},
-        {" Que desirez vous ?", [] () -> plat::Form& { return plat::Default<ChoixQCM>(); }},
-        {" Bilan du QCM", [] () -> plat::Form& { return plat::Default<ResultatQCM>(); }},
+        {"QCM", [] () -> plat::Form& { return plat::Default<QCMTZ2>(); }},
+        {"Que desirez vous ?", [] () -> plat::Form& { return plat::Default<ChoixQCM>(); }},
+        {"Bilan du QCM", [] () -> plat::Form& { return plat::Default<ResultatQCM>(); }},
         {"Création QCM", [] () -> plat::Form& { return plat::Default<NouvelQCM>(); }},
     };
     for (const auto& w : fenetres) {
@@ -221,6 +222,67 @@ TEST_F(ClavierQCMTest, TheReportIsReadAtTheKeyboard) {
     EXPECT_EQ(r.File1->FileName(), QStringLiteral("DEUX.RES"));
     EXPECT_TRUE(r.Label2->Visible());
     EXPECT_EQ(Tabulations(*this, 2), (std::vector<std::string>{"B_Imprimer", "File1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Escape closes each questionnaire window as its close box does (the chooser, the runner
+// and the report have no button for it): the window goes and the main menu is free again.
+TEST_F(ClavierQCMTest, EscapeClosesEachQuestionnaireWindow) {
+    struct Cas {
+        const char* nom;
+        std::function<void()> ouvrir;
+        std::function<bool()> ouverte;
+    };
+    const Cas kCas[] = {
+        {"ChoixQCM", [] { plat::Default<ChoixQCM>().Show(); }, [] { return plat::IsLoaded<ChoixQCM>(); }},
+        {"QCMTZ2", [] { plat::Default<QCMTZ2>().Show(); }, [] { return plat::IsLoaded<QCMTZ2>(); }},
+        {"ResultatQCM", [] { plat::Default<ResultatQCM>().Show(); }, [] { return plat::IsLoaded<ResultatQCM>(); }},
+        {"NouvelQCM",
+         [] {
+             Vrok().NomFichierQCM = QStringLiteral("A.KVX");
+             plat::Default<NouvelQCM>().Show();
+         },
+         [] { return plat::IsLoaded<NouvelQCM>(); }},
+    };
+    for (const Cas& k : kCas) {
+        SCOPED_TRACE(k.nom);
+        k.ouvrir();
+        ASSERT_TRUE(k.ouverte());
+        ASSERT_TRUE(focused()) << "the window opens with the keyboard on a control";
+        touche(Qt::Key_Escape);
+        EXPECT_FALSE(k.ouverte()) << "still open";
+        EXPECT_TRUE(plat::Form::MainWindow() == nullptr || plat::Form::MainWindow()->isEnabled());
+    }
+}
+
+// The runner tells a screen reader, away from the focus, whether the answer was right and
+// the points: a status text announced after each answer.
+TEST_F(ClavierQCMTest, TheRunnerAnnouncesEachVerdictAndThePoints) {
+    test::EcouteLecteur lecteur;
+    QCMTZ2& f = ouvrirQCM();
+    touche(Qt::Key_Down);
+    touche(Qt::Key_Return);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.L_points)->role(), QAccessible::StatusBar);
+    QStringList attendus;
+    int total = 0;
+    for (int k = 0; k < 3; ++k) {
+        const QString bonne = quizzes::QuestionQCM().BonneReponse.texte();
+        // The right answer first, then wrong ones: the same points said twice.
+        plat::CommandButton* bouton = nullptr;
+        for (int p = 0; p < 4; ++p) {
+            const QString lettre = QString(QChar('a' + (p + f.Rotation - 1) % 4));
+            if ((k == 0) == (lettre == bonne)) bouton = std::array{f.B_A, f.B_B, f.B_C, f.B_D}[p];
+        }
+        ASSERT_TRUE(bouton);
+        total += k == 0 ? 10 : 0;
+        attendus << (k == 0 ? QStringLiteral("Bonne réponse. ") : QStringLiteral("Mauvaise réponse. ")) +
+                        QString::number(total) + QStringLiteral(" points");
+        bouton->userClick();
+    }
+    EXPECT_EQ(lecteur.annonces(f.L_points), attendus);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The manager's side: naming or choosing a questionnaire, then writing its questions.
 #include "QuizFixture.h"
 
+#include <QAccessible>
 #include <QFileInfo>
+#include <QTest>
 
 #include "quizzes/ChoixQCM.h"
 #include "quizzes/NouvelQCM.h"
+#include "support/Clavier.h"
 
 using namespace shell;
 
@@ -183,7 +186,8 @@ TEST_F(EditeurTest, SavingAsksWritesTheRecordAndShowsTheNext) {
 TEST_F(EditeurTest, WhatTheEditorSavesReadsAsAQuestionnaire) {
     ecrireQuestionnaire("Q.KVX", {});
     NouvelQCM& e = editer("Q.KVX");
-    // Accents of the code page, a line break typed in the box, a control character pasted.
+    // Accents of the code page, a line break typed in the box, a control character pasted
+    // (which the box refuses).
     e.Text1->setText(QStringLiteral("Quel appareil protège\nles personnes d'un défaut\x07 à la terre ?"));
     e.Text2->setText(QStringLiteral("Le disjoncteur différentiel 30 mA"));
     e.Text3->setText(QStringLiteral("Le cœur du fusible : 16 A, 2 €"));
@@ -197,7 +201,7 @@ TEST_F(EditeurTest, WhatTheEditorSavesReadsAsAQuestionnaire) {
     const quizzes::Controle k = quizzes::ControlerQuestionnaire(appPath("Qcm/Q.KVX"));
     EXPECT_TRUE(k.ok()) << k.raison.toStdString();
     const FicheQuestion q = lireQuestion("Q.KVX", 1);
-    EXPECT_EQ(q.Question.trimmed(), QStringLiteral("Quel appareil protège\nles personnes d'un défaut  à la terre ?"));
+    EXPECT_EQ(q.Question.trimmed(), QStringLiteral("Quel appareil protège\nles personnes d'un défaut à la terre ?"));
     EXPECT_EQ(q.ReponseB.trimmed(), QStringLiteral("Le cœur du fusible : 16 A, 2 €"));
     EXPECT_EQ(q.ReponseD.texte(), QString(160, QLatin1Char(' ')));
 }
@@ -294,6 +298,33 @@ TEST_F(EditeurTest, PicturePickerWarnsAboutNamesAndSizes) {
     }
     // The picker does not touch the stored question.
     EXPECT_TRUE(lireQuestion("Q.KVX", 1).Image.trimmed().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Each box of the editor takes at most what its field of the question record keeps,
+// typed or set by an assistive tool: the theme 20 characters, the question 200, each
+// answer 150, the picture's name 20; the record then holds the whole of each.
+TEST_F(EditeurTest, EachBoxTakesNoMoreThanItsFieldKeeps) {
+    ecrireQuestionnaire("Q.KVX", {question(1)});
+    NouvelQCM& e = editer("Q.KVX");
+    struct Cas {
+        plat::TextBox* boite;
+        int longueur;
+    } const kCas[] = {{e.Text7, 20}, {e.Text1, 200}, {e.Text2, 150}, {e.Text3, 150},
+                      {e.Text4, 150}, {e.Text5, 150}, {e.Text6, 20}};
+    for (const Cas& k : kCas) {
+        SCOPED_TRACE(k.boite->Name().toStdString());
+        EXPECT_EQ(k.boite->MaxLength(), k.longueur);
+        k.boite->setText(QString());
+        k.boite->SetFocus();
+        QTest::keyClicks(k.boite->editor(), QString(k.longueur + 30, QLatin1Char('m')));
+        EXPECT_EQ(k.boite->Text().size(), k.longueur) << "typed";
+        test::Lu(k.boite)->setText(QAccessible::Value, QString(303, QLatin1Char('n')));
+        EXPECT_EQ(k.boite->Text(), QString(k.longueur, QLatin1Char('n'))) << "set by an assistive tool";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The run report: header, rows, success rate, printing.
 #include "QuizFixture.h"
 
+#include <QAccessible>
+
+#include <functional>
+
 #include "quizzes/ResultatQCM.h"
 
 using namespace shell;
@@ -137,6 +141,55 @@ TEST(TauxDeReussite, WholePartOfTheRate) {
     struct Cas { int points, reponses, taux; };
     const Cas cas[] = {{0, 0, 0}, {20, 3, 66}, {100, 10, 100}, {10, 3, 33}, {50, 8, 62}, {4000, 20, 2000}};
     for (const Cas& c : cas) EXPECT_EQ(ResultatQCM::TauxDeReussite(c.points, c.reponses), c.taux);
+}
+
+}  // namespace
+
+namespace {
+
+// Every node a screen reader can reach under `a`.
+void parcourir(QAccessibleInterface* a, const std::function<void(QAccessibleInterface*)>& voir) {
+    voir(a);
+    for (int i = 0; i < a->childCount(); ++i)
+        if (QAccessibleInterface* c = a->child(i)) parcourir(c, voir);
+}
+
+// The report as a screen reader reads it: one table with its column titles and a row per
+// answer shown, described by who answered which questionnaire and when; before a file is
+// chosen, no placeholder is read as data, and the table has no row.
+TEST_F(ResultatTest, TheReportIsOneTableWithColumnHeaders) {
+    ecrire("A    1.KVX", {10, 0, 10});
+    ResultatQCM& f = ouvrir();
+    QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(&f);
+    QAccessibleTableInterface* table = nullptr;
+    QAccessibleInterface* noeudTable = nullptr;
+    QStringList lus;
+    parcourir(fenetre, [&](QAccessibleInterface* a) {
+        if (a->role() == QAccessible::Table && a->tableInterface()) table = a->tableInterface(), noeudTable = a;
+        if (a->role() == QAccessible::StaticText && !a->state().invisible) lus << a->text(QAccessible::Name);
+    });
+    ASSERT_TRUE(table);
+    for (const char* tenant : {"NomUtilisateur", "NomQuestionnaire", "Date"})
+        EXPECT_FALSE(lus.contains(QString::fromLatin1(tenant))) << tenant;
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(table->columnCount(), 5);
+    EXPECT_EQ(table->columnDescription(2), QStringLiteral("Bonne réponse"));
+    EXPECT_EQ(lus.filter(QStringLiteral("N° Question")).size(), 0) << "the titles are the table's, not loose labels";
+
+    choisir(f, "A    1.KVX");
+    ASSERT_EQ(table->rowCount(), 3);
+    const QStringList ligne2{"4", "Thème numéro 2", "a", "d", "0"};
+    for (int c = 0; c < 5; ++c) {
+        QAccessibleInterface* cellule = table->cellAt(1, c);
+        ASSERT_TRUE(cellule);
+        EXPECT_EQ(cellule->role(), QAccessible::Cell);
+        EXPECT_TRUE(cellule->text(QAccessible::Name).startsWith(ligne2[c])) << cellule->text(QAccessible::Name).toStdString();
+        const auto entete = cellule->tableCellInterface()->columnHeaderCells();
+        ASSERT_EQ(entete.size(), 1);
+        EXPECT_EQ(entete[0]->role(), QAccessible::ColumnHeader);
+    }
+    EXPECT_TRUE(noeudTable->text(QAccessible::Description).contains(QStringLiteral("ELEVE")));
+    EXPECT_TRUE(noeudTable->text(QAccessible::Description).contains(QStringLiteral("QCMV1")));
 }
 
 }  // namespace

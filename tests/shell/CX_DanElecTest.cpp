@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -62,6 +63,30 @@ TEST_F(CX_DanElecTest, ThePageShowsWholeAtEveryScreenSize) {
         page.Unload();
         advance(10);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The page is read as a document, line by line: it opens with the keyboard in it, at its
+// start; the arrow keys move a caret from line to line, and the page stays read-only.
+TEST_F(CX_DanElecTest, TheArrowKeysMoveACaretLineByLine) {
+    Vrok().LargeurEcran = 1024 * 15;
+    Vrok().HauteurEcran = 768 * 15;
+    Vrok().FichierInfo = QStringLiteral("CX_DanElec.rtf");
+    CX_DanElec& page = plat::Default<CX_DanElec>();
+    page.Show();
+    QTextBrowser& boite = *page.RichTextBox1;
+    boite.setFocus();
+    ASSERT_EQ(boite.textCursor().position(), 0);
+    QTest::keyClick(&boite, Qt::Key_Down);
+    QTest::keyClick(&boite, Qt::Key_Down);
+    const QTextCursor c = boite.textCursor();
+    EXPECT_GT(c.position(), 0) << "the caret went down";
+    EXPECT_FALSE(c.hasSelection());
+    QTest::keyClick(&boite, Qt::Key_A);
+    EXPECT_TRUE(boite.toPlainText().startsWith(QString::fromUtf8("Le danger électrique"))) << "nothing typed in";
 }
 
 }  // namespace

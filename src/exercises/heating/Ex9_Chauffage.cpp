@@ -6,6 +6,7 @@
 
 #include "exercises/common/Disposition.h"
 #include "exercises/heating/Disposition.h"
+#include "platform/Accessibility.h"
 #include "platform/Pictures.h"
 #include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
@@ -129,6 +130,11 @@ Ex9_Chauffage::Ex9_Chauffage() : FenetreExercice(shell::Famille::Chauffage) {
     VScroll1->Change = [this] { VScroll1_Change(); };
     // While its box is dragged the room and the read-out follow it.
     VScroll1->Scroll = VScroll1->Change;
+    // The read-out and its bar are one control for a screen reader: a spin box named by
+    // what it sets, with the temperature shown; the arrow keys in the read-out move the bar.
+    Text1->setLocked(true);
+    plat::SetAccessibleName(*Text1, QStringLiteral("Température du local"));
+    plat::SetSpinBox(*Text1, *VScroll1, [](int position) { return static_cast<double>(PositionBarre(position)); });
 
     Label15 = new plat::Label(Picture1, QStringLiteral("Label15"));
     Label15->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);

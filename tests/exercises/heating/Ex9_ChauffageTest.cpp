@@ -1,7 +1,9 @@
 // The heating project lesson driven as a trainee would, and the whole end of the path:
 // the lesson, its study, the wiring, FERMER, the record on disk and the balance.
+#include <QAccessible>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTest>
 
 #include "HeatingFixture.h"
 #include "platform/Clock.h"
@@ -213,6 +215,41 @@ TEST_F(Ex9LeconTest, TemperatureBarWarmsUpwards) {
         tirer(barre.height());
         EXPECT_EQ(f.installation().Temperature(), kTemperatureMin);
         EXPECT_EQ(lu(), QStringLiteral("1 °C"));
+        fermer();
+    });
+    DemanderExercice(9);
+    runUntil([] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 10000);
+    EXPECT_TRUE(vu);
+}
+
+// The room's temperature is one control for a screen reader: a spin box named by what it
+// sets, whose value is the temperature shown; the arrow keys in the read-out warm and cool
+// the room a degree at a time, as the bar's arrows do; the bar is not read apart.
+TEST_F(Ex9LeconTest, TheTemperatureIsANamedSpinBox) {
+    bool vu = false;
+    quand([&] { return enAttente() && !label(12).Visible(); }, [&] { click(lecon(), QStringLiteral("B_OK")); });
+    quand([&] { return enAttente() && label(14).Visible(); }, [&] {
+        vu = true;
+        Ex9_Chauffage& f = lecon();
+        f.installation().FixerTemperature(7);
+        QWidget* lecture = f.Text1->editor();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(lecture);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->role(), QAccessible::SpinBox);
+        EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Température du local"));
+        EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("7 °C"));
+        ASSERT_TRUE(a->valueInterface());
+        EXPECT_EQ(a->valueInterface()->currentValue().toInt(), 7);
+        EXPECT_EQ(a->valueInterface()->maximumValue().toInt(), kTemperatureMax);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(f.VScroll1)->state().invisible);
+        f.Text1->SetFocus();
+        QTest::keyClick(lecture, Qt::Key_Up);
+        QTest::keyClick(lecture, Qt::Key_Up);
+        EXPECT_EQ(f.installation().Temperature(), 9);
+        QTest::keyClick(lecture, Qt::Key_Down);
+        EXPECT_EQ(f.Text1->Text(), QStringLiteral("8 °C"));
+        a->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        EXPECT_EQ(f.installation().Temperature(), 9);
         fermer();
     });
     DemanderExercice(9);

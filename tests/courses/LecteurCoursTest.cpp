@@ -1,0 +1,157 @@
+// The courses and their calculator left, typed and read without a mouse: Escape closes a
+// course as its close button does, the calculator takes the keys of its keys, the answer
+// boxes of course 2 are spin boxes that describe the figures of their slide, course 1's
+// answers carry their question, and what changes away from the focus is announced.
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include "CoursFixture.h"
+#include "EcouteLecteur.h"
+#include "support/Clavier.h"
+
+namespace {
+
+using coursetest::CoursTest;
+using courses::Calculatrice;
+using courses::Cour1p;
+using courses::Cour2p;
+
+class LecteurCoursTest : public CoursTest {
+protected:
+    Cour2p& page6() {
+        Cour2p& c = ouvrir<Cour2p>();
+        c.NumPage = 6;
+        c.AfficherPage();
+        return c;
+    }
+    // Keys typed into the calculator, its window being the active one.
+    static void taper(Calculatrice& calc, const QString& texte) {
+        for (QChar ch : texte) {
+            QWidget* cible = QApplication::focusWidget() && QApplication::focusWidget()->window() == &calc
+                                 ? QApplication::focusWidget()
+                                 : static_cast<QWidget*>(&calc);
+            const Qt::Key k = ch == QLatin1Char('\r') ? Qt::Key_Return
+                              : ch == QLatin1Char('\b') ? Qt::Key_Backspace
+                              : ch == QChar(27)         ? Qt::Key_Escape
+                              : ch == QChar(127)        ? Qt::Key_Delete
+                                                        : Qt::Key(ch.toUpper().unicode());
+            QKeyEvent appui(QEvent::KeyPress, k, Qt::NoModifier, ch.unicode() < 32 || ch.unicode() == 127 ? QString() : QString(ch));
+            QApplication::sendEvent(cible, &appui);
+            QKeyEvent relache(QEvent::KeyRelease, k, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(cible, &relache);
+        }
+    }
+};
+
+// Escape closes either course as its Fermer does, from wherever the keyboard is, the
+// calculator of course 2 with it.
+TEST_F(LecteurCoursTest, EscapeClosesEitherCourseAsItsCloseButton) {
+    Cour1p& c1 = ouvrir<Cour1p>();
+    ASSERT_EQ(focused(), c1.B_Pag_S);
+    test::Touche(*this, Qt::Key_Escape);
+    EXPECT_FALSE(plat::IsLoaded<Cour1p>());
+
+    Cour2p& c2 = page6();
+    ASSERT_TRUE(plat::IsLoaded<Calculatrice>());
+    ASSERT_EQ(focused(), c2.Text[0]);
+    test::Touche(*this, Qt::Key_Escape);
+    EXPECT_FALSE(plat::IsLoaded<Cour2p>());
+    EXPECT_FALSE(plat::IsLoaded<Calculatrice>());
+}
+
+// "220 / 42,15 =" typed gives what the keys give; the point is a comma, * is X, Enter is
+// =, Backspace clears the entry, Escape and Delete everything; a key with the keyboard on
+// one of the calculator's keys is typed all the same.
+TEST_F(LecteurCoursTest, TheCalculatorIsTypedAtTheKeyboard) {
+    Calculatrice& calc = plat::Default<Calculatrice>();
+    calc.Show();
+    struct Cas {
+        const char* tape;
+        const char* affiche;
+    } const kCas[] = {
+        {"220/42,15\r", "5,219454"},
+        {"220/42.15=", "5,219454"},
+        {"7*6\r", "42"},
+        {"7x6=", "42"},
+        {"12+30-2\r", "40"},
+        {"50%", "0,5"},
+        {"12\b", "0,"},
+        {"3+4\b5\r", "8"},
+        {"12+3\x1b", "0,"},
+        {"9\x7f", "0,"},
+    };
+    for (const Cas& k : kCas) {
+        SCOPED_TRACE(k.tape);
+        calc.Cancel_Click();
+        taper(calc, QString::fromLatin1(k.tape));
+        const QString attendu = QString::fromLatin1(k.affiche);
+        EXPECT_TRUE(attendu.contains(QLatin1Char(',')) ? calc.texte().startsWith(attendu) : calc.texte() == attendu ||
+                                                                                                   calc.texte() == attendu + ",")
+            << calc.texte().toStdString();
+    }
+    calc.Cancel_Click();
+    calc.Number[7]->setFocus();
+    taper(calc, QStringLiteral("3"));
+    EXPECT_EQ(calc.texte(), QStringLiteral("3,"));
+}
+
+// Page 6: each answer box is one spin box for a screen reader, named by its question,
+// with the value shown, described by the figures of the slide, moved a step by its
+// Increase action; its bar is not read apart. A result shown beside it and the score
+// are announced; so is each new figure of the calculator.
+TEST_F(LecteurCoursTest, Course2AnswerBoxesAreSpinBoxesThatStateTheirFigures) {
+    test::EcouteLecteur lecteur;
+    Cour2p& c = page6();
+    QAccessibleInterface* r = test::Lu(c.Text[0]);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->role(), QAccessible::SpinBox);
+    EXPECT_TRUE(r->text(QAccessible::Name).endsWith(QStringLiteral("R =")));
+    EXPECT_EQ(r->text(QAccessible::Value), QStringLiteral("1,68"));
+    for (const char* chiffre : {"220 V", "4,114 A"})
+        EXPECT_TRUE(r->text(QAccessible::Description).contains(QString::fromUtf8(chiffre))) << chiffre;
+    EXPECT_TRUE(test::Lu(c.Text[1])->text(QAccessible::Description).contains(QStringLiteral("42,15 Ω")));
+    QAccessibleValueInterface* v = r->valueInterface();
+    ASSERT_TRUE(v);
+    EXPECT_DOUBLE_EQ(v->currentValue().toDouble(), static_cast<double>(1.68f));
+    QAccessibleActionInterface* a = r->actionInterface();
+    ASSERT_TRUE(a);
+    a->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(c.Text[0]->Text(), QStringLiteral("1,82"));
+    EXPECT_TRUE(lecteur.recu(c.Text[0]->editor(), QAccessible::ValueChanged));
+    v->setCurrentValue(53.48);
+    EXPECT_EQ(c.Text[0]->Text(), QStringLiteral("53,48"));
+    QAccessibleInterface* barre = QAccessible::queryAccessibleInterface(c.VScroll[0]);
+    EXPECT_TRUE(barre->state().invisible);
+
+    c.Valider[0]->userClick();
+    ASSERT_TRUE(c.Revelation[0]->isVisible());
+    EXPECT_EQ(lecteur.annonces(c.Revelation[0]), QStringList{c.Revelation[0]->Caption()});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(c.Label9)->role(), QAccessible::StatusBar);
+    EXPECT_TRUE(lecteur.annonces(c.Label9).contains(c.textePerformance())) << c.textePerformance().toStdString();
+
+    Calculatrice& calc = plat::Default<Calculatrice>();
+    taper(calc, QStringLiteral("42"));
+    EXPECT_TRUE(lecteur.annonces(calc.Readout).contains(QStringLiteral("42,")));
+}
+
+// Course 1's evaluation: each answer is read with the question it answers.
+TEST_F(LecteurCoursTest, Course1AnswersCarryTheirQuestion) {
+    Cour1p& c = ouvrir<Cour1p>();
+    c.NumPage = 19;
+    c.AfficherPage();
+    for (int q = 1; q <= 2; ++q) {
+        SCOPED_TRACE(q);
+        ASSERT_EQ(c.NumQuestion, q);
+        for (courses::OptionReponse* o : c.Option1) {
+            const QString d = test::Lu(o)->text(QAccessible::Description);
+            EXPECT_TRUE(d.contains(c.TexteQuestion)) << d.toStdString();
+            EXPECT_TRUE(d.startsWith(QStringLiteral("Question %1").arg(q))) << d.toStdString();
+        }
+        c.Option1[0]->userClick();
+        c.B_Valider->userClick();
+        advance(3000);
+    }
+}
+
+}  // namespace
