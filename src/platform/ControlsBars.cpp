@@ -296,14 +296,22 @@ StatusBar::StatusBar(QWidget* container, const QString& name)
     row->addStretch(1);
     setMinimumHeight(fontMetrics().height() + 10);
     setAutoFillBackground(true);
-    // Date and time panels show the clock when painted; the clock is read every second,
-    // and a panel is repainted when the minute or the day it shows has passed.
-    connect(clock_, &QTimer::timeout, this, [this] {
+    // Date and time panels show the clock when painted. The clock is read as the minute it
+    // shows passes (a day ends with a minute), not every second: a program that waits for
+    // the trainee then wakes once a minute for it.
+    clock_->setSingleShot(true);
+    clock_->setTimerType(Qt::CoarseTimer);
+    auto armer = [this] {
+        const QTime t = TimeOfDay();
+        clock_->start(60000 - (t.second() * 1000 + t.msec()) + 50);
+    };
+    connect(clock_, &QTimer::timeout, this, [this, armer] {
         for (Panel* p : panels_)
             if ((p->Style() == Panel::sbrTime || p->Style() == Panel::sbrDate) && p->Text() != p->paintedText())
                 p->update();
+        armer();
     });
-    clock_->start(1000);
+    armer();
     if (auto* f = qobject_cast<Form*>(container)) f->dock(this, 2);
 }
 

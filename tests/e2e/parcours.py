@@ -48,7 +48,8 @@ def cadre(s, k):
 
 
 def texte_visible(s, morceau):
-    return s.trouver(contient=morceau, role="label")
+    # The guide's lines are status texts (a screen reader is told of each); other texts are labels.
+    return s.trouver(contient=morceau, role="label") or s.trouver(contient=morceau, role="status bar")
 
 
 def attendre_texte(s, morceau, delai=DELAI_LECON):
@@ -100,7 +101,7 @@ def demarrage(s):
     f = s.fenetre(LEGENDE_MENU)
     if s.nom(f) != LEGENDE_MENU:
         raise Echec(f"caption {s.nom(f)!r}")
-    for entree in ("Quitter", "Gestion", "Cours", "Exercices", "Test QCM", "?"):
+    for entree in ("Quitter", "Gestion", "Cours", "Exercices", "Test QCM", "Aide"):
         s.attendre_noeud(nom=entree, role="menu item")
 
 
@@ -182,7 +183,7 @@ def calculatrice(s, f):
         if calc is not None:
             for touche in ("7", "fois", "6", "égal"):
                 s.cliquer_nom(nom=touche, role="push button", racine=calc)
-            s.attendre(lambda: s.trouver(contient="42", role="label", racine=calc), 10, "42 on the calculator")
+            s.attendre(lambda: s.trouver(contient="42", role="status bar", racine=calc), 10, "42 on the calculator")
             return
         page = s.trouver(description="Page suivante", role="push button", racine=f)
         s.cliquer(page)
@@ -607,7 +608,7 @@ def noms(s):
     relever("INFORMATIONS")
     s.touches("Escape")
     s.sans_fenetre("INFORMATIONS")
-    s.menu("?", "A propos")
+    s.menu("Aide", "A propos")
     relever("A propos")
     fermer_par("A propos", "OK")
     for k in range(1, len(EXERCICES) + 1):

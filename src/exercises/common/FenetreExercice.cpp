@@ -66,6 +66,8 @@ std::vector<plat::Label*> FenetreExercice::CreerColonne(int n, const StyleColonn
         l->setForeColor(style.couleur);
         if (style.placer) l->Move(0, 1800 + 600 * i, 4000, hauteur);
         l->setVisible(style.visible);
+        // The guide's words change away from the focus: a screen reader is told of each.
+        l->setAnnounced(true);
         colonne_.push_back(l);
     }
     return colonne_;
