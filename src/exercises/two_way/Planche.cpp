@@ -35,17 +35,18 @@ static_assert(std::size(kBornes) == kNombreBornes);
 // bends and terminals. The earth runs along the top to the lamp, the neutral below it and
 // down beside the lamp; the phase leaves the box to the right and goes down to either
 // commutator, the lamp return comes up from either commutator to the lamp's phase
-// terminal from its side. The travellers leave the left commutator by its right side and
-// run between the commutators, each on a height of its own (the crossed ones above the
-// straight ones), down the left side of the right commutator: the one to its left
-// terminal comes in from the left, the one to its right terminal passes under it.
+// terminal from its side. The travellers run between the commutators, each on a height
+// of its own: from the left commutator's left terminal up its left side, from its right
+// terminal up its right side; into the right commutator's left terminal down its left
+// side, into its right terminal down its right side. Crossed travellers run above the
+// straight ones, so that only a straight pair crosses, once, beside the left commutator.
 constexpr Pas kR1[] = {{-225, 0}, {0, -1195}};
 constexpr Pas kR2[] = {{2207, 0}};
 constexpr Pas kR3[] = {{130, 0}, {0, 3950}, {-173, 0}};
 constexpr Pas kR4[] = {{230, 0}, {0, 2750}, {4335, 0}};
-constexpr Pas kR5[] = {{0, 98}, {423, 0}, {0, -1350}, {3990, 0}, {0, 1255}};
-constexpr Pas kR6[] = {{0, 98}, {423, 0}, {0, -1350}, {3990, 0}, {0, 1350}, {395, 0}};
-constexpr Pas kR7[] = {{123, 0}, {0, -1402}, {4195, 0}, {0, 1500}, {290, 0}};
+constexpr Pas kR5[] = {{-147, 0}, {0, -1252}, {4560, 0}, {0, 1255}};
+constexpr Pas kR6[] = {{-147, 0}, {0, -1602}, {5090, 0}, {0, 1595}};
+constexpr Pas kR7[] = {{123, 0}, {0, -1402}, {4620, 0}, {0, 1395}};
 constexpr Pas kR8[] = {{123, 0}, {0, -1502}, {4195, 0}, {0, 1505}};
 constexpr Pas kR9[] = {{0, -102}, {173, 0}, {0, -2745}};
 constexpr Pas kR10[] = {{0, -2850}};

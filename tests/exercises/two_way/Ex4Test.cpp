@@ -162,8 +162,8 @@ TEST_F(Ex4Test, AConductorLaidAgainIsAlreadyDone) {
 }
 
 // A point on each conductor's route (twips), by conductor.
-const QPointF kSurLaRoute[kNombreFils] = {{3650, 1000}, {4737, 1200}, {2660, 1500}, {5000, 3600}, {6940, 5405},
-                                          {6940, 5500}, {5000, 4000}, {5000, 3900}, {3700, 2055}, {6000, 2055}};
+const QPointF kSurLaRoute[kNombreFils] = {{3650, 1000}, {4737, 1200}, {2660, 1500}, {5000, 3600}, {5000, 4150},
+                                          {5000, 3800}, {5000, 4000}, {5000, 3900}, {3700, 2055}, {6000, 2055}};
 
 // The conductors the board accepts on an empty board but refuses once a rival is laid
 // (the phase and the lamp return on one common, the phase on both commons or the return
