@@ -71,29 +71,36 @@ const std::array<Borne, kNbBornes> kBornes{{
 namespace {
 
 // Routes: relative steps from the side-A end point; the last segment closes on the
-// side-B end point.
-constexpr Pas r11_26[] = {{0, 220}, {1260, 0}, {0, 1990}, {-1260, 0}};
-constexpr Pas r12_32[] = {{0, 170}, {1120, 0}, {0, 1680}, {2920, 0}};
-constexpr Pas r13_42[] = {{0, 130}, {800, 0}, {0, 4180}, {-1070, 0}};
-constexpr Pas r14_22[] = {{0, 260}, {-640, 0}};
-constexpr Pas r15_45[] = {{0, 90}, {340, 0}, {0, 4340}, {1470, 0}};
-constexpr Pas r16_23[] = {{0, 300}, {-940, 0}};
-constexpr Pas r17_48[] = {{0, 180}, {-140, 0}, {0, 4120}, {4060, 0}};
-constexpr Pas r18_24[] = {{0, 340}, {-1260, 0}};
-constexpr Pas r19_51[] = {{0, 370}, {-580, 0}, {0, 3800}, {6490, 0}};
-constexpr Pas r20_25[] = {{0, 410}, {-1640, 0}};
-constexpr Pas r21_37[] = {{-10, -170}, {1920, 0}, {0, 1220}, {5000, 0}, {0, 1870}, {-1780, 0}};
-constexpr Pas r21_39[] = {{10, -130}, {1830, 0}, {0, 1250}, {5000, 0}, {0, 1750}, {-680, 0}};
-constexpr Pas r27_43[] = {{0, 330}, {1190, 0}, {0, 2210}, {-980, 0}};
-constexpr Pas r28_46[] = {{0, 270}, {1080, 0}, {0, 2290}, {1600, 0}};
-constexpr Pas r29_49[] = {{0, 220}, {950, 0}, {0, 2210}, {4140, 0}};
-constexpr Pas r30_52[] = {{0, 150}, {830, 0}, {0, 2140}, {6610, 0}};
-constexpr Pas r31_41[] = {{-950, 0}, {0, 3550}, {-1120, 0}};
-constexpr Pas r31_44[] = {{-780, 0}, {0, 3690}, {1370, 0}};
-constexpr Pas r31_47[] = {{-640, 0}, {0, 3470}, {3920, 0}};
-constexpr Pas r31_50[] = {{-510, 0}, {0, 3260}, {6380, 0}};
-constexpr Pas r33_35[] = {{0, -240}, {1480, 0}, {0, 1600}, {-2670, 0}};
-constexpr Pas r34_36[] = {{0, -170}, {410, 0}, {0, 1490}, {-2240, 0}};
+// side-B end point. No two conductors that are not joined share a stretch or a point:
+// each runs on a track of its own and crosses another only at right angles, away from
+// the bends and the terminals of both. The phases of the four convector breakers step
+// down and left to the contactor's inputs; the command circuit's neutral and phase, and
+// the coil's terminal A1, go down the left of the contactor; the convectors' neutrals go
+// down right of it, the earth conductors from the bottom of the earth bar. Under the
+// thermostats, one height per conductor to the convectors, those of the farthest
+// convector highest, so that a conductor never drops across a nearer one's route.
+constexpr Pas r11_26[] = {{0, 180}, {-210, 0}, {0, 1650}};
+constexpr Pas r12_32[] = {{0, 90}, {-645, 0}, {0, 1940}, {4680, 0}};
+constexpr Pas r13_42[] = {{0, 90}, {690, 0}, {0, 3790}, {-960, 0}};
+constexpr Pas r14_22[] = {{0, 180}, {-645, 0}};
+constexpr Pas r15_45[] = {{0, 540}, {400, 0}, {0, 3070}, {1410, 0}};
+constexpr Pas r16_23[] = {{0, 270}, {-945, 0}};
+constexpr Pas r17_48[] = {{0, 4420}, {3920, 0}};
+constexpr Pas r18_24[] = {{0, 360}, {-1270, 0}};
+constexpr Pas r19_51[] = {{0, 90}, {-260, 0}, {0, 4060}, {6170, 0}};
+constexpr Pas r20_25[] = {{0, 450}, {-1640, 0}};
+constexpr Pas r21_37[] = {{-315, 0}, {0, 2800}, {5440, 0}};
+constexpr Pas r21_39[] = {{-315, 0}, {0, 2800}, {6480, 0}};
+constexpr Pas r27_43[] = {{0, 90}, {-140, 0}, {0, 2050}, {350, 0}};
+constexpr Pas r28_46[] = {{0, 1690}, {2680, 0}};
+constexpr Pas r29_49[] = {{0, 2500}, {5090, 0}};
+constexpr Pas r30_52[] = {{0, 2230}, {7440, 0}};
+constexpr Pas r31_41[] = {{0, 2600}, {-2080, 0}};
+constexpr Pas r31_44[] = {{0, 2510}, {520, 0}};
+constexpr Pas r31_47[] = {{0, 3320}, {3150, 0}};
+constexpr Pas r31_50[] = {{0, 3050}, {5700, 0}};
+constexpr Pas r33_35[] = {{0, -170}, {-1490, 0}, {0, 940}};
+constexpr Pas r34_36[] = {{0, -240}, {-2590, 0}, {0, 1230}};
 
 // Each conductor blocks only itself: laid once, its pair then answers "already done".
 constexpr Conducteur fil(int16_t a, int16_t b, uint8_t couleur, std::span<const Pas> route, int k,
@@ -103,8 +110,8 @@ constexpr Conducteur fil(int16_t a, int16_t b, uint8_t couleur, std::span<const 
 
 }  // namespace
 
-// The two conductors leaving coil terminal A start 10 twips either side of its end
-// point; the earth conductors leave the earth bar one under the other.
+// The two conductors from coil terminal A1 run together until they part for their
+// thermostats; the earth conductors leave the bottom of the earth bar side by side.
 const std::array<Conducteur, kNbFils> kFils{{
     fil(11, 26, Neutre, r11_26, 0),
     fil(12, 32, Phase, r12_32, 1),
@@ -116,16 +123,16 @@ const std::array<Conducteur, kNbFils> kFils{{
     fil(18, 24, Phase, r18_24, 7),
     fil(19, 51, Neutre, r19_51, 8),
     fil(20, 25, Phase, r20_25, 9),
-    fil(21, 37, Retour, r21_37, 10, {-10, 0}),
-    fil(21, 39, Retour, r21_39, 11, {10, 0}),
+    fil(21, 37, Retour, r21_37, 10),
+    fil(21, 39, Retour, r21_39, 11),
     fil(27, 43, Retour, r27_43, 12),
     fil(28, 46, Retour, r28_46, 13),
     fil(29, 49, Retour, r29_49, 14),
     fil(30, 52, Retour, r30_52, 15),
-    fil(31, 41, Terre, r31_41, 16, {0, 100}),
-    fil(31, 44, Terre, r31_44, 17, {0, 180}),
-    fil(31, 47, Terre, r31_47, 18, {0, 260}),
-    fil(31, 50, Terre, r31_50, 19, {0, 340}, {0, 10}),
+    fil(31, 41, Terre, r31_41, 16, {20, 580}),
+    fil(31, 44, Terre, r31_44, 17, {70, 580}),
+    fil(31, 47, Terre, r31_47, 18, {120, 580}),
+    fil(31, 50, Terre, r31_50, 19, {170, 580}),
     fil(33, 35, Retour, r33_35, 20),
     fil(34, 36, Retour, r34_36, 21),
 }};

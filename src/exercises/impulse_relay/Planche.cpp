@@ -72,69 +72,70 @@ const Issue& IssuePaire(int a, int b) { return kPaires[Case(a, b)]; }
 
 namespace {
 
-// Supply, relay and lamps.
-constexpr Pas r1_8[] = {{10, -10}, {1400, 0}, {0, 1020}};
-constexpr Pas r1_11[] = {{4160, 0}, {0, 1010}};
-constexpr Pas r2_5[] = {{0, -400}};
-constexpr Pas r3_6[] = {{140, 0}, {0, 90}, {-380, 0}, {0, 630}, {190, 0}};
-constexpr Pas r3_10[] = {{190, 0}, {0, -180}, {1120, 0}, {0, 1030}, {-40, 140}};
-constexpr Pas r3_13[] = {{200, 0}, {0, -190}, {3860, 0}, {0, 1030}, {-40, 140}};
-constexpr Pas r6_10[] = {{0, 120}, {540, 0}, {0, -910}, {810, 0}, {0, 1010}, {-20, 90}};
-constexpr Pas r6_13[] = {{0, 100}, {520, 0}, {0, -910}, {3580, 0}, {0, 1010}, {-20, 90}};
-constexpr Pas r7_9[] = {{0, 90}, {240, 0}, {0, -930}, {900, 0}, {0, 1060}};
-constexpr Pas r7_12[] = {{0, 100}, {220, 0}, {0, -970}, {3670, 0}, {0, 1070}};
-constexpr Pas r8_11[] = {{-40, -70}, {0, -1170}, {2740, 0}, {0, 1120}};
-constexpr Pas r9_12[] = {{-20, -100}, {0, -1170}, {2740, 0}, {0, 1030}};
-constexpr Pas r10_13[] = {{-40, -40}, {0, -100}, {60, -50}, {0, -1130}, {2740, 0}, {0, 1100}, {-20, 20}};
+// The routes keep two conductors that may belong to different networks apart: each runs
+// on a track of its own, and crosses another only at right angles, away from the bends
+// and the terminals of both. Along the top, from the junction box and the relay to the
+// lamps: the earth, then the lamp return, then the neutral, each dropping to its terminal
+// of each lamp. The neutral goes round the relay to reach the coil's terminal 6 from
+// below; the lamp return leaves the contact's terminal 7 to the right. Below the lamps,
+// the push buttons' tracks, one height per terminal they start from: the phase from 2
+// comes down right of the relay to the highest track, the coil command from 4 down its
+// left side to the lowest; a conductor between push buttons starts from its right-hand
+// terminal on that terminal's track.
+constexpr Pas r1_8[] = {{1725, 0}, {0, 1250}};
+constexpr Pas r1_11[] = {{4200, 0}, {0, 1080}};
+constexpr Pas r2_5[] = {{230, 0}};
+constexpr Pas r3_6[] = {{535, 0}, {0, 815}, {-585, 0}};
+constexpr Pas r3_10[] = {{1290, 0}, {0, 990}};
+constexpr Pas r3_13[] = {{4030, 0}, {0, 990}};
+constexpr Pas r6_10[] = {{0, 200}, {585, 0}, {0, -815}, {755, 0}, {0, 990}};
+constexpr Pas r6_13[] = {{0, 200}, {585, 0}, {0, -815}, {3495, 0}, {0, 990}};
+constexpr Pas r7_9[] = {{615, 0}, {0, -790}, {555, 0}, {0, 1045}};
+constexpr Pas r7_12[] = {{615, 0}, {0, -790}, {3295, 0}, {0, 1025}};
+constexpr Pas r8_11[] = {{270, 0}, {0, -1250}, {2475, 0}, {0, 1080}};
+constexpr Pas r9_12[] = {{0, -1195}, {2740, 0}, {0, 1025}};
+constexpr Pas r10_13[] = {{0, -1140}, {2740, 0}, {0, 990}};
 // The phase and the coil command to the push buttons.
-constexpr Pas r2_14[] = {{-90, -100}, {0, -4170}, {-5420, 0}, {0, 140}};
-constexpr Pas r2_15[] = {{100, -100}, {0, -4170}, {-5330, 0}, {0, 160}};
-constexpr Pas r2_16[] = {{-100, -100}, {0, -4160}, {-2800, 0}, {0, 140}};
-constexpr Pas r2_17[] = {{100, -100}, {0, -4150}, {-2680, 0}, {0, 130}};
-constexpr Pas r2_18[] = {{-100, -100}, {0, -3100}, {400, 0}, {0, -910}};
-constexpr Pas r2_19[] = {{100, -100}, {0, -3090}, {430, 0}, {0, -930}};
-constexpr Pas r4_14[] = {{-90, -90}, {0, -4160}, {-5400, 0}, {0, 410}, {-430, 0}};
-constexpr Pas r4_15[] = {{100, -90}, {0, -4140}, {-5300, 0}, {0, 420}, {-430, 0}};
-constexpr Pas r4_16[] = {{-100, -100}, {0, -4100}, {-2770, 0}, {0, 390}, {-440, 0}};
-constexpr Pas r4_17[] = {{100, -100}, {0, -4140}, {-2660, 0}, {0, 410}, {-440, 0}};
-constexpr Pas r4_18[] = {{-100, -100}, {0, -3060}, {350, 0}, {0, -660}, {-430, 0}};
-constexpr Pas r4_19[] = {{100, -100}, {0, -3100}, {-240, 0}, {0, -630}, {240, 0}};
+constexpr Pas r2_14[] = {{675, 0}, {0, 2625}, {5190, 0}, {0, 1345}};
+constexpr Pas r2_15[] = {{675, 0}, {0, 2625}, {4905, 0}, {0, 1325}};
+constexpr Pas r2_16[] = {{675, 0}, {0, 2625}, {2565, 0}, {0, 1335}};
+constexpr Pas r2_17[] = {{675, 0}, {0, 2625}, {2265, 0}, {0, 1335}};
+constexpr Pas r2_18[] = {{675, 0}, {0, 2625}, {-545, 0}, {0, 1335}};
+constexpr Pas r2_19[] = {{675, 0}, {0, 2625}, {-815, 0}, {0, 1335}};
+constexpr Pas r4_14[] = {{-225, 0}, {0, 3225}, {6150, 0}, {0, 345}};
+constexpr Pas r4_15[] = {{-225, 0}, {0, 3225}, {5865, 0}, {0, 325}};
+constexpr Pas r4_16[] = {{-225, 0}, {0, 3225}, {3525, 0}, {0, 335}};
+constexpr Pas r4_17[] = {{-225, 0}, {0, 3225}, {3225, 0}, {0, 335}};
+constexpr Pas r4_18[] = {{-225, 0}, {0, 3225}, {415, 0}, {0, 335}};
+constexpr Pas r4_19[] = {{-225, 0}, {0, 3225}, {145, 0}, {0, 335}};
 // Between push buttons.
-constexpr Pas r14_16[] = {{-100, -100}, {0, -4160}, {-2650, 0}, {0, 4140}};
-constexpr Pas r14_17[] = {{-100, -100}, {0, -4120}, {-2690, 0}, {0, 4110}};
-constexpr Pas r14_18[] = {{-110, -100}, {0, -4170}, {-5390, 0}, {0, 1070}, {-330, 0}, {0, 3040}};
-constexpr Pas r14_19[] = {{-90, -100}, {0, -4160}, {-5390, 0}, {0, 1070}, {-410, 0}, {0, 3050}};
-constexpr Pas r15_16[] = {{100, -100}, {0, -4050}, {-2560, 0}, {0, 4050}};
-constexpr Pas r15_17[] = {{100, -100}, {0, -4050}, {-2600, 0}, {0, 4050}};
-constexpr Pas r15_18[] = {{100, -100}, {0, -4110}, {-5250, 0}, {0, 1060}, {-400, 0}, {0, 3000}};
-constexpr Pas r15_19r[] = {{100, -100}, {0, -4110}, {-5260, 0}, {0, 1030}, {-450, 0}, {0, 3040}};
-constexpr Pas r15_19m[] = {{100, -100}, {0, -4060}, {-5240, 0}, {0, 980}, {-450, 0}, {0, 3040}};
-constexpr Pas r16_18[] = {{-100, -100}, {0, -4060}, {-2710, 0}, {0, 980}, {-420, 0}, {0, 3050}};
-constexpr Pas r16_19[] = {{-110, -100}, {0, -4090}, {-2740, 0}, {0, 1000}, {-430, 0}, {0, 3050}};
-constexpr Pas r17_18[] = {{100, -100}, {0, -4060}, {-2600, 0}, {0, 990}, {-430, 0}, {0, 3050}};
-constexpr Pas r17_19r[] = {{100, -100}, {0, -4120}, {-2630, 0}, {0, 1020}, {-430, 0}, {0, 3050}};
-constexpr Pas r17_19m[] = {{100, -100}, {0, -4060}, {-2620, 0}, {0, 960}, {-440, 0}, {0, 3050}};
+constexpr Pas r14_16[] = {{0, -1295}, {-2625, 0}, {0, 1135}};
+constexpr Pas r14_17[] = {{0, -1295}, {-2925, 0}, {0, 1135}};
+constexpr Pas r14_18[] = {{0, -1295}, {-5735, 0}, {0, 1135}};
+constexpr Pas r14_19[] = {{0, -1295}, {-6005, 0}, {0, 1135}};
+constexpr Pas r15_16[] = {{0, -1075}, {-2340, 0}, {0, 935}};
+constexpr Pas r15_17[] = {{0, -1075}, {-2640, 0}, {0, 935}};
+constexpr Pas r15_18[] = {{0, -1075}, {-5450, 0}, {0, 935}};
+constexpr Pas r15_19[] = {{0, -1075}, {-5720, 0}, {0, 935}};
+constexpr Pas r16_18[] = {{0, -885}, {-3110, 0}, {0, 735}};
+constexpr Pas r16_19[] = {{0, -885}, {-3380, 0}, {0, 735}};
+constexpr Pas r17_18[] = {{0, -685}, {-2810, 0}, {0, 535}};
+constexpr Pas r17_19[] = {{0, -685}, {-3080, 0}, {0, 535}};
 
-// In the order of the conductors; the red route of 15-19 and 17-19.
+// In the order of the conductors.
 const std::array<Route, kNbFils> kRoutes = {{
-    {1, 8, r1_8},    {1, 11, r1_11},  {5, 2, r2_5},    {14, 2, r2_14},  {15, 2, r2_15},  {16, 2, r2_16},
-    {17, 2, r2_17},  {18, 2, r2_18},  {19, 2, r2_19},  {3, 6, r3_6},    {3, 10, r3_10},  {3, 13, r3_13},
-    {14, 4, r4_14},  {15, 4, r4_15},  {16, 4, r4_16},  {17, 4, r4_17},  {18, 4, r4_18},  {19, 4, r4_19},
+    {1, 8, r1_8},    {1, 11, r1_11},  {2, 5, r2_5},    {2, 14, r2_14},  {2, 15, r2_15},  {2, 16, r2_16},
+    {2, 17, r2_17},  {2, 18, r2_18},  {2, 19, r2_19},  {3, 6, r3_6},    {3, 10, r3_10},  {3, 13, r3_13},
+    {4, 14, r4_14},  {4, 15, r4_15},  {4, 16, r4_16},  {4, 17, r4_17},  {4, 18, r4_18},  {4, 19, r4_19},
     {6, 10, r6_10},  {6, 13, r6_13},  {7, 9, r7_9},    {7, 12, r7_12},  {8, 11, r8_11},  {9, 12, r9_12},
     {10, 13, r10_13}, {14, 16, r14_16}, {14, 17, r14_17}, {14, 18, r14_18}, {14, 19, r14_19}, {15, 16, r15_16},
-    {15, 17, r15_17}, {15, 18, r15_18}, {15, 19, r15_19r}, {16, 18, r16_18}, {16, 19, r16_19}, {17, 18, r17_18},
-    {17, 19, r17_19r},
+    {15, 17, r15_17}, {15, 18, r15_18}, {15, 19, r15_19}, {16, 18, r16_18}, {16, 19, r16_19}, {17, 18, r17_18},
+    {17, 19, r17_19},
 }};
-const Route kRoute15_19Marron{15, 19, r15_19m};
-const Route kRoute17_19Marron{17, 19, r17_19m};
 
 }  // namespace
 
-const Route& RouteDe(int k, Teinte t) {
-    if (t == Teinte::Marron && k == FilEntre(15, 19)) return kRoute15_19Marron;
-    if (t == Teinte::Marron && k == FilEntre(17, 19)) return kRoute17_19Marron;
-    return kRoutes[static_cast<size_t>(k)];
-}
+const Route& RouteDe(int k, Teinte) { return kRoutes[static_cast<size_t>(k)]; }
 
 QColor CouleurDe(Teinte t) {
     switch (t) {

@@ -9,7 +9,7 @@
 //
 // Then where each conductor runs on the drawing: from the anchor of its starting
 // terminal, relative steps in twips, then straight to the anchor of the other terminal.
-// Two conductors between push buttons (15-19 and 17-19) run apart in red and in brown.
+// Two conductors that may belong to different networks never share a stretch or a point.
 // And the board's judge, which the wire rules (Regles.h) feed.
 #include <QColor>
 #include <QPointF>
@@ -113,7 +113,7 @@ struct Route {
     std::span<const Pas> pas;
 };
 
-// The route of conductor k drawn in colour t.
+// The route of conductor k, whatever colour t it is drawn in.
 const Route& RouteDe(int k, Teinte t);
 
 // The polyline of a route between the two anchors (twips).

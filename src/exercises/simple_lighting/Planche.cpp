@@ -24,12 +24,18 @@ constexpr Borne kBornes[] = {
 
 constexpr uint32_t bit(int k) { return 1u << k; }
 
-constexpr Pas kRoute1_6[] = {{3950, 0}, {0, 1010}};
-constexpr Pas kRoute3_8[] = {{220, 0}, {0, -200}, {3620, 0}, {0, 960}};
-constexpr Pas kRoute2_4[] = {{80, 0}, {0, 260}, {-170, 0}};
-constexpr Pas kRoute2_5[] = {{80, 0}, {0, 260}, {-100, 0}, {0, 3710}, {180, 60}, {0, 420}};
-constexpr Pas kRoute4_7[] = {{0, -1230}, {-3610, 0}, {0, 370}, {-270, 0}};
-constexpr Pas kRoute5_7[] = {{0, -1230}, {-3610, 0}, {0, 370}, {-200, 0}, {0, 3680}, {180, 50}, {0, 460}};
+// The routes keep conductors that are not joined apart: they never share a stretch or a
+// point, and cross only at right angles away from their bends and terminals. The earth
+// runs along the top to the spot, the neutral below it and down to the spot's neutral
+// from the left; the phase leaves the box to the right and goes down to the switch (to
+// terminal 5 round the left of the lever), the lamp return leaves the spot to the left
+// and comes down right of the phase to either terminal of the switch.
+constexpr Pas kRoute1_6[] = {{3950, 0}};
+constexpr Pas kRoute3_8[] = {{3580, 0}, {0, 1110}};
+constexpr Pas kRoute2_4[] = {{90, 0}, {0, 3850}, {-180, 0}};
+constexpr Pas kRoute2_5[] = {{90, 0}, {0, 3850}, {-300, 0}, {0, 690}};
+constexpr Pas kRoute4_7[] = {{-3550, 0}, {0, 2810}};
+constexpr Pas kRoute5_7[] = {{-3550, 0}, {0, 3390}};
 
 // One phase conductor and one return conductor, on different switch terminals. Earth
 // and neutral placed again only end the selection; the others are refused.

@@ -30,21 +30,26 @@ constexpr Borne kBornes[] = {
 };
 static_assert(std::size(kBornes) == kNombreBornes);
 
-// Routes, twips, each step from the end of the previous one.
-constexpr Pas kR1[] = {{0, -210}, {30, -30}, {0, -1220}, {-1810, 0}, {0, 290}};
-constexpr Pas kR2[] = {{160, 0}, {0, 20}, {1980, 0}, {0, 1120}};
-constexpr Pas kR3[] = {{160, 0}, {0, 260}, {-190, 0}, {0, 3580}};
-constexpr Pas kR4[] = {{160, 0}, {0, -30}, {4430, 0}, {0, 3760}};
-constexpr Pas kR5[] = {{40, 90}, {200, 0}, {100, -100}, {0, -470}, {-220, -90}, {0, -3660}, {240, 0},
-                       {0, -370}, {4330, 0}, {0, 4050}, {250, 110}, {0, 430}, {-90, 90}, {-140, 0}};
-constexpr Pas kR6[] = {{90, 90}, {150, 0}, {90, -90}, {0, -480}, {-210, -110}, {0, -3640},
-                       {250, 0}, {0, -380}, {4340, 0}, {0, 4070}, {210, 100}, {0, 370}};
-constexpr Pas kR7[] = {{90, -80}, {0, -380}, {-210, -100}, {0, -3700}, {220, 0},
-                       {0, -380}, {4430, 0}, {0, 4070}, {230, 100}, {0, 370}};
-constexpr Pas kR8[] = {{90, -50}, {0, -410}, {-220, -110}, {0, -3690}, {240, 0}, {0, -380},
-                       {4440, 0}, {0, 4080}, {210, 110}, {0, 440}, {-90, 90}, {-160, 0}};
-constexpr Pas kR9[] = {{20, -40}, {0, -3750}, {310, 0}, {0, -260}, {1790, 0}, {0, 1100}};
-constexpr Pas kR10[] = {{30, -30}, {0, -4050}, {-2510, 0}, {0, 1100}};
+// Routes, twips, each step from the end of the previous one. Two conductors that are not
+// joined never share a stretch or a point, and cross only at right angles away from their
+// bends and terminals. The earth runs along the top to the lamp, the neutral below it and
+// down beside the lamp; the phase leaves the box to the right and goes down to either
+// commutator, the lamp return comes up from either commutator to the lamp's phase
+// terminal from its side. The travellers run between the commutators, each on a height
+// of its own: from the left commutator's left terminal up its left side, from its right
+// terminal up its right side; into the right commutator's left terminal down its left
+// side, into its right terminal down its right side. Crossed travellers run above the
+// straight ones, so that only a straight pair crosses, once, beside the left commutator.
+constexpr Pas kR1[] = {{-225, 0}, {0, -1195}};
+constexpr Pas kR2[] = {{2207, 0}};
+constexpr Pas kR3[] = {{130, 0}, {0, 3950}, {-173, 0}};
+constexpr Pas kR4[] = {{230, 0}, {0, 2750}, {4335, 0}};
+constexpr Pas kR5[] = {{-147, 0}, {0, -1252}, {4560, 0}, {0, 1255}};
+constexpr Pas kR6[] = {{-147, 0}, {0, -1602}, {5090, 0}, {0, 1595}};
+constexpr Pas kR7[] = {{123, 0}, {0, -1402}, {4620, 0}, {0, 1395}};
+constexpr Pas kR8[] = {{123, 0}, {0, -1502}, {4195, 0}, {0, 1505}};
+constexpr Pas kR9[] = {{0, -102}, {173, 0}, {0, -2745}};
+constexpr Pas kR10[] = {{0, -2850}};
 
 // A conductor blocks only itself: laid again it is "already done". Whether another one
 // may join it is the installation's rule, judged before the board.

@@ -29,14 +29,14 @@ struct Attendu {
     double x, y;
 };
 const Attendu kAttendus[] = {
-    {11, 26, kNeutre, 138, 212}, {12, 32, kPhase, 144, 199},  {13, 42, kNeutre, 147, 280},
-    {14, 22, kPhase, 90, 149},   {15, 45, kNeutre, 156, 282}, {16, 23, kPhase, 118, 151},
-    {17, 48, kNeutre, 300, 418}, {18, 24, kPhase, 147, 154},  {19, 51, kNeutre, 390, 409},
-    {20, 25, kPhase, 175, 159},  {21, 37, kRetour, 347, 243}, {21, 39, kRetour, 343, 248},
-    {27, 43, kRetour, 150, 349}, {28, 46, kRetour, 159, 347}, {29, 49, kRetour, 306, 415},
-    {30, 52, kRetour, 397, 406}, {31, 41, kTerre, 141, 297},  {31, 44, kTerre, 153, 307},
-    {31, 47, kTerre, 292, 421},  {31, 50, kTerre, 383, 412},  {33, 35, kRetour, 7570 / 15.0, 308},
-    {34, 36, kRetour, 501, 308},
+    {11, 26, kNeutre, 40, 198.3},   {12, 32, kPhase, 182.7, 266.7}, {13, 42, kNeutre, 140, 263.7},
+    {14, 22, kPhase, 89.5, 143.3},  {15, 45, kNeutre, 160, 269.7},  {16, 23, kPhase, 118.2, 149.3},
+    {17, 48, kNeutre, 174, 278.7},  {18, 24, kPhase, 147, 155.3},   {19, 51, kNeutre, 401, 408},
+    {20, 25, kPhase, 175.3, 161.3}, {21, 37, kRetour, 214, 360},    {21, 39, kRetour, 400, 360},
+    {27, 43, kRetour, 61.3, 327.7}, {28, 46, kRetour, 176, 366},    {29, 49, kRetour, 274.3, 420},
+    {30, 52, kRetour, 369.3, 402},  {31, 41, kTerre, 206, 297.3},   {31, 44, kTerre, 209.3, 294.3},
+    {31, 47, kTerre, 212.7, 321.3}, {31, 50, kTerre, 406, 414},     {33, 35, kRetour, 356.3, 260},
+    {34, 36, kRetour, 387, 254},
 };
 
 // The colour is drawn at the point given in pixels, or within a pixel of it.

@@ -411,12 +411,12 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
         // The routes in their colours: each from its slot-A terminal to its slot-B one.
         EXPECT_TRUE(estTerre(pixel(4000, 720)));
         EXPECT_TRUE(estTerre(pixel(6460, 1300)));
-        EXPECT_EQ(pixel(5000, 810), kBleu);
-        EXPECT_EQ(pixel(6360, 1300), kBleu);
-        EXPECT_EQ(pixel(2520, 3000), kRouge);
-        EXPECT_EQ(pixel(4000, 770), kMagenta);
-        EXPECT_EQ(pixel(2590, 3000), kMagenta);
-        EXPECT_EQ(pixel(2770, 5100), kMagenta);
+        EXPECT_EQ(pixel(5000, 1010), kBleu);
+        EXPECT_EQ(pixel(6100, 1500), kBleu);
+        EXPECT_EQ(pixel(2700, 3000), kRouge);
+        EXPECT_EQ(pixel(4000, 2000), kMagenta);
+        EXPECT_EQ(pixel(2850, 3000), kMagenta);
+        EXPECT_EQ(pixel(2850, 5100), kMagenta);
         grab(w, QStringLiteral("ex2_cable.png"));
     });
     // Complete: the test begins, and the terminal images are no longer judged.
@@ -487,7 +487,7 @@ TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
             EXPECT_EQ(u().MaxSimpAll, 0);
             EXPECT_EQ(fenetre().cablage().enAttente(), c.tenue);
             EXPECT_EQ(w.MousePointer(), c.horsTensionAvant ? 99 : 0);
-            EXPECT_TRUE(!estTerre(w.Picture1->Point(4000, 720)) && w.Picture1->Point(2520, 3000) != kRouge);
+            EXPECT_TRUE(!estTerre(w.Picture1->Point(4000, 720)) && w.Picture1->Point(2700, 3000) != kRouge);
         });
         // The danger watch answers at its second (from step 8, one second later), its 5 s
         // inside it: heard, and then the picture gone.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
+#include <QImageReader>
 
 #include "../heating/Legendes.h"
 
@@ -17,4 +19,58 @@ TEST(LessonPictures, CaptionsStandClear) {
         const QStringList fautes = legendes::Couvertes(dessin);
         EXPECT_TRUE(fautes.isEmpty()) << fautes.join('\n').toStdString();
     }
+}
+
+// The command and power circuits of the contactor lesson in the trade's colours, as the
+// program folder ships them: every phase red (never blue), every neutral blue, in the
+// still picture and in every frame of the animation; and the command circuit protected
+// on its phase and its neutral, as on the heating board.
+namespace {
+
+bool Rouge(QRgb p) { return qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110; }
+bool Bleu(QRgb p) { return qBlue(p) > 120 && qRed(p) < 90 && qBlue(p) > qGreen(p) + 40; }
+
+// A pixel of the colour at the point or next to it (strokes are 1.5 to 3 px wide).
+bool Pres(const QImage& img, QPoint p, bool (*couleur)(QRgb)) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (img.rect().contains(p + QPoint(dx, dy)) && couleur(img.pixel(p + QPoint(dx, dy)))) return true;
+    return false;
+}
+
+struct Troncon {
+    const char* nom;
+    QPoint p;
+    bool (*couleur)(QRgb);
+};
+
+}  // namespace
+
+TEST(LessonPictures, CircuitsAreDrawnInTheTradesColours) {
+    const QImage img = QImage(QStringLiteral(B2_APP_DIR "/ImCont/Circuits.jpg")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(img.isNull());
+    const Troncon troncons[] = {
+        {"command phase", {60, 122}, Rouge},           {"command phase at the coil", {60, 185}, Rouge},
+        {"command neutral", {160, 200}, Bleu},         {"command neutral's pole", {165, 86}, Bleu},
+        {"command neutral from the coil", {110, 280}, Bleu},
+        {"power phase", {330, 122}, Rouge},            {"power neutral", {400, 122}, Bleu},
+        {"power neutral to the convectors", {525, 260}, Bleu}, {"power phase to the convectors", {465, 230}, Rouge},
+    };
+    for (const Troncon& t : troncons) EXPECT_TRUE(Pres(img, t.p, t.couleur)) << t.nom;
+}
+
+TEST(LessonPictures, ContactorAnimationDrawsThePhaseRedAndTheNeutralBlue) {
+    QImageReader lecteur(QStringLiteral(B2_APP_DIR "/ImCont/AnContacteur.gif"));
+    ASSERT_TRUE(lecteur.canRead());
+    const Troncon troncons[] = {
+        {"command phase", {30, 100}, Rouge},          {"command phase to the coil", {90, 295}, Rouge},
+        {"coil's neutral", {470, 320}, Bleu},         {"power phase", {120, 120}, Rouge},
+        {"power phase to the convector", {510, 180}, Rouge}, {"convector's neutral", {510, 290}, Bleu},
+    };
+    int images = 0;
+    for (QImage img = lecteur.read(); !img.isNull(); img = lecteur.read(), ++images) {
+        img = img.convertToFormat(QImage::Format_RGB32);
+        for (const Troncon& t : troncons) EXPECT_TRUE(Pres(img, t.p, t.couleur)) << t.nom << ", frame " << images;
+    }
+    EXPECT_GE(images, 2);
 }

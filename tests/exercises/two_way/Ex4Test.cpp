@@ -163,8 +163,8 @@ TEST_F(Ex4Test, AConductorLaidAgainIsAlreadyDone) {
 }
 
 // A point on each conductor's route (twips), by conductor.
-const QPointF kSurLaRoute[kNombreFils] = {{3650, 735}, {4670, 1200}, {2500, 3000}, {7120, 3000}, {7167, 3000},
-                                          {7187, 3000}, {2557, 3000}, {7227, 3000}, {3700, 852},  {4615, 1400}};
+const QPointF kSurLaRoute[kNombreFils] = {{3650, 1000}, {4737, 1200}, {2660, 1500}, {5000, 3600}, {5000, 4150},
+                                          {5000, 3800}, {5000, 4000}, {5000, 3900}, {3700, 2055}, {6000, 2055}};
 
 // The conductors the board accepts on an empty board but refuses once a rival is laid
 // (the phase and the lamp return on one common, the phase on both commons or the return
