@@ -97,7 +97,8 @@ std::optional<QMargins> MargesSysteme(const QWindow* propre) {
 
 QSize MdiForm::ClientSize() const {
     QSize room = size();
-    if (windowState_ == 2) {
+    // Restored by the user through the window system, the frame has its own size.
+    if (windowState_ == 2 && (isHidden() || (QWidget::windowState() & Qt::WindowMaximized))) {
         // Maximized: the work area less the frame, whether the window system has framed
         // the window yet or not, so that the first child laid out as the frame appears
         // has the room of those laid out later.

@@ -79,4 +79,20 @@ TEST_F(PlaceFenetreTest, TheFirstExerciseWindowOfAFrameIsLaidOutAsTheLaterOnes) 
     menu.Unload();
 }
 
+// The user restores the frame to a smaller size through the window system: the windows
+// opened then fit the frame as it is.
+TEST_F(PlaceFenetreTest, AFrameRestoredByTheUserGivesItsOwnClientArea) {
+    auto& cadre = *new plat::MdiForm;
+    cadre.setWindowState(2);
+    cadre.Show();
+    QCoreApplication::processEvents();
+    cadre.QWidget::setWindowState(Qt::WindowNoState);  // as the window system does it
+    cadre.QWidget::setGeometry(40, 40, 600, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cadre.ClientSize(), cadre.clientArea()->size());
+    EXPECT_EQ(cadre.ClientSize(), QSize(600, 500));
+    EXPECT_EQ(ouvrir().place.height(), 500);
+    cadre.Unload();
+}
+
 }  // namespace
