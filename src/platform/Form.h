@@ -438,8 +438,9 @@ public:
 
     // The client area (pixels) the frame's children have: the frame's size less its
     // docked bars; maximized, the screen's work area less the window system's title bar
-    // and borders and the bars, known before the window system has placed the frame
-    // (room is then kept for a title bar).
+    // and borders and the bars, the same before the window system has framed the frame
+    // (its frame is then read on a window of the program it has framed, or room is kept
+    // for a title bar) as after.
     QSize ClientSize() const;
 
 protected:

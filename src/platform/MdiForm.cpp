@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/Controls.h"
 
@@ -76,16 +78,41 @@ bool MdiForm::unloadChildren() {
 
 void MdiForm::resizeEvent(QResizeEvent* e) { Form::resizeEvent(e); }
 
+namespace {
+// The frame the window system gives a maximized window of this program: that of `propre`
+// once it is framed; before (the window system frames a window a moment after it is
+// shown), that of another window of the program it has framed, a maximized one first:
+// the same title bar and borders. Nothing when none is known.
+std::optional<QMargins> MargesSysteme(const QWindow* propre) {
+    if (propre && propre->isVisible() && !propre->frameMargins().isNull()) return propre->frameMargins();
+    std::optional<QMargins> autre;
+    for (const QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w == propre || !w->isVisible() || w->frameMargins().isNull()) continue;
+        if (w->windowStates() & Qt::WindowMaximized) return w->frameMargins();
+        if (!autre) autre = w->frameMargins();
+    }
+    return autre;
+}
+}  // namespace
+
 QSize MdiForm::ClientSize() const {
     QSize room = size();
-    QMargins bords = windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins();
-    if (windowState_ == 2 && bords.isNull()) {
-        // Not framed yet: the work area, less room for a title bar where a window
-        // system frames windows.
+    // Restored by the user through the window system, the frame has its own size.
+    if (windowState_ == 2 && (isHidden() || (QWidget::windowState() & Qt::WindowMaximized))) {
+        // Maximized: the work area less the frame, whether the window system has framed
+        // the window yet or not, so that the first child laid out as the frame appears
+        // has the room of those laid out later.
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (s) room = s->availableGeometry().size();
-        static const bool cadreSysteme = QGuiApplication::platformName() != QLatin1String("offscreen");
-        if (cadreSysteme) room -= QSize(0, 30);
+        if (s) {
+            room = s->availableGeometry().size();
+            if (const std::optional<QMargins> m = MargesSysteme(windowHandle())) {
+                room -= QSize(m->left() + m->right(), m->top() + m->bottom());
+            } else {
+                // No window framed yet: room for a title bar where a window system frames windows.
+                static const bool cadreSysteme = QGuiApplication::platformName() != QLatin1String("offscreen");
+                if (cadreSysteme) room -= QSize(0, 30);
+            }
+        }
     }
     int barres = menuBar_ ? menuBar_->sizeHint().height() : 0;
     for (const auto& [w, align] : docked_)

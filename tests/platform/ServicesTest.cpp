@@ -14,9 +14,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
 #include <QtEndian>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "platform/LecteurSon.h"
 #include "platform/Services.h"
@@ -70,6 +73,38 @@ QByteArray Entendu(const QString& tube) {
         lu.append(bloc, n);
     }
     ::close(fd);
+    return lu;
+}
+
+// The program's event loop runs (the next sound of the line starts from it) until `fait`
+// holds, or for 20 s at most.
+bool PompeJusqua(const std::function<bool()>& fait) {
+    QElapsedTimer t;
+    t.start();
+    QTimer reveil;  // the loop wakes to look at the clock when nothing else comes
+    reveil.start(100);
+    while (!fait()) {
+        if (t.elapsed() > 20000) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// What the players sent to the device, read while the program's event loop runs, until
+// `octets` bytes came or none for 20 s.
+QByteArray EntenduEnJouant(const QString& tube, qsizetype octets) {
+    std::atomic<bool> fini = false;
+    QByteArray lu;
+    std::thread lecteur([&] {
+        while (lu.size() < octets) {
+            const QByteArray b = Entendu(tube);
+            if (b.isEmpty()) break;
+            lu += b;
+        }
+        fini = true;
+    });
+    PompeJusqua([&] { return fini.load(); });
+    lecteur.join();
     return lu;
 }
 
@@ -169,35 +204,76 @@ TEST_F(LecteurReel, PlayedSoundsLeaveNoSoundLibraryInTheProgram) {
     for (const char* b : kBibliothequesSon) EXPECT_FALSE(Charge(QString::fromLatin1(b))) << b;
 }
 
-// The sound device the system's player opens is, here, a named pipe that this test reads:
-// each sound reaches it whole, and a sound cut short (by the next one, or stopped) sends
-// nothing more once the call has returned.
-TEST_F(LecteurReel, EachSoundReachesTheDeviceWholeAndASoundCutShortNoMore) {
+// The sound device the system's player opens is, here, a named pipe that this test reads
+// while the program's event loop runs: each sound reaches it whole, one after the other,
+// and a sound stopped sends nothing more once the call has returned.
+TEST_F(LecteurReel, EachSoundReachesTheDeviceWholeInTurnAndASoundStoppedNoMore) {
     SonVersTube appareil(*this);
     const QString tube = appareil.tube;
     const auto jouer = [&](const char* fichier) { plat::PlayWave(appPath(QString::fromLatin1(fichier))); };
+    const auto echantillons = [&](const char* fichier) { return Echantillons(appPath(QString::fromLatin1(fichier))); };
     const struct {
         const char* cas;
         std::function<void()> faire;
-        const char* entendu;
-        const char* coupe;  // the sound cut short before the device was read, if any
+        std::vector<const char*> entendus;  // in this order, each whole
+        const char* coupe;  // the sound stopped before the device was read, if any
     } cas[] = {
-        {"one sound", [&] { jouer("Bravo.wav"); }, "Bravo.wav", nullptr},
-        {"a sound cut short by the next", [&] { jouer("Explosion.wav"), jouer("Chimes.wav"); }, "Chimes.wav", "Explosion.wav"},
-        {"a sound stopped", [&] { jouer("Explosion.wav"), plat::StopWave(), jouer("Cri.wav"); }, "Cri.wav", "Explosion.wav"},
+        {"one sound", [&] { jouer("Bravo.wav"); }, {"Bravo.wav"}, nullptr},
+        {"a sound asked while another plays", [&] { jouer("Explosion.wav"), jouer("SonMCM.wav"); },
+         {"Explosion.wav", "SonMCM.wav"}, nullptr},
+        {"a sound stopped", [&] { jouer("Explosion.wav"), plat::StopWave(), jouer("Cri.wav"); }, {"Cri.wav"}, "Explosion.wav"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
         c.faire();
-        const QByteArray attendu = Echantillons(appPath(QString::fromLatin1(c.entendu)));
-        ASSERT_FALSE(attendu.isEmpty());
-        const QByteArray lu = Entendu(tube);
-        EXPECT_GE(lu.size(), attendu.size());
-        EXPECT_TRUE(lu.startsWith(attendu)) << lu.size() << " bytes heard";
+        qsizetype total = 0;
+        for (const char* e : c.entendus) total += echantillons(e).size();
+        const QByteArray lu = EntenduEnJouant(tube, total);
+        qsizetype depuis = 0;
+        for (const char* e : c.entendus) {
+            const QByteArray attendu = echantillons(e);
+            ASSERT_FALSE(attendu.isEmpty());
+            const qsizetype a = lu.indexOf(attendu, depuis);
+            EXPECT_GE(a, depuis) << e << " not heard whole after what came before; " << lu.size() << " bytes heard";
+            if (depuis == 0) {
+                EXPECT_EQ(a, 0) << e;  // the first from the start
+            }
+            depuis = a < 0 ? depuis : a + attendu.size();
+        }
         if (!c.coupe) continue;
-        const QByteArray coupe = Echantillons(appPath(QString::fromLatin1(c.coupe)));
+        const QByteArray coupe = echantillons(c.coupe);
         EXPECT_FALSE(lu.contains(coupe.mid(coupe.size() / 2, 4096)));
     }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A sound's player starts once the player of the sound before it has ended, and the
+// program never waits for either: here a player that takes its time and says when it
+// starts and ends.
+TEST_F(LecteurReel, EachPlayerStartsWhenTheOneBeforeHasEnded) {
+    const QString dossier = appPath("outils");
+    QDir().mkpath(dossier);
+    QFile f(dossier + "/aplay");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\nPATH=/usr/bin:/bin\nfor a; do son=$a; done\n"
+                           "echo \"joue ${son##*/}\" >> '%1'\nsleep 0.3\necho \"fini ${son##*/}\" >> '%1'\n")
+                .arg(appPath("journal"))
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    Chemins avecLecteur(dossier);
+    plat::LecteurSysteme lecteur;
+    QElapsedTimer t;
+    t.start();
+    lecteur.play(appPath("Explosion.wav"));
+    lecteur.play(appPath("SonMCM.wav"));
+    EXPECT_LT(t.elapsed(), 250);  // nothing waited for a player
+    const auto journal = [&] {
+        QFile j(appPath("journal"));
+        return j.open(QIODevice::ReadOnly) ? QString::fromUtf8(j.readAll()).split('\n', Qt::SkipEmptyParts) : QStringList();
+    };
+    EXPECT_TRUE(PompeJusqua([&] { return journal().size() >= 4; }));
+    EXPECT_EQ(journal(), (QStringList{"joue Explosion.wav", "fini Explosion.wav", "joue SonMCM.wav", "fini SonMCM.wav"}));
     EXPECT_TRUE(boxes.empty());
 }
 
