@@ -631,7 +631,13 @@ int NettoyerCopiesInterrompues(const QString& dossier) {
         const QDir enCours(QDir(d).filePath(kEnCours));
         if (!enCours.exists()) continue;
         for (const QString& nom : enCours.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (nom.endsWith(kSuffixeVerrou)) continue;  // a lock: taken over by the next save when left behind
+            if (nom.endsWith(kSuffixeVerrou)) {
+                // A lock left by a program stopped on this machine goes; one in use stays.
+                QLockFile reste(enCours.filePath(nom));
+                reste.setStaleLockTime(kPeremptionMs);
+                if (reste.tryLock(0)) reste.unlock();
+                continue;
+            }
             // "<file>.<random>": the copy of <file>, alone while nobody changes <file>.
             const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
             if (point <= 0) continue;

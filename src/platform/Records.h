@@ -286,7 +286,8 @@ QString CheminVerrou(const QString& chemin);
 // Removes the copies that saves stopped half-way (a program killed, a machine switched
 // off) left in the hidden folders ".en-cours" of `dossier` and of its folders, and those
 // folders when they are left empty. A copy being written by another program (its file's
-// lock held) is left alone, and so is a lock in use. The number of copies removed.
+// lock held) is left alone. A lock left by a program stopped on this machine goes too;
+// one in use stays. The number of copies removed.
 int NettoyerCopiesInterrompues(const QString& dossier);
 
 // Under test: called with a file's path before each step that changes it on disk (the

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <condition_variable>
 #include <functional>
@@ -579,7 +580,11 @@ TEST_F(Fichiers, CopiesLeftByStoppedSavesAreRemovedAtTheNextStart) {
     poser(chemin("Résultats/.en-cours/ELEVE    2373.KVX.q1"), "rr");  // being written elsewhere
     QLockFile ailleurs(CheminVerrou(chemin("Résultats/ELEVE    2373.KVX")));
     ASSERT_TRUE(ailleurs.tryLock(0));
+    // The lock of a program killed during its save: its process is gone.
+    const QString mort = CheminVerrou(chemin("Groupes/G.TZ2"));
+    poser(mort, QByteArray::number(0x7FFFFFF0) + "\nbranchor2\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     EXPECT_EQ(NettoyerCopiesInterrompues(dir.path()), 2);
+    EXPECT_FALSE(QFileInfo::exists(mort));
     EXPECT_FALSE(QFileInfo::exists(chemin("Groupes/.en-cours")));
     EXPECT_FALSE(QFileInfo::exists(chemin(".en-cours")));
     EXPECT_EQ(lire(chemin("Groupes/G.TZ2")), "AAAA");
