@@ -6,6 +6,7 @@
 
 #include "app/Fenetres.h"
 #include "platform/Form.h"
+#include "platform/Records.h"
 #include "platform/Services.h"
 #include "app/AAAB2.h"
 
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     // Every data file lies beside the executable.
     plat::setProgramFolder(QCoreApplication::applicationDirPath());
+    // The unfinished copies that a save stopped half-way left beside its file go; those
+    // another post is writing stay.
+    plat::NettoyerCopiesInterrompues(plat::ProgramFolder());
 
     app::EnregistrerFenetres();
     app::AAAB2& menu = plat::Default<app::AAAB2>();

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -20,6 +19,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/Records.h"
 #include "platform/Services.h"
 
 namespace plat {
@@ -216,11 +216,19 @@ bool IsMetafileName(const QString& name) {
            name.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive);
 }
 
+// The bytes of a picture file; one that is no plain file or far bigger than a picture
+// is named to the user and not read.
+bool LireImage(const QString& path, QByteArray& bytes) {
+    const Acces a = LireFichier(path, bytes, SorteFichier::Image);
+    if (!a.endommage.isEmpty()) SignalerFichierRefuse(path, a);
+    return a.ok;
+}
+
 std::shared_ptr<Picture::Data> LoadSvg(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    QByteArray bytes;
+    if (!LireImage(path, bytes)) return nullptr;
     auto d = std::make_shared<Picture::Data>();
-    d->svg = f.readAll();
+    d->svg = std::move(bytes);
     d->file = path;
     const QSvgRenderer r(d->svg);
     if (!r.isValid()) return nullptr;
@@ -230,9 +238,8 @@ std::shared_ptr<Picture::Data> LoadSvg(const QString& path) {
 }
 
 std::shared_ptr<Picture::Data> LoadRaster(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return nullptr;
-    QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    if (!LireImage(path, bytes)) return nullptr;
     QBuffer in(&bytes);
     in.open(QIODevice::ReadOnly);
     QImageReader reader(&in);
@@ -267,9 +274,8 @@ void AttachVectorSource(Picture::Data& d, const QString& path) {
     if (folder.isEmpty()) return;
     const QString rel = QDir(folder).relativeFilePath(path);
     if (rel.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(rel)) return;
-    QFile f(ResolveFile(QStringLiteral("Vecteurs/") + rel + QStringLiteral(".svg")));
-    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly)) return;
-    d.svg = f.readAll();
+    const QString svg = ResolveFile(QStringLiteral("Vecteurs/") + rel + QStringLiteral(".svg"));
+    if (svg.isEmpty() || !LireImage(svg, d.svg)) return;
     if (!QSvgRenderer(d.svg).isValid()) d.svg.clear();
 }
 
@@ -297,7 +303,10 @@ Picture Picture::Load(const QString& name) {
     if (path.isEmpty()) return {};
 
     const QFileInfo fi(path);
-    if (!fi.isFile()) return {};
+    if (!fi.isFile()) {
+        SignalerFichierRefuse(path, ControlerFichier(path, SorteFichier::Image));
+        return {};
+    }
     auto& cache = Cache();
     if (const auto e = cache.constFind(path);
         e != cache.cend() && e->modified == fi.lastModified() && e->fileSize == fi.size()) {

@@ -20,7 +20,8 @@ QString ResolveFile(const QString& name);
 // A picture: BMP, GIF (animated or not), JPEG, PNG; a name ending in .wmf or .emf is
 // served from the SVG of the same base name (our vector pictures are SVG). Cheap to
 // copy (shared data); the pictures of one file, loaded while one is held, share it. A
-// picture that cannot be loaded is null.
+// picture that cannot be loaded is null. A file that is no plain file, or far bigger
+// than a picture (see ControlerFichier), is not read: the user is told once.
 class Picture {
 public:
     Picture() = default;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 
 #include <fcntl.h>
@@ -13,8 +14,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <utility>
 #include <vector>
+
 
 namespace plat {
 
@@ -191,27 +195,152 @@ Acces verifierNumero(int longueur, int numero) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- checked reading
+namespace {
+
+// What a file that is no plain file is, in French.
+QString sorteSpeciale(mode_t m) {
+    if (S_ISFIFO(m)) return QStringLiteral("un tube nommé");
+    if (S_ISCHR(m)) return QStringLiteral("un périphérique");
+    if (S_ISBLK(m)) return QStringLiteral("un disque");
+    if (S_ISSOCK(m)) return QStringLiteral("une prise de communication");
+    return QStringLiteral("un fichier spécial");
+}
+
+QString quoiDeSorte(SorteFichier s) {
+    switch (s) {
+        case SorteFichier::Enregistrements: return QStringLiteral("un fichier de données du programme");
+        case SorteFichier::Page: return QStringLiteral("une page du programme");
+        case SorteFichier::Image: return QStringLiteral("une image du programme");
+        case SorteFichier::Son: return QStringLiteral("un son du programme");
+    }
+    return QString();
+}
+
+// "12 octets", "300 Ko", "5,0 Mo", "1,2 Go".
+QString taille(qint64 n) {
+    if (n < 1024) return QStringLiteral("%1 octet%2").arg(n).arg(n > 1 ? QStringLiteral("s") : QString());
+    if (n < 1024 * 1024) return QStringLiteral("%1 Ko").arg(n / 1024);
+    const double mo = double(n) / (1024.0 * 1024.0);
+    if (mo < 1024) return QStringLiteral("%1 Mo").arg(QString::number(mo, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
+    return QStringLiteral("%1 Go").arg(QString::number(mo / 1024, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+Acces tropGrand(qint64 n, SorteFichier sorte) {
+    return Acces::fichierEndommage(QStringLiteral("il fait %1, alors qu'%2 fait au plus %3")
+                                       .arg(taille(n), quoiDeSorte(sorte), taille(TailleMaximale(sorte))));
+}
+
+// Checks what `st` (of `chemin`) is: a plain file within its size.
+Acces controlerStat(const QString& chemin, const struct stat& st, SorteFichier sorte) {
+    if (S_ISDIR(st.st_mode)) return Acces::echec(raison(chemin, 0, false));
+    if (!S_ISREG(st.st_mode))
+        return Acces::fichierEndommage(QStringLiteral("ce n'est pas un fichier ordinaire mais %1").arg(sorteSpeciale(st.st_mode)));
+    if (st.st_size > TailleMaximale(sorte)) return tropGrand(st.st_size, sorte);
+    return {};
+}
+
+// An open plain file, closed when it goes.
+struct Descripteur {
+    int fd = -1;
+    struct stat st {};
+    ~Descripteur() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Opens `chemin` for reading when it is a plain file within its size; `existe` false
+// (and ok) when there is no such file. A pipe or a device is never opened: opening a
+// pipe waits for a writer, reading a device may never end.
+Acces ouvrirLecture(const QString& chemin, SorteFichier sorte, Descripteur& d, bool& existe) {
+    const QByteArray nom = QFile::encodeName(chemin);
+    existe = false;
+    struct stat st {};
+    if (::stat(nom.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return Acces::echec(raison(chemin, errno, false));
+    }
+    existe = true;
+    if (Acces a = controlerStat(chemin, st, sorte); !a) return a;
+    errno = 0;
+    // Without waiting, should the file have become a pipe since.
+    d.fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (d.fd < 0) return Acces::echec(raison(chemin, errno, false));
+    if (::fstat(d.fd, &d.st) != 0) return Acces::echec(raison(chemin, errno, false));
+    return controlerStat(chemin, d.st, sorte);
+}
+
+// Up to `n` bytes from `debut`; fewer at the end of the file.
+Acces lireA(const QString& chemin, int fd, qint64 debut, qint64 n, QByteArray& b) {
+    b.resize(n);
+    qint64 fait = 0;
+    while (fait < n) {
+        const ssize_t r = ::pread(fd, b.data() + fait, static_cast<size_t>(n - fait), debut + fait);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return Acces::echec(raison(chemin, errno, false));
+        if (r == 0) break;
+        fait += r;
+    }
+    b.resize(fait);
+    return {};
+}
+
+}  // namespace
+
+qint64 TailleMaximale(SorteFichier sorte) {
+    constexpr qint64 Ko = 1024, Mo = 1024 * Ko;
+    switch (sorte) {
+        case SorteFichier::Enregistrements: return 16 * Mo;
+        case SorteFichier::Page: return 256 * Ko;
+        case SorteFichier::Image: return 16 * Mo;
+        case SorteFichier::Son: return 8 * Mo;
+    }
+    return 0;
+}
+
+Acces ControlerFichier(const QString& chemin, SorteFichier sorte) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Acces{} : Acces::echec(raison(chemin, errno, false));
+    return controlerStat(chemin, st, sorte);
+}
+
 Acces LireEnregistrement(const QString& chemin, int longueur, int numero, QByteArray& octets) {
     octets.clear();
     if (Acces a = verifierNumero(longueur, numero); !a) return a;
-    const QFileInfo fi(chemin);
-    if (!fi.exists()) {  // a file never written reads as zeros
+    Descripteur d;
+    bool existe = false;
+    if (Acces a = ouvrirLecture(chemin, SorteFichier::Enregistrements, d, existe); !a) return a;
+    QByteArray b;
+    if (existe)  // a file never written reads as zeros
+        if (Acces a = lireA(chemin, d.fd, static_cast<qint64>(numero - 1) * longueur, longueur, b); !a) return a;
+    if (b.size() < longueur) b.append(QByteArray(longueur - b.size(), '\0'));
+    octets = b;
+    return {};
+}
+
+Acces LireEnregistrementUnique(const QString& chemin, int longueur, QByteArray& octets) {
+    octets.clear();
+    if (Acces a = verifierNumero(longueur, 1); !a) return a;
+    Descripteur d;
+    bool existe = false;
+    if (Acces a = ouvrirLecture(chemin, SorteFichier::Enregistrements, d, existe); !a) return a;
+    if (!existe) {
         octets = QByteArray(longueur, '\0');
         return {};
     }
-    QFile f(chemin);
-    errno = 0;
-    if (fi.isDir() || !f.open(QIODevice::ReadOnly))
-        return Acces::echec(raisonEchec(f, chemin, errno, false));
-    const qint64 debut = static_cast<qint64>(numero - 1) * longueur;
+    const auto defaut = [longueur](qint64 n) {
+        return Acces::fichierEndommage(n == 0 ? QStringLiteral("il est vide au lieu de tenir %1 octets").arg(longueur)
+                                              : QStringLiteral("il fait %1 octet%2 au lieu de %3")
+                                                    .arg(n)
+                                                    .arg(n > 1 ? QStringLiteral("s") : QString())
+                                                    .arg(longueur));
+    };
+    if (d.st.st_size != longueur) return defaut(d.st.st_size);
     QByteArray b;
-    if (debut < f.size()) {
-        errno = 0;
-        if (!f.seek(debut)) return Acces::echec(raisonEchec(f, chemin, errno, false));
-        b = f.read(longueur);
-        if (f.error() != QFileDevice::NoError) return Acces::echec(raisonEchec(f, chemin, errno, false));
-    }
-    if (b.size() < longueur) b.append(QByteArray(longueur - b.size(), '\0'));
+    // One byte more than the record: a file that grew since is no more one record.
+    if (Acces a = lireA(chemin, d.fd, 0, longueur + 1, b); !a) return a;
+    if (b.size() != longueur) return defaut(b.size());
     octets = b;
     return {};
 }
@@ -298,16 +427,21 @@ private:
 
 }  // namespace
 
-Acces LireFichier(const QString& chemin, QByteArray& contenu) {
+Acces LireFichier(const QString& chemin, QByteArray& contenu, SorteFichier sorte) {
     contenu.clear();
-    const QFileInfo fi(chemin);
-    if (!fi.exists()) return {};
-    QFile f(chemin);
-    errno = 0;
-    if (fi.isDir() || !f.open(QIODevice::ReadOnly)) return Acces::echec(raisonEchec(f, chemin, errno, false));
-    errno = 0;
-    QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError) return Acces::echec(raisonEchec(f, chemin, errno, false));
+    Descripteur d;
+    bool existe = false;
+    if (Acces a = ouvrirLecture(chemin, sorte, d, existe); !a || !existe) return a;
+    QByteArray b;
+    // Up to one byte past the limit: a file that grows while it is read stops there.
+    const qint64 limite = TailleMaximale(sorte);
+    if (Acces a = lireA(chemin, d.fd, 0, std::min<qint64>(std::max<qint64>(d.st.st_size, 0), limite) + 1, b); !a) return a;
+    for (QByteArray suite; b.size() <= limite && b.size() > d.st.st_size;) {  // it grew: the rest of it
+        if (Acces a = lireA(chemin, d.fd, b.size(), limite + 1 - b.size(), suite); !a) return a;
+        if (suite.isEmpty()) break;
+        b += suite;
+    }
+    if (b.size() > limite) return tropGrand(b.size(), sorte);
     contenu = std::move(b);
     return {};
 }
@@ -320,6 +454,8 @@ void PoserEnregistrement(QByteArray& contenu, int longueur, int numero, const QB
 
 Acces RemplacerFichier(const QString& chemin, const QByteArray& contenu) {
     const QFileInfo fi(chemin);
+    const VerrouFichier verrou(chemin);
+    if (!verrou) return verrou.acces();
     if (fi.isDir() || !QFileInfo(fi.absolutePath()).isDir()) return Acces::echec(raison(chemin, 0, true));
     if (fichierSpecial(fi)) return ecrireEnPlace(chemin, 0, contenu);
     // A link keeps pointing at its file, which takes the new content.
@@ -356,6 +492,9 @@ Acces EcrireEnregistrements(const QString& chemin, int longueur, std::span<const
                 return a;
         return {};
     }
+    // From what the file holds to the new file in place, nobody else changes it.
+    const VerrouFichier verrou(chemin);
+    if (!verrou) return verrou.acces();
     QByteArray contenu;
     if (Acces a = LireFichier(chemin, contenu); !a) {
         // Nothing can be read where nothing could be written either: say why it cannot be written.
@@ -388,5 +527,129 @@ QString MettreDeCote(const QString& chemin, Acces& a) {
 }
 
 void setCrochetEcriture(std::function<void(const QString& chemin)> crochet) { g_crochet = std::move(crochet); }
+
+// ---------------------------------------------------------------- locks
+namespace {
+
+std::function<void(const QString&)> g_crochetVerrou;
+
+const QString kEnCours = QStringLiteral(".en-cours");
+const QString kSuffixeVerrou = QStringLiteral(".verrou");
+
+// The locks this thread holds, by lock file, with how many times each is taken.
+std::map<QString, int>& tenusParCeFil() {
+    thread_local std::map<QString, int> tenus;
+    return tenus;
+}
+
+// A lock older than this, whose program does not answer (on another machine), is taken
+// over: a save holds its lock for a moment only.
+constexpr int kPeremptionMs = 30000;
+
+}  // namespace
+
+QString CheminVerrou(const QString& chemin) {
+    const QFileInfo fi(chemin);
+    // A link's changes go to the file it points to: so does its lock.
+    const QFileInfo cible(fi.isSymLink() && fi.exists() ? fi.canonicalFilePath() : fi.absoluteFilePath());
+    return QDir(cible.absolutePath()).filePath(kEnCours + QLatin1Char('/') + cible.fileName() + kSuffixeVerrou);
+}
+
+struct VerrouFichier::Prive {
+    QString cle;
+    std::unique_ptr<QLockFile> fichier;  // null: taken again by the thread that holds it
+};
+
+VerrouFichier::VerrouFichier(const QString& chemin, int attenteMs) {
+    if (fichierSpecial(QFileInfo(chemin))) return;  // a device is written where it is, alone
+    const QString cle = CheminVerrou(chemin);
+    auto& tenus = tenusParCeFil();
+    if (const auto it = tenus.find(cle); it != tenus.end()) {
+        ++it->second;
+        d_ = new Prive{cle, nullptr};
+        return;
+    }
+    auto f = std::make_unique<QLockFile>(cle);
+    f->setStaleLockTime(kPeremptionMs);
+    const QByteArray dossier = QFile::encodeName(QFileInfo(cle).absolutePath());
+    bool pris = false;
+    bool attendu = false;
+    // The folder of the lock may go between its making and the lock's (removed by a save
+    // that ends elsewhere): made again.
+    for (int essai = 0; essai < 100; ++essai) {
+        if (::mkdir(dossier.constData(), 0777) != 0 && errno != EEXIST) break;  // a read-only folder
+        if (f->tryLock(0)) {
+            pris = true;
+            break;
+        }
+        if (f->error() != QLockFile::LockFailedError) {
+            if (QFileInfo(QFile::decodeName(dossier)).isDir()) break;  // no lock can be made here
+            continue;
+        }
+        if (!attendu) {
+            attendu = true;
+            if (g_crochetVerrou) g_crochetVerrou(chemin);
+        }
+        if (f->tryLock(attenteMs)) {
+            pris = true;
+            break;
+        }
+        if (f->error() == QLockFile::LockFailedError) {
+            acces_ = Acces::echec(QStringLiteral("un autre programme (sur un autre poste ?) l'enregistre depuis plus de %1 secondes ; "
+                                                 "réessayez dans un moment")
+                                      .arg(std::max(1, attenteMs / 1000)));
+            ::rmdir(dossier.constData());
+            return;
+        }
+    }
+    if (!pris) {
+        ::rmdir(dossier.constData());
+        return;  // no lock can be made here: the save says why it fails
+    }
+    tenus.emplace(cle, 1);
+    d_ = new Prive{cle, std::move(f)};
+}
+
+VerrouFichier::~VerrouFichier() {
+    if (!d_) return;
+    auto& tenus = tenusParCeFil();
+    if (const auto it = tenus.find(d_->cle); it != tenus.end() && --it->second == 0) tenus.erase(it);
+    if (d_->fichier) {
+        d_->fichier->unlock();
+        // Its folder goes with the last lock or copy in it.
+        ::rmdir(QFile::encodeName(QFileInfo(d_->cle).absolutePath()).constData());
+    }
+    delete d_;
+}
+
+int NettoyerCopiesInterrompues(const QString& dossier) {
+    int enleves = 0;
+    QStringList dossiers{dossier};
+    for (const QString& d : QDir(dossier).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (d != kEnCours) dossiers << QDir(dossier).filePath(d);
+    for (const QString& d : dossiers) {
+        const QDir enCours(QDir(d).filePath(kEnCours));
+        if (!enCours.exists()) continue;
+        for (const QString& nom : enCours.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (nom.endsWith(kSuffixeVerrou)) {
+                // A lock left by a program stopped on this machine goes; one in use stays.
+                QLockFile reste(enCours.filePath(nom));
+                reste.setStaleLockTime(kPeremptionMs);
+                if (reste.tryLock(0)) reste.unlock();
+                continue;
+            }
+            // "<file>.<random>": the copy of <file>, alone while nobody changes <file>.
+            const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+            if (point <= 0) continue;
+            const VerrouFichier verrou(QDir(d).filePath(nom.left(point)), 0);
+            if (!verrou) continue;  // being saved by another program
+            if (::unlink(QFile::encodeName(enCours.filePath(nom)).constData()) == 0) ++enleves;
+        }
+        ::rmdir(QFile::encodeName(enCours.path()).constData());
+    }
+    return enleves;
+}
+
+void setCrochetVerrou(std::function<void(const QString& chemin)> crochet) { g_crochetVerrou = std::move(crochet); }
 
 }  // namespace plat

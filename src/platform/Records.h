@@ -10,7 +10,11 @@
 // where the value lives in memory); the same table reads and writes it.
 //
 // Reading a missing file, or past the end of a short one, gives zero bytes: a record
-// never written reads as all zeros, its texts as "never assigned" (see TexteFixe).
+// never written reads as all zeros, its texts as "never assigned" (see TexteFixe); a
+// file that holds one record and nothing else is read whole or refused
+// (LireEnregistrementUnique). Only plain files are read, and each kind of file up to a
+// size far beyond what the program ships (LireFichier): a named pipe or a device is
+// never opened for reading, so that nothing waits on it or reads it without end.
 // Reading never creates a file. Writing record k creates the file (not its folder)
 // and extends it with zero bytes up to the record as needed.
 // A write never leaves a file half done: the new content is written aside and takes
@@ -201,8 +205,14 @@ struct Acces {
 };
 
 // Record `numero` (from 1) of `longueur` bytes. A missing file or a record past the
-// end gives zero bytes (ok). On failure `octets` is left empty.
+// end gives zero bytes (ok). On failure `octets` is left empty; a file that is not a
+// plain file is damaged (`endommage`).
 Acces LireEnregistrement(const QString& chemin, int longueur, int numero, QByteArray& octets);
+// The one record of a file that holds nothing else (the settings): a missing file gives
+// zero bytes (ok); a file of any other length than `longueur`, empty included, or that
+// is not a plain file, is damaged (`endommage`, saying what it holds). On failure
+// `octets` is left empty.
+Acces LireEnregistrementUnique(const QString& chemin, int longueur, QByteArray& octets);
 // Writes `octets` (longueur bytes) as record `numero`; creates and extends the file.
 Acces EcrireEnregistrement(const QString& chemin, int longueur, int numero, const QByteArray& octets);
 
@@ -215,8 +225,20 @@ struct Modification {
 Acces EcrireEnregistrements(const QString& chemin, int longueur, std::span<const Modification> modifications);
 
 // ---------------------------------------------------------------- whole files
-// The whole content of a file; a missing file reads as empty (ok).
-Acces LireFichier(const QString& chemin, QByteArray& contenu);
+// What a file is read for, and so how big it may be: far beyond the biggest file of its
+// kind the program ships or writes, so that only a file that is no such file is refused.
+enum class SorteFichier { Enregistrements, Page, Image, Son };
+qint64 TailleMaximale(SorteFichier sorte);
+// Whether `chemin` may be read as a file of that kind, without opening it: ok for a
+// plain file within its size (and for a missing one); damaged (`endommage`: "ce n'est
+// pas un fichier ordinaire mais un tube nommé", "il fait 5,0 Mo, bien plus qu'une
+// page du programme (au plus 256 Ko)") otherwise.
+Acces ControlerFichier(const QString& chemin, SorteFichier sorte);
+// The whole content of a file; a missing file reads as empty (ok). A file that
+// ControlerFichier refuses is never opened, or read past its size (a file that grows
+// while read), and is damaged: `contenu` is left empty. SignalerFichierRefuse
+// (Services.h) tells the user of a page, picture or sound refused.
+Acces LireFichier(const QString& chemin, QByteArray& contenu, SorteFichier sorte = SorteFichier::Enregistrements);
 // `octets` as record `numero` of a file's content, grown with zero bytes up to it.
 void PoserEnregistrement(QByteArray& contenu, int longueur, int numero, const QByteArray& octets);
 // Puts `contenu` in the place of the file `chemin` in one step, so that the file on
@@ -232,10 +254,49 @@ Acces RemplacerFichier(const QString& chemin, const QByteArray& contenu);
 // could not be renamed (`a` then says why).
 QString MettreDeCote(const QString& chemin, Acces& a);
 
+// The lock of one file, held while it lives: every change of a file in this program and
+// in another one sharing its folder (another post of a classroom) takes it, so that two
+// saves of one file follow each other and neither loses what the other wrote. The lock
+// is a file "<name>.verrou" in the hidden folder ".en-cours" beside the file (where its
+// saves write their copies), removed when released; one left
+// by a program stopped half-way is taken over (at once when that program ran on this
+// machine). Taking a lock this thread holds already (a save inside a change) is free.
+// When another program keeps the lock for more than a few seconds the lock is not
+// taken: `acces()` says why. A folder where no lock can be made (read-only, a
+// device's) gives none, and the save there says why it fails.
+class VerrouFichier {
+public:
+    explicit VerrouFichier(const QString& chemin, int attenteMs = kAttenteMs);
+    ~VerrouFichier();
+    VerrouFichier(const VerrouFichier&) = delete;
+    VerrouFichier& operator=(const VerrouFichier&) = delete;
+    explicit operator bool() const { return acces_.ok; }
+    const Acces& acces() const { return acces_; }
+
+    static constexpr int kAttenteMs = 10000;
+
+private:
+    struct Prive;
+    Prive* d_ = nullptr;
+    Acces acces_;
+};
+// The lock file of `chemin`.
+QString CheminVerrou(const QString& chemin);
+
+// Removes the copies that saves stopped half-way (a program killed, a machine switched
+// off) left in the hidden folders ".en-cours" of `dossier` and of its folders, and those
+// folders when they are left empty. A copy being written by another program (its file's
+// lock held) is left alone. A lock left by a program stopped on this machine goes too;
+// one in use stays. The number of copies removed.
+int NettoyerCopiesInterrompues(const QString& dossier);
+
 // Under test: called with a file's path before each step that changes it on disk (the
 // bytes written, the new file put in place). A test throws from it to stand for the
 // program stopped there. Empty: nothing is called.
 void setCrochetEcriture(std::function<void(const QString& chemin)> crochet);
+// Under test: called with a file's path when its lock is found held by someone else,
+// before waiting for it.
+void setCrochetVerrou(std::function<void(const QString& chemin)> crochet);
 
 // Typed access. On failure the record in memory is left as it was.
 template <class Fiche>

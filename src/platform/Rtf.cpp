@@ -1,7 +1,6 @@
 #include "platform/Rtf.h"
 
 #include <QColor>
-#include <QFile>
 #include <QFont>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -17,6 +16,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Pictures.h"
+#include "platform/Records.h"
 
 namespace plat {
 
@@ -407,12 +407,16 @@ bool RtfToDocument(const QByteArray& rtf, QTextDocument& doc) {
 
 bool LoadRtf(const QString& fileOrName, QTextDocument& doc) {
     const QString path = ResolveFile(fileOrName);
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+    QByteArray rtf;
+    const Acces a = path.isEmpty() ? Acces::echec(QString()) : LireFichier(path, rtf, SorteFichier::Page);
+    if (!a) {
         doc.clear();
+        // A file far beyond a page, or no file at all (a pipe, a device): named, not read.
+        if (!a.endommage.isEmpty())
+            doc.setPlainText(QStringLiteral("La page « %1 » n'est pas affichée : %2.").arg(fileOrName.trimmed(), a.endommage));
         return false;
     }
-    return RtfToDocument(f.readAll(), doc);
+    return RtfToDocument(rtf, doc);
 }
 
 }  // namespace plat

@@ -19,7 +19,10 @@ namespace plat {
 bool RtfToDocument(const QByteArray& rtf, QTextDocument& doc);
 
 // Loads a page by file name (found as ResolveFile finds it). False, with an empty
-// document, when the file is missing or unreadable; otherwise as RtfToDocument.
+// document, when the file is missing or unreadable; false too when it is no plain file
+// or far bigger than a page (see ControlerFichier): it is not read, and the document
+// says so ("La page « X » n'est pas affichée : il fait 5,0 Mo, ..."). Otherwise as
+// RtfToDocument.
 bool LoadRtf(const QString& fileOrName, QTextDocument& doc);
 
 // The installed family that stands in for a font named in a page.

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <QTimer>
 
 #include <cmath>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/LecteurSon.h"
+#include "platform/Records.h"
 
 namespace plat {
 
@@ -111,7 +114,13 @@ namespace {
 class RealSound final : public SoundService {
 public:
     void play(const QString& path) override {
-        if (QFileInfo::exists(path)) lecteur_.play(QFileInfo(path).absoluteFilePath());
+        if (!QFileInfo::exists(path)) return;
+        // A pipe or a device would play without end, a huge file is no sound of ours.
+        if (const Acces a = ControlerFichier(path, SorteFichier::Son); !a) {
+            SignalerFichierRefuse(path, a);
+            return;
+        }
+        lecteur_.play(QFileInfo(path).absoluteFilePath());
     }
     void stop() override { lecteur_.stop(); }
     void open() override { lecteur_.open(); }
@@ -130,6 +139,21 @@ void PlayWave(const QString& path) { (g_sound ? g_sound : realSound())->play(pat
 void StopWave() { (g_sound ? g_sound : realSound())->stop(); }
 void OpenWave() { (g_sound ? g_sound : realSound())->open(); }
 void setSoundService(SoundService* s) { g_sound = s; }
+
+// ---------------------------------------------------------------- files not read
+void SignalerFichierRefuse(const QString& chemin, const Acces& a) {
+    static QSet<QString> dits;
+    const QString cle = QFileInfo(chemin).absoluteFilePath();
+    if (a.endommage.isEmpty() || dits.contains(cle)) return;
+    dits.insert(cle);
+    const QString texte = QStringLiteral("Le fichier %1 n'est pas lu : %2.\n\nLe programme continue sans lui.")
+                              .arg(QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(chemin)), a.endommage);
+    const auto dire = [texte] { MsgBox(texte, vbExclamation, QStringLiteral("Fichier non lu")); };
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), dire);
+    else
+        dire();
+}
 
 // ---------------------------------------------------------------- random
 namespace {

@@ -52,6 +52,14 @@ void StopWave();
 void OpenWave();
 void setSoundService(SoundService* s);  // nullptr restores the real player
 
+// ---------------------------------------------------------------- files not read
+struct Acces;
+// Tells the user, once per file for the run, that a page, picture or sound is not
+// read, and why, when `a` (from ControlerFichier or LireFichier, Records.h) found it
+// damaged. The box is shown from the event loop, once the current event is done: the
+// caller goes on at once, as with a missing file.
+void SignalerFichierRefuse(const QString& chemin, const Acces& a);
+
 // ---------------------------------------------------------------- random
 // The generator "seeded from the clock": Rnd() in [0, 1).
 class RandomSource {

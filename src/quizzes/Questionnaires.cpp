@@ -2,11 +2,11 @@
 
 #include <QByteArrayView>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "platform/Numeric.h"
 #include "platform/Services.h"
@@ -218,10 +218,20 @@ QString TexteAdmis(const QString& t) {
     return s;
 }
 
+namespace {
+// The whole file, when it may be read: a file that is no plain file or far too big is
+// judged on that alone; a missing or unreadable one is not judged (its reading says why).
+std::optional<Controle> lireTout(const QString& chemin, QByteArray& tout) {
+    if (const plat::Acces a = plat::LireFichier(chemin, tout); !a)
+        return a.endommage.isEmpty() ? Controle{} : Controle{0, a.endommage};
+    if (!QFileInfo(chemin).isFile()) return Controle{};
+    return std::nullopt;
+}
+}  // namespace
+
 Controle ControlerQuestionnaire(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray tout = f.readAll();
+    QByteArray tout;
+    if (const auto c = lireTout(chemin, tout)) return *c;
     // Zeros where a whole file was: what a disk gives back of a file it lost.
     if (!tout.isEmpty() && queDesZeros(tout)) return {0, QStringLiteral("il ne contient que des octets nuls")};
     for (qint64 n = 1; (n - 1) * LongueurQuestion < tout.size(); ++n) {
@@ -234,10 +244,12 @@ Controle ControlerQuestionnaire(const QString& chemin) {
 }
 
 Controle ControlerResultats(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray tout = f.readAll();
-    if (!tout.isEmpty() && queDesZeros(tout)) return {0, QStringLiteral("il ne contient que des octets nuls")};
+    QByteArray tout;
+    if (const auto c = lireTout(chemin, tout)) return *c;
+    // A run's file is made with its first answer: an empty one is what a disk gives back
+    // of a file it lost, not a run.
+    if (tout.isEmpty()) return {0, QStringLiteral("il est vide : il ne contient aucune réponse")};
+    if (queDesZeros(tout)) return {0, QStringLiteral("il ne contient que des octets nuls")};
     // Whole records only: an incomplete last one is said apart (SignalerEndommage).
     for (qint64 n = 1; n * LongueurResultat <= tout.size(); ++n)
         if (const QString d = defautResultat(tout.mid((n - 1) * LongueurResultat, LongueurResultat)); !d.isEmpty())

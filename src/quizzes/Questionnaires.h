@@ -97,10 +97,12 @@ struct Controle {
     QString raison;       // what is wrong with it; empty when the file reads as it should
     bool ok() const { return raison.isEmpty(); }
 };
-// A file that cannot be opened is not judged here: the reading says why it fails.
+// A file that cannot be opened is not judged here: the reading says why it fails. One
+// that is no plain file (a pipe, a device) or far too big is not read: that is what is
+// wrong with it.
 Controle ControlerQuestionnaire(const QString& chemin);
-// Whether a file reads as the result of a run (an empty one holds no answer): not
-// nothing but zero bytes, and every whole record holding texts as above, a question number from 1, an answer given a to d, a
+// Whether a file reads as the result of a run (made with its first answer): not empty,
+// not nothing but zero bytes, and every whole record holding texts as above, a question number from 1, an answer given a to d, a
 // right letter as in a questionnaire, and 0 or 10 points (`question` is then the answer's
 // number). An incomplete last record is not judged here (SignalerEndommage).
 Controle ControlerResultats(const QString& chemin);

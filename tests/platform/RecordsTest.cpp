@@ -5,10 +5,18 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QLockFile>
+#include <QSysInfo>
+
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/Records.h"
 
@@ -40,6 +48,10 @@ QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
 struct Fichiers : ::testing::Test {
     QTemporaryDir dir;
     QString chemin(const QString& nom) const { return dir.filePath(nom); }
+    void TearDown() override {
+        setCrochetEcriture({});
+        setCrochetVerrou({});
+    }
 };
 
 }  // namespace
@@ -333,4 +345,251 @@ TEST(Codec, EachFieldIsCheckedForAValueOfItsKind) {
     EXPECT_EQ(DefautDuChamp(kChampsEssai[1], QStringLiteral("le drapeau")), QStringLiteral("le drapeau n'est ni vrai ni faux"));
     EXPECT_EQ(DefautDuChamp(kChampsEssai[3], QStringLiteral("le nom")),
               QStringLiteral("le nom contient des caractères qui ne sont pas du texte"));
+}
+
+// ---------------------------------------------------------------- files read with checks
+namespace {
+
+// A named pipe at `chemin`, held open for reading and writing while it lives, with
+// `octets` waiting in it: a reader that opened it would find those bytes, then wait
+// for more without end.
+struct TubeOuvert {
+    int fd = -1;
+    TubeOuvert(const QString& chemin, const QByteArray& octets) {
+        EXPECT_EQ(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+        fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR | O_NONBLOCK);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, octets.constData(), size_t(octets.size())), octets.size());
+    }
+    ~TubeOuvert() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// A file of `taille` bytes (zeros), made at once.
+void creerTaille(const QString& chemin, qint64 taille) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(f.resize(taille));
+}
+
+}  // namespace
+
+// A file that holds one record and nothing else is that record whole, or damaged: a
+// file cut short (even to nothing) or grown is never read as zeros filling the rest.
+TEST_F(Fichiers, AOneRecordFileIsReadWholeOrNamedDamaged) {
+    const QString f = chemin("pilote.kvx");
+    const QByteArray entier = QByteArray("0123456789").repeated(6);  // 60 bytes
+    struct Cas {
+        int taille;  // bytes kept of the record (then zeros past it when longer)
+        const char* defaut;
+    };
+    const Cas cas[] = {
+        {0, "il est vide au lieu de tenir 60 octets"}, {1, "il fait 1 octet au lieu de 60"},
+        {30, "il fait 30 octets au lieu de 60"},         {59, "il fait 59 octets au lieu de 60"},
+        {61, "il fait 61 octets au lieu de 60"},         {120, "il fait 120 octets au lieu de 60"},
+        {60, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.taille);
+        poser(f, (entier + QByteArray(100, '\0')).left(c.taille));
+        QByteArray b("avant");
+        const Acces a = LireEnregistrementUnique(f, 60, b);
+        if (!c.defaut) {
+            EXPECT_TRUE(a.ok) << a.raison.toStdString();
+            EXPECT_EQ(b, entier);
+            continue;
+        }
+        EXPECT_FALSE(a.ok);
+        EXPECT_EQ(a.endommage, QString::fromUtf8(c.defaut));
+        EXPECT_TRUE(b.isEmpty());
+        EXPECT_EQ(lire(f), (entier + QByteArray(100, '\0')).left(c.taille));  // left as it is
+    }
+    // No file: zeros, as a settings file never written.
+    QFile::remove(f);
+    QByteArray b;
+    EXPECT_TRUE(LireEnregistrementUnique(f, 60, b).ok);
+    EXPECT_EQ(b, QByteArray(60, '\0'));
+    EXPECT_FALSE(QFileInfo::exists(f));
+}
+
+// A named pipe or a device is never read as a file: opening a pipe waits for a writer
+// and a device may never end. It is damaged, and said to be what it is.
+TEST_F(Fichiers, APipeOrADeviceIsNamedAndNeverRead) {
+    const QString tube = chemin("pilote.kvx");
+    const TubeOuvert ouvert(tube, QByteArray(60, 'A'));
+    QByteArray b;
+    Acces a = LireEnregistrement(tube, 60, 1, b);
+    EXPECT_FALSE(a.ok);
+    EXPECT_EQ(a.endommage, QStringLiteral("ce n'est pas un fichier ordinaire mais un tube nommé"));
+    a = LireEnregistrementUnique(tube, 60, b);
+    EXPECT_EQ(a.endommage, QStringLiteral("ce n'est pas un fichier ordinaire mais un tube nommé"));
+    EXPECT_TRUE(b.isEmpty());
+    if (!QFileInfo::exists("/dev/null")) GTEST_SKIP() << "no /dev/null here";
+    ASSERT_TRUE(QFile::link("/dev/null", chemin("G.TZ2")));
+    a = LireFichier(chemin("G.TZ2"), b);
+    EXPECT_FALSE(a.ok);
+    EXPECT_EQ(a.endommage, QStringLiteral("ce n'est pas un fichier ordinaire mais un périphérique"));
+    for (SorteFichier s : {SorteFichier::Page, SorteFichier::Image, SorteFichier::Son})
+        EXPECT_EQ(ControlerFichier(chemin("G.TZ2"), s).endommage, a.endommage);
+}
+
+// Each kind of file is read up to a size far beyond the biggest the program ships; a
+// bigger one is named with its size and not read.
+TEST_F(Fichiers, AFileFarBeyondItsKindIsNamedWithItsSizeAndNotRead) {
+    struct Cas {
+        SorteFichier sorte;
+        qint64 taille;
+        const char* defaut;  // nullptr: read
+    };
+    const Cas cas[] = {
+        {SorteFichier::Page, 256 * 1024, nullptr},
+        {SorteFichier::Page, 5 * 1024 * 1024, "il fait 5,0 Mo, alors qu'une page du programme fait au plus 256 Ko"},
+        {SorteFichier::Image, 16 * 1024 * 1024 + 1, "il fait 16,0 Mo, alors qu'une image du programme fait au plus 16,0 Mo"},
+        {SorteFichier::Son, 40 * 1024 * 1024, "il fait 40,0 Mo, alors qu'un son du programme fait au plus 8,0 Mo"},
+        {SorteFichier::Enregistrements, 17 * 1024 * 1024,
+         "il fait 17,0 Mo, alors qu'un fichier de données du programme fait au plus 16,0 Mo"},
+    };
+    const QString f = chemin("grand");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.taille);
+        creerTaille(f, c.taille);
+        EXPECT_EQ(TailleMaximale(c.sorte) >= c.taille, c.defaut == nullptr);
+        QByteArray b;
+        const Acces a = LireFichier(f, b, c.sorte);
+        EXPECT_EQ(ControlerFichier(f, c.sorte).endommage, a.endommage);
+        if (!c.defaut) {
+            EXPECT_TRUE(a.ok);
+            EXPECT_EQ(b.size(), c.taille);
+            continue;
+        }
+        EXPECT_FALSE(a.ok);
+        EXPECT_EQ(a.endommage, QString::fromUtf8(c.defaut));
+        EXPECT_TRUE(b.isEmpty());
+    }
+}
+
+// ---------------------------------------------------------------- two programs, one file
+namespace {
+
+// Runs `premier` in this thread; at its first step that changes the disk (its copy of
+// the file made from what it read), `second` runs in another thread, and this one goes
+// on once `second` has ended or waits for the file's lock. Both outcomes, in order.
+std::pair<Acces, Acces> DeuxEnregistrementsALaFois(const std::function<Acces()>& premier,
+                                                  const std::function<Acces()>& second) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool fini = false, enAttente = false;
+    Acces deuxieme;
+    std::thread autre;
+    const std::thread::id moi = std::this_thread::get_id();
+    bool lance = false;
+    setCrochetVerrou([&](const QString&) {
+        std::lock_guard l(m);
+        enAttente = true;
+        cv.notify_all();
+    });
+    setCrochetEcriture([&](const QString&) {
+        if (std::this_thread::get_id() != moi || lance) return;
+        lance = true;
+        autre = std::thread([&] {
+            const Acces a = second();
+            std::lock_guard l(m);
+            deuxieme = a;
+            fini = true;
+            cv.notify_all();
+        });
+        std::unique_lock l(m);
+        cv.wait(l, [&] { return fini || enAttente; });
+    });
+    const Acces premiere = premier();
+    if (autre.joinable()) autre.join();
+    setCrochetEcriture({});
+    setCrochetVerrou({});
+    EXPECT_TRUE(lance);
+    return {premiere, deuxieme};
+}
+
+}  // namespace
+
+// Two programs on one program folder (a classroom's posts) save two records of one file
+// at the same moment: the second waits for the first, and the file keeps both.
+TEST_F(Fichiers, TwoSavesOfOneFileAtOnceBothSurvive) {
+    const QString f = chemin("G.TZ2");
+    const Modification un[] = {{1, "aaaa"}};
+    struct Cas {
+        const char* nom;
+        std::function<Acces()> premier, second;
+        QByteArray apres;
+    };
+    const Cas cas[] = {
+        {"two records", [&] { return EcrireEnregistrement(f, 4, 1, "aaaa"); },
+         [&] { return EcrireEnregistrement(f, 4, 3, "cccc"); }, "aaaaBBBBcccc"},
+        {"records then records", [&] { return EcrireEnregistrements(f, 4, un); },
+         [&] { return EcrireEnregistrement(f, 4, 2, "bbbb"); }, "aaaabbbbCCCC"},
+        {"a record, then the whole file", [&] { return EcrireEnregistrement(f, 4, 2, "bbbb"); },
+         [&] { return RemplacerFichier(f, "tout neuf"); }, "tout neuf"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        poser(f, "AAAABBBBCCCC");
+        const auto [premiere, deuxieme] = DeuxEnregistrementsALaFois(c.premier, c.second);
+        EXPECT_TRUE(premiere.ok) << premiere.raison.toStdString();
+        EXPECT_TRUE(deuxieme.ok) << deuxieme.raison.toStdString();
+        EXPECT_EQ(lire(f), c.apres);
+        // No lock and no copy left beside it.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"G.TZ2"});
+    }
+}
+
+// A lock held by a program (here, one that is not this thread's) keeps a second save
+// waiting; past the wait, the save fails with a reason and the file is as it was.
+TEST_F(Fichiers, ASaveWaitsForAFileLockedElsewhereThenSaysWhy) {
+    const QString f = chemin("G.TZ2");
+    poser(f, "AAAA");
+    QDir(dir.path()).mkdir(".en-cours");
+    QLockFile autre(CheminVerrou(f));
+    ASSERT_TRUE(autre.tryLock(0));
+    int attentes = 0;
+    setCrochetVerrou([&](const QString& c) {
+        EXPECT_EQ(c, f);
+        ++attentes;
+        autre.unlock();  // the other post ends its save
+    });
+    EXPECT_TRUE(EcrireEnregistrement(f, 4, 1, "aaaa").ok);
+    EXPECT_EQ(attentes, 1);
+    EXPECT_EQ(lire(f), "aaaa");
+
+    setCrochetVerrou({});
+    QDir(dir.path()).mkdir(".en-cours");  // gone with the save's lock
+    ASSERT_TRUE(autre.tryLock(0));
+    const VerrouFichier court(f, 0);
+    EXPECT_FALSE(court);
+    EXPECT_TRUE(court.acces().raison.contains(QStringLiteral("un autre programme"))) << court.acces().raison.toStdString();
+    autre.unlock();
+}
+
+// The copies that saves stopped half-way left are removed at the next start, in the
+// program folder and in its folders; a copy another program is writing stays.
+TEST_F(Fichiers, CopiesLeftByStoppedSavesAreRemovedAtTheNextStart) {
+    QDir d(dir.path());
+    ASSERT_TRUE(d.mkpath("Groupes/.en-cours") && d.mkpath(".en-cours") && d.mkpath("Résultats/.en-cours"));
+    poser(chemin("Groupes/G.TZ2"), "AAAA");
+    poser(chemin("Groupes/.en-cours/G.TZ2.x3k9z"), "aa");  // a save stopped half-way
+    poser(chemin(".en-cours/pilote.kvx.abc12"), "pp");
+    poser(chemin("Résultats/.en-cours/ELEVE    2373.KVX.q1"), "rr");  // being written elsewhere
+    QLockFile ailleurs(CheminVerrou(chemin("Résultats/ELEVE    2373.KVX")));
+    ASSERT_TRUE(ailleurs.tryLock(0));
+    // The lock of a program killed during its save: its process is gone.
+    const QString mort = CheminVerrou(chemin("Groupes/G.TZ2"));
+    poser(mort, QByteArray::number(0x7FFFFFF0) + "\nbranchor2\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    EXPECT_EQ(NettoyerCopiesInterrompues(dir.path()), 2);
+    EXPECT_FALSE(QFileInfo::exists(mort));
+    EXPECT_FALSE(QFileInfo::exists(chemin("Groupes/.en-cours")));
+    EXPECT_FALSE(QFileInfo::exists(chemin(".en-cours")));
+    EXPECT_EQ(lire(chemin("Groupes/G.TZ2")), "AAAA");
+    EXPECT_EQ(lire(chemin("Résultats/.en-cours/ELEVE    2373.KVX.q1")), "rr");
+    ailleurs.unlock();
+    EXPECT_EQ(NettoyerCopiesInterrompues(dir.path()), 1);
+    EXPECT_FALSE(QFileInfo::exists(chemin("Résultats/.en-cours")));
 }

@@ -104,6 +104,8 @@ TEST_F(FichiersQCMTest, ADamagedResultFileIsNamedAndNotShown) {
         {"LETTRE   5.KVX", avec(69, "e"), "dans sa réponse 1, la réponse donnée n'est pas a, b, c ou d"},
         {"NUMERO   6.KVX", avec(72 + 46, QByteArray(2, '\0')), "dans sa réponse 2, le numéro de la question vaut 0"},
         {"BONNE    7.KVX", avec(68, "?"), "dans sa réponse 1, la lettre de la bonne réponse n'est pas a, b, c ou d"},
+        // A run's file is made with its first answer: an empty one is no run.
+        {"VIDE     8.KVX", QByteArray(), "il est vide : il ne contient aucune réponse"},
     };
     for (const Cas& c : cas) poser("Résultats/" + QString::fromUtf8(c.fichier), c.octets);
     poser("Résultats/SAIN     9.KVX", trois);
