@@ -199,7 +199,8 @@ namespace {
 
 plat::Acces lirePiloteBrut(QByteArray& octets) {
     PrendreNumFichier();
-    if (plat::Acces a = plat::LireEnregistrement(CheminPilote(), LongueurPilote, 1, octets); !a) return a;
+    // One whole record, or damaged: a file cut short never reads as zeros filling the rest.
+    if (plat::Acces a = plat::LireEnregistrementUnique(CheminPilote(), LongueurPilote, octets); !a) return a;
     if (const QString d = DefautPilote(octets); !d.isEmpty()) return plat::Acces::fichierEndommage(d);
     return {};
 }
@@ -250,6 +251,9 @@ plat::Acces ModifierUtilisateurs(const QString& chemin, std::span<const int> num
     for (int k : numeros)
         if (k < 1) return plat::Acces::echec(QStringLiteral("numéro d'enregistrement %1 incorrect").arg(k));
     PrendreNumFichier();
+    // From what the file holds to the new file in place, no other post changes it.
+    const plat::VerrouFichier verrou(chemin);
+    if (!verrou) return verrou.acces();
     QByteArray contenu;
     if (QFileInfo(chemin).exists())
         if (plat::Acces a = plat::LireFichier(chemin, contenu); !a) return a;

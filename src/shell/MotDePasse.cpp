@@ -79,19 +79,28 @@ void FixerMotDePasse(FichePilote& p, const QString& tape) {
     for (int i = 0; i < kLargeur; ++i) p.MotDePasse.octets[i] = static_cast<unsigned char>(h[i]);
 }
 
+namespace {
+bool echecMotDePasse(const QString& chemin, const plat::Acces& a) {
+    plat::MsgBox(QStringLiteral("Impossible d'enregistrer le mot de passe dans le fichier\n« %1 » :\n%2.")
+                     .arg(QDir::toNativeSeparators(chemin), a.raison),
+                 plat::vbExclamation, QStringLiteral("Enregistrement impossible"));
+    return false;
+}
+}  // namespace
+
 bool EcrireMotDePasse(const FichePilote& p) {
     const QString chemin = CheminPilote();
+    // The settings are read whole and written back under the file's lock, as every save.
+    const plat::VerrouFichier verrou(chemin);
+    if (!verrou) return echecMotDePasse(chemin, verrou.acces());
     QByteArray rec;
-    plat::Acces a = plat::LireEnregistrement(chemin, LongueurPilote, 1, rec);
+    plat::Acces a = plat::LireEnregistrementUnique(chemin, LongueurPilote, rec);
     if (a) {
         CodecPilote().encoderChamps(p, {"Reserve23", "MotDePasse"}, rec);
         a = plat::EcrireEnregistrement(chemin, LongueurPilote, 1, rec);
     }
     if (a) return true;
-    plat::MsgBox(QStringLiteral("Impossible d'enregistrer le mot de passe dans le fichier\n« %1 » :\n%2.")
-                     .arg(QDir::toNativeSeparators(chemin), a.raison),
-                 plat::vbExclamation, QStringLiteral("Enregistrement impossible"));
-    return false;
+    return echecMotDePasse(chemin, a);
 }
 
 int IterationsMotDePasse() { return g_iterations; }

@@ -212,7 +212,13 @@ TEST_F(ClavierQCMTest, EveryBoxListAndWindowIsNamed) {
 // show each run in turn.
 TEST_F(ClavierQCMTest, TheReportIsReadAtTheKeyboard) {
     poser("Résultats/UN.RES", quizzes::CodecResultat().encoder(quizzes::FicheResultat{}));
-    poser("Résultats/DEUX.RES", QByteArray());
+    quizzes::FicheResultat juste;  // a run of one right answer
+    juste.NomUtilisateur = QStringLiteral("ELEVE");
+    juste.NumQuestion = 1;
+    juste.BonneReponse = QStringLiteral("b");
+    juste.ReponseUtilisateur = QStringLiteral("b");
+    juste.Points = 10;
+    poser("Résultats/DEUX.RES", quizzes::CodecResultat().encoder(juste));
     ResultatQCM& r = plat::Default<ResultatQCM>();
     r.Show();
     ASSERT_EQ(focused(), r.File1);

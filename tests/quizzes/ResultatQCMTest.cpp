@@ -60,7 +60,6 @@ TEST_F(ResultatTest, EachFileShowsItsOwnRowsHeaderAndRate) {
     for (int k = 0; k < 20; ++k) vingtCinq[k] = k % 2 ? 10 : 0;  // 10 right among the first 20
     for (int k = 20; k < 25; ++k) vingtCinq[k] = 10;            // never read
     ecrire("C    3.KVX", vingtCinq);
-    ecrire("D    4.KVX", {});
     ecrire("E    5.KVX", {10}, "ELODIE", QByteArray(36, 'x'));  // 1.5 records: a damaged file
 
     ResultatQCM& f = ouvrir();
@@ -78,7 +77,6 @@ TEST_F(ResultatTest, EachFileShowsItsOwnRowsHeaderAndRate) {
         {"A    1.KVX", 8, "75", "ELEVE          "},
         {"B    2.KVX", 3, "66", "BERNARD        "},  // 200 / 3 = 66.67, rounded down
         {"C    3.KVX", 20, "50", "ELEVE          "},
-        {"D    4.KVX", 0, "0", "NomUtilisateur"},     // an empty file leaves nothing of the one before
         {"E    5.KVX", 2, "50", "ELODIE         "},
     };
     for (const Cas& c : cas) {

@@ -422,6 +422,9 @@ TEST_F(Dossier, DamagedSettingsAreNamedAndKeptAsideAndTheProgramStartsWithout) {
     const QByteArray bon = CodecPilote().encoder(saine);
     FichePilote chiffree = saine;
     FixerMotDePasse(chiffree, QStringLiteral("secret"));
+    FichePilote enEvaluation = chiffree;
+    enEvaluation.ModeEvaluation = true;
+    const QByteArray evaluation = CodecPilote().encoder(enEvaluation);
     struct Cas { const char* nom; QByteArray octets; QString defaut; };
     const Cas cas[] = {
         {"random bytes", auHasard(60, 7), {}},
@@ -442,6 +445,14 @@ TEST_F(Dossier, DamagedSettingsAreNamedAndKeptAsideAndTheProgramStartsWithout) {
          "le mot de passe contient des caractères qui ne sont pas du texte"},
         {"a hashed password without its count", avec(CodecPilote().encoder(chiffree), 24, hex("0000")),
          "le mot de passe est illisible"},
+        // Anything but one whole record: a manager's password and evaluation mode cut short
+        // never read as formation mode and no password.
+        {"empty", QByteArray(), "il est vide au lieu de tenir 60 octets"},
+        {"cut to 1 byte", evaluation.left(1), "il fait 1 octet au lieu de 60"},
+        {"cut to 30 bytes", evaluation.left(30), "il fait 30 octets au lieu de 60"},
+        {"cut to 59 bytes", evaluation.left(59), "il fait 59 octets au lieu de 60"},
+        {"one byte more", evaluation + "x", "il fait 61 octets au lieu de 60"},
+        {"two records", evaluation.repeated(2), "il fait 120 octets au lieu de 60"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -479,7 +490,6 @@ TEST_F(Dossier, DamagedSettingsAreNamedAndKeptAsideAndTheProgramStartsWithout) {
         {"a hashed password", CodecPilote().encoder(chiffree), {}},
         {"a clear password in upper case", CodecPilote().encoder(clair), {}},
         {"never written", QByteArray(60, '\0'), {}},
-        {"cut short", bon.left(30), {}},
         {"reserved numbers", avec(avec(bon, 0, hex("3412")), 38, hex("FFFF")), {}},
     };
     for (const Cas& c : sains) {

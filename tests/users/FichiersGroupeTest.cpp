@@ -3,6 +3,10 @@
 // written.
 #include "UsersFixture.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "platform/Records.h"
 #include "users/GroupeUtil.h"
 #include "users/ResGrp.h"
@@ -178,4 +182,51 @@ TEST_F(FichiersGroupeTest, ADamagedGroupFileIsNamedShownNowhereAndNeverWritten) 
 
         EXPECT_EQ(octets("Groupes/GROUPE1.TZ2"), c.contenu);
     }
+}
+
+// Two posts sharing the program folder save two trainees of one group at the same
+// moment: the second save waits for the first, and the group file keeps both.
+TEST_F(FichiersGroupeTest, TwoTraineesSavedAtOnceFromTwoPostsBothKeepTheirResults) {
+    const QString chemin = CheminGroupe(QStringLiteral("GROUPE1.TZ2"));
+    FicheUtilisateur trois = usager(QStringLiteral("U03"), QStringLiteral("Stagiaire 3"));
+    trois.PointsSimpAll = 33, trois.MaxSimpAll = 40;
+    FicheUtilisateur sept = usager(QStringLiteral("U07"), QStringLiteral("Stagiaire 7"));
+    sept.PointsSimpAll = 37, sept.MaxSimpAll = 40;
+    std::mutex m;
+    std::condition_variable cv;
+    bool fini = false, enAttente = false, lance = false;
+    plat::Acces deuxieme;
+    std::thread autrePoste;
+    const std::thread::id moi = std::this_thread::get_id();
+    plat::setCrochetVerrou([&](const QString&) {
+        std::lock_guard l(m);
+        enAttente = true;
+        cv.notify_all();
+    });
+    // This post has read the file and writes its copy: the other post saves now.
+    plat::setCrochetEcriture([&](const QString&) {
+        if (std::this_thread::get_id() != moi || lance) return;
+        lance = true;
+        autrePoste = std::thread([&] {
+            const plat::Acces a = EcrireUtilisateur(chemin, 7, sept);
+            std::lock_guard l(m);
+            deuxieme = a;
+            fini = true;
+            cv.notify_all();
+        });
+        std::unique_lock l(m);
+        cv.wait(l, [&] { return fini || enAttente; });
+    });
+    const plat::Acces premiere = EcrireUtilisateur(chemin, 3, trois);
+    if (autrePoste.joinable()) autrePoste.join();
+    plat::setCrochetEcriture({});
+    plat::setCrochetVerrou({});
+    ASSERT_TRUE(lance);
+    EXPECT_TRUE(premiere.ok) << premiere.raison.toStdString();
+    EXPECT_TRUE(deuxieme.ok) << deuxieme.raison.toStdString();
+    std::array<FicheUtilisateur, NombreUtilisateurs> lus;
+    ASSERT_TRUE(LireGroupe(chemin, lus).ok);
+    EXPECT_EQ(lus[2].PointsSimpAll, 33);
+    EXPECT_EQ(lus[6].PointsSimpAll, 37);
+    EXPECT_EQ(lus[11].PointsSimpAll, 12);  // the others as they were
 }
