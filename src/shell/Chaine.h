@@ -14,6 +14,7 @@
 // other file numbers it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "shell/Fiches.h"
@@ -44,6 +45,9 @@ struct Exercice {
     const char* fenetre;                         // the window's class name, without namespace
     bool FicheUtilisateur::*fait;                // the done flag of the record
     int titre;                                   // string id of the frame caption's title
+    // The family whose pair its scoring adds to; none: it scores nothing. An opening
+    // takes back the points of its attempt before (shell::CommencerTentative).
+    std::optional<Famille> famille{};
 
     // ---- the main menu
     const char* entreeMenu;                      // its entry's name (the heating rows share one)
@@ -79,25 +83,25 @@ using O = Ouverture;
 using T = TestFin;
 using E = EntreeFinie;
 inline constexpr std::array<Exercice, 10> kChaine{{
-    {.rang = 1, .fenetre = "Ex1_SimAll", .fait = &F::Ex1Fait, .titre = 222,
+    {.rang = 1, .fenetre = "Ex1_SimAll", .fait = &F::Ex1Fait, .titre = 222, .famille = Famille::SimpleAllumage,
      .entreeMenu = "M_Ex1_EtuSimAll", .legendeMenu = "1 - Etude simple allumage", .etapeMenu = 0,
      .entreeSiCadreFerme = true,
      .ouverture = O::ChargerPuisAfficher, .fermeeAvantLeCadre = true,
      .test = T::QuestionAuMoins, .seuil = 7, .enregistre = true, .derniereQuestion = &F::DerniereQuestionSimpAll,
      .etapeFin = 2, .entreeFinie = E::Toujours, .suivante = 2},
-    {.rang = 2, .fenetre = "Ex2_SimAll", .fait = &F::Ex2Fait, .titre = 226,
+    {.rang = 2, .fenetre = "Ex2_SimAll", .fait = &F::Ex2Fait, .titre = 226, .famille = Famille::SimpleAllumage,
      .entreeMenu = "M_Ex2_CabDepSimAll", .legendeMenu = "2 - Câblage, dépannage simple allumage", .etapeMenu = 2,
      .ouverture = O::ChargerPuisAfficher,
      .test = T::QuestionAuMoins, .seuil = 13, .enregistre = true, .derniereQuestion = &F::DerniereQuestionSimpAll,
      .etapeFin = 3, .entreeFinie = E::Toujours, .suivante = 3},
-    {.rang = 3, .fenetre = "Ex3_EtuVV", .fait = &F::Ex3Fait, .titre = 227,
+    {.rang = 3, .fenetre = "Ex3_EtuVV", .fait = &F::Ex3Fait, .titre = 227, .famille = Famille::VaEtVient,
      .entreeMenu = "M_Ex3_EtuVaEtVient", .legendeMenu = "3 - Etude va et vient", .etapeMenu = 3,
      .entreeRelanceScripts = true,
      .ouverture = O::ChargerPuisAfficher,
      .test = T::QuestionAuMoins, .seuil = 14, .enregistre = true, .derniereQuestion = &F::DerniereQuestionVV,
      .etapeFin = 4, .questionApres = 15, .entreeFinie = E::SiReussi, .suivante = 4},
     // The two-way wiring takes the place of the two-way study.
-    {.rang = 4, .fenetre = "Ex4_CabDepVV", .fait = &F::Ex4Fait, .titre = 228,
+    {.rang = 4, .fenetre = "Ex4_CabDepVV", .fait = &F::Ex4Fait, .titre = 228, .famille = Famille::VaEtVient,
      .entreeMenu = "M_Ex4_CabDepVaEtVient", .legendeMenu = "4 - Câblage, dépannage va et vient", .etapeMenu = 4,
      .entreeRelanceScripts = true,
      .ouverture = O::ChargerPuisAfficher, .remplace = 3,
@@ -111,7 +115,7 @@ inline constexpr std::array<Exercice, 10> kChaine{{
      .test = T::QuestionAuMoins, .seuil = 23, .enregistre = true, .derniereQuestion = &F::DerniereQuestionTel,
      .etapeFin = 6, .entreeFinie = E::SiReussi, .suivante = 6},
     // The impulse-relay wiring scores every wire, even several under one question.
-    {.rang = 6, .fenetre = "Ex6_TelRup2", .fait = &F::Ex6Fait, .titre = 288,
+    {.rang = 6, .fenetre = "Ex6_TelRup2", .fait = &F::Ex6Fait, .titre = 288, .famille = Famille::Telerupteur,
      .entreeMenu = "M_Ex6_CabTelerupteur", .legendeMenu = "6 - Câblage télérupteur", .etapeMenu = 6,
      .entreeRelanceScripts = true,
      .fermeeAvantLeCadre = true, .noteChaqueAppel = true,
@@ -132,7 +136,7 @@ inline constexpr std::array<Exercice, 10> kChaine{{
      .entreeRelanceScripts = true,
      .entreeFinie = E::Jamais, .suivante = 10},
     // The heating wiring, the end of the path: the trainee closes the frame, which saves.
-    {.rang = 10, .fenetre = "Ex9_ChauCab", .fait = &F::Ex9Fait, .titre = 422,
+    {.rang = 10, .fenetre = "Ex9_ChauCab", .fait = &F::Ex9Fait, .titre = 422, .famille = Famille::Chauffage,
      .entreeMenu = "M_Ex9_chauffage",
      .fin = Fin::FinDuParcours, .entreeFinie = E::Toujours},
 }};

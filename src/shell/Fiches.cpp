@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -84,6 +85,24 @@ constexpr plat::Codec<FicheUtilisateur> kCodecUtilisateur{LongueurUtilisateur, k
 
 const plat::Codec<FichePilote>& CodecPilote() { return kCodecPilote; }
 const plat::Codec<FicheUtilisateur>& CodecUtilisateur() { return kCodecUtilisateur; }
+
+// ---------------------------------------------------------------- attempts
+namespace {
+constexpr size_t kIndiceMarque = 2 * NombreTentatives;
+static_assert(kIndiceMarque < std::tuple_size_v<decltype(FicheUtilisateur::ReserveEntiers)>);
+size_t indiceTentative(int exercice) {
+    if (exercice < 1 || exercice > NombreTentatives) qFatal("No attempt for exercise %d", exercice);
+    return 2 * static_cast<size_t>(exercice - 1);
+}
+}  // namespace
+
+int16_t& EnJeuTentative(FicheUtilisateur& f, int exercice) { return f.ReserveEntiers[indiceTentative(exercice)]; }
+int16_t& GagnesTentative(FicheUtilisateur& f, int exercice) { return f.ReserveEntiers[indiceTentative(exercice) + 1]; }
+bool TentativesTenues(const FicheUtilisateur& f) { return f.ReserveEntiers[kIndiceMarque] == MarqueTentatives; }
+void TenirTentatives(FicheUtilisateur& f) {
+    std::fill_n(f.ReserveEntiers.begin(), kIndiceMarque, int16_t{0});
+    f.ReserveEntiers[kIndiceMarque] = MarqueTentatives;
+}
 
 // ---------------------------------------------------------------- files
 QString CheminPilote() { return QDir(plat::ProgramFolder()).filePath(QStringLiteral("pilote.kvx")); }

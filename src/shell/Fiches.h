@@ -75,6 +75,25 @@ struct FicheUtilisateur {
     std::array<BlocReserve, 8> ReserveBlocs{};  // ReserveBlocs(1 to 8) at [0] to [7]
 };
 
+// The four families of exercises and their pairs in the record: simple lighting
+// (MaxSimpAll, PointsSimpAll), two-way (MaxVV, PointsVV), impulse relay (MaxTel,
+// PointsTel), heating (MaxChauf, PointsChauf).
+enum class Famille { SimpleAllumage, VaEtVient, Telerupteur, Chauffage };
+
+// ---------------------------------------------------------------- attempts
+// The record keeps, for each exercise of the path (1 to NombreTentatives, the rows of the
+// chain), what its last attempt added to its family's pair: the points at stake in
+// ReserveEntiers[2 (n - 1)], those won in ReserveEntiers[2 (n - 1) + 1]. A record keeps
+// them once ReserveEntiers[20] holds MarqueTentatives; one written before holds zeros, or
+// anything, there, and its attempts are unknown.
+constexpr int NombreTentatives = 10;
+constexpr int16_t MarqueTentatives = 0x4232;
+int16_t& EnJeuTentative(FicheUtilisateur& f, int exercice);
+int16_t& GagnesTentative(FicheUtilisateur& f, int exercice);
+bool TentativesTenues(const FicheUtilisateur& f);
+// Marks the record as keeping its attempts, every one at 0.
+void TenirTentatives(FicheUtilisateur& f);
+
 constexpr int LongueurPilote = 60;
 constexpr int LongueurUtilisateur = 326;
 constexpr int NombreUtilisateurs = 20;  // records of a group file

@@ -1,6 +1,7 @@
 #include "shell/Score.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "platform/Numeric.h"
 #include "platform/Pump.h"
@@ -13,7 +14,8 @@ namespace shell {
 
 namespace {
 
-int16_t g_derniereQuestion = 0;  // never reset during a run
+int16_t g_derniereQuestion = 0;  // of the exercise in play
+int g_exerciceEnJeu = 0;         // the row of the chain last opened
 int g_retourNormal = 0;          // pending return of the neutral face
 
 struct Paire {
@@ -40,6 +42,39 @@ constexpr Humeur kHumeurs[] = {
     {[](int, int) { return true; }, "sonrisa", nullptr},
 };
 
+const Paire& paire(Famille f) { return kFamilles[static_cast<int>(f)]; }
+
+// The chain's row of the exercise in play when it scores into `famille`.
+const Exercice* enJeuDans(Famille famille) {
+    const Exercice* e = ExerciceDuRang(g_exerciceEnJeu);
+    return e && e->famille == famille ? e : nullptr;
+}
+
+// A record written before attempts were kept: see ReprendreTentative.
+void tenirTentatives(FicheUtilisateur& u) {
+    if (TentativesTenues(u)) return;
+    TenirTentatives(u);
+    for (int f = 0; f < static_cast<int>(std::size(kFamilles)); ++f) {
+        const Exercice* premier = nullptr;
+        bool unFait = false;
+        for (const Exercice& e : Chaine) {
+            if (e.famille != static_cast<Famille>(f)) continue;
+            if (!premier) premier = &e;
+            unFait = unFait || u.*(e.fait);
+        }
+        if (!premier || unFait) continue;
+        EnJeuTentative(u, premier->rang) = u.*(kFamilles[f].enJeu);
+        GagnesTentative(u, premier->rang) = u.*(kFamilles[f].gagnes);
+    }
+}
+
+// TotalPossible from the four families (a sum out of range leaves it), then the panels.
+void afficherTotaux() {
+    FicheUtilisateur& u = Vrok().Utilisateur;
+    if (auto t = plat::SumInt16Checked({u.MaxChauf, u.MaxSimpAll, u.MaxTel, u.MaxVV})) u.TotalPossible = *t;
+    AfficherScore();
+}
+
 void retablirVisageNormal() {
     plat::Pump& pump = plat::Pump::instance();
     if (g_retourNormal) pump.cancel(g_retourNormal);
@@ -52,26 +87,54 @@ void retablirVisageNormal() {
 }  // namespace
 
 void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes) {
-    const Paire& p = kFamilles[static_cast<int>(famille)];
+    const Paire& p = paire(famille);
     FicheUtilisateur& u = Vrok().Utilisateur;
     u.*(p.enJeu) = plat::AddInt16Saturated(u.*(p.enJeu), enJeu);
     u.*(p.gagnes) = plat::AddInt16Saturated(u.*(p.gagnes), gagnes);
+    if (const Exercice* e = enJeuDans(famille)) {
+        tenirTentatives(u);
+        EnJeuTentative(u, e->rang) = plat::AddInt16Saturated(EnJeuTentative(u, e->rang), enJeu);
+        GagnesTentative(u, e->rang) = plat::AddInt16Saturated(GagnesTentative(u, e->rang), gagnes);
+    }
     NoterQuestion(enJeu, gagnes);
 }
 
-void ReprendrePoints(Famille famille, int16_t FicheUtilisateur::*derniereQuestion) {
-    const Paire& p = kFamilles[static_cast<int>(famille)];
+void CommencerTentative(int exercice) {
+    g_exerciceEnJeu = exercice;
+    g_derniereQuestion = 0;
+    ReprendreTentative(exercice);
+}
+
+void ReprendreTentative(int exercice) {
+    const Exercice* e = ExerciceDuRang(exercice);
+    if (!e || !e->famille) return;
     FicheUtilisateur& u = Vrok().Utilisateur;
-    u.*derniereQuestion = 0;
-    u.TotalObtenu = static_cast<int16_t>(u.TotalObtenu - u.*(p.gagnes));
-    u.*(p.gagnes) = 0;
-    u.TotalPossible = static_cast<int16_t>(u.TotalPossible - u.*(p.enJeu));
-    u.*(p.enJeu) = 0;
+    tenirTentatives(u);
+    int16_t& enJeu = EnJeuTentative(u, exercice);
+    int16_t& gagnes = GagnesTentative(u, exercice);
+    if (enJeu == 0 && gagnes == 0) return;
+    const Paire& p = paire(*e->famille);
+    u.*(p.enJeu) = plat::AddInt16Saturated(u.*(p.enJeu), -enJeu);
+    u.*(p.gagnes) = plat::AddInt16Saturated(u.*(p.gagnes), -gagnes);
+    enJeu = gagnes = 0;
+    // Nothing left at stake: the efficiency of a record where nothing was scored, not the
+    // attempt's.
+    if (plat::SumInt16Saturated({u.MaxChauf, u.MaxSimpAll, u.MaxTel, u.MaxVV}) <= 0) u.EfficaciteBarre = 0;
+    afficherTotaux();
+}
+
+void ReprendrePoints(Famille famille, int16_t FicheUtilisateur::*derniereQuestion) {
+    Vrok().Utilisateur.*derniereQuestion = 0;
+    if (const Exercice* e = enJeuDans(famille)) ReprendreTentative(e->rang);
 }
 
 void NoterQuestion(int16_t enJeu, int16_t gagnes) {
     M_Vrok2& v = Vrok();
-    if (!NotationDeChaqueAppel() && v.QuestionEnCours == g_derniereQuestion) return;
+    if (!NotationDeChaqueAppel() && v.QuestionEnCours == g_derniereQuestion) {
+        // Noted already: no face, no sound, but the panels follow the record.
+        afficherTotaux();
+        return;
+    }
     g_derniereQuestion = v.QuestionEnCours;
 
     for (const Humeur& h : kHumeurs) {
@@ -85,9 +148,7 @@ void NoterQuestion(int16_t enJeu, int16_t gagnes) {
     }
     // A sum that leaves the 16-bit range leaves its total as it was.
     if (auto s = plat::AddInt16Checked(v.PointsExercice, gagnes)) v.PointsExercice = *s;
-    FicheUtilisateur& u = v.Utilisateur;
-    if (auto t = plat::SumInt16Checked({u.MaxChauf, u.MaxSimpAll, u.MaxTel, u.MaxVV})) u.TotalPossible = *t;
-    AfficherScore();
+    afficherTotaux();
     // The face stays a moment before the neutral face comes back; nothing waits for it.
     retablirVisageNormal();
 }
@@ -126,6 +187,7 @@ int DerniereQuestionNotee() { return g_derniereQuestion; }
 
 void ReinitialiserNotation() {
     g_derniereQuestion = 0;
+    g_exerciceEnJeu = 0;
     if (g_retourNormal) plat::Pump::instance().cancel(g_retourNormal);
     g_retourNormal = 0;
 }

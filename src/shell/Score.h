@@ -7,29 +7,42 @@
 
 #include <cstdint>
 
+#include "shell/Fiches.h"  // Famille
+
 namespace shell {
 
-struct FicheUtilisateur;
-
-// The four families of exercises and their pairs in the record: simple lighting
-// (MaxSimpAll, PointsSimpAll), two-way (MaxVV, PointsVV), impulse relay (MaxTel,
-// PointsTel), heating (MaxChauf, PointsChauf).
-enum class Famille { SimpleAllumage, VaEtVient, Telerupteur, Chauffage };
-
 // One scored action, `enJeu` points at stake and `gagnes` won: the family's stake +=
-// enJeu and its winnings += gagnes (held at the 16-bit limits), then NoterQuestion.
+// enJeu and its winnings += gagnes (held at the 16-bit limits), and the same to the
+// attempt of the exercise in play when it scores into that family (the chain's row);
+// then NoterQuestion.
 void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes);
 
-// A new attempt at a family starts from nothing: the family's pair is taken off the
-// record's totals and cleared, and its last question (`derniereQuestion`) goes back to 0.
+// An exercise opens (the sequencer, once per opening of its window): it is the exercise
+// in play, the once-per-question rule starts again for it, and its last attempt, which
+// never ended if it opens again, is taken back (ReprendreTentative). No attempt is ever
+// counted twice, whatever the state of the other exercises of its family.
+void CommencerTentative(int exercice);
+// Takes the attempt of `exercice` (its row of the chain) off its family's pair and the
+// record's totals, and clears it; the panels show the totals. A record that does not
+// keep its attempts yet (written before it did) gets them first: a family none of whose
+// scoring exercises is done holds only points of unfinished attempts, which go to its
+// first scoring exercise (whose opening took them all back before); in a family with an
+// exercise done nothing can be told apart, and nothing is taken back.
+void ReprendreTentative(int exercice);
+
+// The family's last question (`derniereQuestion`) goes back to 0, and the attempt of the
+// exercise in play is taken back when it scores into `famille` (its opening did so
+// already: nothing is left to take).
 void ReprendrePoints(Famille famille, int16_t FicheUtilisateur::*derniereQuestion);
 
-// Records one scored answer, `enJeu` points at stake and `gagnes` won, under QuestionEnCours: each question number is scored
-// once (the first call; a number met again after another one was scored counts
-// again), except while the window of a row that scores every call is loaded (the
-// impulse-relay wiring), when every call counts. Shows the face (laughing and "SonMM.wav" for full marks, sad and
-// "SonMCM.wav" for nothing, smiling otherwise) for a short moment, adds the points
-// won to PointsExercice, recomputes TotalPossible and calls AfficherScore.
+// Records one scored answer, `enJeu` points at stake and `gagnes` won, under
+// QuestionEnCours: each question number is scored once within one exercise (the first
+// call; a number met again after another one was scored counts again), except while the
+// window of a row that scores every call is loaded (the impulse-relay wiring), when every
+// call counts. Shows the face (laughing and "SonMM.wav" for full marks, sad and
+// "SonMCM.wav" for nothing, smiling otherwise) for a short moment and adds the points won
+// to PointsExercice. Every call, counted or not, recomputes TotalPossible and calls
+// AfficherScore: the panels always show what the record holds.
 void NoterQuestion(int16_t enJeu, int16_t gagnes);
 
 // TotalObtenu from the four families; EfficaciteBarre = TotalObtenu / TotalPossible
@@ -44,9 +57,9 @@ void VisageHumeur(const QString& cle);
 // How long the mood face stays before the neutral face comes back (ms).
 constexpr int DureeVisageHumeur = 500;
 
-// The last question number scored (kept for the whole run).
+// The last question number scored in the exercise in play (0 as it opens).
 int DerniereQuestionNotee();
-// Forgets it (between tests).
+// Forgets it and the exercise in play (between tests).
 void ReinitialiserNotation();
 
 }  // namespace shell

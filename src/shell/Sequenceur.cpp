@@ -9,6 +9,7 @@
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
+#include "shell/Score.h"
 #include "shell/Script.h"
 
 namespace shell {
@@ -167,6 +168,9 @@ void LancerExercice() {
 
     if (l.ouvertureRelanceScripts) Vrok().Arret = false;
     OublierCommandes();  // a press left from the previous exercise answers none of this one's waits
+    // An attempt left unfinished by an earlier opening (in this run or an earlier one)
+    // gives its points back before the new one scores.
+    CommencerTentative(r);
     if (f.conserver) f.conserver(l.garderInstance);
     if (l.ouverture == Ouverture::ChargerPuisAfficher) {
         f.charger();

@@ -64,7 +64,8 @@ EntreeFenetre FenetreDe() {
 // while the frame is closed or closing; never opens a second window of an exercise
 // (when the row's window is open already only the caption is set). Windows that are
 // not open are discarded first, so that every opening starts fresh (but those of the
-// rows that keep their window).
+// rows that keep their window). Each opening starts the exercise's attempt
+// (CommencerTentative): an earlier one it left unfinished is taken back.
 void LancerExercice();
 
 // When the window of an exercise requested by DemanderExercice opens.

@@ -98,11 +98,12 @@ TEST_F(ScoreTest, AQuestionIsScoredOnceExceptDuringTheImpulseRelayWiring) {
     noter(8, 10, 10);
     sounds.clear();
     for (int essai = 0; essai < 3; ++essai) noter(9, 10, 0);
-    // The stake grew three times; the face, the sound and the panels came once.
+    // The stake grew three times; the face and the sound came once, the panels follow
+    // every call.
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 40);
     EXPECT_EQ(sounds, QStringList{"SonMCM.wav"});
-    EXPECT_EQ(Vrok().Utilisateur.TotalPossible, 20);
-    EXPECT_EQ(TextePanneau(8), " 50 %");
+    EXPECT_EQ(Vrok().Utilisateur.TotalPossible, 40);
+    EXPECT_EQ(TextePanneau(8), " 25 %");
     EXPECT_EQ(DerniereQuestionNotee(), 9);
     // A number met again after another one was scored counts again.
     noter(8, 10, 10);
@@ -113,6 +114,23 @@ TEST_F(ScoreTest, AQuestionIsScoredOnceExceptDuringTheImpulseRelayWiring) {
     for (int essai = 0; essai < 3; ++essai) noter(30, 10, 0, Famille::Telerupteur);
     EXPECT_EQ(sounds, (QStringList{"SonMCM.wav", "SonMCM.wav", "SonMCM.wav"}));
     EXPECT_EQ(Vrok().Utilisateur.TotalPossible, 80);
+}
+
+// A refused pair, then a conductor laid under the same question number: no second face,
+// but the panels show the totals the record holds.
+TEST_F(ScoreTest, APointScoredUnderAQuestionNotedAlreadyReachesThePanels) {
+    cadre();
+    noter(12, 10, 10, Famille::SimpleAllumage);
+    noter(13, 10, 0, Famille::SimpleAllumage);
+    EXPECT_EQ(TextePanneau(6), "10");
+    EXPECT_EQ(TextePanneau(8), " 50 %");
+    sounds.clear();
+    noter(13, 10, 10, Famille::SimpleAllumage);
+    EXPECT_TRUE(sounds.isEmpty());
+    EXPECT_EQ(Vrok().Utilisateur.TotalPossible, 30);
+    EXPECT_EQ(Vrok().Utilisateur.TotalObtenu, 20);
+    EXPECT_EQ(TextePanneau(6), "20");
+    EXPECT_EQ(TextePanneau(8), " 66 %");
 }
 
 TEST_F(ScoreTest, StoppedScriptsGetTheFaceButNoSound) {

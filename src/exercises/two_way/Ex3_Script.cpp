@@ -63,16 +63,16 @@ constexpr Etape kEtapes[] = {
 
 std::span<const Etape> Ex3_EtuVV::Etapes() { return kEtapes; }
 
-// A new attempt at the family starts from nothing: the two-way points of an unfinished
-// attempt are taken back, stakes and winnings together. Once the wiring is done the pair
-// holds its points too, and is kept.
+// The points of an unfinished attempt at this study went back as it opened (the
+// sequencer's rule for every exercise); a new attempt at the family starts from its
+// first question.
 void Ex3_EtuVV::PreparerLecon() {
     M_Vrok2& v = Vrok();
     ActiverCommande(QStringLiteral("SUITE"), false);
     ActiverCommande(QStringLiteral("AIDE"), false);
     ActiverCommande(QStringLiteral("VALIDER"), false);
     FicheUtilisateur& u = v.Utilisateur;
-    if (!u.Ex3Fait && !u.Ex4Fait) ReprendrePoints(Famille::VaEtVient, &FicheUtilisateur::DerniereQuestionVV);
+    if (!u.Ex3Fait && !u.Ex4Fait) u.DerniereQuestionVV = 0;
     v.PointsExercice = 0;
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
