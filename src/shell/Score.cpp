@@ -123,11 +123,6 @@ void ReprendreTentative(int exercice) {
     afficherTotaux();
 }
 
-void ReprendrePoints(Famille famille, int16_t FicheUtilisateur::*derniereQuestion) {
-    Vrok().Utilisateur.*derniereQuestion = 0;
-    if (const Exercice* e = enJeuDans(famille)) ReprendreTentative(e->rang);
-}
-
 void NoterQuestion(int16_t enJeu, int16_t gagnes) {
     M_Vrok2& v = Vrok();
     if (!NotationDeChaqueAppel() && v.QuestionEnCours == g_derniereQuestion) {

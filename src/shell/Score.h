@@ -30,10 +30,6 @@ void CommencerTentative(int exercice);
 // exercise done nothing can be told apart, and nothing is taken back.
 void ReprendreTentative(int exercice);
 
-// The family's last question (`derniereQuestion`) goes back to 0, and the attempt of the
-// exercise in play is taken back when it scores into `famille` (its opening did so
-// already: nothing is left to take).
-void ReprendrePoints(Famille famille, int16_t FicheUtilisateur::*derniereQuestion);
 
 // Records one scored answer, `enJeu` points at stake and `gagnes` won, under
 // QuestionEnCours: each question number is scored once within one exercise (the first

@@ -54,7 +54,7 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
     // The banners over the board let the conductor in hand go on a right press, as the board does.
     exercises::LacherAuBoutonDroit(*Picture1, [this] { BoutonDroit(2); });
 
-    CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5},
+    CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6},
                  {.taille = 12, .gras = false, .couleur = kTexte, .autoSize = true, .alignement = 0, .placer = false});
     Label1->SetFont(QStringLiteral("Microsoft Sans Serif"), 14.25);
     Label1->setAlignment(2);

@@ -38,6 +38,7 @@ public:
     plat::Label* Label3;
     plat::Label* Label4;
     plat::Label* Label5;
+    plat::Label* Label6;
     plat::Timer* Timer1;  // the completion test
 
     // -- the conductors' colours and their flags (Fil11_26Fait ... Fil34_36Fait)

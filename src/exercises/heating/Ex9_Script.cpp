@@ -55,7 +55,7 @@ constexpr Etape kLecon[] = {
 
 constexpr Etape kConsignes[] = {
     P(kUnPas), T(1, 349, Place::Titre), P(kUnPas), T(2, 350), P(kUnPas), T(3, 351), P(2000), T(4, 352), P(3000),
-    T(5, 353),
+    T(5, 353), P(kUnPas), T(6, 500),
 };
 
 // The wiring's last word, once every conductor is laid: the message line, where it stands.

@@ -166,10 +166,9 @@ void Ex1_SimAll::Form_Load() {
 
 void Ex1_SimAll::PreparerLecon() {
     FicheUtilisateur& u = Vrok().Utilisateur;
-    // A new attempt starts from nothing: the simple-lighting points of an unfinished
-    // attempt are taken back. Once the wiring exercise is done the pair holds its
-    // points too, and is kept.
-    if (!u.Ex1Fait && !u.Ex2Fait) ReprendrePoints(Famille::SimpleAllumage, &FicheUtilisateur::DerniereQuestionSimpAll);
+    // The points of an unfinished attempt went back as the study opened; its questions
+    // are asked afresh.
+    if (!u.Ex1Fait && !u.Ex2Fait) u.DerniereQuestionSimpAll = 0;
     ActiverCommande("SUITE", false);
     ActiverCommande("AIDE", false);
     ActiverCommande("VALIDER", false);
