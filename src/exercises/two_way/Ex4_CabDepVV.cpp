@@ -172,7 +172,8 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
             const auto d = Drapeaux(*this);
             return std::vector<bool*>(d.begin(), d.end());
         }(),
-        std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes}, PagesVV());
+        std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes, &CouleurRetour},
+        PagesVV());
     exercises::CablageBornes& c = *cablage_;
     c.couleurTerre = 0;
     // With both breakers closed every terminal is live: touching one is answered at once.
@@ -227,6 +228,7 @@ void Ex4_CabDepVV::Form_Load() {
     CouleurNeutre = QBColor(9);
     CouleurPhase = QBColor(4);
     CouleurNavettes = QBColor(5);
+    CouleurRetour = QColor(255, 128, 0);  // orange: the lamp return
     v.HauteurInfo = 1.0f;
     LevierGauche = 1;
     v.TabImages[14] = plat::Picture::Load(QStringLiteral("CX_Visage3.bmp"));

@@ -80,7 +80,7 @@ public:
     exercises::CablageBornes& cablage() { return *cablage_; }
 
     // -- fields
-    QColor CouleurNavettes, CouleurNeutre, CouleurPhase, CouleurTerre;
+    QColor CouleurNavettes, CouleurNeutre, CouleurPhase, CouleurTerre, CouleurRetour;
     bool DisjoncteurAbonneOuvert = false;
     bool DisjoncteurTableauOuvert = false;
     bool SousTension() const;

@@ -62,7 +62,7 @@ constexpr Conducteur kConducteurs[] = {
     fil(W4_PhaseD, CPhase, kR4),    fil(W5_NgNg, CNavettes, kR5),   fil(W6_NgNd, CNavettes, kR6),
     fil(W7_NdNd, CNavettes, kR7),   fil(W8_NdNg, CNavettes, kR8),
     // The lamp return is drawn from the common to the lamp.
-    fil(W9_RetourG, CPhase, kR9),   fil(W10_RetourD, CPhase, kR10),
+    fil(W9_RetourG, CRetour, kR9),  fil(W10_RetourD, CRetour, kR10),
 };
 static_assert(std::size(kConducteurs) == kNombreFils);
 

@@ -17,7 +17,9 @@ using exercises::Issue;
 using exercises::PageErreur;
 
 // Wire colours by index in the window's list.
-enum Couleur : uint8_t { CTerre, CNeutre, CPhase, CNavettes };
+// One colour per role: the lamp return, the phase switched by a common, is drawn apart
+// from the phase that feeds it.
+enum Couleur : uint8_t { CTerre, CNeutre, CPhase, CNavettes, CRetour };
 
 // The explanation pages by index.
 enum Page : int8_t { P6, P7, P8, P9, P10, P11, P12, P13, P14 };

@@ -227,9 +227,10 @@ TEST_F(Ex4Test, ThePhaseAndTheReturnOnOneCommonOrTwoTravellersOnOneTerminalNever
 }
 
 TEST_F(Ex4Test, EachConductorRunsAlongItsRouteInItsColour) {
-    const QColor couleurs[] = {exercises::kVertTerre, QColor(0, 0, 255), QColor(128, 0, 0), QColor(128, 0, 128)};
+    const QColor couleurs[] = {exercises::kVertTerre, QColor(0, 0, 255), QColor(128, 0, 0), QColor(128, 0, 128),
+                               QColor(255, 128, 0)};
     const Couleur couleur[kNombreFils] = {CNeutre,   CTerre,    CPhase,    CPhase,  CNavettes,
-                                         CNavettes, CNavettes, CNavettes, CPhase,  CPhase};
+                                         CNavettes, CNavettes, CNavettes, CRetour, CRetour};
     // Two installations that use the ten conductors between them, the second one's pairs
     // pressed from the other end.
     const std::vector<int> installations[] = {{W1_Neutre, W2_Terre, W3_PhaseG, W5_NgNg, W7_NdNd, W10_RetourD},
