@@ -458,7 +458,6 @@ void CablageBornes::BorneSousTension() {
         DelaiMessageMs = style.dangerDelaiMessageMs;
         if (style.dangerAvantMs > 0) lacher();
         // The trainee closing the picture does not shorten the danger; closing the frame does.
-        v.DebutTic = plat::GetTickCount();
         ensuite(kDureeDanger, [this] { finDanger(); }, FinDanger);
     });
 }

@@ -168,15 +168,13 @@ struct StyleRetours {
     // short circuit comes that long after it shows (0: at once); the question is counted
     // on before the conductor is scored; a short circuit is noted with nothing staked on
     // it; the live-terminal answer is the danger picture's (DangerSousTension) with
-    // `dangerMessage`; the sounds play even while the frame closes; the pauses are the
-    // engine's own (not the lesson's) and end when the window goes.
+    // `dangerMessage`; the sounds play even while the frame closes.
     int filSonApresMs = 0, refusSonApresMs = 0, courtSonApresMs = 0;
     bool questionAvantScore = false;
     bool courtSansEnjeu = false;
     bool dangerPhoto = false;
     int16_t dangerMessage = 347;
     bool sonDirect = false;
-    bool pausesPropres = false;
     // A board answered by banners, with no guide (the heating board): a wrong pair shows
     // "ERREUR" and the error banner (`bandeau`), a conductor laid again the done banner,
     // each a miss; a live terminal, touched with or without a conductor in hand, is a
