@@ -420,6 +420,39 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
     EXPECT_FALSE(p->cablage->enCours());
 }
 
+// The steps still to come of an answer are dropped when the board starts again, when its
+// window closes, and with the board itself: nothing is heard or scored after.
+TEST_F(CablageTest, AnAnswersStepsToComeGoWithTheBoardItsOpeningAndItsWindow) {
+    const std::function<void()> fins[] = {
+        [&] { p->cablage->Reinitialiser(); },
+        [&] { p->Unload(); },
+        [&] { p->cablage.reset(); },
+    };
+    p->setKeepInstance(true);  // the window closed stays, to be looked at
+    int n = 0;
+    for (const auto& fin : fins) {
+        SCOPED_TRACE(n++);
+        if (!p->IsLoaded()) p->Show();
+        p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
+                                                     std::vector<bool*>{&p->f0, &p->f1},
+                                                     std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        p->cablage->style.refusSonApresMs = 50;
+        p->cablage->style.refusPauseMs = 3800;
+        Vrok().Utilisateur.MaxVV = 0;
+        clic("ImgB");
+        sounds.clear();
+        clic("ImgC");
+        fin();
+        advance(5000);
+        EXPECT_TRUE(sounds.isEmpty());
+        EXPECT_EQ(Vrok().Utilisateur.MaxVV, 0);
+        if (p->cablage) {
+            EXPECT_FALSE(p->cablage->enCours());
+            EXPECT_EQ(enAttente(), QString());
+        }
+    }
+}
+
 // The window's timer counts the countdowns down by its interval: N ticks of a 1 s timer are
 // N * 1000 ms, run out at the tick after the Nth, and stay run out until set again; a part of
 // an interval counts as a whole tick; a held countdown never runs out.
