@@ -25,7 +25,10 @@ using namespace shell;
 namespace {
 
 // The live-terminal danger lasts this long, measured on the tick count.
-constexpr uint32_t kDureeDanger = 5000;
+constexpr int kDureeDanger = 5000;
+// While timed steps are to come, the board looks this often whether the frame or the
+// window is closing, so that closing cuts them short within a beat.
+constexpr uint32_t kVeilleMs = 50;
 
 }  // namespace
 
@@ -69,6 +72,12 @@ CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge
         zones_.push_back(z);
     }
     f_.form->setMouseIcon(PointeurBorne());
+}
+
+CablageBornes::~CablageBornes() {
+    plat::Pump& pompe = plat::Pump::instance();
+    for (const Suite& s : suites_) pompe.cancel(s.id);
+    if (veille_) pompe.cancel(veille_);
 }
 
 // ---------------------------------------------------------------- the protocol
@@ -149,18 +158,17 @@ bool CablageBornes::enDanger() const {
 void CablageBornes::Annuler() { lacher(); }
 
 void CablageBornes::Reinitialiser() {
-    enAttente_ = 0;
-    tenue_ = 0;
+    couper();
     f_.form->setMousePointer(0);
 }
 
+// The steps of the last feedback still come (the last conductor's sound and score).
 void CablageBornes::Terminer() {
-    Reinitialiser();
+    lacher();
     actif = false;
 }
 
 void CablageBornes::poser(int k) {
-    M_Vrok2& v = Vrok();
     lacher();
     const Accord a = juge_.poser(k);
     switch (a.genre) {
@@ -177,7 +185,11 @@ void CablageBornes::poser(int k) {
     } else {
         TracerFil(k);
     }
-    if (style.filSonApresMs > 0 && !pause(style.filSonApresMs)) return;
+    ensuite(style.filSonApresMs, [this] { scorerFil(); });
+}
+
+void CablageBornes::scorerFil() {
+    M_Vrok2& v = Vrok();
     son("Bravo.wav");
     PointsAction& p = points();
     p.gagnes = p.enJeu;
@@ -194,11 +206,12 @@ void CablageBornes::clicBandeaux(int T, const Borne& b) {
     if (sousTension && sousTension(T)) {
         // A terminal the supply feeds is never worked on, with or without a conductor in
         // hand: the danger, nothing left in hand, and nothing scored.
-        DangerSousTension();
-        if (Vrok().Arret) return;  // the frame is closing: nothing more
-        f_.form->setMousePointer(0);
-        if (!pause(style.pauseClicMs)) return;
-        if (actif) f_.message->setVisible(false);
+        DangerSousTension([this] {
+            f_.form->setMousePointer(0);
+            ensuite(style.pauseClicMs, [this] {
+                if (actif) f_.message->setVisible(false);
+            }, FinClic);
+        });
         return;
     }
     const int P = enAttente_;
@@ -214,10 +227,12 @@ void CablageBornes::clicBandeaux(int T, const Borne& b) {
     else
         Erreur();
     // Once the wiring is over its last message stays.
-    if (!pause(style.pauseClicMs) || !actif) return;
-    f_.message->setVisible(false);
-    f_.bandeau->setVisible(false);
-    if (f_.bandeauDejaFait && T != style.borneGardeDejaFait) f_.bandeauDejaFait->setVisible(false);
+    ensuite(style.pauseClicMs, [this, T] {
+        if (!actif) return;
+        f_.message->setVisible(false);
+        f_.bandeau->setVisible(false);
+        if (f_.bandeauDejaFait && T != style.borneGardeDejaFait) f_.bandeauDejaFait->setVisible(false);
+    }, FinClic);
 }
 
 void CablageBornes::suivreScore() {
@@ -295,9 +310,67 @@ void CablageBornes::compterManque() {
     CompterPoints(f_.famille, p.enJeu, p.gagnes);
 }
 
-bool CablageBornes::pause(int ms) {
-    if (!style.pausesPropres) return PauseLecon(ms);
-    return Patienter(ms) && f_.form->IsLoaded();
+// ---------------------------------------------------------------- timed steps
+
+bool CablageBornes::coupe() const { return Vrok().Arret || !f_.form->IsLoaded(); }
+
+void CablageBornes::ensuite(int ms, std::function<void()> suite, Cle cle) {
+    if (coupe()) {
+        couper();
+        return;
+    }
+    if (ms <= 0) {
+        suite();
+        return;
+    }
+    plat::Pump& pompe = plat::Pump::instance();
+    if (cle != Sans) {
+        auto it = std::find_if(suites_.begin(), suites_.end(), [cle](const Suite& s) { return s.cle == cle; });
+        if (it != suites_.end()) {
+            pompe.cancel(it->id);
+            suites_.erase(it);
+        }
+    }
+    const int serie = ++serie_;
+    const int id = pompe.scheduleIn(static_cast<uint32_t>(ms), [this, serie] { executer(serie); });
+    suites_.push_back(Suite{id, serie, cle, std::move(suite)});
+    if (!veille_) veille_ = pompe.scheduleIn(kVeilleMs, [this] { veiller(); });
+}
+
+void CablageBornes::executer(int serie) {
+    auto it = std::find_if(suites_.begin(), suites_.end(), [serie](const Suite& s) { return s.serie == serie; });
+    if (it == suites_.end()) return;
+    std::function<void()> suite = std::move(it->fn);
+    suites_.erase(it);
+    if (coupe()) {
+        couper();
+        return;
+    }
+    suite();
+}
+
+void CablageBornes::veiller() {
+    veille_ = 0;
+    if (suites_.empty()) return;
+    if (coupe()) {
+        couper();
+        return;
+    }
+    veille_ = plat::Pump::instance().scheduleIn(kVeilleMs, [this] { veiller(); });
+}
+
+void CablageBornes::couper() {
+    plat::Pump& pompe = plat::Pump::instance();
+    for (const Suite& s : suites_) pompe.cancel(s.id);
+    suites_.clear();
+    if (veille_) pompe.cancel(veille_);
+    veille_ = 0;
+    enAttente_ = 0;
+    tenue_ = 0;
+    if (danger_) {
+        danger_ = false;
+        plat::UnloadIfLoaded<CX_Danger>();
+    }
 }
 
 void CablageBornes::son(const char* fichier) {
@@ -314,24 +387,19 @@ void CablageBornes::FilRefuse(bool lacherApres) {
     Visage(visages::Pensif);
     message(163, v.CouleurErreur);
     if (style.refusDelaiMessageMs) DelaiMessageMs = *style.refusDelaiMessageMs;
-    // A pause cut short: the window is closing, nothing more on it.
-    if (style.refusSonApresMs > 0 && !pause(style.refusSonApresMs)) {
-        enAttente_ = 0;
-        return;
-    }
-    points().gagnes = 0;
-    son("Reflechir.wav");
-    compterManque();
-    if (style.refusVisageApres >= 0) Visage(style.refusVisageApres);
-    if (style.refusPauseMs > 0 && !pause(style.refusPauseMs)) {
-        enAttente_ = 0;
-        return;
-    }
-    if (f_.minuterie) {
-        f_.message->setVisible(false);
-        f_.minuterie->setEnabled(true);
-    }
-    if (lacherApres) lacher();
+    ensuite(style.refusSonApresMs, [this, lacherApres] {
+        points().gagnes = 0;
+        son("Reflechir.wav");
+        compterManque();
+        if (style.refusVisageApres >= 0) Visage(style.refusVisageApres);
+        ensuite(style.refusPauseMs, [this, lacherApres] {
+            if (f_.minuterie) {
+                f_.message->setVisible(false);
+                f_.minuterie->setEnabled(true);
+            }
+            if (lacherApres) lacher();
+        });
+    });
 }
 
 void CablageBornes::CourtCircuit() {
@@ -343,20 +411,19 @@ void CablageBornes::CourtCircuit() {
     f_.bandeau->setVisible(true);
     DelaiBandeauMs = style.courtDelaiBandeauMs;
     message(160, v.CouleurErreur);
-    if (style.courtSonApresMs > 0) {
-        if (!pause(style.courtSonApresMs)) return;
-        son("Explosion.wav");
-    }
-    DelaiMessageMs = style.courtDelaiMessageMs;
-    if (style.courtSansEnjeu) {
-        PointsAction& p = points();
-        p.gagnes = 0;
-        NoterQuestion(p.enJeu, p.gagnes);
-    } else {
-        manque();
-    }
-    f_.message->setCaption(TexteLangue(161));
-    lacher();
+    ensuite(style.courtSonApresMs, [this] {
+        if (style.courtSonApresMs > 0) son("Explosion.wav");
+        DelaiMessageMs = style.courtDelaiMessageMs;
+        if (style.courtSansEnjeu) {
+            PointsAction& p = points();
+            p.gagnes = 0;
+            NoterQuestion(p.enJeu, p.gagnes);
+        } else {
+            manque();
+        }
+        f_.message->setCaption(TexteLangue(161));
+        lacher();
+    });
 }
 
 void CablageBornes::AlerteTerreNeutre() {
@@ -379,26 +446,24 @@ void CablageBornes::VisageInquiet() {
 }
 
 void CablageBornes::BorneSousTension() {
-    M_Vrok2& v = Vrok();
     if (style.dangerAvantMs <= 0) lacher();
     plat::Default<CX_Danger>().Show();
+    danger_ = true;
     Son("Cri.wav");
     if (avantDanger) avantDanger();
     if (style.dangerInquiet) VisageInquiet();
-    if (style.dangerAvantMs > 0) {
-        if (!pause(style.dangerAvantMs)) {
-            // The window is closing: the picture goes with it, nothing more on the window.
-            enAttente_ = 0;
-            plat::UnloadIfLoaded<CX_Danger>();
-            return;
-        }
-    }
-    message(170, style.dangerInquiet ? v.CouleurErreur : f_.message->ForeColor());
-    DelaiMessageMs = style.dangerDelaiMessageMs;
-    if (style.dangerAvantMs > 0) lacher();
-    // The trainee closing the picture does not shorten the wait; closing the frame does.
-    v.DebutTic = plat::GetTickCount();
-    Attendre([&] { return plat::TicksSince(v.DebutTic) >= kDureeDanger; });
+    ensuite(style.dangerAvantMs, [this] {
+        M_Vrok2& v = Vrok();
+        message(170, style.dangerInquiet ? v.CouleurErreur : f_.message->ForeColor());
+        DelaiMessageMs = style.dangerDelaiMessageMs;
+        if (style.dangerAvantMs > 0) lacher();
+        // The trainee closing the picture does not shorten the danger; closing the frame does.
+        ensuite(kDureeDanger, [this] { finDanger(); }, FinDanger);
+    });
+}
+
+void CablageBornes::finDanger() {
+    danger_ = false;
     plat::UnloadIfLoaded<CX_Danger>();
 }
 
@@ -406,9 +471,10 @@ void CablageBornes::InfoErreur(const PageErreur& page) {
     if (page.pauseSonMs > 0) {
         lacher();
         OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
-        if (!pause(page.pauseSonMs)) return;
-        if (page.son) son(page.son);
-        manque();
+        ensuite(page.pauseSonMs, [this, son = page.son] {
+            if (son) this->son(son);
+            manque();
+        });
         return;
     }
     if (page.son) son(page.son);
@@ -428,16 +494,10 @@ void CablageBornes::DejaFait() {
     message(221, v.CouleurEnonce);
     DelaiMessageMs = style.dejaDelaiMessageMs;
     Son("Reflechir.wav");
-    if (!pause(style.dejaPause1Ms)) {
-        enAttente_ = 0;
-        return;
-    }
-    Visage(visages::Attente);
-    if (!pause(style.dejaPause2Ms)) {
-        enAttente_ = 0;
-        return;
-    }
-    lacher();
+    ensuite(style.dejaPause1Ms, [this] {
+        Visage(visages::Attente);
+        ensuite(style.dejaPause2Ms, [this] { lacher(); });
+    });
 }
 
 void CablageBornes::Erreur() {
@@ -450,26 +510,23 @@ void CablageBornes::Erreur() {
     suivreScore();
 }
 
-void CablageBornes::DangerSousTension() {
-    M_Vrok2& v = Vrok();
+void CablageBornes::DangerSousTension(std::function<void()> apres) {
     plat::Default<CX_Danger>().Show();
     // The picture goes whichever way this ends, the frame closing included.
-    struct Retrait {
-        ~Retrait() { plat::UnloadIfLoaded<CX_Danger>(); }
-    } retrait;
-    auto attendre = [this, &v](uint32_t ms) {
-        if (style.pausesPropres) return Patienter(static_cast<int>(ms)) && f_.form->IsLoaded();
-        const uint32_t debut = plat::GetTickCount();
-        return Attendre([&] { return plat::TicksSince(debut) >= ms; });
-    };
-    if (!attendre(100)) return;
-    SonDirect(QStringLiteral("Cri.wav"));  // heard even when the frame is closing
-    if (avantDanger) avantDanger();
-    if (!attendre(1000)) return;
-    message(style.dangerMessage, v.CouleurErreur);
-    if (style.dangerPhoto) DelaiMessageMs = style.dangerDelaiMessageMs;
-    lacher();  // the conductor in hand is dropped
-    attendre(kDureeDanger);
+    danger_ = true;
+    ensuite(100, [this, apres] {
+        SonDirect(QStringLiteral("Cri.wav"));  // heard even when the frame is closing
+        if (avantDanger) avantDanger();
+        ensuite(1000, [this, apres] {
+            message(style.dangerMessage, Vrok().CouleurErreur);
+            if (style.dangerPhoto) DelaiMessageMs = style.dangerDelaiMessageMs;
+            lacher();  // the conductor in hand is dropped
+            ensuite(kDureeDanger, [this, apres] {
+                finDanger();
+                if (apres) apres();
+            }, FinDanger);
+        });
+    });
 }
 
 // ---------------------------------------------------------------- shared

@@ -14,6 +14,10 @@
 // described by its tables alone gets the judge that reads them; a board with rules of its
 // own gives its own judge. The feedback routines are the engine's; their delays and
 // pauses are the window's (StyleRetours), and the window's timer counts the delays down.
+// A click handler never waits: what a feedback does after a pause is one of the board's
+// timed steps, run by the clock once the pause is over; clicks are taken meanwhile, as
+// ever. Closing the frame (Arret) or the window, or Reinitialiser, drops the steps still
+// to come (the danger picture goes, nothing is left pending).
 // A laid conductor wins the stake of the window's points; a miss wins nothing of it.
 //
 //   CablageBornes c({.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
@@ -164,15 +168,13 @@ struct StyleRetours {
     // short circuit comes that long after it shows (0: at once); the question is counted
     // on before the conductor is scored; a short circuit is noted with nothing staked on
     // it; the live-terminal answer is the danger picture's (DangerSousTension) with
-    // `dangerMessage`; the sounds play even while the frame closes; the pauses are the
-    // engine's own (not the lesson's) and end when the window goes.
+    // `dangerMessage`; the sounds play even while the frame closes.
     int filSonApresMs = 0, refusSonApresMs = 0, courtSonApresMs = 0;
     bool questionAvantScore = false;
     bool courtSansEnjeu = false;
     bool dangerPhoto = false;
     int16_t dangerMessage = 347;
     bool sonDirect = false;
-    bool pausesPropres = false;
     // A board answered by banners, with no guide (the heating board): a wrong pair shows
     // "ERREUR" and the error banner (`bandeau`), a conductor laid again the done banner,
     // each a miss; a live terminal, touched with or without a conductor in hand, is a
@@ -217,6 +219,7 @@ public:
     // The table judge refers to its board: a board stays where it was made.
     CablageBornes(const CablageBornes&) = delete;
     CablageBornes& operator=(const CablageBornes&) = delete;
+    ~CablageBornes();
 
     // ---- the protocol
     // The terminal handler: terminal T clicked. A terminal that `sousTension` says is
@@ -226,8 +229,8 @@ public:
     void ClicBorne(int T);
     // A click on the drawing beside the terminals: nothing pending, default pointer.
     void Annuler();
-    // Nothing pending and the default pointer: a board that opens again takes nothing from
-    // its last opening.
+    // Nothing pending, no timed step to come, and the default pointer: a board that opens
+    // again takes nothing from its last opening.
     void Reinitialiser();
     // The wiring is over: nothing pending, and clicks on the terminals are no longer judged.
     void Terminer();
@@ -278,8 +281,8 @@ public:
     void Erreur();  // "ERREUR", the error banner, a miss
     // A live terminal touched: the danger picture, the scream, "DANGER, borne sous
     // tension.", any conductor in hand dropped; the picture goes after 5 s, or at once when
-    // the frame closes.
-    void DangerSousTension();
+    // the frame closes. `apres` runs once the picture has gone after its 5 s.
+    void DangerSousTension(std::function<void()> apres = {});
 
     // Countdowns of the message, the face and the short-circuit picture, in ms. The
     // window's timer counts them down by its interval (Ecouler) and hides or repaints what
@@ -293,6 +296,9 @@ public:
 
     void Visage(int slot);
 
+    // Timed steps still to come (a feedback not over yet).
+    bool enCours() const { return !suites_.empty(); }
+
 private:
     const Borne* borne(int numero) const;
     QPointF ancreDessinee(const Borne& b) const;
@@ -304,9 +310,29 @@ private:
     void manque();  // a miss: nothing won of the stake
     void compterManque();  // the miss scored (or not, with nothing at stake)
     void clicBandeaux(int T, const Borne& b);
+    void scorerFil();   // a laid conductor's sound and score
+    void finDanger();   // the danger picture goes
     void suivreScore();  // the score panels and the question number, after every score
     void message(int id, const QColor& couleur, bool centre = true);
-    bool pause(int ms);  // false when Arret cut it short
+    // Runs `suite` `ms` from now, by the clock, unless the frame or the window closes
+    // first (then, or when it has already, the steps to come are dropped: couper). A step
+    // given a key replaces the one of that key still to come.
+    enum Cle : uint8_t { Sans, FinDanger, FinClic };
+    void ensuite(int ms, std::function<void()> suite, Cle cle = Sans);
+    bool coupe() const;  // the frame or the window is closing
+    void couper();       // the steps to come dropped: nothing pending, the danger picture gone
+    void veiller();      // a beat's look at the frame while steps are to come
+    void executer(int id);
+    struct Suite {
+        int id;     // the pump's
+        int serie;  // the board's
+        Cle cle;
+        std::function<void()> fn;
+    };
+    std::vector<Suite> suites_;
+    int serie_ = 0;
+    int veille_ = 0;        // the pump's id of the next look (0: none)
+    bool danger_ = false;   // the board showed the danger picture and it is to go
 
     Fenetre f_;
     std::span<const Borne> bornes_;

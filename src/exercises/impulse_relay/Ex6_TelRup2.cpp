@@ -118,7 +118,6 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     s.dangerMessage = 170;
     s.dangerDelaiMessageMs = 5000;
     s.sonDirect = true;
-    s.pausesPropres = true;
 
     // The lesson: its rows, its wait, its own steps in the order of Action.
     static constexpr void (Ex6_TelRup2::*kActions[])() = {&Ex6_TelRup2::Dessin, &Ex6_TelRup2::Planche,

@@ -1,11 +1,13 @@
 // The wiring protocol on a small board of four terminals, in the forms the other wiring
 // exercises take: the pending terminal by name, two alternatives of one position, a refusal
 // that pauses, "already done", an explanation page and the immediate live-terminal danger.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "exercises/common/Cablage.h"
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "shell/CX_Danger.h"
@@ -144,7 +146,8 @@ TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndAnyTerminalClickedMeanwhileIs
     });
     at(3000, [&] { attente = visage(19); });
     clic("ImgC");
-    clic("ImgA");  // the alternative: done already, after 5 s
+    clic("ImgA");  // the alternative: done already, over after 5 s
+    advance(5000);
     EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Déjà fait"));
     EXPECT_EQ(sounds, QStringList{"Reflechir.wav"});
     EXPECT_TRUE(sourire);
@@ -155,14 +158,16 @@ TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndAnyTerminalClickedMeanwhileIs
     EXPECT_EQ(Vrok().QuestionEnCours, 1);
     EXPECT_NE(p->Picture1->Point(375, 1500), p->bleu);
 
-    // Closing the frame during its pause ends it at once, the window left as it is.
+    // Closing the frame during its pause ends it within a beat, the window left as it is.
     at(500, [] { Vrok().Arret = true; });
-    const uint32_t debut = plat::GetTickCount();
     clic("ImgC");
     clic("ImgA");
-    EXPECT_LT(plat::TicksSince(debut), 700u);
+    advance(700);
+    EXPECT_FALSE(p->cablage->enCours());
     EXPECT_TRUE(visage(14));
     EXPECT_EQ(enAttente(), QString());
+    advance(5000);
+    EXPECT_TRUE(visage(14));
 }
 
 TEST_F(CablageTest, ARefusalThatPausesKeepsTheFirstTerminalPendingUntilItEnds) {
@@ -172,6 +177,7 @@ TEST_F(CablageTest, ARefusalThatPausesKeepsTheFirstTerminalPendingUntilItEnds) {
     at(1000, [&] { pendant = enAttente(); });
     clic("ImgB");
     clic("ImgC");
+    advance(4000);
     EXPECT_EQ(pendant, QStringLiteral("ImgB"));
     EXPECT_EQ(enAttente(), QString());
     EXPECT_EQ(p->MousePointer(), 0);
@@ -214,13 +220,13 @@ TEST_F(CablageTest, ALiveTerminalAnswersAtOnceWithTheDangerWhichClosingCutsShort
         pendant = enAttente();
         Vrok().Arret = true;
     });
-    const uint32_t debut = plat::GetTickCount();
     clic("ImgA");
     clic("ImgD");
+    advance(1100);  // closing cuts the danger short within a beat
     EXPECT_TRUE(danger);
     EXPECT_TRUE(cri);
     EXPECT_EQ(pendant, QString());
-    EXPECT_LT(plat::TicksSince(debut), 1100u);
+    EXPECT_FALSE(p->cablage->enCours());
     EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
     EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Coupez le courant"));
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 0);
@@ -264,6 +270,7 @@ TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) 
     at(500, [&] { clic("ImgD"); });
     clic("ImgA");
     clic("ImgB");
+    advance(1000);
     EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
     EXPECT_EQ(p->Picture1->Point(1000, 375), fond);
     EXPECT_EQ(enAttente(), QStringLiteral("ImgD"));
@@ -286,6 +293,164 @@ TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) 
     EXPECT_EQ(Vrok().Utilisateur.PointsVV, 20);
     EXPECT_EQ(Vrok().QuestionEnCours, 2);
     EXPECT_EQ(enAttente(), QString());
+}
+
+// A terminal click never waits inside its handler: it returns at once, and what its answer
+// does after a pause (a sound, the score, the face, the terminal let go, the danger picture
+// taken down) follows on the clock at the times it always had.
+TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
+    struct Moment {
+        uint32_t ms;  // from the second click
+        std::function<void(Planche&)> verifier;
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void(CablageBornes&)> regler;
+        const char *premiere, *seconde;
+        std::vector<Moment> moments;
+    };
+    const Cas cas[] = {
+        {"a refused pair, its sound and its pause late",
+         [](CablageBornes& c) {
+             c.style.refusSonApresMs = 50;
+             c.style.refusVisageApres = 20;
+             c.style.refusPauseMs = 3800;
+         },
+         "ImgB", "ImgC",
+         {{0, [&](Planche& f) {
+               EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
+               EXPECT_TRUE(sounds.isEmpty());
+               EXPECT_EQ(Vrok().Utilisateur.MaxVV, 0);
+           }},
+          {60, [&](Planche& f) {
+               EXPECT_EQ(sounds, QStringList{"Reflechir.wav"});
+               EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);
+               EXPECT_TRUE(visage(20));
+               EXPECT_EQ(f.cablage->nomEnAttente(), QStringLiteral("ImgB"));
+           }},
+          {3840, [&](Planche& f) { EXPECT_EQ(f.cablage->nomEnAttente(), QStringLiteral("ImgB")); }},
+          {3860, [&](Planche& f) {
+               EXPECT_EQ(f.cablage->nomEnAttente(), QString());
+               EXPECT_EQ(f.MousePointer(), 0);
+           }}}},
+        {"a short circuit, its explosion late",
+         [](CablageBornes& c) { c.style.courtSonApresMs = 100; },
+         "ImgD", "ImgB",
+         {{0, [&](Planche& f) {
+               EXPECT_EQ(f.Label1->Caption(), TexteLangue(160));
+               EXPECT_TRUE(f.Image9->Visible());
+               EXPECT_TRUE(sounds.isEmpty());
+               EXPECT_EQ(f.cablage->nomEnAttente(), QStringLiteral("ImgD"));
+           }},
+          {110, [&](Planche& f) {
+               EXPECT_EQ(sounds, QStringList{"Explosion.wav"});
+               EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Vous m'avez fait peur !"));
+               EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);
+               EXPECT_EQ(f.cablage->nomEnAttente(), QString());
+           }}}},
+        {"a live terminal, its message a second late",
+         [](CablageBornes& c) {
+             c.sousTension = [](int T) { return T == 4; };
+             c.dangerImmediat = true;
+             c.style.dangerAvantMs = 1000;
+         },
+         "ImgA", "ImgD",
+         {{0, [&](Planche& f) {
+               EXPECT_TRUE(plat::IsLoaded<CX_Danger>());
+               EXPECT_EQ(sounds, QStringList{"Cri.wav"});
+               EXPECT_NE(f.Label1->Caption(), QStringLiteral("Coupez le courant"));
+               EXPECT_EQ(f.cablage->nomEnAttente(), QStringLiteral("ImgA"));
+           }},
+          {1010, [&](Planche& f) {
+               EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Coupez le courant"));
+               EXPECT_EQ(f.cablage->nomEnAttente(), QString());
+               EXPECT_TRUE(plat::IsLoaded<CX_Danger>());
+           }},
+          {5990, [&](Planche&) { EXPECT_TRUE(plat::IsLoaded<CX_Danger>()); }},
+          {6010, [&](Planche&) { EXPECT_FALSE(plat::IsLoaded<CX_Danger>()); }}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
+                                                     std::vector<bool*>{&p->f0, &p->f1},
+                                                     std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        c.regler(*p->cablage);
+        Vrok().Utilisateur.MaxVV = 0;
+        p->Label1->setCaption(QString());
+        p->Image9->setVisible(false);
+        clic(c.premiere);
+        sounds.clear();
+        const uint32_t debut = plat::GetTickCount();
+        clic(c.seconde);
+        EXPECT_LT(plat::TicksSince(debut), 50u);  // the handler has returned at once
+        EXPECT_TRUE(p->cablage->enCours());
+        for (const Moment& m : c.moments) {
+            advance(m.ms - std::min(m.ms, plat::TicksSince(debut)));
+            SCOPED_TRACE(m.ms);
+            m.verifier(*p);
+        }
+        advance(10000);
+        EXPECT_FALSE(p->cablage->enCours());
+    }
+
+    // Already laid: the smile, the waiting face 2 s later, the terminal let go after 5 s.
+    p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
+                                                 std::vector<bool*>{&p->f0, &p->f1},
+                                                 std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+    clic("ImgA");
+    clic("ImgB");
+    sounds.clear();
+    clic("ImgC");
+    const uint32_t debut = plat::GetTickCount();
+    clic("ImgA");
+    EXPECT_LT(plat::TicksSince(debut), 50u);
+    EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Déjà fait"));
+    EXPECT_EQ(sounds, QStringList{"Reflechir.wav"});
+    EXPECT_TRUE(visage(14));
+    clic("ImgD");  // taken meanwhile, and let go when the answer ends
+    advance(1990);
+    EXPECT_TRUE(visage(14));
+    advance(20);
+    EXPECT_TRUE(visage(19));
+    EXPECT_EQ(enAttente(), QStringLiteral("ImgD"));
+    advance(2980);
+    EXPECT_EQ(enAttente(), QStringLiteral("ImgD"));
+    advance(20);
+    EXPECT_EQ(enAttente(), QString());
+    EXPECT_FALSE(p->cablage->enCours());
+}
+
+// The steps still to come of an answer are dropped when the board starts again, when its
+// window closes, and with the board itself: nothing is heard or scored after.
+TEST_F(CablageTest, AnAnswersStepsToComeGoWithTheBoardItsOpeningAndItsWindow) {
+    const std::function<void()> fins[] = {
+        [&] { p->cablage->Reinitialiser(); },
+        [&] { p->Unload(); },
+        [&] { p->cablage.reset(); },
+    };
+    p->setKeepInstance(true);  // the window closed stays, to be looked at
+    int n = 0;
+    for (const auto& fin : fins) {
+        SCOPED_TRACE(n++);
+        if (!p->IsLoaded()) p->Show();
+        p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
+                                                     std::vector<bool*>{&p->f0, &p->f1},
+                                                     std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        p->cablage->style.refusSonApresMs = 50;
+        p->cablage->style.refusPauseMs = 3800;
+        Vrok().Utilisateur.MaxVV = 0;
+        clic("ImgB");
+        sounds.clear();
+        clic("ImgC");
+        fin();
+        advance(5000);
+        EXPECT_TRUE(sounds.isEmpty());
+        EXPECT_EQ(Vrok().Utilisateur.MaxVV, 0);
+        if (p->cablage) {
+            EXPECT_FALSE(p->cablage->enCours());
+            EXPECT_EQ(enAttente(), QString());
+        }
+    }
 }
 
 // The window's timer counts the countdowns down by its interval: N ticks of a 1 s timer are

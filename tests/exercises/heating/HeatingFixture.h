@@ -33,7 +33,13 @@ protected:
     }
     Ex9_ChauCab& fenetre() { return *plat::Existing<Ex9_ChauCab>(); }
     // A click on terminal T; it returns once the answer's pause is over.
-    void borne(int T) { click(fenetre(), QString::fromLatin1(kBornes[static_cast<size_t>(T - 1)].nom)); }
+    void borne(int T) {
+        click(fenetre(), QString::fromLatin1(kBornes[static_cast<size_t>(T - 1)].nom));
+        runUntil([] {
+            auto* f = plat::Existing<Ex9_ChauCab>();
+            return !f || !f->IsLoaded() || !f->cablage().enCours();
+        });
+    }
     // What the trainee sees in the middle of the pause of the next click.
     struct Vu {
         QString message;

@@ -72,9 +72,18 @@ protected:
         ouvrir();
         ASSERT_EQ(prochain, gestes.size());
     }
+    // Two terminals clicked, the answer followed on the clock to its end.
     void paire(int a, int b) {
         click(QStringLiteral("Image%1").arg(a));
+        finRetour();
         click(QStringLiteral("Image%1").arg(b));
+        finRetour();
+    }
+    void finRetour() {
+        runUntil([] {
+            auto* f = plat::Existing<Ex6_TelRup2>();
+            return !f || !f->IsLoaded() || !f->cablage().enCours();
+        });
     }
     const FicheUtilisateur& u() { return Vrok().Utilisateur; }
 };
@@ -90,6 +99,7 @@ TEST_F(Ex6Test, ATraineeWiresTestsAndFinishes) {
         // Both breakers closed: the supply terminals are live.
         click(QStringLiteral("Image5"));
         click(QStringLiteral("Image2"));
+        finRetour();
         EXPECT_EQ(w()->cablage().enAttente(), 0);  // the danger drops the pending terminal
         EXPECT_TRUE(sounds.contains("Cri.wav"));
         EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
@@ -194,6 +204,7 @@ TEST_F(Ex6Test, TheWiringStartsLiveAndItsInstructionsComeBackAfterADanger) {
         EXPECT_TRUE(w()->installation.SousTension());
         consignes();
         click(QStringLiteral("Image2"));  // a supply terminal, live
+        finRetour();
         EXPECT_TRUE(sounds.contains("Cri.wav"));
         EXPECT_EQ(w()->Label1->Caption(), TexteLangue(170));
     });

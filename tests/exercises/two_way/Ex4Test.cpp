@@ -37,7 +37,17 @@ protected:
     }
     Ex4_CabDepVV& ex() { return *plat::Existing<Ex4_CabDepVV>(); }
     bool ouvert() { return plat::IsLoaded<Ex4_CabDepVV>(); }
-    void borne(int T) { click(QString::fromLatin1(kNoms[T - 1])); }
+    // A click on terminal T, its answer followed on the clock to its end.
+    void borne(int T) {
+        click(QString::fromLatin1(kNoms[T - 1]));
+        finRetour();
+    }
+    void finRetour() {
+        runUntil([] {
+            auto* f = plat::Existing<Ex4_CabDepVV>();
+            return !f || !f->IsLoaded() || !f->cablage().enCours();
+        });
+    }
     void paire(int a, int b) {
         borne(a);
         borne(b);
