@@ -787,8 +787,10 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
             // supply, neither a damaged breaker nor a missing neutral.
             for (plat::CheckBox* b : {w.Check2, w.Check3, w.Check4}) {
                 EXPECT_NE(b->Caption(), w.Check1->Caption());
-                if (c.panne == 3)
-                    for (const char* d : {"Disjonteur détérioré", "Manque le neutre"}) EXPECT_NE(b->Caption(), QString::fromUtf8(d));
+                if (c.panne == 3) {
+                    for (const char* d : {"Disjonteur détérioré", "Manque le neutre"})
+                        EXPECT_NE(b->Caption(), QString::fromUtf8(d));
+                }
             }
             EXPECT_LT(w.Check2->Top(), w.Check1->Top());  // the right answer is not first
             EXPECT_GT(w.Check2->Top(), w.Label2->Top() + w.Label2->Height());

@@ -313,7 +313,9 @@ TEST(Essai, SucceedsOnceEachCommutatorHasSwitchedTheLamp) {
                 if (g == Gauche || g == DeuxLeviers) k.levierGauche = 1 - k.levierGauche;
                 if (g == Droit || g == DeuxLeviers) k.levierDroit = 1 - k.levierDroit;
                 // On a correct installation each commutator alone switches the lamp.
-                if (g == Gauche || g == Droit) EXPECT_EQ(LampeAllumee(k), k.tension ? !avant : false);
+                if (g == Gauche || g == Droit) {
+                    EXPECT_EQ(LampeAllumee(k), k.tension ? !avant : false);
+                }
                 essai.Observer(k);
                 // A device observed again unchanged counts nothing more.
                 essai.Observer(k);
