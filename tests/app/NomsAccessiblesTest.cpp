@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAbstractButton>
+#include <QMenuBar>
 
 #include <functional>
 #include <set>
