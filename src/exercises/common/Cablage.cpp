@@ -236,11 +236,8 @@ void CablageBornes::clicBandeaux(int T, const Borne& b) {
 }
 
 void CablageBornes::suivreScore() {
-    // Shown after every score, also one that NoterQuestion does not note again under
-    // the same question number (a wire laid after a miss).
-    FicheUtilisateur& u = Vrok().Utilisateur;
-    if (auto t = plat::SumInt16Checked({u.MaxChauf, u.MaxSimpAll, u.MaxTel, u.MaxVV})) u.TotalPossible = *t;
-    AfficherScore();
+    // The totals reach the panels with every score (NoterQuestion); the question number
+    // a banner click may have moved on is shown here.
     EcrirePanneau(13, QString::number(Vrok().QuestionEnCours));
 }
 
