@@ -241,8 +241,7 @@ void AAAB2::Form_QueryUnload(int& Cancel, int) {
 }
 
 void AAAB2::M_NouvelUtilisateur_Click() {
-    Vrok().ActionApresConnexion.clear();
-    montrer<LoginUtil>();
+    plat::Default<LoginUtil>().Ouvrir();
 }
 
 void AAAB2::M_VoirRésultats_Click() {
@@ -255,15 +254,13 @@ void AAAB2::M_BilanQCM_Click() {
 }
 
 void AAAB2::M_CréerQCM_Click() {
-    Vrok().VersEditeurQCM = true;
-    montrer<LoginRes>();
+    plat::Default<LoginRes>().Ouvrir(users::OutilGestion::Questionnaires);
 }
 
 void AAAB2::M_ModifierGroupe_Click() {
     // The password prompt holds the main menu itself while it is open for the group
     // editor, and the editor holds it in turn.
-    Vrok().VersEditeurQCM = false;
-    montrer<LoginRes>();
+    plat::Default<LoginRes>().Ouvrir(users::OutilGestion::Groupes);
 }
 
 void AAAB2::MenuCour_CourantElec_Click() {
@@ -287,17 +284,15 @@ void AAAB2::MenuExercices_Click() {
     } else {
         // Evaluation mode and nobody signed in: the entries stay disabled until a
         // right code, and the next opening of the menu enables them.
-        v.ActionApresConnexion.clear();
-        montrer<LoginUtil>();
+        plat::Default<LoginUtil>().Ouvrir();
     }
 }
 
 void AAAB2::M_TestQCM_Click() {
     M_Vrok2& v = Vrok();
     if (v.Pilote.ModeEvaluation && v.NomUtilisateur.isEmpty()) {
-        v.ActionApresConnexion = QStringLiteral("QCMTZ2.Show");
         v.Arret = false;
-        montrer<LoginUtil>();
+        plat::Default<LoginUtil>().Ouvrir([] { OuvrirFenetre(Fenetre::QCMTZ2); });
         return;
     }
     if (!v.Pilote.ModeEvaluation) {

@@ -65,7 +65,6 @@ void EnregistrerFenetres() {
     EnregistrerFenetre(Fenetre::Cour2p, montrer<courses::Cour2p>());
     EnregistrerFenetre(Fenetre::ResultatQCM, montrer<quizzes::ResultatQCM>());
     EnregistrerFenetre(Fenetre::QCMTZ2, montrer<quizzes::QCMTZ2>());
-    users::DefinirOuvertureQCMTZ2(montrer<quizzes::QCMTZ2>());
     users::DefinirOuvertureChoixQCM(montrer<quizzes::ChoixQCM>());
 }
 
@@ -73,7 +72,6 @@ void ReinitialiserProgramme() {
     shell::ReinitialiserEtatPartage();
     quizzes::ReinitialiserTampons();
     ouvertures() = {};
-    users::DefinirOuvertureQCMTZ2({});
     users::DefinirOuvertureChoixQCM({});
 }
 

@@ -459,7 +459,6 @@ void Cours::AnimCourantAlternatif() {
     anim_ = {};
     anim_.active = true;
     ++anim_.cycles;
-    Vrok().DebutTic = plat::GetTickCount();
     TimerAnim->setEnabled(true);
 }
 
@@ -482,7 +481,6 @@ void Cours::etapeAnimation() {
             Label3->show();
         }
     }
-    Vrok().DebutTic = plat::GetTickCount();
 }
 
 }  // namespace courses

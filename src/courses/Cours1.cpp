@@ -159,12 +159,11 @@ void Cours::validerEvaluation() {
         ReponseJuste = false;
         QApplication::beep();
         Performance.ajouter(100);
-        Vrok().FichierSon = QStringLiteral("Bravo.wav");
+        JouerSon(QStringLiteral("Bravo.wav"));
     } else {
         Performance.retirerSansDescendreSousZero(50);
-        Vrok().FichierSon = QStringLiteral("SonMCM.wav");
+        JouerSon(QStringLiteral("SonMCM.wav"));
     }
-    JouerSon();
     Label9->setCaption(textePerformance());
     // The keyboard stays on the answer given while it is scored, not on the window.
     for (OptionReponse* o : Option1)

@@ -164,12 +164,11 @@ void Cours::B_valider_Click(int slot) {
         const float reponse = static_cast<float>(static_cast<double>(VScroll[i]->valeur()) / e->diviseur);
         if (reponse == e->attendu) {
             Performance.ajouter(e->points);
-            Vrok().FichierSon = QStringLiteral("Bravo.wav");
+            JouerSon(QStringLiteral("Bravo.wav"));
         } else {
             Performance.retirerSiPositif(50);
-            Vrok().FichierSon = QStringLiteral("SonMCM.wav");
+            JouerSon(QStringLiteral("SonMCM.wav"));
         }
-        JouerSon();
         ExerciceFait[e->drapeau] = true;
         if (pageFaite(NumPage)) pageComplete(NumPage);
         if (NumPage == 19) {

@@ -392,8 +392,7 @@ void NouvelQCM::File1_Click() {
     Label3->setVisible(false);
     const QString nom = File1->FileName();
     if (nom.size() > LongueurMaxImage) {
-        Vrok().MsgTexte = QStringLiteral("Nom de ficher trop long. Maxi 16 cararctères.");
-        plat::MsgBox(Vrok().MsgTexte, plat::vbOKOnly);
+        plat::MsgBox(QStringLiteral("Nom de ficher trop long. Maxi 16 cararctères."), plat::vbOKOnly);
         return;
     }
     Text6->setText(nom);

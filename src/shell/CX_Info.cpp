@@ -21,19 +21,19 @@
 #include "platform/Rtf.h"
 #include "platform/Twips.h"
 #include "shell/Cablotrix.h"
-#include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
 #include "shell/PageEntiere.h"
+#include "shell/Sequenceur.h"
 
 namespace shell {
 
 namespace {
 
-QPointer<plat::Timer> g_minuterieEtude;
-
-void tenirEtude(bool tenue) {
-    if (Charge(1) && g_minuterieEtude) g_minuterieEtude->setEnabled(!tenue);
+// Holds (or lets go) the lessons of the exercise windows loaded that ask for it.
+void tenirLecons(bool tenue) {
+    for (plat::Form* f : FenetresExerciceChargees())
+        if (auto* t = dynamic_cast<TenueParPage*>(f)) t->TenirPourPage(tenue);
 }
 
 QSize ecranPixels() {
@@ -259,7 +259,7 @@ void CX_Info::mettreEnPage() {
 
 void CX_Info::Form_Load() {
     mettreEnPage();
-    tenirEtude(true);
+    tenirLecons(true);
     setCaption(QStringLiteral("INFORMATIONS               "));
     // The blanks only widen the title bar; a screen reader reads the word.
     setAccessibleName(QStringLiteral("INFORMATIONS"));
@@ -270,7 +270,7 @@ void CX_Info::Form_Activate() { DegradeFond(*this, degrades::PageInfo); }
 void CX_Info::Timer1_Timer() { Unload(); }
 
 void CX_Info::Form_Unload(int&) {
-    tenirEtude(false);
+    tenirLecons(false);
     // The keyboard that read the page goes back to the tool bar, not to wherever the
     // frame's order of controls leads.
     QWidget* focus = window()->focusWidget();
@@ -279,7 +279,7 @@ void CX_Info::Form_Unload(int&) {
 
 void CX_Info::Remplacer() {
     mettreEnPage();
-    tenirEtude(true);
+    tenirLecons(true);
     Timer1->setEnabled(true);  // the 13.5 s count again
     DegradeFond(*this, degrades::PageInfo);
 }
@@ -299,7 +299,5 @@ void OuvrirInfo() {
     if (info.IsLoaded()) info.Remplacer();
     info.Show();
 }
-
-void DefinirMinuterieEtude(plat::Timer* minuterie) { g_minuterieEtude = minuterie; }
 
 }  // namespace shell

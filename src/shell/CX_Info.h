@@ -2,7 +2,7 @@
 // The page window of the exercises: a rich-text explanation page shown inside the
 // exercise frame for 13.5 seconds, sized from two factors set by the caller, under its
 // caption "INFORMATIONS" with a close box that ends it early. While it is open the
-// simple-lighting study stands still. The page is scaled as the exercise window it
+// lessons that ask for it stand still (TenueParPage). The page is scaled as the exercise window it
 // explains, and the window is as high as its whole page needs (within the frame), so
 // nothing of it hides below a scroll bar during its short life.
 #include <QPointer>
@@ -56,9 +56,17 @@ private:
 void OuvrirInfo(const QString& fichier, float largeur, float hauteur);
 void OuvrirInfo();
 
-// The simple-lighting study's step timer, registered by the study at its load and
-// withdrawn (nullptr) at its unload: it is held while a page is open.
-void DefinirMinuterieEtude(plat::Timer* minuterie);
+// An exercise window whose lesson stands still while the page window is open (the
+// simple-lighting study). The page asks the exercise windows loaded in the frame: it
+// holds them at its load and each time it shows another page, and lets them go at
+// its unload.
+class TenueParPage {
+public:
+    virtual void TenirPourPage(bool tenue) = 0;
+
+protected:
+    ~TenueParPage() = default;
+};
 
 // Window size before any factor, in twips.
 constexpr int LargeurInfoDefaut = 10905;

@@ -182,7 +182,6 @@ void Cablotrix::Form_Unload(int&) {
     v.Arret = true;
     SauverResultats();
     v.Utilisateur.EtapeParcours = 1;
-    v.DebutPause = 0;
     OublierDemandes();
     LibererFenetresExercice();
     VerrouMenu(this, false);
@@ -264,14 +263,11 @@ Cablotrix* CadreOuvert() {
 }
 
 bool DemanderConfirmation(const QString& question, const QString& titre, const std::function<void()>& desOui) {
-    M_Vrok2& v = Vrok();
-    v.MsgTexte = question;
-    v.MsgBoutons = plat::vbYesNo + plat::vbCritical + plat::vbDefaultButton2;  // 276
-    v.MsgTitre = titre;
-    v.MsgReponse = plat::MsgBox(v.MsgTexte, v.MsgBoutons, v.MsgTitre, [&desOui](int r) {
+    const int style = plat::vbYesNo + plat::vbCritical + plat::vbDefaultButton2;  // 276
+    const int reponse = plat::MsgBox(question, style, titre, [&desOui](int r) {
         if (r == plat::vbYes && desOui) desOui();
     });
-    return v.MsgReponse == plat::vbYes;
+    return reponse == plat::vbYes;
 }
 
 void BloquerSuite() { ActiverCommande(QStringLiteral("SUITE"), false); }

@@ -55,9 +55,8 @@ private:
 Cablotrix* CadreOuvert();
 
 // The yes/no question of the program: Yes and No, the critical icon, No by default
-// (style 276). The question, style, title and answer are kept in MsgTexte, MsgBoutons,
-// MsgTitre and MsgReponse. True when the answer is Yes (6). `desOui` runs the moment Yes is
-// clicked, before the box's call returns.
+// (style 276), with the question and title given. True when the answer is Yes (6).
+// `desOui` runs the moment Yes is clicked, before the box's call returns.
 bool DemanderConfirmation(const QString& question, const QString& titre, const std::function<void()>& desOui = {});
 
 // Disables the tool bar's SUITE.

@@ -2,25 +2,18 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <cstring>
+#include <iterator>
 
 namespace shell {
 
 namespace {
 
-struct EtatExercice {
-    bool demande = false;
-    bool charge = false;
-};
-std::array<EtatExercice, NombreExercices> g_etats;
-
-EtatExercice& etat(int rang) {
-    if (!ExerciceDuRang(rang)) qFatal("No row %d in the chain of exercises", rang);
-    return g_etats[static_cast<size_t>(rang - 1)];
-}
+std::array<bool, NombreExercices> g_demandes;
 
 constexpr bool rangsDansLOrdre() {
-    for (size_t i = 0; i < chaine_detail::kChaine.size(); ++i) {
+    for (size_t i = 0; i < std::size(chaine_detail::kChaine); ++i) {
         const Exercice& e = chaine_detail::kChaine[i];
         if (e.rang != static_cast<int>(i) + 1) return false;
         if (e.suivante < 0 || e.suivante > NombreExercices || e.remplace < 0 || e.remplace >= e.rang) return false;
@@ -39,14 +32,10 @@ const Exercice* ExerciceDeFenetre(const char* fenetre) {
     return nullptr;
 }
 
-bool NotationDeChaqueAppel() {
-    for (const Exercice& e : Chaine)
-        if (e.noteChaqueAppel && Charge(e.rang)) return true;
-    return false;
+bool& Demande(int rang) {
+    if (!ExerciceDuRang(rang)) qFatal("No row %d in the chain of exercises", rang);
+    return g_demandes[static_cast<size_t>(rang - 1)];
 }
-
-bool& Demande(int rang) { return etat(rang).demande; }
-bool& Charge(int rang) { return etat(rang).charge; }
-void ReinitialiserEtatsExercices() { g_etats = {}; }
+void ReinitialiserEtatsExercices() { g_demandes = {}; }
 
 }  // namespace shell

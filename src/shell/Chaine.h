@@ -6,14 +6,15 @@
 // entries from it, the frame clears the requests through it, the application
 // registers each window under its row by the window's class name.
 //
-// The chain also holds each row's state during the run: requested (Demande) and
-// loaded (Charge). The rows are numbered along the path: 1 to 9 are the exercises of
-// those numbers, 10 is the heating wiring, which follows the heating study.
+// The chain also holds each row's request during the run (Demande); whether a row's
+// window is loaded is the window's own answer, asked through the sequencer. The rows
+// are numbered along the path: 1 to 9 are the exercises of those numbers, 10 is the
+// heating wiring, which follows the heating study.
 //
 // A new exercise is a new row (and its window registered by the application); no
 // other file numbers it.
-#include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -82,7 +83,8 @@ using F = FicheUtilisateur;
 using O = Ouverture;
 using T = TestFin;
 using E = EntreeFinie;
-inline constexpr std::array<Exercice, 10> kChaine{{
+// As many rows as written: the size follows them.
+inline constexpr Exercice kChaine[] = {
     {.rang = 1, .fenetre = "Ex1_SimAll", .fait = &F::Ex1Fait, .titre = 222, .famille = Famille::SimpleAllumage,
      .entreeMenu = "M_Ex1_EtuSimAll", .legendeMenu = "1 - Etude simple allumage", .etapeMenu = 0,
      .entreeSiCadreFerme = true,
@@ -139,12 +141,12 @@ inline constexpr std::array<Exercice, 10> kChaine{{
     {.rang = 10, .fenetre = "Ex9_ChauCab", .fait = &F::Ex9Fait, .titre = 422, .famille = Famille::Chauffage,
      .entreeMenu = "M_Ex9_chauffage",
      .fin = Fin::FinDuParcours, .entreeFinie = E::Toujours},
-}};
+};
 }  // namespace chaine_detail
 
 // The rows, in the order of the path.
 inline constexpr std::span<const Exercice> Chaine{chaine_detail::kChaine};
-inline constexpr int NombreExercices = static_cast<int>(chaine_detail::kChaine.size());
+inline constexpr int NombreExercices = static_cast<int>(std::size(chaine_detail::kChaine));
 
 // Row `rang` (1 to NombreExercices), or nullptr.
 constexpr const Exercice* ExerciceDuRang(int rang) {
@@ -154,19 +156,13 @@ constexpr const Exercice* ExerciceDuRang(int rang) {
 // The row of the window class `fenetre` (its name without namespace), or nullptr.
 const Exercice* ExerciceDeFenetre(const char* fenetre);
 
-// True while a row that scores every call has its window loaded.
-bool NotationDeChaqueAppel();
-
 // ---- each row's state during the run (rang: 1 to NombreExercices; any other rank is a
 // fault of the program and stops it)
 
 // Requested: the sequencer opens the first requested row that is not done. The main
 // menu's entry, an exercise handing over and the sequencer set and clear it.
 bool& Demande(int rang);
-// Loaded: kept by the windows whose being open others ask about (the simple-lighting
-// windows, the impulse-relay wiring, whose row scores every call).
-bool& Charge(int rang);
-// Every row neither requested nor loaded (ReinitialiserEtatPartage).
+// Every row not requested (ReinitialiserEtatPartage).
 void ReinitialiserEtatsExercices();
 
 }  // namespace shell

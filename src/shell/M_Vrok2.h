@@ -58,10 +58,6 @@ struct M_Vrok2 {
     bool Valider = false;             // toolbar VALIDER pressed
     bool AnimationActive = false;     // the guide's face may be animated
 
-    // ------------------------------------------------------------ timing
-    uint32_t DebutPause = 0;          // tick count at the start of the current pause
-    uint32_t DebutTic = 0;            // tick count at the start of a timed step
-
     // ------------------------------------------------------------ scoring
     int16_t PointsExercice = 0;       // running total of the points won
     int16_t PointsAuChargement = 0;   // TotalObtenu right after the record was read
@@ -73,15 +69,12 @@ struct M_Vrok2 {
     QString FichierInfo;              // rich-text page to show, relative to the program folder
     float LargeurInfo = 0;            // width factor of the page window (used when 0 < x < 1)
     float HauteurInfo = 0;            // its height as a fraction of its width
-    QString FichierSon;               // wave file for JouerSon
 
     // ------------------------------------------------------------ users and modes
     QString NomUtilisateur;           // the signed-in name, 15 characters; empty = nobody this run
     QString CodeAttendu;              // code of the user found by name (3 characters)
     bool DejaConnecte = false;        // somebody signed in during this run; never cleared
     bool ForcerSauvegarde = false;    // save even when the points are unchanged; never cleared
-    QString ActionApresConnexion;     // empty, or "QCMTZ2.Show"
-    bool VersEditeurQCM = false;      // password prompt leads to ChoixQCM (else GroupeUtil)
     QString ModeTexte;                // "Mode formation" or "Mode évaluation"
 
     // ------------------------------------------------------------ display
@@ -93,12 +86,6 @@ struct M_Vrok2 {
     int HauteurEcran = 0;             // screen size in twips, taken by the main menu
     int LargeurEcran = 0;
     std::array<plat::Picture, images::Nombre> TabImages{};  // the shared picture table, slots 0 to 26 (see images::)
-
-    // ------------------------------------------------------------ confirmation boxes
-    QString MsgTexte;                 // the question
-    int MsgBoutons = 0;               // the box style (276: Yes/No, critical, No by default)
-    QString MsgTitre;
-    int MsgReponse = 0;               // the answer (6 = Yes)
 
     // Everything back to its start value (between tests).
     void Reinitialiser() { *this = M_Vrok2{}; }

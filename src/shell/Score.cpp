@@ -8,6 +8,7 @@
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
+#include "shell/Sequenceur.h"
 #include "shell/Son.h"
 
 namespace shell {
@@ -135,10 +136,7 @@ void NoterQuestion(int16_t enJeu, int16_t gagnes) {
     for (const Humeur& h : kHumeurs) {
         if (!h.quand(gagnes, enJeu)) continue;
         VisageHumeur(QString::fromLatin1(h.visage));
-        if (h.son) {
-            v.FichierSon = QString::fromLatin1(h.son);
-            JouerSon();
-        }
+        if (h.son) JouerSon(QString::fromLatin1(h.son));
         break;
     }
     // A sum that leaves the 16-bit range leaves its total as it was.

@@ -26,9 +26,7 @@ bool Attendre(const std::function<bool()>& condition) {
 }
 
 bool PauseLecon(int ms) {
-    M_Vrok2& v = Vrok();
-    v.DebutPause = plat::GetTickCount();
-    return AttendreDepuis(v.DebutPause, ms);
+    return AttendreDepuis(plat::GetTickCount(), ms);
 }
 
 void Temporiser(int ms) {
@@ -66,9 +64,9 @@ void AttendreSuite(plat::Control& B_OK, const std::function<void()>& placer, con
         ActiverCommande(QStringLiteral("SUITE"), true);
         v.AnimationActive = true;
         if (r.avantBouton > 0) {
-            v.DebutPause = plat::GetTickCount();
+            const uint32_t debut = plat::GetTickCount();
             if (!Attendre([&] {
-                    return v.Suite || plat::TicksSince(v.DebutPause) >= static_cast<uint32_t>(r.avantBouton);
+                    return v.Suite || plat::TicksSince(debut) >= static_cast<uint32_t>(r.avantBouton);
                 }))
                 throw ArretScript{};
         }

@@ -33,13 +33,13 @@ bool ExecuterScript(F&& script) {
     return plat::RunToStop(script);
 }
 
-// Pauses the script for ms milliseconds (DebutPause holds the start tick; a pause
-// started inside another restarts it). Throws ArretScript when Arret is or becomes set.
 // Processes pending events until `condition` holds or Arret is set: true when the
 // condition held, false when Arret ended the wait. The condition is asked first, so a wait
 // whose condition already holds processes nothing. Every wait for the trainee is one.
 bool Attendre(const std::function<bool()>& condition);
 
+// Pauses the script for ms milliseconds, counted from the pause's own start (a local:
+// nothing else reads it). Throws ArretScript when Arret is or becomes set.
 void Temporiser(int ms);
 // The same pause for a routine that must go on when Arret cuts it short: false then.
 bool PauseLecon(int ms);

@@ -109,6 +109,22 @@ bool ExerciceOuvert() {
     return false;
 }
 
+bool ExerciceCharge(int rang) { return valide(rang) && chargee(rang); }
+
+bool NotationDeChaqueAppel() {
+    for (const Exercice& l : Chaine)
+        if (l.noteChaqueAppel && chargee(l.rang)) return true;
+    return false;
+}
+
+std::vector<plat::Form*> FenetresExerciceChargees() {
+    std::vector<plat::Form*> w;
+    for (const Exercice& l : Chaine)
+        if (enregistree(l.rang) && fenetre(l.rang).chargee)
+            if (plat::Form* f = fenetre(l.rang).chargee()) w.push_back(f);
+    return w;
+}
+
 void FermerExercice(int rang) {
     if (valide(rang) && chargee(rang)) fenetre(rang).fermer();
 }

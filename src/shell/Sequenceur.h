@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/Form.h"
 
@@ -16,6 +17,7 @@ namespace shell {
 struct EntreeFenetre {
     const char* classe = nullptr;      // the window's class name, with its namespace
     std::function<bool()> estChargee;  // the window is loaded
+    std::function<plat::Form*()> chargee;  // the window while it is loaded, else nullptr; optional
     std::function<void()> charger;     // load without showing (Form_Load runs)
     std::function<void()> afficher;    // show as a child of the frame (loads first when needed)
     std::function<void()> fermer;      // unload (Form_Unload runs)
@@ -41,6 +43,10 @@ EntreeFenetre FenetreDe() {
     EntreeFenetre f;
     f.classe = T::staticMetaObject.className();
     f.estChargee = [] { return plat::IsLoaded<T>(); };
+    f.chargee = []() -> plat::Form* {
+        T* w = plat::Existing<T>();
+        return w && w->IsLoaded() ? w : nullptr;
+    };
     f.charger = [] {
         T& w = plat::Default<T>();
         w.setMdiChild(true);
@@ -108,6 +114,12 @@ void FinExercice(int rang);
 
 // True while any registered exercise window is loaded.
 bool ExerciceOuvert();
+// True while row `rang`'s window is loaded (the window's own answer).
+bool ExerciceCharge(int rang);
+// True while a row that scores every call has its window loaded.
+bool NotationDeChaqueAppel();
+// The exercise windows loaded now, in the order of the chain.
+std::vector<plat::Form*> FenetresExerciceChargees();
 // Closes exercise `rang` when it is open.
 void FermerExercice(int rang);
 // Discards every exercise window but those kept for the run (the frame closing).

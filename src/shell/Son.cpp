@@ -5,10 +5,10 @@
 
 namespace shell {
 
-void JouerSon() {
+void JouerSon(const QString& fichier) {
     if (Vrok().Arret) return;
     LecteurMM& mm = LecteurSon();
-    mm.FileName = Vrok().FichierSon;
+    mm.FileName = fichier;
     mm.setCommand(QStringLiteral("sound"));
 }
 

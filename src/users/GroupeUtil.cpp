@@ -502,12 +502,10 @@ void GroupeUtil::B_init_Click(int i) {
 
 void GroupeUtil::B_RAZ_Click() {
     if (!groupeOuvert()) return;
-    M_Vrok2& v = Vrok();
-    v.MsgTexte = QStringLiteral("Souhaitez-vous effacer tous les résultats ?");
-    v.MsgBoutons = plat::vbYesNo + plat::vbCritical + plat::vbDefaultButton2;
-    v.MsgTitre = QStringLiteral("TESSAVOR");
-    v.MsgReponse = plat::MsgBox(v.MsgTexte, v.MsgBoutons, v.MsgTitre);
-    if (v.MsgReponse != plat::vbYes) return;
+    const int reponse = plat::MsgBox(QStringLiteral("Souhaitez-vous effacer tous les résultats ?"),
+                                     plat::vbYesNo + plat::vbCritical + plat::vbDefaultButton2,
+                                     QStringLiteral("TESSAVOR"));
+    if (reponse != plat::vbYes) return;
     // The twenty records change together: the file holds them all reset, or none.
     std::array<int, NombreUtilisateurs> tous;
     for (int i = 1; i <= NombreUtilisateurs; ++i) tous[i - 1] = i;

@@ -129,6 +129,11 @@ void LoginRes::disposer(bool premier) {
     peindreFond();
 }
 
+void LoginRes::Ouvrir(OutilGestion outil) {
+    outil_ = outil;
+    Show();
+}
+
 void LoginRes::Form_Load() {
     setCaption(QStringLiteral(" ") + LoadResString(356));
     txtPassword->setText(QString());
@@ -139,7 +144,7 @@ void LoginRes::Form_Load() {
 }
 
 void LoginRes::Form_Activate() {
-    if (!Vrok().VersEditeurQCM) VerrouMenu(this, true);
+    if (outil_ == OutilGestion::Groupes) VerrouMenu(this, true);
     peindreFond();
 }
 
@@ -152,7 +157,7 @@ void LoginRes::peindreFond() {
 }
 
 void LoginRes::Form_Unload(int&) {
-    Vrok().VersEditeurQCM = false;
+    outil_ = OutilGestion::Groupes;
     VerrouMenu(this, false);
 }
 
@@ -223,10 +228,9 @@ void LoginRes::cmdOK_Click() {
 }
 
 void LoginRes::ouvrirOutil() {
-    M_Vrok2& v = Vrok();
-    if (v.VersEditeurQCM) {
+    if (outil_ == OutilGestion::Questionnaires) {
         if (ouvertureChoixQCM()) ouvertureChoixQCM()();
-        v.VersEditeurQCM = false;
+        outil_ = OutilGestion::Groupes;
     } else {
         plat::Default<GroupeUtil>().Show();
     }

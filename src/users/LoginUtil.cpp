@@ -17,19 +17,11 @@ using namespace shell;
 
 namespace {
 
-std::function<void()>& ouvertureQCMTZ2() {
-    static std::function<void()> f;
-    return f;
-}
-
 const QString kTitre = QStringLiteral("Contact");
-const QString kActionQuestionnaire = QStringLiteral("QCMTZ2.Show");
 
 QString cleDeNom(const QString& nom) { return plat::AjusterTexte(plat::UpperCp1252(nom), 15); }
 
 }  // namespace
-
-void DefinirOuvertureQCMTZ2(std::function<void()> ouvrir) { ouvertureQCMTZ2() = std::move(ouvrir); }
 
 bool GroupeAdmisPourConnexion(const QString& nomFichier) {
     return NomGroupeValide(nomFichier) && nomFichier.size() <= 15 &&
@@ -120,6 +112,11 @@ LoginUtil::LoginUtil() {
     plat::SetAccessibleName(*txtPassword, QStringLiteral("Votre code"));
 
     users::DisposerFenetre(*this, 5805, 5070);
+}
+
+void LoginUtil::Ouvrir(std::function<void()> apresConnexion) {
+    apresConnexion_ = std::move(apresConnexion);
+    Show();
 }
 
 void LoginUtil::Form_Initialize() {
@@ -288,8 +285,8 @@ void LoginUtil::cmdOK_Click() {
     SauverResultats();
     plat::MsgBox(QStringLiteral("Parfait, vous pouvez réaliser les exercices."), plat::vbOKOnly,
                  QStringLiteral("Acceptation"));
-    // Only the two follow-ups the menus set; any other text is never run.
-    if (v.ActionApresConnexion == kActionQuestionnaire && ouvertureQCMTZ2()) ouvertureQCMTZ2()();
+    // A copy: the follow-up may open this window again with another one.
+    if (const std::function<void()> apres = apresConnexion_) apres();
     // Before closing, so that the main menu, active again, shows the name.
     v.DejaConnecte = true;
     Unload();

@@ -4,12 +4,10 @@
 // him the signed-in user for the rest of the run (Utilisateur, NumUtilisateur and
 // FichierGroupe of the settings, NomUtilisateur), saved at once.
 //
-// The caller sets Vrok().ActionApresConnexion before showing it:
-//   "Nouvel utilisateur", "Exercices":  ActionApresConnexion = "";
-//   "Test QCM" (nobody signed in):     ActionApresConnexion = "QCMTZ2.Show";
-//   then plat::Default<LoginUtil>().Show();
-// Only those two follow-ups exist: "" closes the window, "QCMTZ2.Show" opens the
-// questionnaire runner through the hook below; any other text is ignored.
+// The caller opens it with Ouvrir, saying what follows a sign-in:
+//   "Nouvel utilisateur", "Exercices":  Ouvrir()             the window just closes;
+//   "Test QCM" (nobody signed in):     Ouvrir(open runner)  the questionnaire runner opens.
+// The follow-up given at an opening replaces the one of the opening before.
 // The window leaves the main menu usable. The window object is kept for the run.
 //
 // Names and codes are compared in upper case (accented letters too); a user whose
@@ -46,6 +44,12 @@ public:
     int16_t NumTrouve = 0;                // his record number, 0 when nobody is found
     QString FichierTrouve;                // the group file he was found in
 
+    // Shows the window; `apresConnexion` (when given) runs after a right code, once the
+    // notice is closed and before the window closes.
+    void Ouvrir(std::function<void()> apresConnexion = {});
+    // What this opening runs after a sign-in (empty: nothing).
+    const std::function<void()>& ApresConnexion() const { return apresConnexion_; }
+
     void Form_Initialize() override;
     void Form_Load() override;
     void Form_Activate() override;
@@ -63,11 +67,9 @@ private:
     void allerAuCode();
     void reprendre(plat::TextBox* boite);
     int recherches_ = 0;
+    std::function<void()> apresConnexion_;
 };
 
-// Opens the questionnaire runner QCMTZ2 for the user just signed in. The
-// questionnaire windows set it when they register.
-void DefinirOuvertureQCMTZ2(std::function<void()> ouvrir);
 // A group file the sign-in offers: a plain .TZ2 name that the 15 characters of
 // FichierGroupe hold exactly.
 bool GroupeAdmisPourConnexion(const QString& nomFichier);

@@ -272,11 +272,12 @@ TEST_F(AAAB2Test, EvaluationModeAsksForASignInThenEnablesTheExercisesNotDone) {
 
     // Nobody signed in this run: "Exercices" opens the sign-in and leaves the entries off.
     Vrok().Arret = true;
-    Vrok().ActionApresConnexion = QStringLiteral("QCMTZ2.Show");
+    plat::Default<LoginUtil>().Ouvrir([] {});  // an opening before, with a follow-up
+    plat::Default<LoginUtil>().Unload();
     chooseMenu("MenuExercices");
     EXPECT_FALSE(Vrok().Arret);
     EXPECT_TRUE(plat::IsLoaded<LoginUtil>());
-    EXPECT_EQ(Vrok().ActionApresConnexion, "");
+    EXPECT_FALSE(plat::Default<LoginUtil>().ApresConnexion());
     EXPECT_EQ(actives(m), kAucune);
     plat::Default<LoginUtil>().Unload();
 
@@ -306,13 +307,19 @@ TEST_F(AAAB2Test, NewUserAndQuestionnaireEntries) {
     preparerDisque(true);
     ouvrirMenu();
     // Evaluation, nobody signed in: the questionnaire waits for a sign-in.
+    int questionnaires = 0;
+    EnregistrerFenetre(Fenetre::QCMTZ2, [&] { ++questionnaires; });
     chooseMenu("M_TestQCM");
     EXPECT_TRUE(plat::IsLoaded<LoginUtil>());
-    EXPECT_EQ(Vrok().ActionApresConnexion, "QCMTZ2.Show");
+    EXPECT_EQ(questionnaires, 0);
+    // After a sign-in, the questionnaire runner opens.
+    ASSERT_TRUE(plat::Default<LoginUtil>().ApresConnexion());
+    plat::Default<LoginUtil>().ApresConnexion()();
+    EXPECT_EQ(questionnaires, 1);
     plat::Default<LoginUtil>().Unload();
     chooseMenu("M_NouvelUtilisateur");
     EXPECT_TRUE(plat::IsLoaded<LoginUtil>());
-    EXPECT_EQ(Vrok().ActionApresConnexion, "");
+    EXPECT_FALSE(plat::Default<LoginUtil>().ApresConnexion());
     plat::Default<LoginUtil>().Unload();
 
     // Formation: the questionnaire is answered anonymously.
@@ -323,6 +330,7 @@ TEST_F(AAAB2Test, NewUserAndQuestionnaireEntries) {
     EXPECT_EQ(Vrok().CodeAttendu, "0  ");
     EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 0);
     EXPECT_FALSE(Vrok().Arret);
+    EXPECT_EQ(questionnaires, 2);
 }
 
 TEST_F(AAAB2Test, ExerciseEntryOpensTheFrameWhichHoldsTheMenu) {
@@ -503,14 +511,14 @@ TEST_F(AAAB2Test, GroupEditingPathHoldsTheMenuThroughThePasswordPrompt) {
     AAAB2& m = ouvrirMenu();
     chooseMenu("M_ModifierGroupe");
     EXPECT_TRUE(plat::IsLoaded<LoginRes>());
-    EXPECT_FALSE(Vrok().VersEditeurQCM);
+    EXPECT_EQ(plat::Default<LoginRes>().Outil(), OutilGestion::Groupes);
     EXPECT_FALSE(m.Enabled());
     plat::Default<LoginRes>().Unload();
     EXPECT_TRUE(m.Enabled());
     // For the questionnaire editor the prompt leaves the menu usable.
     chooseMenu("M_CréerQCM");
     EXPECT_TRUE(plat::IsLoaded<LoginRes>());
-    EXPECT_TRUE(Vrok().VersEditeurQCM);
+    EXPECT_EQ(plat::Default<LoginRes>().Outil(), OutilGestion::Questionnaires);
     EXPECT_TRUE(m.Enabled());
 }
 

@@ -286,7 +286,7 @@ TEST_F(EditeurTest, PicturePickerWarnsAboutNamesAndSizes) {
         if (!c.message.isEmpty()) {
             ASSERT_EQ(boxes.size(), avant + 1);
             EXPECT_EQ(boxes.back().text, c.message);
-            EXPECT_EQ(Vrok().MsgTexte, c.message);
+            EXPECT_EQ(boxes.back().style, plat::vbOKOnly);
             EXPECT_EQ(e.Text6->Text(), texteAvant);
             continue;
         }

@@ -10,6 +10,7 @@
 #include "support/Harness.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "shell/CX_Info.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
@@ -32,7 +33,7 @@ inline std::array<std::function<void()>, NombreExercices + 1> aDecharge;
 // Rows in the order their windows unloaded.
 inline std::vector<int> ordreDecharges;
 
-class Bouchon : public plat::Form {
+class Bouchon : public plat::Form, public TenueParPage {
 public:
     explicit Bouchon(int rang) : rang_(rang) {
         setObjectName(QStringLiteral("Bouchon%1").arg(rang));
@@ -67,6 +68,11 @@ public:
     plat::Timer* Timer1;
     int ticks = 0;
     int valeur = 0;  // a window-level value: 0 in a fresh window
+    // The page window holds this window's timer, as it holds the simple-lighting study's.
+    bool tenueParPage = false;
+    void TenirPourPage(bool tenue) override {
+        if (tenueParPage) Timer1->setEnabled(!tenue);
+    }
 
     void Form_Load() override {
         ++compteurs[rang_].charges;

@@ -120,8 +120,7 @@ TEST_F(CX_InfoTest, ALaterPageReplacesTheOneShownAndCountsAgain) {
 
 TEST_F(CX_InfoTest, TheSimpleLightingStudyStandsStillWhileAPageIsOpen) {
     Bouchon& etude = *fenetre(1);
-    Charge(1) = true;
-    DefinirMinuterieEtude(etude.Timer1);
+    etude.tenueParPage = true;
     advance(500);
     const int avant = etude.ticks;
     EXPECT_GE(avant, 9);
@@ -150,7 +149,6 @@ TEST_F(CX_InfoTest, TheSimpleLightingStudyStandsStillWhileAPageIsOpen) {
     OuvrirInfo(QStringLiteral("CX_InfB.rtf"), 0.5f, 0.5f);
     advance(DureeInfo - 100);
     EXPECT_TRUE(plat::IsLoaded<CX_Info>());
-    DefinirMinuterieEtude(nullptr);
 }
 
 // The caption bar and border lie around the client area, in the frame, with the close

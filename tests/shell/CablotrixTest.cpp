@@ -241,8 +241,11 @@ TEST_F(CablotrixTest, CloseAnsweredNoLeavesTheToolBarAsItWas) {
     EXPECT_EQ(boxes[0].text, "Souhaitez-vous fermer ?");
     EXPECT_EQ(boxes[0].title, "TESSAVOR");
     EXPECT_EQ(boxes[0].style, 276);
-    EXPECT_EQ(Vrok().MsgReponse, plat::vbNo);
-    EXPECT_EQ(Vrok().MsgBoutons, 276);
+    for (const auto& b : boxes) {
+        EXPECT_EQ(b.answer, plat::vbNo);
+        EXPECT_FALSE(b.defaulted);
+        EXPECT_EQ(b.style, 276);
+    }
     EXPECT_EQ(avant, (std::vector<bool>{true, false, true, true}));
     EXPECT_EQ(pendantLaPause, avant);
     EXPECT_EQ(apres, 1);
@@ -303,7 +306,6 @@ TEST_F(CablotrixTest, CloseAnsweredYesDuringAWaitStopsSavesOnceAndGivesTheMenuBa
     EXPECT_EQ(apres, 0);
     EXPECT_EQ(boitesDeSauvegarde(), 1);
     EXPECT_EQ(v.Utilisateur.EtapeParcours, 1);
-    EXPECT_EQ(v.DebutPause, 0u);
     for (const Exercice& e : Chaine) EXPECT_FALSE(Demande(e.rang)) << e.rang;
     EXPECT_FALSE(MenuVerrouille());
     EXPECT_FALSE(v.MdiCharge);

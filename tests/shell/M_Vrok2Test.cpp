@@ -26,8 +26,8 @@ TEST_F(EtatPartage, OneStateForTheRunAndReinitialiserRestoresTheStartValues) {
     M_Vrok2& v = Vrok();
     v.Arret = v.Suite = v.ForcerSauvegarde = true;
     v.PointsExercice = 150;
-    v.DebutPause = 123456;
-    v.FichierSon = "SonMM.wav";
+    v.QuestionEnCours = 12;
+    v.NomFichierQCM = QStringLiteral("A.KVX");
     v.Pilote.NumUtilisateur = 4;
     v.Utilisateur.Nom = QStringLiteral("Élodie");
     v.TabImages[11] = plat::Picture::FromImage(QImage(4, 4, QImage::Format_RGB32));
@@ -35,25 +35,22 @@ TEST_F(EtatPartage, OneStateForTheRunAndReinitialiserRestoresTheStartValues) {
     v.Reinitialiser();
     EXPECT_FALSE(v.Arret || v.Suite || v.ForcerSauvegarde);
     EXPECT_EQ(v.PointsExercice, 0);
-    EXPECT_EQ(v.DebutPause, 0u);
-    EXPECT_TRUE(v.FichierSon.isEmpty());
+    EXPECT_EQ(v.QuestionEnCours, 0);
+    EXPECT_TRUE(v.NomFichierQCM.isEmpty());
     EXPECT_EQ(v.Pilote.NumUtilisateur, 0);
     EXPECT_TRUE(v.Utilisateur.Nom.jamaisAssigne());
     EXPECT_TRUE(v.TabImages[11].isNull());
     EXPECT_EQ(v.CouleurErreur, QColor(0, 0, 0));
 }
 
-// Each row's request and loaded state is the chain's, and a new run starts with none.
-TEST_F(EtatPartage, TheChainsRequestsAndLoadedRowsStartAgainWithTheSharedState) {
-    for (const Exercice& e : Chaine) Demande(e.rang) = Charge(e.rang) = true;
+// Each row's request is the chain's, and a new run starts with none.
+TEST_F(EtatPartage, TheChainsRequestsStartAgainWithTheSharedState) {
+    for (const Exercice& e : Chaine) Demande(e.rang) = true;
     Demande(4) = false;
     EXPECT_FALSE(Demande(4));
-    EXPECT_TRUE(Demande(3) && Demande(5) && Charge(4));
+    EXPECT_TRUE(Demande(3) && Demande(5));
     ReinitialiserEtatPartage();
-    for (const Exercice& e : Chaine) {
-        EXPECT_FALSE(Demande(e.rang)) << e.rang;
-        EXPECT_FALSE(Charge(e.rang)) << e.rang;
-    }
+    for (const Exercice& e : Chaine) EXPECT_FALSE(Demande(e.rang)) << e.rang;
 }
 
 // The guide writes five kinds of text on the exercise windows' gradient: a trainee

@@ -109,7 +109,8 @@ TEST_F(ScoreTest, AQuestionIsScoredOnceExceptDuringTheImpulseRelayWiring) {
     noter(8, 10, 10);
     EXPECT_EQ(sounds, (QStringList{"SonMCM.wav", "SonMM.wav"}));
 
-    Charge(6) = true;
+    plat::Default<Ex<6>>().Load();  // the impulse-relay wiring's window loaded
+    ASSERT_TRUE(NotationDeChaqueAppel());
     sounds.clear();
     for (int essai = 0; essai < 3; ++essai) noter(30, 10, 0, Famille::Telerupteur);
     EXPECT_EQ(sounds, (QStringList{"SonMCM.wav", "SonMCM.wav", "SonMCM.wav"}));

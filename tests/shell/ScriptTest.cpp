@@ -16,7 +16,6 @@ TEST_F(ScriptTest, PauseLastsItsTimeAndTheStopEndsTheScript) {
     Temporiser(800);
     EXPECT_GE(plat::TicksSince(debut), 800u);
     EXPECT_LE(plat::TicksSince(debut), 820u);
-    EXPECT_EQ(Vrok().DebutPause, debut);
 
     // Stop during a pause of 8000 ms: the script ends within one pass.
     int apres = 0;

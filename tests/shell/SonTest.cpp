@@ -12,34 +12,29 @@ class SonTest : public FixtureCadre {};
 
 TEST_F(SonTest, FirstSoundLoadsTheSoundWindowAndPlaysTheNamedFile) {
     EXPECT_FALSE(plat::IsLoaded<CX_MM>());
-    Vrok().FichierSon = QStringLiteral("Bravo.wav");
-    JouerSon();  // a course's sound, before any exercise
+    JouerSon(QStringLiteral("Bravo.wav"));  // a course's sound, before any exercise
     ASSERT_TRUE(plat::IsLoaded<CX_MM>());
     EXPECT_FALSE(plat::Default<CX_MM>().Visible());
     EXPECT_EQ(plat::Default<CX_MM>().MMC1.DeviceType, "WaveAudio");
     EXPECT_TRUE(plat::Default<CX_MM>().MMC1.ouvert());
     EXPECT_EQ(sounds, QStringList{"Bravo.wav"});
-    EXPECT_EQ(Vrok().FichierSon, "Bravo.wav");  // kept
+    EXPECT_EQ(plat::Default<CX_MM>().MMC1.FileName, "Bravo.wav");  // kept by the player
     // A file that does not exist is asked for all the same, and nothing is reported.
-    Vrok().FichierSon = QStringLiteral("Absent.wav");
-    JouerSon();
+    JouerSon(QStringLiteral("Absent.wav"));
     EXPECT_EQ(sounds, (QStringList{"Bravo.wav", "Absent.wav"}));
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(SonTest, StopSilencesJouerSonButNotTheDirectPlayers) {
-    Vrok().FichierSon = QStringLiteral("Notify.wav");
-    JouerSon();
+    JouerSon(QStringLiteral("Notify.wav"));
     Vrok().Arret = true;
-    Vrok().FichierSon = QStringLiteral("Chimes.wav");
-    JouerSon();
+    JouerSon(QStringLiteral("Chimes.wav"));
     EXPECT_EQ(sounds, QStringList{"Notify.wav"});
     EXPECT_EQ(plat::Default<CX_MM>().MMC1.FileName, "Notify.wav");  // untouched
     SonDirect(QStringLiteral("Bravo.wav"));
     EXPECT_EQ(sounds, (QStringList{"Notify.wav", "Bravo.wav"}));
-    EXPECT_EQ(Vrok().FichierSon, "Chimes.wav");
     Vrok().Arret = false;
-    JouerSon();
+    JouerSon(QStringLiteral("Chimes.wav"));
     EXPECT_EQ(sounds.back(), "Chimes.wav");
 }
 
@@ -56,8 +51,7 @@ TEST_F(SonTest, LoadingTheSoundWindowGetsThePlayerReadyOnce) {
     ChargerCX_MM();
     EXPECT_EQ(ouvertures.n, 1);
     ChargerCX_MM();  // the window stays loaded: opened once
-    Vrok().FichierSon = QStringLiteral("Bravo.wav");
-    JouerSon();
+    JouerSon(QStringLiteral("Bravo.wav"));
     EXPECT_EQ(ouvertures.n, 1);
     plat::setSoundService(nullptr);
 }

@@ -17,9 +17,8 @@ struct LoginResTest : UsersTest {
         ecrireGroupe("GROUPE1.TZ2", {usager("AB1", "Martin")});
     }
     LoginRes& ouvrir(bool versQcm) {
-        Vrok().VersEditeurQCM = versQcm;
         LoginRes& f = plat::Default<LoginRes>();
-        f.Show();
+        f.Ouvrir(versQcm ? OutilGestion::Questionnaires : OutilGestion::Groupes);
         return f;
     }
     void essayer(const QString& tape) {
@@ -87,7 +86,9 @@ TEST_F(LoginResTest, StoredPasswordIsComparedInUpperCaseWithoutTrailingSpaces) {
             EXPECT_TRUE(plat::IsLoaded<LoginRes>());
             click("cmdCancel");
         }
-        EXPECT_FALSE(Vrok().VersEditeurQCM);
+        // Closed, the prompt keeps no tool for a later opening.
+        const LoginRes* r = plat::Existing<LoginRes>();
+        EXPECT_TRUE(!r || r->Outil() == OutilGestion::Groupes);
     }
 }
 

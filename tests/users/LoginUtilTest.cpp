@@ -15,10 +15,6 @@ struct LoginUtilTest : UsersTest {
     size_t boitesAvantQuestionnaire = 0;
     void SetUp() override {
         UsersTest::SetUp();
-        DefinirOuvertureQCMTZ2([this] {
-            ++questionnaires;
-            boitesAvantQuestionnaire = boxes.size();
-        });
         FicheUtilisateur elodie = usager("EF3", "Élodie");
         elodie.PointsVV = 30, elodie.MaxVV = 40, elodie.Ex3Fait = true;
         elodie.TotalObtenu = 30, elodie.TotalPossible = 40;
@@ -34,10 +30,17 @@ struct LoginUtilTest : UsersTest {
                                         usager("K2", "Court"),        // 9: a code of two characters
                                     });
     }
-    LoginUtil& ouvrir(const QString& action = QString()) {
-        Vrok().ActionApresConnexion = action;
+    // Opens the sign-in as the menus do: with the questionnaire as its follow-up, or none.
+    LoginUtil& ouvrir(bool puisQuestionnaire = false) {
         LoginUtil& f = plat::Default<LoginUtil>();
-        f.Show();
+        if (puisQuestionnaire) {
+            f.Ouvrir([this] {
+                ++questionnaires;
+                boitesAvantQuestionnaire = boxes.size();
+            });
+        } else {
+            f.Ouvrir();
+        }
         return f;
     }
     // The trainee types a name, moves to the code box (which looks the name up), types
@@ -129,15 +132,17 @@ TEST_F(LoginUtilTest, RightCodeSignsTheUserInAndSavesHisRecordUnchanged) {
     EXPECT_EQ(octets("Groupes/GROUPE1.TZ2"), groupeAvant);
 }
 
-TEST_F(LoginUtilTest, OnlyTheQuestionnaireFollowUpIsRun) {
-    LoginUtil& f = ouvrir("QCMTZ2.Show");
+// The follow-up is the opening's: the next opening without one only closes the window.
+TEST_F(LoginUtilTest, OnlyTheFollowUpGivenAtThisOpeningIsRun) {
+    LoginUtil& f = ouvrir(true);
     connecter(f, "lucie", "xy9");
     EXPECT_EQ(questionnaires, 1);
     EXPECT_EQ(boitesAvantQuestionnaire, 1u) << "the runner opens once the notice is closed";
-    EXPECT_EQ(Vrok().ActionApresConnexion, "QCMTZ2.Show");
+    EXPECT_FALSE(f.IsLoaded());
 
     boxes.clear();
-    LoginUtil& g = ouvrir("cmd /c del *.*");
+    LoginUtil& g = ouvrir();
+    EXPECT_FALSE(g.ApresConnexion());
     connecter(g, "martin", "ab1");
     EXPECT_EQ(questionnaires, 1);
     EXPECT_FALSE(g.IsLoaded());

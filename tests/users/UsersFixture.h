@@ -25,7 +25,6 @@ struct UsersTest : test::AppTest {
         test::AppTest::SetUp();
         shell::ReinitialiserEtatPartage();
         DefinirIterationsMotDePasse(50);
-        DefinirOuvertureQCMTZ2({});
         DefinirOuvertureChoixQCM({});
         // Only the groups a test writes.
         QDir g(appPath("Groupes"));
@@ -36,7 +35,6 @@ struct UsersTest : test::AppTest {
     void TearDown() override {
         test::AppTest::TearDown();
         shell::ReinitialiserEtatPartage();
-        DefinirOuvertureQCMTZ2({});
         DefinirOuvertureChoixQCM({});
     }
 

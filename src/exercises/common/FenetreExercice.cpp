@@ -245,7 +245,6 @@ void FenetreExercice::Form_Activate() {
 
 bool FenetreExercice::AttendreLecon(int ms, const std::function<bool()>& condition) {
     M_Vrok2& v = Vrok();
-    if (!condition) v.DebutPause = plat::GetTickCount();  // as every pause of a lesson
     if (ms <= 0 && !condition) {
         if (v.Arret) throw ArretScript{};
         return false;

@@ -16,8 +16,7 @@ const char* const kTexteSuite = "Cliquer pour continuer";
 }
 
 void Son(const char* fichier) {
-    Vrok().FichierSon = QString::fromLatin1(fichier);
-    JouerSon();
+    JouerSon(QString::fromLatin1(fichier));
 }
 
 void EffacerMessages(std::initializer_list<plat::Label*> colonne) {

@@ -19,7 +19,7 @@ class PictureBox;
 
 namespace exercises {
 
-// FichierSon = fichier, then JouerSon (silent once Arret is set).
+// Plays fichier through JouerSon (silent once Arret is set).
 void Son(const char* fichier);
 
 // Hides the labels of the text column, in order; captions, places and colours stay.

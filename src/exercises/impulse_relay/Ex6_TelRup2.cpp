@@ -144,7 +144,6 @@ void Ex6_TelRup2::Form_Load() {
     // A terminal left pending by an earlier wiring completes no pair here.
     cablage_->Reinitialiser();
     OublierCommandes();
-    Charge(Rang()) = true;
 }
 
 void Ex6_TelRup2::Form_Unload(int& Cancel) {
@@ -152,7 +151,6 @@ void Ex6_TelRup2::Form_Unload(int& Cancel) {
     Demande(Rang()) = false;
     TimerAnimation->setEnabled(false);
     ClinGuide->Arreter();
-    Charge(Rang()) = false;
     plat::UnloadIfLoaded<CX_Danger>();
 }
 

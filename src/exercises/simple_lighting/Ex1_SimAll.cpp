@@ -107,11 +107,7 @@ Ex1_SimAll::Ex1_SimAll() {
     Timer1->onTimer = [this] { Timer1_Timer(); };
 }
 
-Ex1_SimAll::~Ex1_SimAll() {
-    // Released without its unload (the end of the run): the page window must not keep
-    // a timer that is gone.
-    if (IsLoaded()) DefinirMinuterieEtude(nullptr);
-}
+Ex1_SimAll::~Ex1_SimAll() = default;
 
 void Ex1_SimAll::Timer1_Timer() {
     Queue();
@@ -157,11 +153,8 @@ void Ex1_SimAll::Form_Load() {
     // would make a click during the introduction answer (and score) that old question.
     v.QuestionEnCours = 0;
     Demande(Rang()) = false;
-    Charge(Rang()) = true;
     // A press of SUITE or VALIDER left over from an earlier exercise must not skip a wait.
     OublierCommandes();
-    // The page window holds the study still while a page is open.
-    DefinirMinuterieEtude(Timer1);
 }
 
 void Ex1_SimAll::PreparerLecon() {
@@ -174,17 +167,16 @@ void Ex1_SimAll::PreparerLecon() {
     ActiverCommande("VALIDER", false);
 }
 
-// The page window holds the study by its timer (DefinirMinuterieEtude): the lesson stands
-// still with it.
+// The page window holds the study by its timer (TenirPourPage): the lesson stands still
+// with it.
 bool Ex1_SimAll::LeconTenue() const { return !Timer1->Enabled(); }
+void Ex1_SimAll::TenirPourPage(bool tenue) { Timer1->setEnabled(!tenue); }
 
 void Ex1_SimAll::Form_Unload(int& Cancel) {
     (void)Cancel;
     // Opened again, the lesson starts from its first row (FERMER ended this one).
     OublierLecon();
     Timer1->setEnabled(false);
-    DefinirMinuterieEtude(nullptr);
-    Charge(Rang()) = false;
 }
 
 // ---------------------------------------------------------------- the face and the info picture

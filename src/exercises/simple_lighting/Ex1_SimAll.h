@@ -13,6 +13,7 @@
 #include "exercises/simple_lighting/Installation.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "shell/CX_Info.h"
 
 namespace simple_lighting {
 
@@ -31,7 +32,7 @@ inline constexpr int DisjGeneralOuvert = 22, DisjGeneralFerme = 23;
 inline constexpr int Lecture220V = 24, Lecture0V = 25;  // the meter's display
 }  // namespace emplacements
 
-class Ex1_SimAll : public exercises::FenetreExercice {
+class Ex1_SimAll : public exercises::FenetreExercice, public shell::TenueParPage {
     Q_OBJECT
 public:
     Ex1_SimAll();
@@ -126,6 +127,7 @@ protected:
     void PreparerLecon() override;
     bool TestLecon(int n) override;
     bool LeconTenue() const override;
+    void TenirPourPage(bool tenue) override;
     void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;
 
 public:

@@ -164,7 +164,6 @@ void Ex2_SimAll::Form_Load() {
     cablage_->Reinitialiser();
     // A press of SUITE or VALIDER left over from an earlier exercise skips no wait.
     OublierCommandes();
-    Charge(Rang()) = true;
 }
 
 void Ex2_SimAll::PeindreFond() {
@@ -186,7 +185,6 @@ void Ex2_SimAll::PreparerLecon() {
 void Ex2_SimAll::Form_Unload(int& Cancel) {
     (void)Cancel;
     Timer1->setEnabled(false);
-    Charge(Rang()) = false;
 }
 
 // ---------------------------------------------------------------- the wiring board (Planche.h)

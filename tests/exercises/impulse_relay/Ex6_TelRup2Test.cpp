@@ -237,7 +237,8 @@ TEST_F(Ex6Test, ClosingDuringARefusalLeavesTheScoreAndTheDangerPictureAlone) {
     ouvrir();
     ASSERT_EQ(prochain, gestes.size());
     EXPECT_FALSE(plat::IsLoaded<Ex6_TelRup2>());
-    EXPECT_FALSE(Charge(6));
+    EXPECT_FALSE(ExerciceCharge(6));
+    EXPECT_FALSE(NotationDeChaqueAppel());
 }
 
 TEST_F(Ex6Test, ClosingDuringTheDangerTakesThePictureAway) {

@@ -443,7 +443,7 @@ TEST_F(Ex1StudyTest, FermerDuringAPauseStopsTheStudyAndRecordsNothingDone) {
         click("FERMER");
         EXPECT_EQ(boxes.back().text, "Souhaitez-vous fermer ?");
         EXPECT_FALSE(plat::IsLoaded<Ex1_SimAll>());
-        EXPECT_FALSE(Charge(1));
+        EXPECT_FALSE(ExerciceCharge(1));
         EXPECT_EQ(CadreOuvert(), nullptr);
         EXPECT_FALSE(MenuVerrouille());
         const int sons = int(sounds.size());
