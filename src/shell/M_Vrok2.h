@@ -49,7 +49,8 @@ struct M_Vrok2 {
     QString NomFichierQCM;            // questionnaire file in use
 
     // ------------------------------------------------------------ exercise frame
-    // (each exercise's requested and loaded state is the chain's: shell/Chaine.h)
+    // (each exercise's request is the chain's, shell/Chaine.h; whether its window is
+    // loaded is the window's own answer, asked through shell/Sequenceur.h)
     bool MdiCharge = false;           // the exercise frame loaded
 
     // ------------------------------------------------------------ script control
@@ -65,8 +66,8 @@ struct M_Vrok2 {
     QString TexteEfficacite;          // efficiency as panel 8 shows it
     QPointer<QObject> PanneauVisage;  // status panel 9 of the frame (the mood face)
 
-    // ------------------------------------------------------------ pages and sounds
-    QString FichierInfo;              // rich-text page to show, relative to the program folder
+    // ------------------------------------------------------------ pages
+    QString FichierInfo;              // the page last named (AIDE shows it again), relative to the program folder
     float LargeurInfo = 0;            // width factor of the page window (used when 0 < x < 1)
     float HauteurInfo = 0;            // its height as a fraction of its width
 
@@ -95,8 +96,8 @@ struct M_Vrok2 {
 M_Vrok2& Vrok();
 
 // Puts the shell's whole shared state back as it is at the start of a run: M_Vrok2,
-// the main menu's lock, what the scoring remembers, the chain's requested and loaded
-// rows, the registered exercise windows.
+// the main menu's lock, what the scoring remembers, the chain's requests, the
+// registered exercise windows.
 void ReinitialiserEtatPartage();
 
 // The 16-colour palette is the platform's.
