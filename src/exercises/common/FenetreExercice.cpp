@@ -42,6 +42,16 @@ void LacherAuBoutonDroit(plat::PictureBox& planche, const std::function<void()>&
 
 namespace {
 int16_t g_debutProchaineLecon = -1;  // tests: the label the next lesson starts at (-1: its first row)
+
+// The row a jump goes to: the one row that bears its label (PremierRenvoiFaux, checked as
+// the table is built); a label borne by no row or by several is a logic error.
+size_t RangDuLabel(std::span<const Etape> etapes, int16_t numero) {
+    if (RangsPortant(etapes, numero) != 1)
+        throw std::logic_error("lesson: no one row bears the label " + std::to_string(numero) + " to go to");
+    size_t j = 0;
+    while (etapes[j].numero != numero) ++j;
+    return j;
+}
 }  // namespace
 
 void FenetreExercice::LireProchaineLeconDepuis(int16_t numero) { g_debutProchaineLecon = numero; }
@@ -304,14 +314,6 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
     const int battement = lecon_.battement;
     // The beat after a step, less what the step itself held the lesson.
     auto resteDuBattement = [&] { return std::max(0, battement - std::exchange(battementEcoule_, 0)); };
-    // A jump goes to the one row that bears its label (PremierRenvoiFaux: checked as the
-    // table is built); a label borne by no row or by several is a logic error.
-    auto aller = [&](size_t& i, int16_t numero) {
-        if (RangsPortant(etapes, numero) != 1)
-            throw std::logic_error("lesson: no one row bears the label " + std::to_string(numero) + " to go to");
-        for (size_t j = 0; j < etapes.size(); ++j)
-            if (etapes[j].numero == numero) i = j - 1;  // the loop's ++ lands on it
-    };
     // When the lesson came to each label (on the lesson's clock), for the rows whose time
     // counts from an earlier row: a wait and the pause after it that share one count.
     std::map<int16_t, uint32_t> arrivees;
@@ -396,7 +398,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                     }
                     break;
             }
-            if (vers >= 0) aller(i, vers);
+            if (vers >= 0) i = RangDuLabel(etapes, vers) - 1;  // the loop's ++ lands on it
             // A lesson paced by a beat: every row holds one beat once done.
             if (battement > 0 && !e.enchaine) AttendreLecon(resteDuBattement());
         }
