@@ -73,7 +73,13 @@ public:
         kNombreActions
     };
     // The lesson's tests (the `test` of a jump or a wait that looks at the trainee's work).
-    enum Test : int { kAucun, kCablageFini };
+    enum Test : int {
+        kAucun,
+        kCablageFini,                     // the last conductor laid
+        kConsignesEffacees,               // the instructions taken away before the wiring is done
+                                          // (a danger or a short circuit clears the column)
+        kCablageFiniOuConsignesEffacees,  // the wait for the wiring ended by either
+    };
 
 private:
     bool Activable() const override;
