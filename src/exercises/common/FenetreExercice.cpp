@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "exercises/common/Guide.h"
@@ -40,6 +42,16 @@ void LacherAuBoutonDroit(plat::PictureBox& planche, const std::function<void()>&
 
 namespace {
 int16_t g_debutProchaineLecon = -1;  // tests: the label the next lesson starts at (-1: its first row)
+
+// The row a jump goes to: the one row that bears its label (PremierRenvoiFaux, checked as
+// the table is built); a label borne by no row or by several is a logic error.
+size_t RangDuLabel(std::span<const Etape> etapes, int16_t numero) {
+    if (RangsPortant(etapes, numero) != 1)
+        throw std::logic_error("lesson: no one row bears the label " + std::to_string(numero) + " to go to");
+    size_t j = 0;
+    while (etapes[j].numero != numero) ++j;
+    return j;
+}
 }  // namespace
 
 void FenetreExercice::LireProchaineLeconDepuis(int16_t numero) { g_debutProchaineLecon = numero; }
@@ -47,6 +59,17 @@ void FenetreExercice::LireProchaineLeconDepuis(int16_t numero) { g_debutProchain
 FenetreExercice::FenetreExercice(Famille famille) : famille_(famille) {}
 
 FenetreExercice::~FenetreExercice() = default;
+
+void FenetreExercice::DeclarerLecon(const Lecon& lecon) {
+    if (const int16_t n = PremierRenvoiFaux(lecon.etapes); n >= 0)
+        throw std::logic_error("lesson: label " + std::to_string(n) + " is named by a row but not borne by exactly one");
+    lecon_ = lecon;
+    styleAttente_ = lecon.attente;
+}
+
+void FenetreExercice::VerifierActions(int id) {
+    if (id >= 0) throw std::logic_error("lesson: step " + std::to_string(id) + " is not bound exactly once");
+}
 
 plat::PictureBox* FenetreExercice::CreerFaceGuide() {
     face_ = addControl<plat::PictureBox>("Picture2");
@@ -131,8 +154,8 @@ plat::Label& FenetreExercice::LabelLigne(int n) {
 }
 
 void FenetreExercice::PlacerLigne(const Etape& e, plat::Label& L) {
-    if (e.place != Place::Colonne || e.cible < 2) return;
-    const plat::Label& dessus = LabelLigne(e.cible - 1);
+    if (e.place != Place::Colonne || e.label < 2) return;
+    const plat::Label& dessus = LabelLigne(e.label - 1);
     L.setTop(dessus.Top() + dessus.Height() + (e.ecart > 0 ? e.ecart : 100));
 }
 
@@ -147,7 +170,7 @@ void FenetreExercice::LigneTexte(const Etape& e) {
     M_Vrok2& v = Vrok();
     if (e.visage >= 0) PeindreFace(e.visage);
     if (e.op == Op::Question && e.remiseAZero) points_.gagnes = 0;
-    plat::Label& L = LabelLigne(e.cible);
+    plat::Label& L = LabelLigne(e.label);
     PlacerLigne(e, L);
     if (e.gras) L.setFontBold(true);
     if (e.texte) L.setCaption(TexteLangue(e.texte));
@@ -171,7 +194,7 @@ void FenetreExercice::AttendreSuite(const Etape& e) {
     plat::CommandButton& B = *boutonSuite_;
     auto placer = [&] {
         const plat::Control& sous = AncreAttente(e.ancre);
-        const plat::Control& bord = e.reference > 0 ? AncreAttente(e.reference) : sous;
+        const plat::Control& bord = e.bord > 0 ? AncreAttente(e.bord) : sous;
         const int haut = sous.Top() + sous.Height() + (e.ecart > 0 ? e.ecart : s.ecart);
         switch (s.bord) {
             case StyleAttente::Bord::Garde: B.setTop(haut); break;
@@ -179,8 +202,8 @@ void FenetreExercice::AttendreSuite(const Etape& e) {
             case StyleAttente::Bord::Fenetre: B.Move(Width() - B.Width() - s.marge, haut); break;
         }
     };
-    if (e.cible != 0)
-        shell::AttendreSuite(B, placer, s.reglage, [this, t = e.cible] { return TestLecon(t); });
+    if (e.test != 0)
+        shell::AttendreSuite(B, placer, s.reglage, [this, t = e.test] { return TestLecon(t); });
     else
         shell::AttendreSuite(B, placer, s.reglage);
 }
@@ -196,9 +219,9 @@ bool FenetreExercice::VerdictCases(const Etape& e) {
     texte.setAlignment(2);
     texte.setForeColor(juste ? v.CouleurBravo : v.CouleurErreur);
     texte.setCaption(TexteLangue(juste ? e.texte : e.texteFaux));
-    if (!juste && e.fichier) {
+    if (!juste && e.page) {
         ActiverCommande(QStringLiteral("AIDE"));
-        v.FichierInfo = QString::fromLatin1(e.fichier);
+        v.FichierInfo = QString::fromLatin1(e.page);
     }
     CompterPoints(famille_, p.enJeu, p.gagnes);
     ApresVerdict(e, juste);
@@ -290,10 +313,6 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
     const int battement = lecon_.battement;
     // The beat after a step, less what the step itself held the lesson.
     auto resteDuBattement = [&] { return std::max(0, battement - std::exchange(battementEcoule_, 0)); };
-    auto aller = [&](size_t& i, int16_t numero) {
-        for (size_t j = 0; j < etapes.size(); ++j)
-            if (etapes[j].numero == numero) i = j - 1;  // the loop's ++ lands on it
-    };
     // When the lesson came to each label (on the lesson's clock), for the rows whose time
     // counts from an earlier row: a wait and the pause after it that share one count.
     std::map<int16_t, uint32_t> arrivees;
@@ -315,8 +334,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
             // Where the row goes on once done: its `suivante` when it names one, else the next row.
             int16_t vers = e.suivante;
             switch (e.op) {
-                case Op::Pause:
-                case Op::Compte: AttendreLecon(duree(e)); break;
+                case Op::Pause: AttendreLecon(duree(e)); break;
                 case Op::Texte:
                 case Op::Question:
                     LigneTexte(e);
@@ -348,20 +366,20 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                     Masquer(e.masque);
                     if (e.duree > 0) AttendreLecon(duree(e));
                     break;
-                case Op::Montrer: Montrer(e.cible); break;
+                case Op::Montrer: Montrer(e.controle); break;
                 case Op::Saut:
-                    if (e.cible != 0 && !TestLecon(e.cible)) vers = -1;
+                    if (e.test != 0 && !TestLecon(e.test)) vers = -1;
                     break;
                 case Op::Fin: FinExercice(rang); return;  // the window closes there: nothing after
-                case Op::Action: FaireAction(e.cible); break;
+                case Op::Action: FaireAction(e.action); break;
                 case Op::Attendre: {
-                    // The other outcome, when the row gives one: its test `reference` holding.
+                    // The other outcome, when the row gives one: its `testFaux` holding.
                     // Each test is asked once a pass (a test may take what it found).
                     bool tenu = false;
                     // A limit already reached still asks the tests once.
                     const bool fini = AttendreLecon(e.duree > 0 ? std::max(1, duree(e)) : 0, [&] {
-                        tenu = TestLecon(e.cible);
-                        return tenu || (e.reference != 0 && TestLecon(e.reference));
+                        tenu = TestLecon(e.test);
+                        return tenu || (e.testFaux != 0 && TestLecon(e.testFaux));
                     });
                     // A wait that ran out of time used up its count, and the count it shares:
                     // what counts from either starts again from here.
@@ -371,15 +389,15 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
                 }
                 case Op::Repeter:
                     for (;;) {
-                        const bool dernier = !TestLecon(e.reference);
-                        FaireAction(e.cible);
+                        const bool dernier = !TestLecon(e.test);
+                        FaireAction(e.action);
                         if (dernier) break;
                         AttendreLecon(e.duree > 0 ? e.duree : resteDuBattement());
                         if (v.Arret || !LeconDemandee()) throw ArretScript{};
                     }
                     break;
             }
-            if (vers >= 0) aller(i, vers);
+            if (vers >= 0) i = RangDuLabel(etapes, vers) - 1;  // the loop's ++ lands on it
             // A lesson paced by a beat: every row holds one beat once done.
             if (battement > 0 && !e.enchaine) AttendreLecon(resteDuBattement());
         }

@@ -137,12 +137,12 @@ public:
     const PointsAction& points() const { return points_; }
 
     // -- the lesson's rows, as both readers do them
-    // A text row: the face first when the row gives one; label `cible` (0: the message
+    // A text row: the face first when the row gives one; label `label` (0: the message
     // line) placed (PlacerLigne), its text, boldness, colour and alignment when the row gives
     // them, shown; a question's number; then the row's sound.
     void LigneTexte(const Etape& e);
     // The wait for the trainee to go on, in the window's style (StyleAttente), the button
-    // under the row's anchor; the row's test `cible`, when given, ends it too. Arret ends
+    // under the row's anchor; the row's `test`, when given, ends it too. Arret ends
     // the lesson there (ArretScript).
     void AttendreSuite(const Etape& e);
     // VALIDER on the answer boxes: the verdict in the message line with its face, colour
@@ -170,8 +170,12 @@ public:
     // True while the lesson is held still (a page open over it): its pauses and time limits
     // do not count meanwhile.
     virtual bool LeconTenue() const { return false; }
-    // The window's own step `n` (an Action row), as DefinirActions numbered it.
+    // The window's own step `n` (an Action or Repeter row's `action`), as its binding names it.
     void FaireAction(int n) { actions_.at(static_cast<size_t>(n))(); }
+    // The lesson as the window declared it.
+    const Lecon& LeconDeclaree() const { return lecon_; }
+    // How many own steps the window has bound (ids 0 to this - 1).
+    size_t NombreActions() const { return actions_.size(); }
     // The label of the row the lesson is on (-1: none, or a row without a label).
     int16_t EtapeEnCours() const { return etapeEnCours_; }
     // The lesson's own clock: the ms its pauses and time limits have counted so far.
@@ -187,16 +191,16 @@ public:
     void Form_Activate() override;
 
 protected:
-    // -- the lesson, as the window declares it
+    // -- the lesson, as the window declares it, with its own steps bound by name (each id
+    // 0 to N - 1 once, as the static_assert beside them checks: ActionMalLiee). A table
+    // whose jumps name a label that not one row bears, or steps not bound each once, is a
+    // logic error (std::logic_error), found here as the window is made.
     template <class W, size_t N>
-    void DeclarerLecon(const Lecon& lecon, void (W::*const (&actions)[N])()) {
+    void DeclarerLecon(const Lecon& lecon, const ActionLiee<W> (&actions)[N]) {
         DeclarerLecon(lecon);
         DefinirActions(actions);
     }
-    void DeclarerLecon(const Lecon& lecon) {
-        lecon_ = lecon;
-        styleAttente_ = lecon.attente;
-    }
+    void DeclarerLecon(const Lecon& lecon);
     // False: an activation does nothing at all (the window is not requested, or stopping).
     virtual bool Activable() const { return true; }
     // The window's background, at each activation (here: the exercises' gradient).
@@ -210,19 +214,22 @@ protected:
     bool LeconLancee() const { return leconLancee_; }
     // A window kept between openings forgets it as it loads or unloads.
     void OublierLecon() { leconLancee_ = false; }
-    // Runs the rows in order: a pause is one of `duree` ms (a count the same, then the row
-    // numbered `suivante`), a jump goes on at the row numbered `suivante` (one with a test
-    // `cible` only while TestLecon says it holds), an
-    // action runs the window's named step `cible`, the end row ends exercise `rang`
-    // (FinExercice). Arret, or the window no longer requested, ends the lesson at its next
+    // Runs the rows in order: a pause is one of `duree` ms, a row naming a `suivante` goes
+    // on at the one row that bears that label (a jump with a `test` only while TestLecon
+    // says it holds), an action runs the window's named step `action`, the end row ends
+    // exercise `rang` (FinExercice). A label to go to that not one row of `etapes` bears is
+    // a logic error (std::logic_error), never a fall to the next row. Arret, or the window no longer requested, ends the lesson at its next
     // pause, wait or row: the rows after, the end included, never run. True when the last
     // row was reached.
     bool DeroulerLecon(std::span<const Etape> etapes, int rang = 0);
-    // The window's own steps, numbered as the Action rows' `cible` give them.
+    // The window's own steps, each under the id its binding names (the Action and Repeter
+    // rows' `action`): every id from 0 to N - 1 bound once, else a logic error.
     template <class W, size_t N>
-    void DefinirActions(void (W::*const (&actions)[N])()) {
-        actions_.clear();
-        for (auto a : actions) actions_.push_back([this, a] { (static_cast<W*>(this)->*a)(); });
+    void DefinirActions(const ActionLiee<W> (&actions)[N]) {
+        VerifierActions(PremiereActionMalLiee<W>(actions, static_cast<int>(N)));
+        actions_.assign(N, {});
+        for (const ActionLiee<W>& l : actions)
+            actions_[static_cast<size_t>(l.id)] = [this, a = l.faire] { (static_cast<W*>(this)->*a)(); };
     }
     void DefinirStyleAttente(const StyleAttente& s) { styleAttente_ = s; }
     // A step of the window that held the lesson `ms` (a smile, a danger) has spent that much
@@ -264,6 +271,8 @@ private:
     // A pause of the lesson, `ms` of its clock (condition empty), or a wait for `condition` at
     // most `ms` (0: no limit); true when the condition held. Arret ends the lesson there.
     bool AttendreLecon(int ms, const std::function<bool()>& condition = {});
+    // A logic error when a binding was found wrong (`id` >= 0: an id not bound exactly once).
+    static void VerifierActions(int id);
 };
 
 }  // namespace exercises

@@ -67,7 +67,27 @@ Ex9_Chauffage::Ex9_Chauffage() : FenetreExercice(shell::Famille::Chauffage) {
     setMdiChild(true);
     setBorderStyle(0);
     const QCursor main = Main();
+    // The controls in their creation order: the drawing, the room's view and the column;
+    // the devices; the temperature's read-out and bar; the heating's caption; the
+    // continue button. Then the lesson, and the installation with its timers.
+    CreerDessinEtColonne();
+    CreerAppareils(main);
+    CreerTemperature(main);
+    CreerLegende();
+    CreerBoutonSuite();  // its click sets Suite
+    static constexpr ActionLiee<Ex9_Chauffage> kActions[] = {
+        {kEtude, &Ex9_Chauffage::Etude},
+        {kThermostats, &Ex9_Chauffage::Thermostats},
+        {kCablage, &Ex9_Chauffage::Cabler},
+    };
+    static_assert(ActionMalLiee(kActions, kNombreActions) == -1, "a step bound twice or not at all");
+    DeclarerLecon(Declaration(), kActions);
+    CreerInstallation();
+}
 
+// The drawing area, the view of the room over it, and the text column (its title bold and
+// centred, the study's texts in yellow).
+void Ex9_Chauffage::CreerDessinEtColonne() {
     Picture1 = addControl<plat::PictureBox>("Picture1");
     Picture1->setBorderStyle(0);
     Picture1->setBackColor(Qt::white);
@@ -84,7 +104,11 @@ Ex9_Chauffage::Ex9_Chauffage() : FenetreExercice(shell::Famille::Chauffage) {
     colonne[0]->setFontBold(true);
     colonne[0]->setAlignment(2);
     for (size_t i = 11; i < colonne.size(); ++i) colonne[i]->setForeColor(QColor(255, 255, 0));
+}
 
+// The devices on the diagram, which answer clicks once the study starts, then the
+// pictures that only show.
+void Ex9_Chauffage::CreerAppareils(const QCursor& main) {
     auto image = [this, &main](const PlaceImage& p) {
         auto* im = new plat::Image(Picture1, QString::fromLatin1(p.nom));
         im->Move(p.gauche, p.haut, p.largeur, p.hauteur);
@@ -109,7 +133,10 @@ Ex9_Chauffage::Ex9_Chauffage() : FenetreExercice(shell::Famille::Chauffage) {
         ImgResConv[static_cast<size_t>(k)] = image(kResConv[k]);
         ImgResConv[static_cast<size_t>(k)]->setMousePointer(0);
     }
+}
 
+// The room's temperature: its read-out and the bar that sets it.
+void Ex9_Chauffage::CreerTemperature(const QCursor& main) {
     Text1 = new plat::TextBox(Picture1, QStringLiteral("Text1"));
     Text1->Move(7900, 1880, 800, 360);
     Text1->setBackColor(Qt::black);
@@ -135,7 +162,10 @@ Ex9_Chauffage::Ex9_Chauffage() : FenetreExercice(shell::Famille::Chauffage) {
     Text1->setLocked(true);
     plat::SetAccessibleName(*Text1, QStringLiteral("Température du local"));
     plat::SetSpinBox(*Text1, *VScroll1, [](int position) { return static_cast<double>(PositionBarre(position)); });
+}
 
+// "Chauffage du local", shown while a convector heats.
+void Ex9_Chauffage::CreerLegende() {
     Label15 = new plat::Label(Picture1, QStringLiteral("Label15"));
     Label15->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     Label15->setForeColor(QColor(128, 0, 0));
@@ -143,13 +173,10 @@ Ex9_Chauffage::Ex9_Chauffage() : FenetreExercice(shell::Famille::Chauffage) {
     Label15->setCaption(QStringLiteral("Chauffage du local"));
     Label15->Move(7140, 8085, 1995, 500);
     Label15->setVisible(false);
+}
 
-    CreerBoutonSuite();  // its click sets Suite
-    static constexpr void (Ex9_Chauffage::*kActions[])() = {&Ex9_Chauffage::Etude, &Ex9_Chauffage::Thermostats,
-                                                             &Ex9_Chauffage::Cabler};
-    static_assert(std::size(kActions) == kNombreActions);
-    DeclarerLecon(Declaration(), kActions);
-
+// The installation and its timers: the convectors' heating and the room's heat loss.
+void Ex9_Chauffage::CreerInstallation() {
     installation_ = std::make_unique<Installation>();
     for (int k = 0; k < kNbConvecteurs; ++k) {
         plat::Timer* t = addTimer(QStringLiteral("Timer%1").arg(k + 1), kPeriodesChauffe[static_cast<size_t>(k)], false);

@@ -15,6 +15,8 @@
 #include "platform/Controls.h"
 #include "platform/Pictures.h"
 
+class QCursor;
+
 namespace heating {
 
 // The temperature bar has its warm end at the top, where a scroll bar has its least
@@ -60,7 +62,7 @@ public:
     static constexpr uint32_t kVueLocal = 1u << 15;
     // Where the study shows the room's view, framed, beside the diagram (twips in Picture1).
     static constexpr QPoint kVueEtude{5950, 1020};
-    // The lesson's own steps, which no row can say (the Action rows' `cible`).
+    // The lesson's own steps, which no row can say (the Action rows' `action`, bound by name).
     enum Action : int {
         kEtude,        // the devices answer, the room's temperature shows
         kThermostats,  // the room thermostats take the room's temperature
@@ -69,6 +71,12 @@ public:
     };
 
 private:
+    // The constructor's parts, in the controls' creation order.
+    void CreerDessinEtColonne();
+    void CreerAppareils(const QCursor& main);
+    void CreerTemperature(const QCursor& main);
+    void CreerLegende();
+    void CreerInstallation();
     bool Activable() const override;
     void Masquer(uint32_t masque) override;
     void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;

@@ -35,7 +35,7 @@ constexpr int kMargeBouton = 80;
 // The family's first question, shown as each window opens.
 constexpr int8_t kPremiereQuestion = 37;
 // A picture of the window's folder goes in box 1 (the drawing) or 2 (the room's view):
-// centred `ecart` twips from the top (Place::Haut), framed at its place beside the
+// centred `haut` twips from the top (Place::Haut), framed at its place beside the
 // diagram (Place::Fixe), or as it is.
 constexpr int kSchema = 1, kVue = 2;
 
@@ -52,11 +52,13 @@ constexpr Etape kLecon[] = {
     // The hand-over: the wiring opens, then this window goes.
     A(E::kCablage),
 };
+static_assert(exercises::RenvoiFaux(kLecon) == -1, "a row names a label that not exactly one row bears");
 
 constexpr Etape kConsignes[] = {
     P(kUnPas), T(1, 349, Place::Titre), P(kUnPas), T(2, 350), P(kUnPas), T(3, 351), P(2000), T(4, 352), P(3000),
     T(5, 353), P(kUnPas), T(6, 500),
 };
+static_assert(exercises::RenvoiFaux(kConsignes) == -1, "a row names a label that not exactly one row bears");
 
 // The wiring's last word, once every conductor is laid: the message line, where it stands.
 constexpr Etape kTermine = T(1, 354, Place::Garde);
@@ -72,7 +74,7 @@ void PlacerDansColonne(exercises::FenetreExercice& f, const plat::PictureBox& de
                static_cast<int>(kPartColonne * (f.Width() - dessin.Width())), L.Height());
     } else if (e.place == Place::Colonne || e.place == Place::Retrait) {
         const plat::Label& titre = *colonne.front();
-        const plat::Label& dessus = *colonne.at(static_cast<size_t>(e.cible - 2));
+        const plat::Label& dessus = *colonne.at(static_cast<size_t>(e.label - 2));
         const int ecart = e.ecart > 0 ? e.ecart : kEcart;
         L.Move(titre.Left() + (e.place == Place::Retrait ? kRetrait : 0), dessus.Top() + dessus.Height() + ecart,
                titre.Width(), L.Height());
@@ -101,9 +103,9 @@ void Ex9_Chauffage::Masquer(uint32_t masque) {
 }
 
 void Ex9_Chauffage::MontrerImage(const Etape& e) {
-    plat::PictureBox& B = e.cible == kSchema ? *Picture1 : *Picture2;
+    plat::PictureBox& B = e.boite == kSchema ? *Picture1 : *Picture2;
     B.setPicture(ImageLecon(e.fichier));
-    if (e.place == Place::Haut) B.Move((Picture1->Width() - B.Width()) / 2, e.ecart);
+    if (e.place == Place::Haut) B.Move((Picture1->Width() - B.Width()) / 2, e.haut);
     if (e.place == Place::Fixe) {
         B.setBorderStyle(1);
         B.Move(kVueEtude.x(), kVueEtude.y());

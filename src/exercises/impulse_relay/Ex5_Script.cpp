@@ -46,6 +46,7 @@ constexpr Etape kEtapes[] = {
     Img(1, "cx_tr5.gif"), AvecSon(T(1, 285), kNotify), P(2000), T(2, 286), P(3000), T(3, 287, C::Consigne), P(2000),
     T(4, 289), W(4), M(E::kColonne), Fin(),
 };
+static_assert(exercises::RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 
 }  // namespace
 

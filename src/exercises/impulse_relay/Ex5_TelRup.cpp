@@ -118,11 +118,15 @@ Ex5_TelRup::Ex5_TelRup() : FenetreExercice(Famille::Telerupteur) {
     TimerAnimation = addTimer("TimerAnimation", 1000, true);
     TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
 
-    // The lesson: its rows, its wait, its own steps in the order of Action.
-    static constexpr void (Ex5_TelRup::*kActions[])() = {&Ex5_TelRup::Poussoir, &Ex5_TelRup::Electroaimant,
-                                                         &Ex5_TelRup::PasserEnModeTelerupteur,
-                                                         &Ex5_TelRup::PremiereImpulsion, &Ex5_TelRup::SecondeImpulsion};
-    static_assert(std::size(kActions) == kNombreActions);
+    // The lesson: its rows, its wait, its own steps bound by name.
+    static constexpr exercises::ActionLiee<Ex5_TelRup> kActions[] = {
+        {kPoussoir, &Ex5_TelRup::Poussoir},
+        {kElectroaimant, &Ex5_TelRup::Electroaimant},
+        {kTelerupteur, &Ex5_TelRup::PasserEnModeTelerupteur},
+        {kPremiereImpulsion, &Ex5_TelRup::PremiereImpulsion},
+        {kSecondeImpulsion, &Ex5_TelRup::SecondeImpulsion},
+    };
+    static_assert(exercises::ActionMalLiee(kActions, kNombreActions) == -1, "a step bound twice or not at all");
     DeclarerLecon({.etapes = Etapes(), .attente = kAttente}, kActions);
 }
 

@@ -71,7 +71,7 @@ public:
     // Bits of the Masquer rows: labels 1 to 6 by their number.
     static constexpr uint32_t kColonne = 0x7e;
 
-    // The lesson's own steps, which no row can say (the Action rows' `cible`).
+    // The lesson's own steps, which no row can say (the Action rows' `action`, bound by name).
     enum Action : int {
         kPoussoir,           // the push button offered, until it is pressed
         kElectroaimant,      // the breaker offered, until the electromagnet attracts its plate

@@ -26,25 +26,21 @@ constexpr const char* kChimes = "Chimes.wav";
 // The instructions of the wiring, and the wiring's rows: from kConsignes (again after
 // whatever took the instructions away), and once its last conductor is laid from kEssai.
 constexpr int16_t kCabler = 1, kEssai = 2, kConsignes = 3;
-// The lesson's own tests besides the window's: the instructions taken away before the
-// wiring is done (a danger or a short circuit clears the column), and the wait for the
-// wiring ended by that or by the last conductor.
-constexpr int kConsignesEffacees = E::kCablageFini + 1;
-constexpr int kCablageFiniOuConsignesEffacees = E::kCablageFini + 2;
 
 constexpr Etape kEtapes[] = {
     AvecSon(T(1, 290), kChimes), P(1000), A(E::kDessin), P(2000), T(2, 291), P(3000), T(3, 292), P(4000),
     // The installation opens live: said before the order to wire it, the rule after it.
     Numero(kConsignes, T(4, 501, exercises::CouleurTexte::Consigne)), T(5, 293), T(6, 500),
     // The wiring: until the 14 conductors are laid (or the frame closes).
-    Numero(kCabler, A(E::kPlanche)), P(5000), {.op = Op::Attente, .cible = kCablageFiniOuConsignesEffacees, .ancre = 6},
-    {.op = Op::Saut, .suivante = kConsignes, .cible = kConsignesEffacees},
-    M(E::kColonne), P(1000), {.op = Op::Saut, .suivante = kEssai, .cible = E::kCablageFini},
+    Numero(kCabler, A(E::kPlanche)), P(5000), {.op = Op::Attente, .test = E::kCablageFiniOuConsignesEffacees, .ancre = 6},
+    {.op = Op::Saut, .suivante = kConsignes, .test = E::kConsignesEffacees},
+    M(E::kColonne), P(1000), {.op = Op::Saut, .suivante = kEssai, .test = E::kCablageFini},
     AvecSon(T(1, 294), kChimes), A(E::kMessagesBrefs), {.op = Op::Saut, .suivante = kConsignes},
     // The test with the breakers and the push buttons.
     Numero(kEssai, AvecSon(T(1, 295), kChimes)), A(E::kMessagesTenus), P(3000), T(2, 296), P(3000), T(3, 297),
     A(E::kPoussoirs), W(3), Fin(),
 };
+static_assert(exercises::RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 }  // namespace
 
 std::span<const Etape> Ex6_TelRup2::Etapes() { return kEtapes; }

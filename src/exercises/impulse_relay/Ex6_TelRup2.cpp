@@ -119,11 +119,15 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     s.dangerDelaiMessageMs = 5000;
     s.sonDirect = true;
 
-    // The lesson: its rows, its wait, its own steps in the order of Action.
-    static constexpr void (Ex6_TelRup2::*kActions[])() = {&Ex6_TelRup2::Dessin, &Ex6_TelRup2::Planche,
-                                                          &Ex6_TelRup2::MessagesBrefs, &Ex6_TelRup2::MessagesTenus,
-                                                          &Ex6_TelRup2::Poussoirs};
-    static_assert(std::size(kActions) == kNombreActions);
+    // The lesson: its rows, its wait, its own steps bound by name.
+    static constexpr exercises::ActionLiee<Ex6_TelRup2> kActions[] = {
+        {kDessin, &Ex6_TelRup2::Dessin},
+        {kPlanche, &Ex6_TelRup2::Planche},
+        {kMessagesBrefs, &Ex6_TelRup2::MessagesBrefs},
+        {kMessagesTenus, &Ex6_TelRup2::MessagesTenus},
+        {kPoussoirs, &Ex6_TelRup2::Poussoirs},
+    };
+    static_assert(exercises::ActionMalLiee(kActions, kNombreActions) == -1, "a step bound twice or not at all");
     DeclarerLecon({.etapes = Etapes(), .attente = kAttente}, kActions);
 }
 

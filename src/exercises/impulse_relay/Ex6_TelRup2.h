@@ -63,7 +63,7 @@ public:
     // Bits of the Masquer rows: labels 1 to 9 by their number.
     static constexpr uint32_t kColonne = 0x3fe;
 
-    // The lesson's own steps, which no row can say (the Action rows' `cible`).
+    // The lesson's own steps, which no row can say (the Action rows' `action`, bound by name).
     enum Action : int {
         kDessin,        // the installation's drawing, its subscriber breaker closed
         kPlanche,       // the board takes the trainee's clicks
@@ -72,8 +72,14 @@ public:
         kPoussoirs,     // the push buttons work
         kNombreActions
     };
-    // The lesson's tests (the `cible` of a jump or a wait that looks at the trainee's work).
-    enum Test : int { kAucun, kCablageFini };
+    // The lesson's tests (the `test` of a jump or a wait that looks at the trainee's work).
+    enum Test : int {
+        kAucun,
+        kCablageFini,                     // the last conductor laid
+        kConsignesEffacees,               // the instructions taken away before the wiring is done
+                                          // (a danger or a short circuit clears the column)
+        kCablageFiniOuConsignesEffacees,  // the wait for the wiring ended by either
+    };
 
 private:
     bool Activable() const override;

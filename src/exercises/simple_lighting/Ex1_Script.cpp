@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "exercises/common/Disposition.h"
 #include "exercises/common/Guide.h"
@@ -53,7 +54,7 @@ constexpr int kBattement = 50;
 // since the bubble went up off it (the bubble's wait began a beat after it).
 constexpr int kTension = 2000;
 
-// The window's own steps, as the Action and Repeter rows name them (the order of kActions).
+// The window's own steps, as the Action and Repeter rows name them (bound by name below).
 enum ActionLecon : int {
     kArriveeGuide, kGlisserSchema, kMontrerCochez, kMontrerValidezBarre, kSourire, kInviterCliquer,
     kEffacerCliquez, kMontrerDisjGeneral, kMontrerAppui, kAmenerDisjoncteur, kGlisserDisjoncteur,
@@ -101,11 +102,11 @@ constexpr Etape kEtapes[] = {
     Pause(34, 3450),
     // -- question 5: the switch
     Question(35, -1, 132, kSans, 5, false), Reponse(36, -1, 38), Numero(37, Enchaine(T(0, 133, C::Bravo, Place::Garde))),
-    {.op = Op::Action, .suivante = 39, .cible = kSourire}, Texte(38, -1, 134, C::Erreur), Pause(39, 3000),
+    {.op = Op::Action, .suivante = 39, .action = kSourire}, Texte(38, -1, 134, C::Erreur), Pause(39, 3000),
     // -- free study of the diagram, then the general breaker
     Numero(40, Aligne(Q(0, 135, 6, C::Enonce), kGauche)), Pause(41, 6000), Action(42, kInviterCliquer), Numero(43, AttendreQue(kSuite)),
     Action(430, kEffacerCliquez), Pause(431, 1000), Action(432, kMontrerDisjGeneral), Pause(433, 1000),
-    Numero(434, T(0, 136, Place::Garde)), Pause(435, 2500), Numero(436, {.op = Op::Texte, .cible = 2, .texte = 137, .place = Place::Colonne}),
+    Numero(434, T(0, 136, Place::Garde)), Pause(435, 2500), Numero(436, {.op = Op::Texte, .label = 2, .texte = 137, .place = Place::Colonne}),
     Pause(437, 4000), Action(438, kMontrerAppui), Pause(439, 3000), Masquer(440, M::kLabel1 | M::kLabel2),
     Pause(441, 3000), Masquer(442, M::kImage1), Pause(443, 3000),
     // -- the divisional breaker slides in; about 4 s to close it, then a hint and as long again
@@ -121,15 +122,18 @@ constexpr Etape kEtapes[] = {
     Action(57, kMontrerInterrupteur), Pause(58, 3000 - kBattement), Masquer(58, M::kLabel1),
     Texte(59, -1, 143, C::Consigne), Numero(60, AttendreQue(kInterrupteurFerme, 6000, 0, 61)), T(0, 144, C::Bravo, Place::Garde),
     Pause(61, 3000), Numero(62, Aligne(T(0, 145, C::Enonce, Place::Garde), kGauche)), Pause(63, 9000),
-    // -- question 6: the voltage between phase and earth, SUITE awaited beside the bubble for a while
-    Action(64, kInviterSuiteBulle), Numero(65, Vers(660, AttendreQue(kSuite, 5900))),
-    Enchaine(Masquer(66, M::kImage3)), Numero(66, AttendreQue(kSuite)), Action(660, kMontrerTension), Compte(67, kTension, 68),
-    Action(660, kMontrerTension), Numero(67, AttendreQue(kTensionVue, kTension)),
+    // -- question 6: the voltage between phase and earth, SUITE awaited beside the bubble for a while:
+    // pressed in time (661), the "220 V" picture's time counts from the bubble; pressed later
+    // (660), it is a pause of its own
+    Action(64, kInviterSuiteBulle), Numero(65, Vers(661, AttendreQue(kSuite, 5900))),
+    Enchaine(Masquer(66, M::kImage3)), Numero(66, AttendreQue(kSuite)), Action(660, kMontrerTension),
+    Vers(68, Pause(67, kTension)),
+    Action(661, kMontrerTension), Numero(67, AttendreQue(kTensionVue, kTension)),
     Numero(68, Enchaine(T(0, 146, C::Consigne, Place::Garde))), A(kPreparerMesure), Pause(69, 4000),
     Action(70, kOuvrirDisjoncteurEtude), Pause(71, 3000), Action(72, kOuvrirInterrupteurEtude), Pause(73, 3000),
     Enchaine(Action(74, kPreparerQuestion6)), RemiseAZero(Q(0, 147, 6)), Pause(75, 2000), Action(76, kDecalerTension),
     Pause(77, 1000), Cases(78, 148, 149, 150, 151), Pause(79, 3000), Action(80, kInviterValider),
-    {.numero = 81, .op = Op::Verdict, .siVide = 80, .texte = 153, .texteFaux = 152, .fichier = "CX_Inf1.rtf",
+    {.numero = 81, .op = Op::Verdict, .siVide = 80, .texte = 153, .texteFaux = 152, .page = "CX_Inf1.rtf",
      .masque = M::kImage2},
     // -- the measurement
     Pause(82, 2000), Numero(83, Enchaine(Aligne(T(0, 154, Place::Garde), kGauche))), A(kArmerDisjGeneral),
@@ -146,6 +150,9 @@ constexpr Etape kEtapes[] = {
     Numero(102, AttendreQue(kInterrupteurFerme, 6000)), Pause(103, 3000), Numero(104, Enchaine(T(0, 159, C::Enonce, Place::Garde))),
     A(kInviterSuite), Numero(105, Enchaine(AttendreQue(kSuite))), A(kTerminer), Fin(108),
 };
+// Every label a row names (to go to, or to count from) is borne by one row; the other
+// labels may repeat (52, 53, 58, 66, 67: they key the guide's faces and the tests' hooks).
+static_assert(RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 
 // How the message line is laid for the rows that change it (before their text).
 struct MiseEnPage {
@@ -174,16 +181,40 @@ const QColor kCouleurCordonNoir(20, 20, 20);
 }  // namespace
 
 void Ex1_SimAll::DeclarerLeconEtude() {
-    static constexpr void (M::*kActions[])() = {
-        &M::ArriveeGuide, &M::GlisserSchema, &M::MontrerCochez, &M::MontrerValidezBarre, &M::Sourire,
-        &M::InviterCliquer, &M::EffacerCliquez, &M::MontrerDisjGeneral, &M::MontrerAppui, &M::AmenerDisjoncteur,
-        &M::GlisserDisjoncteur, &M::MontrerDisjoncteurFerme, &M::RepeindreDisjoncteur, &M::ArmerDisjoncteur,
-        &M::MontrerInterrupteur, &M::InviterSuiteBulle, &M::MontrerTension, &M::PreparerMesure,
-        &M::OuvrirDisjoncteurEtude, &M::OuvrirInterrupteurEtude, &M::PreparerQuestion6, &M::DecalerTension,
-        &M::InviterValider, &M::ArmerDisjGeneral, &M::LireMesure, &M::InviterSuite, &M::GommerTension,
-        &M::MontrerSondes, &M::PreparerQuestion7, &M::ArmerInterrupteur, &M::Terminer,
+    static constexpr ActionLiee<M> kActions[] = {
+        {kArriveeGuide, &M::ArriveeGuide},
+        {kGlisserSchema, &M::GlisserSchema},
+        {kMontrerCochez, &M::MontrerCochez},
+        {kMontrerValidezBarre, &M::MontrerValidezBarre},
+        {kSourire, &M::Sourire},
+        {kInviterCliquer, &M::InviterCliquer},
+        {kEffacerCliquez, &M::EffacerCliquez},
+        {kMontrerDisjGeneral, &M::MontrerDisjGeneral},
+        {kMontrerAppui, &M::MontrerAppui},
+        {kAmenerDisjoncteur, &M::AmenerDisjoncteur},
+        {kGlisserDisjoncteur, &M::GlisserDisjoncteur},
+        {kMontrerDisjoncteurFerme, &M::MontrerDisjoncteurFerme},
+        {kRepeindreDisjoncteur, &M::RepeindreDisjoncteur},
+        {kArmerDisjoncteur, &M::ArmerDisjoncteur},
+        {kMontrerInterrupteur, &M::MontrerInterrupteur},
+        {kInviterSuiteBulle, &M::InviterSuiteBulle},
+        {kMontrerTension, &M::MontrerTension},
+        {kPreparerMesure, &M::PreparerMesure},
+        {kOuvrirDisjoncteurEtude, &M::OuvrirDisjoncteurEtude},
+        {kOuvrirInterrupteurEtude, &M::OuvrirInterrupteurEtude},
+        {kPreparerQuestion6, &M::PreparerQuestion6},
+        {kDecalerTension, &M::DecalerTension},
+        {kInviterValider, &M::InviterValider},
+        {kArmerDisjGeneral, &M::ArmerDisjGeneral},
+        {kLireMesure, &M::LireMesure},
+        {kInviterSuite, &M::InviterSuite},
+        {kGommerTension, &M::GommerTension},
+        {kMontrerSondes, &M::MontrerSondes},
+        {kPreparerQuestion7, &M::PreparerQuestion7},
+        {kArmerInterrupteur, &M::ArmerInterrupteur},
+        {kTerminer, &M::Terminer},
     };
-    static_assert(std::size(kActions) == kNombreActions);
+    static_assert(ActionMalLiee(kActions, kNombreActions) == -1, "a step bound twice or not at all");
     DeclarerLecon({.etapes = kEtapes, .attente = {}, .premiereQuestion = -1, .battement = kBattement}, kActions);
 }
 
@@ -226,15 +257,15 @@ void Ex1_SimAll::PlacerLigne(const exercises::Etape& e, plat::Label& L) {
 
 void Ex1_SimAll::Masquer(uint32_t masque) {
     if (masque & kCases) CacherReponses();
-    plat::Control* const controles[] = {Label1, Label2, Image1, Image2, Image3};
-    const uint32_t bits[] = {kLabel1, kLabel2, kImage1, kImage2, kImage3};
-    for (size_t i = 0; i < std::size(bits); ++i)
-        if (masque & bits[i]) controles[i]->widget()->setVisible(false);
+    const std::pair<uint32_t, plat::Control*> controles[] = {
+        {kLabel1, Label1}, {kLabel2, Label2}, {kImage1, Image1}, {kImage2, Image2}, {kImage3, Image3}};
+    for (const auto& [bit, controle] : controles)
+        if (masque & bit) controle->widget()->setVisible(false);
 }
 
 void Ex1_SimAll::ApresVerdict(const exercises::Etape& e, bool juste) {
     // A wrong answer to question 6 offers its page: the info icon, the thoughtful look anew.
-    if (juste || !e.fichier) return;
+    if (juste || !e.page) return;
     CompteurVisage.compteur = 0;
     AfficherInfo();
 }
@@ -509,7 +540,7 @@ bool Ex1_SimAll::AttendLeStagiaire() const {
     if (n < 0) return false;
     for (const Etape& e : kEtapes) {
         if (e.numero != n) continue;
-        if (e.op == Op::Reponse || e.op == Op::Verdict || (e.op == Op::Attendre && e.cible == kSuite && e.duree == 0))
+        if (e.op == Op::Reponse || e.op == Op::Verdict || (e.op == Op::Attendre && e.test == kSuite && e.duree == 0))
             return true;
     }
     return false;

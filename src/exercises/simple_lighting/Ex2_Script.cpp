@@ -37,7 +37,7 @@ constexpr int kBattement = 1000;              // every row holds one second once
 using C = CouleurTexte;
 using namespace lignes;
 
-// The window's own steps, as the Action and Repeter rows name them (the order of kActions below).
+// The window's own steps, as the Action and Repeter rows name them (bound by name below).
 enum ActionLecon : int {
     kAccueillir, kFinirIntroduction, kVeillerDanger, kTerminerCablage, kPresenterEssai, kDemanderInterrupteur,
     kCompterEssai, kReussirEssai, kFeliciterSpot, kInviterSuite, kAnnoncerPanne, kTirerPanne,
@@ -124,6 +124,9 @@ constexpr Etape kEtapes[] = {
     // -- end
     Numero(37, Fin()),
 };
+// Every label a row names (to go to, or to count from) is borne by one row; the other
+// labels may repeat (9, 11, 12, 24: they key the guide's thoughts and the tests).
+static_assert(RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 
 // The rows at which the guide thinks (AnimVisage), each second while the row is read.
 constexpr int16_t kPensees[] = {7, 8, 9, 10, 13, 14, 17, 18, 25, 27, 29, 31, 36};
@@ -132,12 +135,24 @@ constexpr int16_t kPensees[] = {7, 8, 9, 10, 13, 14, 17, 18, 25, 27, 29, 31, 36}
 
 void Ex2_SimAll::DefinirLecon() {
     using M = Ex2_SimAll;
-    static constexpr void (M::*kActions[])() = {
-        &M::Accueillir, &M::FinirIntroduction, &M::VeillerDanger, &M::TerminerCablage, &M::PresenterEssai,
-        &M::DemanderInterrupteur, &M::CompterEssai, &M::ReussirEssai, &M::FeliciterSpot, &M::InviterSuite,
-        &M::AnnoncerPanne, &M::TirerPanne, &M::MontrerBoutonsMesure, &M::PoserDiagnostic, &M::JugerDiagnostic,
+    static constexpr ActionLiee<M> kActions[] = {
+        {kAccueillir, &M::Accueillir},
+        {kFinirIntroduction, &M::FinirIntroduction},
+        {kVeillerDanger, &M::VeillerDanger},
+        {kTerminerCablage, &M::TerminerCablage},
+        {kPresenterEssai, &M::PresenterEssai},
+        {kDemanderInterrupteur, &M::DemanderInterrupteur},
+        {kCompterEssai, &M::CompterEssai},
+        {kReussirEssai, &M::ReussirEssai},
+        {kFeliciterSpot, &M::FeliciterSpot},
+        {kInviterSuite, &M::InviterSuite},
+        {kAnnoncerPanne, &M::AnnoncerPanne},
+        {kTirerPanne, &M::TirerPanne},
+        {kMontrerBoutonsMesure, &M::MontrerBoutonsMesure},
+        {kPoserDiagnostic, &M::PoserDiagnostic},
+        {kJugerDiagnostic, &M::JugerDiagnostic},
     };
-    static_assert(std::size(kActions) == kNombreActions);
+    static_assert(ActionMalLiee(kActions, kNombreActions) == -1, "a step bound twice or not at all");
     DeclarerLecon({.etapes = kEtapes, .attente = {}, .premiereQuestion = -1, .battement = kBattement}, kActions);
 }
 

@@ -40,6 +40,7 @@ constexpr Etape kEtapes[] = {
     Fin(),
 };
 static_assert(std::size(kEtapes) == 78);
+static_assert(exercises::RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 
 }  // namespace
 

@@ -98,12 +98,12 @@ void Ex7_Thermostat::PlacerLigne(const Etape& e, plat::Label& L) {
         }
         case Place::Colonne:
         case Place::Retrait: {
-            const plat::Label& dessus = *Label[e.cible - 1];
+            const plat::Label& dessus = *Label[e.label - 1];
             const bool retrait = e.place == Place::Retrait;
             const int gauche = L1.Left() + (retrait ? 200 : 0);
-            const int largeur = retrait ? L1.Width() - e.ecart : kLargeurs[e.cible];
-            // An item's `ecart` is the width it takes off; it keeps the usual gap.
-            const int ecart = retrait || e.ecart <= 0 ? kEcartTexte : e.ecart;
+            // An item takes its `retrait` off the column's width; it keeps the usual gap.
+            const int largeur = retrait ? L1.Width() - e.retrait : kLargeurs[e.label];
+            const int ecart = e.ecart > 0 ? e.ecart : kEcartTexte;
             L.Move(gauche, dessus.Top() + dessus.Height() + ecart, LargeurDansFenetre(largeur, gauche), L.Height());
             break;
         }
@@ -112,7 +112,7 @@ void Ex7_Thermostat::PlacerLigne(const Etape& e, plat::Label& L) {
 }
 
 void Ex7_Thermostat::MontrerImage(const Etape& e) {
-    plat::PictureBox& B = e.cible == 2 ? *Picture2 : *Picture3;
+    plat::PictureBox& B = e.boite == 2 ? *Picture2 : *Picture3;
     const plat::Picture pic = plat::LoadPicture(QStringLiteral("ImgTher\\") + QString::fromLatin1(e.fichier));
     B.setPicture(pic);
     if (pic.isNull()) B.Move(B.Left(), B.Top(), 0, 0);  // a missing picture leaves its place empty
@@ -121,7 +121,7 @@ void Ex7_Thermostat::MontrerImage(const Etape& e) {
         case Place::CentreSous:
             B.Move((Picture1->Width() - B.Width()) / 2, Picture2->Top() + Picture2->Height() + e.ecart);
             break;
-        case Place::Gauche: B.setLeft(e.ecart); break;
+        case Place::Gauche: B.setLeft(e.gauche); break;
         default: break;
     }
     B.setVisible(true);

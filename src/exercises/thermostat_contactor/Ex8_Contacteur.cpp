@@ -116,14 +116,14 @@ void Ex8_Contacteur::PlacerLigne(const Etape& e, plat::Label& L) {
             L.Move(Picture1->Left() + Picture1->Width() + 80, 10, LargeurColonne, L.Height());
             break;
         case Place::Colonne: {
-            const plat::Label& dessus = *Label[e.cible - 1];
+            const plat::Label& dessus = *Label[e.label - 1];
             const int ecart = e.ecart > 0 ? e.ecart : kEcartTexte;
             L.Move(L1.Left(), dessus.Top() + dessus.Height() + ecart, LargeurColonne, L.Height());
             break;
         }
         case Place::PanneauTitre: L.Move(100, 100); break;
         case Place::Panneau: {
-            const plat::Label& dessus = *Label[e.cible - 1];
+            const plat::Label& dessus = *Label[e.label - 1];
             L.Move(Label[14]->Left(), dessus.Top() + dessus.Height() + 100, largeurPanneau - 200, L.Height());
             break;
         }
@@ -133,10 +133,10 @@ void Ex8_Contacteur::PlacerLigne(const Etape& e, plat::Label& L) {
             L.setTop(a.Top() + a.Height() + e.ecart);
             break;
         }
-        case Place::Haut: L.setTop(e.ecart); break;
+        case Place::Haut: L.setTop(e.haut); break;
         default: break;  // Label1 keeps its place for the headings of later screens
     }
-    L.setFontBold(e.gras || e.cible == 13);
+    L.setFontBold(e.gras || e.label == 13);
 }
 
 // A centred text is placed once it has its text, so that its width is final.
@@ -150,7 +150,7 @@ void Ex8_Contacteur::MontrerImage(const Etape& e) {
         const plat::Control& a = AncreAttente(e.ancre);
         B.setTop(a.Top() + a.Height() + e.ecart);
     } else if (e.place == Place::Haut) {
-        B.setTop(e.ecart);
+        B.setTop(e.haut);
     }
     const plat::Picture pic = plat::LoadPicture(QStringLiteral("ImCont\\") + QString::fromLatin1(e.fichier));
     B.setPicture(pic);
@@ -168,7 +168,7 @@ void Ex8_Contacteur::MontrerAnimation(const Etape& e) {
         const plat::Control& a = AncreAttente(e.ancre);
         Gif89a1->setTop(a.Top() + a.Height() + e.ecart);
     } else {
-        Gif89a1->setTop(e.ecart);
+        Gif89a1->setTop(e.haut);
     }
     Gif89a1->setLeft((Picture1->Width() - Gif89a1->Width()) / 2);
     Gif89a1->setVisible(true);

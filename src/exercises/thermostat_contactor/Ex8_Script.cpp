@@ -65,6 +65,7 @@ constexpr Etape kEtapes[] = {
     T(13, 421, Place::Haut, 3000), W(3, 1),
     Fin(),
 };
+static_assert(exercises::RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 
 }  // namespace
 

@@ -104,14 +104,24 @@ Ex3_EtuVV::Ex3_EtuVV() : FenetreExercice(Famille::VaEtVient) {
     TimerAnimation = addTimer("TimerAnimation", 1200, true);
     TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
 
-    // The lesson: its rows, its wait, its own steps in the order of Action.
+    // The lesson: its rows, its wait, its own steps bound by name.
     using E = Ex3_EtuVV;
-    static constexpr void (E::*kActions[])() = {
-        &E::PremierePage, &E::Commutateur, &E::FinCommutateur, &E::Schema,   &E::SansSchema,
-        &E::RepereCommun, &E::RangerLecon, &E::Ohmmetre,       &E::Tirage,   &E::Paires,
-        &E::Levier,       &E::Reponses,    &E::Verdict,
+    static constexpr exercises::ActionLiee<E> kActions[] = {
+        {kPremierePage, &E::PremierePage},
+        {kCommutateur, &E::Commutateur},
+        {kFinCommutateur, &E::FinCommutateur},
+        {kSchema, &E::Schema},
+        {kSansSchema, &E::SansSchema},
+        {kRepereCommun, &E::RepereCommun},
+        {kLeconRangee, &E::RangerLecon},
+        {kOhmmetre, &E::Ohmmetre},
+        {kTirage, &E::Tirage},
+        {kPaires, &E::Paires},
+        {kLevier, &E::Levier},
+        {kReponses, &E::Reponses},
+        {kVerdict, &E::Verdict},
     };
-    static_assert(std::size(kActions) == kNombreActions);
+    static_assert(exercises::ActionMalLiee(kActions, kNombreActions) == -1, "a step bound twice or not at all");
     DeclarerLecon({.etapes = Etapes(), .attente = {}}, kActions);
 }
 

@@ -92,7 +92,7 @@ public:
     // Bits of the Masquer rows: labels 1 to 9 by their number.
     static constexpr uint32_t kColonne = 0x3fe;
 
-    // The lesson's own steps, which no row can say (the Action rows' `cible`).
+    // The lesson's own steps, which no row can say (the Action rows' `action`, bound by name).
     enum Action : int {
         kPremierePage,    // the page-1 drawing centred, its switches with it
         kCommutateur,     // page 2: the commutator's lever swapping

@@ -58,6 +58,7 @@ constexpr Etape kEtapes[] = {
     EnRgb(T(3, 217), kJaunePale), P(5000), AvecSon(T(4, 211, C::Enonce), kChimes), A(E::kReponses),
     A(E::kVerdict), P(2000), W(5), Fin(),
 };
+static_assert(exercises::RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 
 }  // namespace
 

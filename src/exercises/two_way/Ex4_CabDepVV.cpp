@@ -195,13 +195,20 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     c.style.dangerInquiet = false;
     c.style.sansEnjeuMuet = true;
 
-    // The lesson: its rows, its wait, its own steps in the order of Action.
+    // The lesson: its rows, its wait, its own steps bound by name.
     using E = Ex4_CabDepVV;
-    static constexpr void (E::*kActions[])() = {
-        &E::Reference, &E::Cablage,    &E::Essai,     &E::SourireGuide, &E::Reussite,
-        &E::TirerPanne, &E::Depannage, &E::Pari,      &E::Reponse,
+    static constexpr exercises::ActionLiee<E> kActions[] = {
+        {kReference, &E::Reference},
+        {kCablage, &E::Cablage},
+        {kEssai, &E::Essai},
+        {kSourire, &E::SourireGuide},
+        {kReussite, &E::Reussite},
+        {kPanne, &E::TirerPanne},
+        {kDepannage, &E::Depannage},
+        {kPari, &E::Pari},
+        {kReponse, &E::Reponse},
     };
-    static_assert(std::size(kActions) == kNombreActions);
+    static_assert(exercises::ActionMalLiee(kActions, kNombreActions) == -1, "a step bound twice or not at all");
     DeclarerLecon({.etapes = Etapes(), .attente = {}}, kActions);
 }
 

@@ -143,7 +143,7 @@ public:
     // Bits of the Masquer rows: labels 1 to 9 by their number.
     static constexpr uint32_t kColonne = 0x3fe;
 
-    // The lesson's own steps, which no row can say (the Action rows' `cible`).
+    // The lesson's own steps, which no row can say (the Action rows' `action`, bound by name).
     enum Action : int {
         kReference,  // the points before the wiring
         kCablage,    // the board live, until the installation is whole
@@ -156,7 +156,7 @@ public:
         kReponse,    // the right diagnosis and the bet's outcome
         kNombreActions
     };
-    // The lesson's tests (the `cible` of a row that waits on the trainee's work).
+    // The lesson's tests (the `test` of a row that waits on the trainee's work).
     enum Test : int { kAucun, kValide };
 
 private:

@@ -56,12 +56,13 @@ constexpr Etape kEtapes[] = {
     // bet placed.
     A(E::kPanne), AvecSon(T(1, 234, C::Consigne, Place::Garde), "Notify.wav"), P(2000), T(2, 235), P(2000),
     T(3, 236), W(3, kBord),
-    A(E::kDepannage), {.op = Op::Attendre, .cible = E::kValide}, A(E::kPari),
+    A(E::kDepannage), {.op = Op::Attendre, .test = E::kValide}, A(E::kPari),
     // The answer, then the closing words.
     P(1000), A(E::kReponse), W(3, kBord),
     M(E::kColonne), AvecSon(T(1, 256, C::Bravo, Place::Garde), "Chimes.wav"), P(1500), T(2, 257, C::Enonce), P(3000),
     T(3, 258, C::Enonce), P(2000), T(4, 259, C::Bravo), W(4, kBord), Fin(),
 };
+static_assert(exercises::RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 
 }  // namespace
 

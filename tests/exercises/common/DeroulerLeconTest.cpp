@@ -35,7 +35,7 @@ struct FenetreRangees : FenetreExercice {
 // shows and each of its own steps runs.
 struct FenetreLecon : FenetreRangees {
     FenetreLecon() {
-        static constexpr void (FenetreLecon::*kActions[])() = {&FenetreLecon::Premiere, &FenetreLecon::Seconde};
+        static constexpr ActionLiee<FenetreLecon> kActions[] = {{0, &FenetreLecon::Premiere}, {1, &FenetreLecon::Seconde}};
         DefinirActions(kActions);
     }
     void PlacerLigne(const Etape& e, plat::Label& L) override {
@@ -101,8 +101,8 @@ TEST_F(DeroulerLeconTest, ALinearLessonRunsActionsLoopsAndTheAnswerBoxes) {
     FenetreCases f;
     M_Vrok2& v = Vrok();
     const Etape lecon[] = {
-        {.numero = 1, .op = Op::Action, .cible = 0}, {.op = Op::Action, .cible = 1},
-        {.op = Op::Saut, .suivante = 1, .cible = 1},
+        {.numero = 1, .op = Op::Action, .action = 0}, {.op = Op::Action, .action = 1},
+        {.op = Op::Saut, .suivante = 1, .test = 1},
         {.numero = 5, .op = Op::Cases, .reponses = {148, 149, 150, 151}},
         {.op = Op::Verdict, .suivante = 9, .siFaux = 8, .siVide = 5, .texte = 153, .texteFaux = 152},
         {.numero = 8, .op = Op::Texte, .texte = 255},

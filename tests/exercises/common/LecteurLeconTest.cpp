@@ -4,6 +4,7 @@
 // and a mask held for its `duree`.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct FenetreLue : FenetreExercice {
         CreerFaceGuide();
         CreerColonne(3, {});
         CreerBoutonSuite();
-        static constexpr void (FenetreLue::*kActions[])() = {&FenetreLue::Pas, &FenetreLue::Tenir};
+        static constexpr ActionLiee<FenetreLue> kActions[] = {{0, &FenetreLue::Pas}, {1, &FenetreLue::Tenir}};
         DefinirActions(kActions);
     }
     bool TestLecon(int n) override { return n == 1 ? tenu : n == 2 && static_cast<int>(pas.size()) < tours; }
@@ -50,6 +51,17 @@ struct FenetreLue : FenetreExercice {
         debut = plat::GetTickCount();
         textes.clear(), pas.clear(), masques.clear();
         return DeroulerLecon(rows);
+    }
+    // Reads `rows` as they are, no lesson declared (a lesson read from one of its rows).
+    bool LireSeulement(std::span<const Etape> rows) {
+        debut = plat::GetTickCount();
+        textes.clear();
+        return DeroulerLecon(rows);
+    }
+    // The window's steps bound by `liaisons` in place of its own.
+    template <size_t N>
+    void Lier(const ActionLiee<FenetreLue> (&liaisons)[N]) {
+        DefinirActions(liaisons);
     }
     uint32_t ecoule() const { return plat::TicksSince(debut); }
 
@@ -75,7 +87,7 @@ protected:
 // limit: on to `siFaux`; no limit: it waits as long as it takes; Arret ends the lesson there.
 TEST_F(LecteurLeconTest, AWaitForATestGoesOnWhenItHoldsOrAtItsTimeLimit) {
     const Etape lecon[] = {
-        {.op = Op::Attendre, .duree = 5000, .suivante = 4, .siFaux = 5, .cible = 1},
+        {.op = Op::Attendre, .duree = 5000, .suivante = 4, .siFaux = 5, .test = 1},
         {.op = Op::Texte, .texte = 101},
         {.numero = 4, .op = Op::Texte, .texte = 104},
         {.op = Op::Saut, .suivante = 9},
@@ -93,7 +105,7 @@ TEST_F(LecteurLeconTest, AWaitForATestGoesOnWhenItHoldsOrAtItsTimeLimit) {
 
     // A second test that holds first ends it too, to `siFaux`; the first one wins a tie.
     const Etape deuxIssues[] = {
-        {.op = Op::Attendre, .suivante = 4, .siFaux = 5, .cible = 1, .reference = 2},
+        {.op = Op::Attendre, .suivante = 4, .siFaux = 5, .test = 1, .testFaux = 2},
         {.numero = 4, .op = Op::Texte, .texte = 104},
         {.op = Op::Saut, .suivante = 9},
         {.numero = 5, .op = Op::Texte, .texte = 105},
@@ -109,7 +121,7 @@ TEST_F(LecteurLeconTest, AWaitForATestGoesOnWhenItHoldsOrAtItsTimeLimit) {
     f.tours = 0;
 
     // Without a limit and without `siFaux`: 60 s, then the next row.
-    const Etape sansLimite[] = {{.op = Op::Attendre, .cible = 1}, {.op = Op::Texte, .texte = 101}};
+    const Etape sansLimite[] = {{.op = Op::Attendre, .test = 1}, {.op = Op::Texte, .texte = 101}};
     dans(60000, [&f] { f.tenu = true; });
     f.tenu = false;
     EXPECT_TRUE(f.Lire(sansLimite));
@@ -128,7 +140,7 @@ TEST_F(LecteurLeconTest, AWaitForATestGoesOnWhenItHoldsOrAtItsTimeLimit) {
 TEST_F(LecteurLeconTest, ARepeatedStepRunsUntilItsTestFailsTheLastTimeIncluded) {
     FenetreLue f;
     const Etape tousLes300[] = {
-        {.op = Op::Repeter, .duree = 300, .suivante = 7, .cible = 0, .reference = 2},
+        {.op = Op::Repeter, .duree = 300, .suivante = 7, .action = 0, .test = 2},
         {.op = Op::Texte, .texte = 101},
         {.numero = 7, .op = Op::Texte, .texte = 107},
     };
@@ -144,7 +156,7 @@ TEST_F(LecteurLeconTest, ARepeatedStepRunsUntilItsTestFailsTheLastTimeIncluded) 
     EXPECT_EQ(f.pas, (std::vector<uint32_t>{0}));
 
     // No `duree`: paced by the beat, which the row also holds once done.
-    const Etape auBattement[] = {{.op = Op::Repeter, .cible = 0, .reference = 2}, {.op = Op::Texte, .texte = 101}};
+    const Etape auBattement[] = {{.op = Op::Repeter, .action = 0, .test = 2}, {.op = Op::Texte, .texte = 101}};
     f.tours = 2;
     EXPECT_TRUE(f.Lire(auBattement, 1000));
     EXPECT_EQ(f.pas, (std::vector<uint32_t>{0, 1000, 2000}));
@@ -165,15 +177,15 @@ TEST_F(LecteurLeconTest, ALessonPacedByABeatHoldsOneBeatAfterEveryRow) {
     FenetreLue f;
     const Etape lecon[] = {
         {.op = Op::Texte, .texte = 101}, {.op = Op::Pause, .duree = 2000}, {.op = Op::Texte, .texte = 102},
-        {.op = Op::Texte, .texte = 103}, {.op = Op::Attendre, .cible = 1}, {.op = Op::Texte, .texte = 104},
+        {.op = Op::Texte, .texte = 103}, {.op = Op::Attendre, .test = 1}, {.op = Op::Texte, .texte = 104},
     };
     dans(4500, [&f] { f.tenu = true; });
     EXPECT_TRUE(f.Lire(lecon, 1000));
     EXPECT_EQ(f.textes, (Textes{{0, 101}, {4000, 102}, {5000, 103}, {7000, 104}}));
     // A step that held the lesson has spent that much of its beat, also in a repeat.
     const Etape tenues[] = {
-        {.op = Op::Action, .cible = 1}, {.op = Op::Texte, .texte = 101},
-        {.op = Op::Repeter, .cible = 1, .reference = 1}, {.op = Op::Texte, .texte = 102},
+        {.op = Op::Action, .action = 1}, {.op = Op::Texte, .texte = 101},
+        {.op = Op::Repeter, .action = 1, .test = 1}, {.op = Op::Texte, .texte = 102},
     };
     f.tenu = true;
     dans(2500, [&f] { f.tenu = false; });
@@ -193,19 +205,18 @@ TEST_F(LecteurLeconTest, EveryKindOfRowGoesOnAtItsSuivante) {
         std::function<void()> avant;
     } cas[] = {
         {"pause", {.op = Op::Pause, .duree = 100, .suivante = 9}, {}},
-        {"count", {.op = Op::Compte, .duree = 100, .suivante = 9}, {}},
-        {"text", {.op = Op::Texte, .suivante = 9, .cible = 3, .texte = 103}, {}},
-        {"question", {.op = Op::Question, .suivante = 9, .cible = 3, .texte = 103, .question = 4}, {}},
+        {"text", {.op = Op::Texte, .suivante = 9, .label = 3, .texte = 103}, {}},
+        {"question", {.op = Op::Question, .suivante = 9, .label = 3, .texte = 103, .question = 4}, {}},
         {"picture", {.op = Op::Image, .suivante = 9}, {}},
         {"animation", {.op = Op::Animation, .suivante = 9}, {}},
         {"wait for the trainee", {.op = Op::Attente, .suivante = 9, .ancre = 1}, [] { Vrok().Suite = true; }},
         {"answer", {.op = Op::Reponse, .suivante = 9, .siFaux = 5}, [] { Vrok().Suite = true; }},
         {"mask", {.op = Op::Masquer, .suivante = 9, .masque = 1u << 3}, {}},
-        {"shown again", {.op = Op::Montrer, .suivante = 9, .cible = 3}, {}},
+        {"shown again", {.op = Op::Montrer, .suivante = 9, .controle = 3}, {}},
         {"jump", {.op = Op::Saut, .suivante = 9}, {}},
-        {"action", {.op = Op::Action, .suivante = 9, .cible = 0}, {}},
-        {"wait for a test", {.op = Op::Attendre, .suivante = 9, .cible = 1}, {}},
-        {"repeated step", {.op = Op::Repeter, .suivante = 9, .cible = 0, .reference = 2}, {}},
+        {"action", {.op = Op::Action, .suivante = 9, .action = 0}, {}},
+        {"wait for a test", {.op = Op::Attendre, .suivante = 9, .test = 1}, {}},
+        {"repeated step", {.op = Op::Repeter, .suivante = 9, .action = 0, .test = 2}, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -234,9 +245,9 @@ TEST_F(LecteurLeconTest, AMaskHoldsItsDuration) {
     f.Colonne()[1]->setVisible(true);
     const Etape lecon[] = {
         {.op = Op::Masquer, .duree = 1500, .masque = 1u << 2},
-        {.op = Op::Texte, .cible = 1, .texte = 101},
+        {.op = Op::Texte, .label = 1, .texte = 101},
         {.op = Op::Masquer, .masque = 1u << 1},
-        {.op = Op::Texte, .cible = 3, .texte = 103},
+        {.op = Op::Texte, .label = 3, .texte = 103},
     };
     EXPECT_TRUE(f.Lire(lecon));
     EXPECT_EQ(f.masques, (std::vector<uint32_t>{0, 1500}));
@@ -244,6 +255,74 @@ TEST_F(LecteurLeconTest, AMaskHoldsItsDuration) {
     EXPECT_FALSE(f.Colonne()[0]->Visible());
     EXPECT_FALSE(f.Colonne()[1]->Visible());
     EXPECT_TRUE(f.Colonne()[2]->Visible());
+}
+
+// A row goes on at the one row that bears the label it names. A label to go to that no row
+// bears, or that two rows bear, is a logic error: as the lesson is declared, and as the
+// reader comes to the row (a lesson read from one of its rows), never the next row or the
+// last of the two. A label a row counts from (`depuis`) must be borne once as well.
+TEST_F(LecteurLeconTest, ALabelNamedByARowIsBorneByExactlyOneRow) {
+    const struct Cas {
+        const char* quoi;
+        std::vector<Etape> lecon;
+        int16_t faux;   // the label found wrong (-1: none)
+        bool lecteur;   // the reader stops at it too (a label to go to)
+    } cas[] = {
+        {"a jump to the one row",
+         {{.op = Op::Saut, .suivante = 9}, {.op = Op::Texte, .texte = 101}, {.numero = 9, .op = Op::Texte, .texte = 109}},
+         -1, false},
+        {"a jump that no row bears",
+         {{.op = Op::Saut, .suivante = 7}, {.op = Op::Texte, .texte = 101}, {.numero = 9, .op = Op::Texte, .texte = 109}},
+         7, true},
+        {"a jump that two rows bear",
+         {{.op = Op::Saut, .suivante = 9}, {.numero = 9, .op = Op::Texte, .texte = 101},
+          {.numero = 9, .op = Op::Texte, .texte = 109}},
+         9, true},
+        {"a time out that no row bears",
+         {{.op = Op::Attendre, .duree = 100, .siFaux = 7, .test = 1}, {.op = Op::Texte, .texte = 101}}, 7, true},
+        {"nothing ticked that no row bears", {{.op = Op::Verdict, .siVide = 7}, {.op = Op::Texte, .texte = 101}}, 7,
+         false},
+        {"a count from a label that no row bears", {{.op = Op::Pause, .duree = 100, .depuis = 4}}, 4, false},
+        {"labels that no row names repeat", {{.numero = 3, .op = Op::Texte, .texte = 101}, {.numero = 3}}, -1, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EXPECT_EQ(PremierRenvoiFaux(c.lecon), c.faux);
+        FenetreLue f;
+        if (c.faux >= 0) {
+            EXPECT_THROW(f.Lire(c.lecon), std::logic_error);
+        } else {
+            EXPECT_TRUE(f.Lire(c.lecon));
+            EXPECT_EQ(f.textes.size(), 1u);  // the jump passes over text 101
+        }
+        if (c.lecteur) {
+            EXPECT_THROW(f.LireSeulement(c.lecon), std::logic_error);
+            EXPECT_TRUE(f.textes.empty());  // not a text after the wrong row
+        }
+    }
+}
+
+// Each step runs the handler its binding names, whatever the order of the bindings; a step
+// bound twice, or an id outside the window's steps, is a logic error as the window binds them.
+TEST_F(LecteurLeconTest, AStepRunsTheHandlerItsBindingNames) {
+    static constexpr ActionLiee<FenetreLue> kDansLOrdre[] = {{0, &FenetreLue::Pas}, {1, &FenetreLue::Tenir}};
+    static constexpr ActionLiee<FenetreLue> kEchangees[] = {{1, &FenetreLue::Tenir}, {0, &FenetreLue::Pas}};
+    static constexpr ActionLiee<FenetreLue> kDeuxFois[] = {{0, &FenetreLue::Pas}, {0, &FenetreLue::Tenir}};
+    static constexpr ActionLiee<FenetreLue> kHorsDesPas[] = {{0, &FenetreLue::Pas}, {2, &FenetreLue::Tenir}};
+    static_assert(ActionMalLiee(kDansLOrdre, 2) == -1 && ActionMalLiee(kEchangees, 2) == -1);
+    static_assert(ActionMalLiee(kDeuxFois, 2) == 0 && ActionMalLiee(kHorsDesPas, 2) == 2);
+    static_assert(ActionMalLiee(kDansLOrdre, 3) == 2);  // a step of the window not bound
+    const Etape lecon[] = {{.op = Op::Action, .action = 0}};
+    for (const auto* liaisons : {&kDansLOrdre, &kEchangees}) {
+        FenetreLue f;
+        f.Lier(*liaisons);
+        EXPECT_TRUE(f.Lire(lecon));
+        EXPECT_EQ(f.pas.size(), 1u);  // step 0 is Pas, not the step that holds the lesson
+        EXPECT_EQ(f.pas.front(), 0u);
+    }
+    FenetreLue f;
+    EXPECT_THROW(f.Lier(kDeuxFois), std::logic_error);
+    EXPECT_THROW(f.Lier(kHorsDesPas), std::logic_error);
 }
 
 }  // namespace

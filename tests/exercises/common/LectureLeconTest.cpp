@@ -28,15 +28,15 @@ struct FenetreTemoin : FenetreExercice {
         dessin->Move(0, 0, 6000, 6000);
         Move(0, 0, 11000, 8000);
         CreerCases(12, QColor(255, 255, 255), {510, 3, 100}, *dessin, LigneMessage());
-        static constexpr void (FenetreTemoin::*kActions[])() = {&FenetreTemoin::Propre};
+        static constexpr ActionLiee<FenetreTemoin> kActions[] = {{0, &FenetreTemoin::Propre}};
         DeclarerLecon({.etapes = {}, .attente = {}, .battement = battement}, kActions);
     }
     void PlacerLigne(const Etape& e, plat::Label& L) override {
         note("texte " + std::to_string(e.texte));
         FenetreExercice::PlacerLigne(e, L);
     }
-    void MontrerImage(const Etape& e) override { note("image " + std::to_string(e.cible)); }
-    void MontrerAnimation(const Etape& e) override { note("animation " + std::to_string(e.cible)); }
+    void MontrerImage(const Etape& e) override { note("image " + std::to_string(e.boite)); }
+    void MontrerAnimation(const Etape& e) override { note("animation " + std::to_string(e.animation)); }
     void Montrer(int n) override { note("montrer " + std::to_string(n)); }
     void Masquer(uint32_t m) override {
         masques |= m;
@@ -135,7 +135,7 @@ TEST_F(LectureLeconTest, TheAnswerBoxesAndTheirVerdict) {
         const Etape lecon[] = {
             lignes::Cases(1, 148, 149, 150, 151),
             {.numero = 2, .op = Op::Verdict, .suivante = 10, .siFaux = 20, .siVide = 1, .texte = 153,
-             .texteFaux = c.toutOuRien ? 157 : 152, .fichier = c.toutOuRien ? nullptr : "CX_Inf1.rtf", .masque = 4,
+             .texteFaux = c.toutOuRien ? 157 : 152, .page = c.toutOuRien ? nullptr : "CX_Inf1.rtf", .masque = 4,
              .toutOuRien = c.toutOuRien},
             {.numero = 10, .op = Op::Fin},
             {.numero = 20, .op = Op::Fin},
@@ -175,7 +175,7 @@ TEST_F(LectureLeconTest, TheAnswerBoxesAndTheirVerdict) {
 TEST_F(LectureLeconTest, APauseCountedFromAWaitSharesItsCount) {
     M_Vrok2& v = Vrok();
     const Etape lecon[] = {
-        {.numero = 1, .op = Op::Attendre, .duree = 10000, .cible = 1},
+        {.numero = 1, .op = Op::Attendre, .duree = 10000, .test = 1},
         lignes::Depuis(1, {.numero = 2, .op = Op::Masquer, .duree = 3000, .masque = 2}),
         {.op = Op::Texte, .texte = 130},
     };
@@ -195,9 +195,9 @@ TEST_F(LectureLeconTest, APauseCountedFromAWaitSharesItsCount) {
 // A step of a lesson paced by a beat written as two rows holds one beat, not two.
 TEST_F(LectureLeconTest, TwoRowsOfOneStepHoldOneBeat) {
     const Etape lecon[] = {
-        lignes::Enchaine({.op = Op::Action, .cible = 0}),
+        lignes::Enchaine({.op = Op::Action, .action = 0}),
         {.op = Op::Texte, .texte = 130},
-        {.op = Op::Action, .cible = 0},
+        {.op = Op::Action, .action = 0},
         {.op = Op::Texte, .texte = 131},
     };
     FenetreTemoin f(50);
