@@ -66,6 +66,8 @@ private:
     void Terminer();
     // A press on a terminal or beside them: the right button lets go of the terminal pending.
     void BoutonDroit(int Button);
+    // After every score: the question number on its panel.
+    void SuivreQuestion();
     void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;
 
     std::unique_ptr<exercises::CablageBornes> cablage_;

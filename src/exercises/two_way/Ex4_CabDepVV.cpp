@@ -163,18 +163,14 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     TimerTacheRapide = addTimer(QStringLiteral("TimerTâcheRapide"), 100, true);
     TimerTacheRapide->onTimer = [this] { TimerTacheRapide_Timer(); };
 
-    cablage_ = std::make_unique<exercises::CablageBornes>(
-        exercises::CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-                                          .bandeau = ImgCourtCircuit, .famille = Famille::VaEtVient,
-                                          .points = points()},
-        BornesVV(),
-        ConducteursVV(), PairesVV(), [this] {
-            const auto d = Drapeaux(*this);
-            return std::vector<bool*>(d.begin(), d.end());
-        }(),
+    using exercises::CablageBornes;
+    cablage_ = std::make_unique<CablageBornes>(
+        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
+                               .bandeau = ImgCourtCircuit},
+        BornesVV(), ConducteursVV(), PairesVV(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes, &CouleurRetour},
         PagesVV());
-    exercises::CablageBornes& c = *cablage_;
+    CablageBornes& c = *cablage_;
     c.couleurTerre = 0;
     // With both breakers closed every terminal is live: touching one is answered at once.
     c.dangerImmediat = true;
@@ -192,8 +188,26 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     c.style.courtDelaiMessageMs = 3000;
     c.style.dangerAvantMs = 1000;
     c.style.dangerDelaiMessageMs = 6000;
-    c.style.dangerInquiet = false;
-    c.style.sansEnjeuMuet = true;
+    c.style.dangerVisage = -1;
+    // The installation's conductors are those the board has laid, in its order.
+    connect(&c, &CablageBornes::conducteurPose, &c, [this] {
+        const auto d = Drapeaux(*this);
+        for (int k = 0; k < kNombreFils; ++k) *d[static_cast<size_t>(k)] = cablage_->pose(k);
+        exercises::CompterFil(points(), Famille::VaEtVient);
+    });
+    // A miss with nothing at stake records nothing, so that the question it falls under can
+    // still be scored when something is staked on it.
+    const auto manque = [this] {
+        exercises::PointsAction& p = points();
+        p.gagnes = 0;
+        if (p.enJeu != 0) CompterPoints(Famille::VaEtVient, p.enJeu, p.gagnes);
+    };
+    connect(&c, &CablageBornes::paireRefusee, &c, manque);
+    connect(&c, &CablageBornes::courtCircuit, &c, manque);
+    connect(&c, &CablageBornes::terreNeutre, &c, manque);
+    connect(&c, &CablageBornes::pageErreur, &c, manque);
+    connect(&c, &CablageBornes::dejaFait, &c, &CablageBornes::DejaFait);
+    connect(&c, &CablageBornes::danger, &c, [this] { cablage_->BorneSousTension(); });
 
     // The lesson: its rows, its wait, its own steps in the order of Action.
     using E = Ex4_CabDepVV;
@@ -318,7 +332,7 @@ void Ex4_CabDepVV::BorneMouseDown(int T, int Button) {
         const exercises::Issue i = c.issue(P, T);
         const Poses poses = PosesVV();
         if (i.genre == exercises::Issue::Fil && (poses & Bit(i.n)) == 0 && !Acceptable(poses, i.n)) {
-            c.InfoErreur(PagesVV()[kPageRegle]);
+            c.InfoErreur(kPageRegle);
             return;
         }
     }

@@ -57,8 +57,8 @@ public:
         Image9->setVisible(false);
         for (const Borne& b : kBornes) new plat::Image(Picture1, QString::fromLatin1(b.nom));
         cablage = std::make_unique<CablageBornes>(fenetre(), kBornes, kConducteurs, kPaires,
-                                                  std::vector<bool*>{&f0, &f1},
                                                   std::vector<const QColor*>{&rouge, &bleu}, kPages);
+        brancher();
         for (const Borne& b : kBornes) {
             const int T = b.numero;
             plat::FindControl(this, QString::fromLatin1(b.nom))->MouseDown = [this, T](int, int, float, float) {
@@ -71,12 +71,12 @@ public:
     plat::PictureBox* Picture2;
     plat::Label* Label1;
     plat::Image* Image9;
-    // What a board acts on in this window, its points included.
+    // What a board acts on in this window.
     CablageBornes::Fenetre fenetre() {
-        return {.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9,
-                .famille = Famille::VaEtVient, .points = points};
+        return {.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9};
     }
-    bool f0 = false, f1 = false;
+    // The board's outcomes scored on this window's points, as the two-way wiring's.
+    void brancher() { BrancherReponses(*cablage, points, Famille::VaEtVient); }
     QColor rouge{128, 0, 0}, bleu{0, 0, 255};
     PointsAction points;
     std::unique_ptr<CablageBornes> cablage;
@@ -117,7 +117,7 @@ TEST_F(CablageTest, ATerminalHeldByNameWiresOnePositionThroughEitherAlternative)
     EXPECT_EQ(enAttente(), QStringLiteral("ImgA"));
 
     clic("ImgB");
-    EXPECT_TRUE(p->f0 && p->f1);
+    EXPECT_TRUE(p->cablage->pose(0) && p->cablage->pose(1));
     EXPECT_EQ(enAttente(), QString());
     EXPECT_EQ(p->MousePointer(), 0);
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);
@@ -234,7 +234,7 @@ TEST_F(CablageTest, ALiveTerminalAnswersAtOnceWithTheDangerWhichClosingCutsShort
 
 TEST_F(CablageTest, ABoardTakesNoPendingTerminalFromAnotherAndNoneOnceOver) {
     // Another board on the window, its terminal A pending: B on this one only selects.
-    CablageBornes autre(p->fenetre(), kBornes, kConducteurs, kPaires, {&p->f0, &p->f1}, {&p->rouge, &p->bleu});
+    CablageBornes autre(p->fenetre(), kBornes, kConducteurs, kPaires, {&p->rouge, &p->bleu});
     autre.ClicBorne(1);
     ASSERT_EQ(autre.enAttente(), 1);
     clic("ImgB");
@@ -263,6 +263,7 @@ TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) 
             },
     };
     p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, std::move(juge), kPages);
+    p->brancher();
     p->cablage->style.refusPauseMs = 1000;
     const QColor fond = p->Picture1->Point(1000, 375);
 
@@ -372,8 +373,8 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
-                                                     std::vector<bool*>{&p->f0, &p->f1},
                                                      std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        p->brancher();
         c.regler(*p->cablage);
         Vrok().Utilisateur.MaxVV = 0;
         p->Label1->setCaption(QString());
@@ -395,8 +396,8 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
 
     // Already laid: the smile, the waiting face 2 s later, the terminal let go after 5 s.
     p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
-                                                 std::vector<bool*>{&p->f0, &p->f1},
                                                  std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+    p->brancher();
     clic("ImgA");
     clic("ImgB");
     sounds.clear();
@@ -434,8 +435,8 @@ TEST_F(CablageTest, AnAnswersStepsToComeGoWithTheBoardItsOpeningAndItsWindow) {
         SCOPED_TRACE(n++);
         if (!p->IsLoaded()) p->Show();
         p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
-                                                     std::vector<bool*>{&p->f0, &p->f1},
                                                      std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        p->brancher();
         p->cablage->style.refusSonApresMs = 50;
         p->cablage->style.refusPauseMs = 3800;
         Vrok().Utilisateur.MaxVV = 0;

@@ -118,6 +118,7 @@ TEST_F(Ex4Test, EveryPairIsAnsweredAsTheBoardSays) {
     for (int presse = 1; presse <= 12; ++presse)
         for (int attente = 1; attente <= 12; ++attente) {
             for (bool* d : drapeaux) *d = false;
+            w.cablage().setPoses(0);  // the board keeps which conductors are laid
             v.FichierInfo.clear();
             w.cablage().Reinitialiser();
             w.Label1->setCaption(QString());
