@@ -454,6 +454,81 @@ TEST_F(CablageTest, AnAnswersStepsToComeGoWithTheBoardItsOpeningAndItsWindow) {
     }
 }
 
+// The board reports each outcome once, as its signal, at the moment it counts, and scores
+// nothing itself: a board no window has connected leaves the points and the question number
+// as they were, and shows nothing for "already done" nor for a live terminal.
+TEST_F(CablageTest, EachOutcomeIsReportedAsItsSignalAndTheBoardScoresNothingItself) {
+    struct Cas {
+        const char* nom;
+        std::vector<const char*> clics;
+        QStringList signaux;
+        CablageBornes::Mode mode;  // after the clicks
+    };
+    const Cas cas[] = {
+        {"a terminal held", {"ImgA"}, {}, CablageBornes::Mode::BorneTenue},
+        {"a conductor laid", {"ImgA", "ImgB"}, {"pose(0)"}, CablageBornes::Mode::Libre},
+        {"a refused pair", {"ImgB", "ImgC"}, {"refus"}, CablageBornes::Mode::Libre},
+        {"a short circuit", {"ImgD", "ImgB"}, {"court"}, CablageBornes::Mode::Libre},
+        {"earth and neutral", {"ImgC", "ImgD"}, {"terre"}, CablageBornes::Mode::Libre},
+        {"an explanation page", {"ImgD", "ImgA"}, {"page(0)"}, CablageBornes::Mode::Libre},
+        {"the alternative of a laid position", {"ImgA", "ImgB", "ImgC", "ImgA"}, {"pose(0)", "deja"},
+         CablageBornes::Mode::Libre},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
+                                                     std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        CablageBornes& b = *p->cablage;
+        QObject ecoute;
+        QStringList vu;
+        const auto noter = [&vu](const char* nom) { return [&vu, nom] { vu.append(QString::fromLatin1(nom)); }; };
+        QObject::connect(&b, &CablageBornes::conducteurPose, &ecoute, [&vu](int k) { vu.append(QStringLiteral("pose(%1)").arg(k)); });
+        QObject::connect(&b, &CablageBornes::pageErreur, &ecoute, [&vu](int n) { vu.append(QStringLiteral("page(%1)").arg(n)); });
+        QObject::connect(&b, &CablageBornes::danger, &ecoute, [&vu](int T) { vu.append(QStringLiteral("danger(%1)").arg(T)); });
+        QObject::connect(&b, &CablageBornes::paireRefusee, &ecoute, noter("refus"));
+        QObject::connect(&b, &CablageBornes::courtCircuit, &ecoute, noter("court"));
+        QObject::connect(&b, &CablageBornes::terreNeutre, &ecoute, noter("terre"));
+        QObject::connect(&b, &CablageBornes::dejaFait, &ecoute, noter("deja"));
+        QObject::connect(&b, &CablageBornes::annule, &ecoute, noter("annule"));
+        const int16_t question = Vrok().QuestionEnCours, max = Vrok().Utilisateur.MaxVV;
+        p->Label1->setCaption(QString());
+        for (const char* nom : c.clics) clic(nom);
+        advance(10000);
+        EXPECT_EQ(vu, c.signaux);
+        EXPECT_EQ(b.mode(), c.mode);
+        EXPECT_EQ(Vrok().QuestionEnCours, question);
+        EXPECT_EQ(Vrok().Utilisateur.MaxVV, max);
+        if (c.signaux.endsWith(QStringLiteral("deja"))) {
+            EXPECT_EQ(p->Label1->Caption(), QString());
+        }
+        p->cablage.reset();
+    }
+
+    // A live terminal: held for the window's watch, or reported at once; a click beside
+    // the terminals cancels.
+    for (bool immediat : {false, true}) {
+        SCOPED_TRACE(immediat);
+        p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
+                                                     std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        CablageBornes& b = *p->cablage;
+        b.sousTension = [](int T) { return T == 4; };
+        b.dangerImmediat = immediat;
+        QObject ecoute;
+        QStringList vu;
+        QObject::connect(&b, &CablageBornes::danger, &ecoute, [&vu](int T) { vu.append(QStringLiteral("danger(%1)").arg(T)); });
+        QObject::connect(&b, &CablageBornes::annule, &ecoute, [&vu] { vu.append(QStringLiteral("annule")); });
+        clic("ImgD");
+        EXPECT_EQ(b.mode(), immediat ? CablageBornes::Mode::Libre : CablageBornes::Mode::BorneSousTension);
+        EXPECT_EQ(b.enDanger(), !immediat);
+        EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+        b.Annuler();
+        EXPECT_EQ(b.mode(), CablageBornes::Mode::Libre);
+        const QStringList attendu = immediat ? QStringList{"danger(4)", "annule"} : QStringList{"annule"};
+        EXPECT_EQ(vu, attendu);
+        p->cablage.reset();
+    }
+}
+
 // The window's timer counts the countdowns down by its interval: N ticks of a 1 s timer are
 // N * 1000 ms, run out at the tick after the Nth, and stay run out until set again; a part of
 // an interval counts as a whole tick; a held countdown never runs out.
