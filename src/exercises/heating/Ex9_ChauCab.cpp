@@ -72,6 +72,15 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
     Timer1 = addTimer("Timer1", 3000, true);
     Timer1->onTimer = [this] { Timer1_Timer(); };
 
+    creerCablage();
+    // While a terminal waits for its partner: the arrow with a question mark.
+    setMouseIcon(QCursor(Qt::WhatsThisCursor));
+}
+
+Ex9_ChauCab::~Ex9_ChauCab() = default;
+
+// The wiring board, on the tables of Planche.h, answered by banners.
+void Ex9_ChauCab::creerCablage() {
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = nullptr, .message = Label1, .bandeau = Image2},
@@ -106,11 +115,7 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
     // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds is
     // a danger, whatever is in hand.
     cablage_->sousTension = [this](int T) { return BorneAlimentee(T, FilFait); };
-    // While a terminal waits for its partner: the arrow with a question mark.
-    setMouseIcon(QCursor(Qt::WhatsThisCursor));
 }
-
-Ex9_ChauCab::~Ex9_ChauCab() = default;
 
 bool Ex9_ChauCab::Complet() const { return std::all_of(FilFait.begin(), FilFait.end(), [](bool f) { return f; }); }
 

@@ -90,6 +90,21 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     TimerAnimation = addTimer("TimerAnimation", 1000, true);
     TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
 
+    creerCablage();
+
+    // The lesson: its rows, its wait, its own steps in the order of Action.
+    static constexpr void (Ex6_TelRup2::*kActions[])() = {&Ex6_TelRup2::Dessin, &Ex6_TelRup2::Planche,
+                                                          &Ex6_TelRup2::MessagesBrefs, &Ex6_TelRup2::MessagesTenus,
+                                                          &Ex6_TelRup2::Poussoirs};
+    static_assert(std::size(kActions) == kNombreActions);
+    DeclarerLecon({.etapes = Etapes(), .attente = kAttente}, kActions);
+}
+
+Ex6_TelRup2::~Ex6_TelRup2() = default;
+
+// The wiring board, on the tables of Planche.h and the installation's rules, and what the
+// window answers to its outcomes.
+void Ex6_TelRup2::creerCablage() {
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
@@ -136,16 +151,7 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     });
     connect(&c, &CablageBornes::dejaFait, &c, &CablageBornes::DejaFait);
     connect(&c, &CablageBornes::danger, &c, [this] { cablage_->DangerSousTension(); });
-
-    // The lesson: its rows, its wait, its own steps in the order of Action.
-    static constexpr void (Ex6_TelRup2::*kActions[])() = {&Ex6_TelRup2::Dessin, &Ex6_TelRup2::Planche,
-                                                          &Ex6_TelRup2::MessagesBrefs, &Ex6_TelRup2::MessagesTenus,
-                                                          &Ex6_TelRup2::Poussoirs};
-    static_assert(std::size(kActions) == kNombreActions);
-    DeclarerLecon({.etapes = Etapes(), .attente = kAttente}, kActions);
 }
-
-Ex6_TelRup2::~Ex6_TelRup2() = default;
 
 // ---------------------------------------------------------------- load, activation, unload
 

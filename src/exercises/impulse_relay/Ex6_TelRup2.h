@@ -76,6 +76,7 @@ public:
     enum Test : int { kAucun, kCablageFini };
 
 private:
+    void creerCablage();  // the wiring board and the window's answers to it
     bool Activable() const override;
     void PeindreFond() override;
     void PreparerLecon() override;
