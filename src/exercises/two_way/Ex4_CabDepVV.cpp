@@ -65,10 +65,8 @@ constexpr int kClinOuvertMs = 5000, kClinFermeMs = 200;
 
 }  // namespace
 
-Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
-    setMdiChild(true);
-    setBorderStyle(0);
-
+// The drawing, the guide's face and its blink, the text column and the continue button.
+void Ex4_CabDepVV::CreerCadre() {
     Picture1 = addControl<plat::PictureBox>("Picture1");
     Picture1->setBorderStyle(0);
     Picture1->setBackColor(kFondDessin);
@@ -80,7 +78,10 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
                  {.taille = 12, .gras = true, .couleur = QColor(255, 255, 0), .autoSize = true, .alignement = 2});
     B_OK = CreerBoutonSuite();
+}
 
+// The troubleshooting's buttons beside the column and the bet options.
+void Ex4_CabDepVV::CreerMenus() {
     // The longest caption holds in two lines.
     CreerBoutonsReponse(*this, {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6}, 8.25,
                         kLargeurBouton, {580, 560, 560, 560, 560, 570});
@@ -108,7 +109,9 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     Option10p->Click = [this] { Option10p_Click(); };
     Option20p->Click = [this] { Option20p_Click(); };
     Option30p->Click = [this] { Option30p_Click(); };
+}
 
+void Ex4_CabDepVV::CreerDessin() {
     // On the drawing, back to front: measurement pictures with their readings, the
     // terminals, the devices, the short-circuit banner.
     auto image = [this](const char* nom, const Place& p) {
@@ -147,12 +150,11 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     ImgCourtCircuit->setVisible(false);
     // A right press on a device or a reading lets the terminal in hand go, as on the board.
     exercises::LacherAuBoutonDroit(*Picture1, [this] { cablage_->Annuler(); });
+}
 
-    TimerAnimation = addTimer("TimerAnimation", 1000, true);
-    TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
-    TimerTacheRapide = addTimer(QStringLiteral("TimerTâcheRapide"), 100, true);
-    TimerTacheRapide->onTimer = [this] { TimerTacheRapide_Timer(); };
-
+// The wiring board over the drawing: its tables, the model's flags it sets, and how it
+// answers on this installation.
+void Ex4_CabDepVV::CreerPlanche() {
     cablage_ = std::make_unique<exercises::CablageBornes>(
         exercises::CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
                                           .bandeau = ImgCourtCircuit, .famille = Famille::VaEtVient,
@@ -184,6 +186,22 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     c.style.dangerDelaiMessageMs = 6000;
     c.style.dangerInquiet = false;
     c.style.sansEnjeuMuet = true;
+}
+
+Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
+    setMdiChild(true);
+    setBorderStyle(0);
+
+    // The controls, in the order of their creation.
+    CreerCadre();
+    CreerMenus();
+    CreerDessin();
+    TimerAnimation = addTimer("TimerAnimation", 1000, true);
+    TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
+    TimerTacheRapide = addTimer(QStringLiteral("TimerTâcheRapide"), 100, true);
+    TimerTacheRapide->onTimer = [this] { TimerTacheRapide_Timer(); };
+
+    CreerPlanche();
 
     // The lesson: its rows, its wait, its own steps in the order of Action.
     using E = Ex4_CabDepVV;

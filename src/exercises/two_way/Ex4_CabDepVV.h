@@ -144,6 +144,12 @@ public:
     enum Test : int { kAucun, kValide };
 
 private:
+    // The constructor's parts, in the order the controls are created.
+    void CreerCadre();
+    void CreerMenus();
+    void CreerDessin();
+    void CreerPlanche();
+
     void PreparerLecon() override;
     bool LeconDemandee() const override;
     bool TestLecon(int test) override;
