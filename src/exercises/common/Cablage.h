@@ -25,7 +25,7 @@
 //
 //   CablageBornes c({.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
 //                    .bandeau = Image9}, kBornes, kConducteurs, kPaires, {&CouleurTerre, ...});
-//   BrancherPoints(c, points(), Famille::SimpleAllumage);
+//   BrancherReponses(c, points(), Famille::SimpleAllumage);
 //   connect(&c, &CablageBornes::conducteurPose, &c, [this](int k) { ... });
 //   Image1->MouseDown = [this](int, int, float, float) { c.ClicBorne(1); };
 #include <QColor>
