@@ -146,7 +146,8 @@ void Ex4_CabDepVV::Essai() {
     EssaiVaEtVient essai;
     essai.Observer(modele.CircuitVV());
     {
-        const EssaiObserve observe({ImgDG, ImgTab, ImgVVg_Lev, ImgVVd_Lev}, [this, &essai] { essai.Observer(modele.CircuitVV()); });
+        const EssaiObserve observe({ImgDG, ImgTab, ImgVVg_Lev, ImgVVd_Lev},
+                                   [this, &essai] { essai.Observer(modele.CircuitVV()); });
         exercises::AttendreDansScript([&] {
             essai.Observer(modele.CircuitVV());
             return essai.Reussi();

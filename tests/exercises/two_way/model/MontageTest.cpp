@@ -369,7 +369,8 @@ TEST(SurLaPlanche, TheFaultDrawnLiesUnderTheLeftBladeAndPutsTheLampOut) {
     const struct {
         double tirage;
         int16_t panne;
-    } tirages[] = {{0.0, NavetteCoupee}, {0.49, NavetteCoupee}, {0.5, CommutateurDeteriore}, {0.99, CommutateurDeteriore}};
+    } tirages[] = {
+        {0.0, NavetteCoupee}, {0.49, NavetteCoupee}, {0.5, CommutateurDeteriore}, {0.99, CommutateurDeteriore}};
     const struct {
         int16_t levierGauche;
         int16_t borne;
@@ -378,7 +379,8 @@ TEST(SurLaPlanche, TheFaultDrawnLiesUnderTheLeftBladeAndPutsTheLampOut) {
         for (const auto& l : lames)
             for (int16_t droit : {0, 1})
                 for (const auto& t : tirages) {
-                    SCOPED_TRACE(testing::Message() << poses << " levers " << l.levierGauche << droit << " draw " << t.tirage);
+                    SCOPED_TRACE(testing::Message()
+                                 << poses << " levers " << l.levierGauche << droit << " draw " << t.tirage);
                     Montage m = Pose(poses);
                     m.LevierGauche = l.levierGauche;
                     m.LevierDroit = droit;
