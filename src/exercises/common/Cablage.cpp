@@ -33,27 +33,25 @@ constexpr uint32_t kVeilleMs = 50;
 }  // namespace
 
 CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
-                             std::span<const Issue> paires, std::vector<bool*> poses,
-                             std::vector<const QColor*> couleurs, std::span<const PageErreur> pages)
+                             std::span<const Issue> paires, std::vector<const QColor*> couleurs,
+                             std::span<const PageErreur> pages)
     : CablageBornes(f, bornes, Juge{}, pages) {
     const size_t n = bornes.size();
-    juge_.issue = [n, paires, poses](int P, int T) {
+    juge_.issue = [this, n, paires](int P, int T) {
         Issue i = paires[static_cast<size_t>(P - 1) * n + static_cast<size_t>(T - 1)];
-        if (i.siPose >= 0 && !*poses[static_cast<size_t>(i.siPose)]) i.genre = i.sinon;
+        if (i.siPose >= 0 && !pose(i.siPose)) i.genre = i.sinon;
         return i;
     };
-    juge_.poser = [conducteurs, poses](int k) {
+    juge_.poser = [this, conducteurs](int k) {
         const Conducteur& c = conducteurs[static_cast<size_t>(k)];
-        for (size_t j = 0; j < poses.size(); ++j) {
-            if (!(c.bloquants & (1u << j)) || !*poses[j]) continue;
+        if (c.bloquants & poses_) {
             switch (c.siBloque) {
                 case SiBloque::Refus: return Accord{Accord::Refus};
                 case SiBloque::DejaFait: return Accord{Accord::DejaFait};
                 case SiBloque::Rien: return Accord{Accord::Rien};
             }
         }
-        for (size_t j = 0; j < poses.size(); ++j)
-            if (c.marques & (1u << j)) *poses[j] = true;
+        poses_ |= c.marques;
         return Accord{Accord::Pose};
     };
     juge_.dessin = [this, conducteurs, couleurs = std::move(couleurs)](int k) {
@@ -88,49 +86,52 @@ const Borne* CablageBornes::borne(int numero) const {
 }
 
 QString CablageBornes::nomEnAttente() const {
-    const Borne* b = borne(enAttente_);
+    const Borne* b = borne(enAttente());
     return b ? QString::fromLatin1(b->nom) : QString();
 }
 
+void CablageBornes::changerMode(Mode m, int T) {
+    mode_ = m;
+    borne_ = m == Mode::Libre ? 0 : T;
+}
+
 void CablageBornes::selectionner(int T) {
-    enAttente_ = T;
-    tenue_ = 0;
+    changerMode(Mode::BorneTenue, T);
     f_.form->setMousePointer(99);
 }
 
 void CablageBornes::lacher() {
-    enAttente_ = 0;
-    tenue_ = 0;
+    changerMode(Mode::Libre);
     f_.form->setMousePointer(0);
+}
+
+bool CablageBornes::dangereux(int T) const {
+    if (!sousTension) return false;
+    // On a board that answers at once, a conductor held from a terminal that has become
+    // live since (the power came back) is as dangerous as the live terminal itself.
+    return sousTension(T) || (dangerImmediat && mode_ != Mode::Libre && sousTension(borne_));
 }
 
 void CablageBornes::ClicBorne(int T) {
     const Borne* b = borne(T);
     if (!actif || !b) return;
-    if (style.bandeaux) {
-        clicBandeaux(T, *b);
+    if (dangereux(T)) {
+        if (dangerImmediat)
+            emit danger(T);
+        else
+            changerMode(Mode::BorneSousTension, T);  // no anchor, no pointer: the danger watch answers it
         return;
     }
-    // On a board that answers at once, a conductor held from a terminal that has become
-    // live since (the power came back) is as dangerous as the live terminal itself.
-    const bool tenuSousTension = dangerImmediat && enAttente_ != 0 && sousTension && sousTension(enAttente_);
-    if (sousTension && (sousTension(T) || tenuSousTension)) {
-        if (dangerImmediat) {
-            if (style.dangerPhoto)
-                DangerSousTension();
-            else
-                BorneSousTension();
-        } else {
-            // Held, not selected: no anchor, no pointer; the danger watch answers it.
-            enAttente_ = T;
-            tenue_ = T;
-        }
-        return;
-    }
-    const int P = enAttente_;
+    const int P = enAttente();
     // A terminal held while live has no anchor, and one that is live now must not be
     // wired: until the danger watch answers it, a click elsewhere joins nothing to it.
-    if (!dangerImmediat && P != 0 && P != T && (P == tenue_ || (sousTension && sousTension(P)))) return;
+    if (P != 0 && P != T && (mode_ == Mode::BorneSousTension || (!dangerImmediat && sousTension && sousTension(P))))
+        return;
+    // A terminal of no conductor is a wrong pair whatever is held.
+    if (b->ancre < 0) {
+        Erreur();
+        return;
+    }
     if (plat::Control* z = zones_[static_cast<size_t>(T - 1)])
         ancres_[static_cast<size_t>(b->ancre)] = QPointF(z->Left() + b->dx, z->Top() + b->dy);
 
@@ -142,27 +143,30 @@ void CablageBornes::ClicBorne(int T) {
         case Issue::Refus: FilRefuse(); break;
         case Issue::CourtCircuit: CourtCircuit(); break;
         case Issue::TerreNeutre: AlerteTerreNeutre(); break;
-        case Issue::Info: InfoErreur(pages_[static_cast<size_t>(i.n)]); break;
+        case Issue::Info: InfoErreur(i.n); break;
         case Issue::DejaFait:
             lacher();
-            DejaFait();
+            emit dejaFait();
             break;
         case Issue::Erreur: Erreur(); break;
     }
 }
 
 bool CablageBornes::enDanger() const {
-    return enAttente_ != 0 && (enAttente_ == tenue_ || (sousTension && sousTension(enAttente_)));
+    return mode_ == Mode::BorneSousTension || (mode_ == Mode::BorneTenue && sousTension && sousTension(borne_));
 }
 
-void CablageBornes::Annuler() { lacher(); }
+void CablageBornes::Annuler() {
+    lacher();
+    emit annule();
+}
 
 void CablageBornes::Reinitialiser() {
     couper();
     f_.form->setMousePointer(0);
 }
 
-// The steps of the last feedback still come (the last conductor's sound and score).
+// The steps of the last answer still come (the last conductor's sound and score).
 void CablageBornes::Terminer() {
     lacher();
     actif = false;
@@ -175,8 +179,8 @@ void CablageBornes::poser(int k) {
         case Accord::Pose: break;
         case Accord::Rien: return;
         case Accord::Refus: FilRefuse(false); return;
-        case Accord::DejaFait: DejaFait(); return;
-        case Accord::Info: InfoErreur(pages_[static_cast<size_t>(a.page)]); return;
+        case Accord::DejaFait: emit dejaFait(); return;
+        case Accord::Info: InfoErreur(a.page); return;
     }
     traces_ |= uint64_t{1} << k;
     if (a.redessiner) {
@@ -185,60 +189,10 @@ void CablageBornes::poser(int k) {
     } else {
         TracerFil(k);
     }
-    ensuite(style.filSonApresMs, [this] { scorerFil(); });
-}
-
-void CablageBornes::scorerFil() {
-    M_Vrok2& v = Vrok();
-    son("Bravo.wav");
-    PointsAction& p = points();
-    p.gagnes = p.enJeu;
-    // Otherwise after the scoring: the conductor counts under the question it was placed at.
-    if (style.questionAvantScore) v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
-    CompterPoints(f_.famille, p.enJeu, p.gagnes);
-    if (!style.questionAvantScore) v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
-    if (style.bandeaux) suivreScore();
-}
-
-// A board of banners: the click is judged at once, then its answer stays for a pause
-// during which other clicks are taken (each restarting the pause).
-void CablageBornes::clicBandeaux(int T, const Borne& b) {
-    if (sousTension && sousTension(T)) {
-        // A terminal the supply feeds is never worked on, with or without a conductor in
-        // hand: the danger, nothing left in hand, and nothing scored.
-        DangerSousTension([this] {
-            f_.form->setMousePointer(0);
-            ensuite(style.pauseClicMs, [this] {
-                if (actif) f_.message->setVisible(false);
-            }, FinClic);
-        });
-        return;
-    }
-    const int P = enAttente_;
-    const Issue i = b.ancre < 0 ? Issue{Issue::Erreur} : P == 0 ? Issue{Issue::Selection} : issue(P, T);
-    if (i.genre == Issue::Selection || i.genre == Issue::Fil) {
-        if (plat::Control* z = zones_[static_cast<size_t>(T - 1)])
-            ancres_[static_cast<size_t>(b.ancre)] = QPointF(z->Left() + b.dx, z->Top() + b.dy);
-    }
-    if (i.genre == Issue::Selection)
-        selectionner(T);
-    else if (i.genre == Issue::Fil)
-        poser(i.n);
-    else
-        Erreur();
-    // Once the wiring is over its last message stays.
-    ensuite(style.pauseClicMs, [this, T] {
-        if (!actif) return;
-        f_.message->setVisible(false);
-        f_.bandeau->setVisible(false);
-        if (f_.bandeauDejaFait && T != style.borneGardeDejaFait) f_.bandeauDejaFait->setVisible(false);
-    }, FinClic);
-}
-
-void CablageBornes::suivreScore() {
-    // The totals reach the panels with every score (NoterQuestion); the question number
-    // a banner click may have moved on is shown here.
-    EcrirePanneau(13, QString::number(Vrok().QuestionEnCours));
+    Ensuite(style.filSonApresMs, [this, k] {
+        style.son("Bravo.wav");
+        emit conducteurPose(k);
+    });
 }
 
 // ---------------------------------------------------------------- the drawing
@@ -284,7 +238,7 @@ void CablageBornes::RetracerFils() {
     }
 }
 
-// ---------------------------------------------------------------- feedback routines
+// ---------------------------------------------------------------- answers
 
 void CablageBornes::Visage(int slot) { PeindreVisage(*f_.visage, slot); }
 
@@ -296,22 +250,11 @@ void CablageBornes::message(int id, const QColor& couleur, bool centre) {
     l.setVisible(true);
 }
 
-void CablageBornes::manque() {
-    points().gagnes = 0;
-    compterManque();
-}
-
-void CablageBornes::compterManque() {
-    const PointsAction& p = points();
-    if (style.sansEnjeuMuet && p.enJeu == 0) return;
-    CompterPoints(f_.famille, p.enJeu, p.gagnes);
-}
-
 // ---------------------------------------------------------------- timed steps
 
 bool CablageBornes::coupe() const { return Vrok().Arret || !f_.form->IsLoaded(); }
 
-void CablageBornes::ensuite(int ms, std::function<void()> suite, Cle cle) {
+void CablageBornes::Ensuite(int ms, std::function<void()> suite, Cle cle) {
     if (coupe()) {
         couper();
         return;
@@ -362,19 +305,11 @@ void CablageBornes::couper() {
     suites_.clear();
     if (veille_) pompe.cancel(veille_);
     veille_ = 0;
-    enAttente_ = 0;
-    tenue_ = 0;
+    changerMode(Mode::Libre);
     if (danger_) {
         danger_ = false;
         plat::UnloadIfLoaded<CX_Danger>();
     }
-}
-
-void CablageBornes::son(const char* fichier) {
-    if (style.sonDirect)
-        SonDirect(QString::fromLatin1(fichier));
-    else
-        Son(fichier);
 }
 
 void CablageBornes::FilRefuse(bool lacherApres) {
@@ -384,12 +319,11 @@ void CablageBornes::FilRefuse(bool lacherApres) {
     Visage(visages::Pensif);
     message(163, v.CouleurErreur);
     if (style.refusDelaiMessageMs) DelaiMessageMs = *style.refusDelaiMessageMs;
-    ensuite(style.refusSonApresMs, [this, lacherApres] {
-        points().gagnes = 0;
-        son("Reflechir.wav");
-        compterManque();
+    Ensuite(style.refusSonApresMs, [this, lacherApres] {
+        style.son("Reflechir.wav");
+        emit paireRefusee();
         if (style.refusVisageApres >= 0) Visage(style.refusVisageApres);
-        ensuite(style.refusPauseMs, [this, lacherApres] {
+        Ensuite(style.refusPauseMs, [this, lacherApres] {
             if (f_.minuterie) {
                 f_.message->setVisible(false);
                 f_.minuterie->setEnabled(true);
@@ -403,21 +337,15 @@ void CablageBornes::CourtCircuit() {
     M_Vrok2& v = Vrok();
     if (avantCourtCircuit) avantCourtCircuit();
     Visage(visages::Effraye);
-    if (style.courtSonApresMs <= 0) son("Explosion.wav");
+    if (style.courtSonApresMs <= 0) style.son("Explosion.wav");
     DelaiVisageMs = style.courtDelaiVisageMs;
     f_.bandeau->setVisible(true);
     DelaiBandeauMs = style.courtDelaiBandeauMs;
     message(160, v.CouleurErreur);
-    ensuite(style.courtSonApresMs, [this] {
-        if (style.courtSonApresMs > 0) son("Explosion.wav");
+    Ensuite(style.courtSonApresMs, [this] {
+        if (style.courtSonApresMs > 0) style.son("Explosion.wav");
         DelaiMessageMs = style.courtDelaiMessageMs;
-        if (style.courtSansEnjeu) {
-            PointsAction& p = points();
-            p.gagnes = 0;
-            NoterQuestion(p.enJeu, p.gagnes);
-        } else {
-            manque();
-        }
+        emit courtCircuit();
         f_.message->setCaption(TexteLangue(161));
         lacher();
     });
@@ -433,7 +361,7 @@ void CablageBornes::AlerteTerreNeutre() {
     l.setForeColor(v.CouleurErreur);
     l.setVisible(true);
     DelaiMessageMs = 4000;
-    manque();
+    emit terreNeutre();
     lacher();
 }
 
@@ -448,14 +376,17 @@ void CablageBornes::BorneSousTension() {
     danger_ = true;
     Son("Cri.wav");
     if (avantDanger) avantDanger();
-    if (style.dangerInquiet) VisageInquiet();
-    ensuite(style.dangerAvantMs, [this] {
+    if (style.dangerVisage >= 0) {
+        Visage(style.dangerVisage);
+        DelaiVisageMs = 5000;
+    }
+    Ensuite(style.dangerAvantMs, [this] {
         M_Vrok2& v = Vrok();
-        message(170, style.dangerInquiet ? v.CouleurErreur : f_.message->ForeColor());
-        DelaiMessageMs = style.dangerDelaiMessageMs;
+        message(170, style.dangerVisage >= 0 ? v.CouleurErreur : f_.message->ForeColor());
+        if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
         if (style.dangerAvantMs > 0) lacher();
         // The trainee closing the picture does not shorten the danger; closing the frame does.
-        ensuite(kDureeDanger, [this] { finDanger(); }, FinDanger);
+        Ensuite(kDureeDanger, [this] { finDanger(); }, FinDanger);
     });
 }
 
@@ -464,36 +395,33 @@ void CablageBornes::finDanger() {
     plat::UnloadIfLoaded<CX_Danger>();
 }
 
-void CablageBornes::InfoErreur(const PageErreur& page) {
+void CablageBornes::InfoErreur(int n) {
+    const PageErreur& page = pages_[static_cast<size_t>(n)];
     if (page.pauseSonMs > 0) {
         lacher();
         OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
-        ensuite(page.pauseSonMs, [this, son = page.son] {
-            if (son) this->son(son);
-            manque();
+        Ensuite(page.pauseSonMs, [this, n, son = page.son] {
+            if (son) style.son(son);
+            emit pageErreur(n);
         });
         return;
     }
-    if (page.son) son(page.son);
+    if (page.son) style.son(page.son);
     OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
     lacher();
-    manque();
+    emit pageErreur(n);
 }
 
 void CablageBornes::DejaFait() {
     M_Vrok2& v = Vrok();
-    if (style.bandeaux) {
-        if (f_.bandeauDejaFait) f_.bandeauDejaFait->setVisible(true);
-        return;
-    }
     DelaiVisageMs = style.dejaDelaiVisageMs;
     Visage(visages::Sourire);
     message(221, v.CouleurEnonce);
     DelaiMessageMs = style.dejaDelaiMessageMs;
     Son("Reflechir.wav");
-    ensuite(style.dejaPause1Ms, [this] {
+    Ensuite(style.dejaPause1Ms, [this] {
         Visage(visages::Attente);
-        ensuite(style.dejaPause2Ms, [this] { lacher(); });
+        Ensuite(style.dejaPause2Ms, [this] { lacher(); });
     });
 }
 
@@ -503,22 +431,21 @@ void CablageBornes::Erreur() {
     f_.message->setCaption(TexteLangue(348));
     f_.message->setVisible(true);
     f_.bandeau->setVisible(true);
-    manque();
-    suivreScore();
+    emit erreur();
 }
 
 void CablageBornes::DangerSousTension(std::function<void()> apres) {
     plat::Default<CX_Danger>().Show();
     // The picture goes whichever way this ends, the frame closing included.
     danger_ = true;
-    ensuite(100, [this, apres] {
+    Ensuite(100, [this, apres] {
         SonDirect(QStringLiteral("Cri.wav"));  // heard even when the frame is closing
         if (avantDanger) avantDanger();
-        ensuite(1000, [this, apres] {
+        Ensuite(1000, [this, apres] {
             message(style.dangerMessage, Vrok().CouleurErreur);
-            if (style.dangerPhoto) DelaiMessageMs = style.dangerDelaiMessageMs;
+            if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
             lacher();  // the conductor in hand is dropped
-            ensuite(kDureeDanger, [this, apres] {
+            Ensuite(kDureeDanger, [this, apres] {
                 finDanger();
                 if (apres) apres();
             }, FinDanger);
@@ -526,7 +453,38 @@ void CablageBornes::DangerSousTension(std::function<void()> apres) {
     });
 }
 
+// ---------------------------------------------------------------- the usual scores
+
+void CompterFil(PointsAction& p, Famille famille) {
+    M_Vrok2& v = Vrok();
+    p.gagnes = p.enJeu;
+    // The conductor counts under the question it was laid at.
+    CompterPoints(famille, p.enJeu, p.gagnes);
+    v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
+}
+
+void CompterManque(PointsAction& p, Famille famille) {
+    p.gagnes = 0;
+    CompterPoints(famille, p.enJeu, p.gagnes);
+}
+
+void BrancherReponses(CablageBornes& c, PointsAction& points, Famille famille) {
+    PointsAction* p = &points;
+    QObject::connect(&c, &CablageBornes::conducteurPose, &c, [p, famille](int) { CompterFil(*p, famille); });
+    const auto manque = [p, famille] { CompterManque(*p, famille); };
+    QObject::connect(&c, &CablageBornes::paireRefusee, &c, manque);
+    QObject::connect(&c, &CablageBornes::courtCircuit, &c, manque);
+    QObject::connect(&c, &CablageBornes::terreNeutre, &c, manque);
+    QObject::connect(&c, &CablageBornes::pageErreur, &c, manque);
+    QObject::connect(&c, &CablageBornes::erreur, &c, manque);
+    QObject::connect(&c, &CablageBornes::dejaFait, &c, &CablageBornes::DejaFait);
+    QObject::connect(&c, &CablageBornes::danger, &c, [&c] { c.BorneSousTension(); });
+}
+
+void SonImmediat(const char* fichier) { SonDirect(QString::fromLatin1(fichier)); }
+
 // ---------------------------------------------------------------- shared
+
 
 bool CablageBornes::Ecouler(std::optional<int>& delai, int ms) {
     if (!delai) return false;

@@ -1,31 +1,36 @@
 #pragma once
 // Wiring an installation on its drawing, terminal by terminal (`CablageBornes`), as every
-// wiring exercise does it. The trainee clicks a terminal: it waits for its partner (the
-// board's pending terminal, enAttente() or by name nomEnAttente()) and the window shows
-// the terminal pointer. The second click is judged by the board's pair
-// table: it draws and scores a conductor, or answers with a refusal, a short circuit,
-// the earth-neutral warning, an explanation page or "already done". A click on the
+// wiring exercise does it. The trainee clicks a terminal: the board holds it, waiting for
+// its partner (mode(), enAttente() or by name nomEnAttente()) and the window shows the
+// terminal pointer. The second click is judged by the board's pair table: it draws a
+// conductor, or answers with a refusal, a short circuit, the earth-neutral warning, an
+// explanation page, "already done" or, on a board of banners, an error. A click on the
 // drawing cancels.
 //
 // Each exercise describes its board as data: its terminals (zone and anchor), its
 // conductors (terminals, colour, route, what blocks them), its pair table, its pages.
 // What the board's rules say at a second click (the pair's answer, whether a conductor
 // may be laid over those laid, how it is drawn) is the board's judge (Juge): a board
-// described by its tables alone gets the judge that reads them; a board with rules of its
-// own gives its own judge. The feedback routines are the engine's; their delays and
-// pauses are the window's (StyleRetours), and the window's timer counts the delays down.
-// A click handler never waits: what a feedback does after a pause is one of the board's
-// timed steps, run by the clock once the pause is over; clicks are taken meanwhile, as
-// ever. Closing the frame (Arret) or the window, or Reinitialiser, drops the steps still
-// to come (the danger picture goes, nothing is left pending).
-// A laid conductor wins the stake of the window's points; a miss wins nothing of it.
+// described by its tables alone gets the judge that reads them (and keeps which
+// conductors are laid: pose(k)); a board with rules of its own gives its own judge.
+//
+// The board shows its answers (faces, messages, sounds, the short-circuit picture, with
+// the delays and pauses of its StyleRetours) and reports what happened as signals, at the
+// moment the outcome counts: the window connects them to its scoring, its question number
+// and whatever else it answers with (the danger, "already done"). The window's timer
+// counts the delays down. A click handler never waits: what an answer does after a pause
+// is one of the board's timed steps, run by the clock once the pause is over; clicks are
+// taken meanwhile, as ever. Closing the frame (Arret) or the window, or Reinitialiser,
+// drops the steps still to come (the danger picture goes, nothing is left pending).
 //
 //   CablageBornes c({.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-//                    .bandeau = Image9, .famille = Famille::SimpleAllumage, .points = points()},
-//                   kBornes, kConducteurs, kPaires, {&Fil1_6, ...}, {&CouleurTerre, ...});
+//                    .bandeau = Image9}, kBornes, kConducteurs, kPaires, {&CouleurTerre, ...});
+//   BrancherReponses(c, points(), Famille::SimpleAllumage);
+//   connect(&c, &CablageBornes::conducteurPose, &c, [this](int k) { ... });
 //   Image1->MouseDown = [this](int, int, float, float) { c.ClicBorne(1); };
 #include <QColor>
 #include <QCursor>
+#include <QObject>
 #include <QPointF>
 #include <QString>
 
@@ -59,8 +64,8 @@ struct Pas {
 // A terminal: a transparent click zone (named as the window names it) over a point of
 // the drawing. Its anchor, where conductors attach, is the zone's Left + dx, Top + dy;
 // it always writes the same anchor slot (0 = A, 1 = B, 2 = C, 3 = D). A terminal with
-// no slot (-1) belongs to no conductor: on a board answered by banners every click on
-// it is wrong, and it never becomes pending.
+// no slot (-1) belongs to no conductor: every click on it is a wrong pair (Issue::Erreur),
+// and it never becomes pending.
 struct Borne {
     int16_t numero;  // 1 to n, in table order
     const char* nom;
@@ -144,95 +149,87 @@ struct Juge {
     std::function<Dessin(int k)> dessin;
 };
 
-// The delays (in ms, counted down by the window's timer), faces and pauses of the feedback
-// routines. The defaults are the simple-lighting wiring's; DejaFait's are the two-way
-// wiring's.
+// How a board plays its answers' sounds: as the lessons play them (the default), or at
+// once, heard even while the frame closes (SonImmediat).
+void Son(const char* fichier);
+void SonImmediat(const char* fichier);
+
+// The delays (in ms, counted down by the window's timer), faces, pauses, texts and sounds
+// of the board's answers. The defaults are the simple-lighting wiring's; DejaFait's are the
+// two-way wiring's.
 struct StyleRetours {
-    // A countdown left empty is not set by the refusal.
+    // A countdown left empty is not set by the answer.
     std::optional<int> refusDelaiVisageMs = 3000, refusDelaiMessageMs = 4000;
-    int16_t refusVisageApres = -1;  // face painted once the miss is recorded (-1: none)
+    int16_t refusVisageApres = -1;  // face painted once the refusal counts (-1: none)
     int refusPauseMs = 0;           // the first terminal stays pending meanwhile
     int courtDelaiVisageMs = 1000, courtDelaiBandeauMs = 3000, courtDelaiMessageMs = 4000;
     int dejaDelaiVisageMs = 12000, dejaDelaiMessageMs = 4000;
     int dejaPause1Ms = 2000, dejaPause2Ms = 3000;
-    // The live-terminal answer: a pause before its message (the pending terminal is
-    // dropped after it), the message's delay, and whether the worried face comes with the
-    // message in the error colour (otherwise the message line keeps its colour).
+    // The live-terminal answer (BorneSousTension): a pause before its message (the pending
+    // terminal is dropped after it), and the face that comes at once (-1: none); with a
+    // face the message is in the error colour, without one the message line keeps its
+    // colour.
     int dangerAvantMs = 0;
-    int dangerDelaiMessageMs = 12000;
-    bool dangerInquiet = true;
-    // A miss with nothing at stake records nothing (no mood face, no sound), so that the
-    // question it falls under can still be scored when something is staked on it.
-    bool sansEnjeuMuet = false;
-    // A board whose answers take a moment: the sound of a laid conductor, a refusal or a
-    // short circuit comes that long after it shows (0: at once); the question is counted
-    // on before the conductor is scored; a short circuit is noted with nothing staked on
-    // it; the live-terminal answer is the danger picture's (DangerSousTension) with
-    // `dangerMessage`; the sounds play even while the frame closes.
-    int filSonApresMs = 0, refusSonApresMs = 0, courtSonApresMs = 0;
-    bool questionAvantScore = false;
-    bool courtSansEnjeu = false;
-    bool dangerPhoto = false;
+    int16_t dangerVisage = visages::Inquiet;
+    // The danger picture's answer (DangerSousTension): its message.
     int16_t dangerMessage = 347;
-    bool sonDirect = false;
-    // A board answered by banners, with no guide (the heating board): a wrong pair shows
-    // "ERREUR" and the error banner (`bandeau`), a conductor laid again the done banner,
-    // each a miss; a live terminal, touched with or without a conductor in hand, is a
-    // danger that scores nothing. Every click ends with a pause, after which the
-    // message and the banners are hidden (the click on `borneGardeDejaFait` leaves the
-    // done banner). The score panels and the question panel follow every score.
-    bool bandeaux = false;
-    int pauseClicMs = 2000;
-    int16_t borneGardeDejaFait = 0;
+    // The danger's message countdown, either answer (empty: not set).
+    std::optional<int> dangerDelaiMessageMs = 12000;
+    // The sound of a laid conductor, a refusal or a short circuit comes that long after it
+    // shows (0: at once); the outcome counts with its sound.
+    int filSonApresMs = 0, refusSonApresMs = 0, courtSonApresMs = 0;
+    void (*son)(const char* fichier) = &Son;
 };
 
-
-class CablageBornes {
+class CablageBornes : public QObject {
+    Q_OBJECT
 public:
     // What the board acts on in its window.
     struct Fenetre {
-        plat::Form* form;            // the pointer shows on the whole window
-        plat::PictureBox* dessin;    // conductors are drawn on it
-        plat::PictureBox* visage;    // the guide's face
-        plat::Label* message;        // the message line
-        plat::Image* bandeau;        // the short-circuit picture (the error banner on a board of banners)
-        shell::Famille famille;      // whose pair of points the misses and wires go to
-        plat::Image* bandeauDejaFait = nullptr;  // on a board of banners
+        plat::Form* form;          // the pointer shows on the whole window
+        plat::PictureBox* dessin;  // conductors are drawn on it
+        plat::PictureBox* visage;  // the guide's face
+        plat::Label* message;      // the message line
+        plat::Image* bandeau;      // the short-circuit picture (the error banner on a board of banners)
         // The window's countdown timer, on a window whose countdowns would cut a refusal
         // short: it stops while the refusal shows, and the refusal hides its message itself.
         plat::Timer* minuterie = nullptr;
-        // The window's points (FenetreExercice::points()): the stake the wires and misses
-        // score.
-        PointsAction& points;
     };
 
-    // The tables are kept by reference (static data of the window); `poses` are the
-    // window's placed flags and `couleurs` its conductor colours, by index. The judge
-    // reads them: the pair table, conditions resolved; a conductor blocked by one placed
-    // answers as its `siBloque` says, otherwise it marks its `marques` placed; it is drawn
-    // along its route in its colour.
+    // What the board holds in hand, changed in one place (changerMode).
+    enum class Mode : uint8_t {
+        Libre,             // nothing
+        BorneTenue,        // a terminal waiting for its partner; the terminal pointer shows
+        BorneSousTension,  // a live terminal, held for the window's danger watch: it has no
+                           // anchor and joins nothing
+    };
+
+    // The tables are kept by reference (static data of the window); `couleurs` are the
+    // window's conductor colours, by index. The judge reads them: the pair table,
+    // conditions resolved on the conductors laid; a conductor blocked by one laid answers
+    // as its `siBloque` says, otherwise it marks its `marques` laid; it is drawn along its
+    // route in its colour.
     CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
-                  std::span<const Issue> paires, std::vector<bool*> poses, std::vector<const QColor*> couleurs,
+                  std::span<const Issue> paires, std::vector<const QColor*> couleurs,
                   std::span<const PageErreur> pages = {});
     // A board with rules of its own.
     CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages = {});
     // The table judge refers to its board: a board stays where it was made.
     CablageBornes(const CablageBornes&) = delete;
     CablageBornes& operator=(const CablageBornes&) = delete;
-    ~CablageBornes();
+    ~CablageBornes() override;
 
     // ---- the protocol
-    // The terminal handler: terminal T clicked. A terminal that `sousTension` says is
-    // live only becomes pending (the window's danger watch answers it), or, with
-    // `dangerImmediat`, gets BorneSousTension at once. Nothing is judged while the board
-    // is not `actif`.
+    // The terminal handler: terminal T clicked. A live terminal (dangereux) is only held
+    // for the window's danger watch, or, with `dangerImmediat`, reported at once (danger).
+    // Nothing is judged while the board is not `actif`.
     void ClicBorne(int T);
-    // A click on the drawing beside the terminals: nothing pending, default pointer.
+    // A click on the drawing beside the terminals: nothing held, default pointer (annule).
     void Annuler();
-    // Nothing pending, no timed step to come, and the default pointer: a board that opens
+    // Nothing held, no timed step to come, and the default pointer: a board that opens
     // again takes nothing from its last opening.
     void Reinitialiser();
-    // The wiring is over: nothing pending, and clicks on the terminals are no longer judged.
+    // The wiring is over: nothing held, and clicks on the terminals are no longer judged.
     void Terminer();
 
     std::function<bool(int T)> sousTension;  // terminal T is live now
@@ -241,23 +238,32 @@ public:
     int couleurTerre = -1;
     bool dangerImmediat = false;
     bool actif = true;
-    // Run by the live-terminal answer before it waits (the window hides its texts), and
+    // Run by the live-terminal answers before they wait (the window hides its texts), and
     // by the short circuit first of all.
     std::function<void()> avantDanger, avantCourtCircuit;
     StyleRetours style;
 
-    // The first terminal clicked, waiting for its partner (or held while live): 1 to n, or
-    // 0 when none; by name, empty when none. It goes with the board, so a board never
-    // takes one from another.
-    int enAttente() const { return enAttente_; }
+    Mode mode() const { return mode_; }
+    // The terminal held (waiting for its partner, or held while live): 1 to n, or 0 when
+    // none; by name, empty when none. It goes with the board, so a board never takes one
+    // from another.
+    int enAttente() const { return mode_ == Mode::Libre ? 0 : borne_; }
     QString nomEnAttente() const;
-    // The terminal pending is live, or was held while live: the danger watch answers it.
+    // The terminal held is live, or was held while live: the danger watch answers it.
     bool enDanger() const;
-    // The points the board scores: the window's.
-    PointsAction& points() { return f_.points; }
+    // A click on terminal T now touches a live conductor: T is live, or, on a board that
+    // answers at once, the terminal in hand has become live since it was taken.
+    bool dangereux(int T) const;
     QPointF ancre(int slot) const { return ancres_[static_cast<size_t>(slot)]; }
     // The outcome of terminal T clicked with P pending, as the judge gives it.
     Issue issue(int P, int T) const { return juge_.issue(P, T); }
+    // On a board described by its tables: conductor k is laid (or marked laid with an
+    // alternative of its position); bit k of poses().
+    bool pose(int k) const { return (poses_ >> k) & 1u; }
+    uint32_t poses() const { return poses_; }
+    // The conductors laid set anew (bit k: conductor k), nothing drawn nor reported: an
+    // installation that starts again, or one given as it stands.
+    void setPoses(uint32_t poses) { poses_ = poses; }
 
     // ---- the drawing
     // Conductor k along its route, from the anchors the last clicks stored.
@@ -266,7 +272,7 @@ public:
     // it now (the drawing was repainted).
     void RetracerFils();
 
-    // ---- feedback routines
+    // ---- answers
     // A refusal. The pending terminal stays pending during its pause and is let go after
     // it; with `lacherApres` false (a conductor the judge refused: both terminals were let
     // go when the pair was made), a terminal clicked during the pause stays pending.
@@ -274,14 +280,18 @@ public:
     void CourtCircuit();
     void AlerteTerreNeutre();
     void VisageInquiet();
+    // A live terminal touched: the danger picture, the scream, the face and "Coupez le
+    // courant" as the style says; the picture goes after 5 s.
     void BorneSousTension();
-    void InfoErreur(const PageErreur& page);
+    void InfoErreur(int page);
+    // Already done: the smile, "Déjà fait", the waiting face; the terminal held is let go
+    // after its pauses.
     void DejaFait();
-    // ---- on a board of banners
-    void Erreur();  // "ERREUR", the error banner, a miss
-    // A live terminal touched: the danger picture, the scream, "DANGER, borne sous
-    // tension.", any conductor in hand dropped; the picture goes after 5 s, or at once when
-    // the frame closes. `apres` runs once the picture has gone after its 5 s.
+    // A wrong pair on a board of banners: "ERREUR" and the error banner.
+    void Erreur();
+    // A live terminal touched: the danger picture, the scream, the style's danger message,
+    // any conductor in hand dropped; the picture goes after 5 s, or at once when the frame
+    // closes. `apres` runs once the picture has gone after its 5 s.
     void DangerSousTension(std::function<void()> apres = {});
 
     // Countdowns of the message, the face and the short-circuit picture, in ms. The
@@ -296,33 +306,42 @@ public:
 
     void Visage(int slot);
 
-    // Timed steps still to come (a feedback not over yet).
+    // Runs `suite` `ms` from now, by the clock, unless the frame or the window closes
+    // first (then, or when it has already, the steps to come are dropped). A step given a
+    // key replaces the one of that key still to come.
+    enum Cle : uint8_t { Sans, FinDanger, FinClic };
+    void Ensuite(int ms, std::function<void()> suite, Cle cle = Sans);
+    // Timed steps still to come (an answer not over yet).
     bool enCours() const { return !suites_.empty(); }
+
+signals:
+    // What happened, reported when it counts (once its sound is heard). The window scores
+    // it (BrancherReponses gives the usual scores) and answers with what it wants.
+    void conducteurPose(int k);  // conductor k laid and drawn
+    void paireRefusee();         // a pair, or the conductor it names, refused: a miss
+    void courtCircuit();         // a short circuit, its explosion heard: a miss
+    void terreNeutre();          // earth joined to neutral, the warning shown: a miss
+    void pageErreur(int page);   // a wrong pair explained by a page: a miss
+    void erreur();               // a wrong pair on a board of banners, shown: a miss
+    // Answered by the window: nothing is shown by the board.
+    void dejaFait();  // the conductor is laid already (nothing held any more)
+    void danger(int T);  // terminal T touched live, on a board that answers at once
+    void annule();    // the click beside the terminals: nothing held any more
 
 private:
     const Borne* borne(int numero) const;
     QPointF ancreDessinee(const Borne& b) const;
     void tracer(const Dessin& d, QPointF depart, QPointF arrivee);
-    void son(const char* fichier);
+    void changerMode(Mode m, int T = 0);
     void selectionner(int T);
     void lacher();  // nothing pending, default pointer
     void poser(int k);
-    void manque();  // a miss: nothing won of the stake
-    void compterManque();  // the miss scored (or not, with nothing at stake)
-    void clicBandeaux(int T, const Borne& b);
-    void scorerFil();   // a laid conductor's sound and score
-    void finDanger();   // the danger picture goes
-    void suivreScore();  // the score panels and the question number, after every score
     void message(int id, const QColor& couleur, bool centre = true);
-    // Runs `suite` `ms` from now, by the clock, unless the frame or the window closes
-    // first (then, or when it has already, the steps to come are dropped: couper). A step
-    // given a key replaces the one of that key still to come.
-    enum Cle : uint8_t { Sans, FinDanger, FinClic };
-    void ensuite(int ms, std::function<void()> suite, Cle cle = Sans);
     bool coupe() const;  // the frame or the window is closing
     void couper();       // the steps to come dropped: nothing pending, the danger picture gone
     void veiller();      // a beat's look at the frame while steps are to come
     void executer(int id);
+    void finDanger();  // the danger picture goes
     struct Suite {
         int id;     // the pump's
         int serie;  // the board's
@@ -331,8 +350,8 @@ private:
     };
     std::vector<Suite> suites_;
     int serie_ = 0;
-    int veille_ = 0;        // the pump's id of the next look (0: none)
-    bool danger_ = false;   // the board showed the danger picture and it is to go
+    int veille_ = 0;       // the pump's id of the next look (0: none)
+    bool danger_ = false;  // the board showed the danger picture and it is to go
 
     Fenetre f_;
     std::span<const Borne> bornes_;
@@ -341,9 +360,19 @@ private:
     std::vector<plat::Control*> zones_;
     std::array<QPointF, 4> ancres_{};
     uint64_t traces_ = 0;  // conductors drawn (an alternative marked placed is not)
-    int enAttente_ = 0;    // the pending terminal (0: none)
-    int tenue_ = 0;        // the terminal held while live, for the danger watch (0: none)
+    uint32_t poses_ = 0;   // conductors laid, on a board described by its tables
+    Mode mode_ = Mode::Libre;
+    int borne_ = 0;  // the terminal held (0 in Libre)
 };
+
+// The usual scores of a board's outcomes, connected, with the usual answers to the two
+// the window answers: a laid conductor wins the stake of `points` and then counts the
+// question on (CompterFil); a refused pair, a short circuit, the earth-neutral warning, an
+// explanation page and a wrong pair are misses (CompterManque); "already done" is the
+// board's DejaFait, a live terminal its BorneSousTension.
+void BrancherReponses(CablageBornes& c, PointsAction& points, shell::Famille famille);
+void CompterFil(PointsAction& points, shell::Famille famille);
+void CompterManque(PointsAction& points, shell::Famille famille);
 
 // The terminal pointer: a dark-blue arrow outlined in white, hot spot at its tip.
 QCursor PointeurBorne();

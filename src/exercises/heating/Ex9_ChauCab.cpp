@@ -5,6 +5,7 @@
 #include "exercises/common/Disposition.h"
 #include "exercises/heating/Disposition.h"
 #include "platform/Pictures.h"
+#include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Script.h"
 #include "shell/Sequenceur.h"
@@ -21,6 +22,11 @@ namespace {
 const QColor kTexte(244, 248, 214);
 // Each conductor laid wins this many points.
 constexpr int16_t kPointsParFil = 10;
+// Every answer on the board stays this long after its click, then its texts and banners go
+// (a click meanwhile starts the pause again).
+constexpr int kPauseClicMs = 2000;
+// The second terminal of a pair drawn on coil terminal A leaves "Dejà fait" on show.
+constexpr int kBorneGardeDejaFait = 21;
 
 }  // namespace
 
@@ -66,26 +72,50 @@ Ex9_ChauCab::Ex9_ChauCab() : FenetreExercice(shell::Famille::Chauffage) {
     Timer1 = addTimer("Timer1", 3000, true);
     Timer1->onTimer = [this] { Timer1_Timer(); };
 
-    std::vector<bool*> poses;
-    for (bool& f : FilFait) poses.push_back(&f);
-    using exercises::CablageBornes;
-    cablage_ = std::make_unique<CablageBornes>(
-        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = nullptr, .message = Label1, .bandeau = Image2,
-                               .famille = shell::Famille::Chauffage, .bandeauDejaFait = Image3, .points = points()}, kBornes, kFils,
-        Paires(), std::move(poses),
-        std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre});
-    cablage_->style.bandeaux = true;
-    cablage_->couleurTerre = 3;
-    // The second terminal of a pair drawn on coil terminal A leaves "Dejà fait" on show.
-    cablage_->style.borneGardeDejaFait = 21;
-    // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds is
-    // a danger, whatever is in hand.
-    cablage_->sousTension = [this](int T) { return BorneAlimentee(T, FilFait); };
+    creerCablage();
     // While a terminal waits for its partner: the arrow with a question mark.
     setMouseIcon(QCursor(Qt::WhatsThisCursor));
 }
 
 Ex9_ChauCab::~Ex9_ChauCab() = default;
+
+// The wiring board, on the tables of Planche.h, answered by banners.
+void Ex9_ChauCab::creerCablage() {
+    using exercises::CablageBornes;
+    cablage_ = std::make_unique<CablageBornes>(
+        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = nullptr, .message = Label1, .bandeau = Image2},
+        kBornes, kFils, Paires(), std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre});
+    CablageBornes& c = *cablage_;
+    c.couleurTerre = 3;
+    // Every live terminal is answered at once by the danger picture (its message has no countdown).
+    c.dangerImmediat = true;
+    c.style.dangerDelaiMessageMs = std::nullopt;
+    // The board answers by banners: a conductor laid again shows "Dejà fait", a wrong pair
+    // "ERREUR" (the board's Erreur), each score followed on the question panel.
+    connect(&c, &CablageBornes::conducteurPose, &c, [this](int) {
+        for (size_t k = 0; k < FilFait.size(); ++k) FilFait[k] = cablage_->pose(static_cast<int>(k));
+        CompterFil(points(), shell::Famille::Chauffage);
+        SuivreQuestion();
+    });
+    connect(&c, &CablageBornes::erreur, &c, [this] {
+        CompterManque(points(), shell::Famille::Chauffage);
+        SuivreQuestion();
+    });
+    connect(&c, &CablageBornes::dejaFait, &c, [this] { Image3->setVisible(true); });
+    // A terminal the supply feeds is never worked on, with or without a conductor in hand:
+    // the danger, nothing left in hand, nothing scored; the pause once the picture has gone.
+    connect(&c, &CablageBornes::danger, &c, [this] {
+        cablage_->DangerSousTension([this] {
+            setMousePointer(0);
+            cablage_->Ensuite(kPauseClicMs, [this] {
+                if (cablage_->actif) Label1->setVisible(false);
+            }, CablageBornes::FinClic);
+        });
+    });
+    // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds is
+    // a danger, whatever is in hand.
+    cablage_->sousTension = [this](int T) { return BorneAlimentee(T, FilFait); };
+}
 
 bool Ex9_ChauCab::Complet() const { return std::all_of(FilFait.begin(), FilFait.end(), [](bool f) { return f; }); }
 
@@ -113,9 +143,29 @@ void Ex9_ChauCab::PreparerLecon() {
 void Ex9_ChauCab::Form_Unload(int&) {
     Timer1->setEnabled(false);
     FilFait = {};
+    cablage_->setPoses(0);
 }
 
-void Ex9_ChauCab::ClicBorne(int T) { cablage_->ClicBorne(T); }
+// The click is judged at once, then its answer stays for a pause during which other clicks
+// are taken (each restarting the pause); a danger's pause follows its picture.
+void Ex9_ChauCab::ClicBorne(int T) {
+    exercises::CablageBornes& c = *cablage_;
+    if (!c.actif) return;
+    const bool danger = c.dangereux(T);
+    c.ClicBorne(T);
+    if (danger) return;
+    // Once the wiring is over its last message stays.
+    c.Ensuite(kPauseClicMs, [this, T] {
+        if (!cablage_->actif) return;
+        Label1->setVisible(false);
+        Image2->setVisible(false);
+        if (T != kBorneGardeDejaFait) Image3->setVisible(false);
+    }, exercises::CablageBornes::FinClic);
+}
+
+// The totals reach the panels with every score (NoterQuestion); the question number a
+// click has moved on is shown here.
+void Ex9_ChauCab::SuivreQuestion() { EcrirePanneau(13, QString::number(Vrok().QuestionEnCours)); }
 
 void Ex9_ChauCab::Picture1_MouseDown(int Button, int, float, float) {
     // A click beside the terminals leaves the conductor in hand; the right button lets it go.

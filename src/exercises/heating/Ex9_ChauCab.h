@@ -41,7 +41,8 @@ public:
     plat::Label* Label6;
     plat::Timer* Timer1;  // the completion test
 
-    // -- the conductors' colours and their flags (Fil11_26Fait ... Fil34_36Fait)
+    // -- the conductors' colours and their flags (Fil11_26Fait ... Fil34_36Fait), which
+    // follow the conductors the board has laid
     QColor CouleurNeutre, CouleurPhase, CouleurRetour, CouleurTerre;
     std::array<bool, kNbFils> FilFait{};
     bool Complet() const;
@@ -59,6 +60,7 @@ public:
     static constexpr uint32_t kColonne = 0x3e;
 
 private:
+    void creerCablage();  // the wiring board and the window's answers to it
     bool Activable() const override;
     // Once per opening, before the instructions: each conductor's stake, the conductors' colours.
     void PreparerLecon() override;
@@ -66,6 +68,8 @@ private:
     void Terminer();
     // A press on a terminal or beside them: the right button lets go of the terminal pending.
     void BoutonDroit(int Button);
+    // After every score: the question number on its panel.
+    void SuivreQuestion();
     void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;
 
     std::unique_ptr<exercises::CablageBornes> cablage_;

@@ -90,34 +90,7 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
     TimerAnimation = addTimer("TimerAnimation", 1000, true);
     TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
 
-    cablage_ = std::make_unique<exercises::CablageBornes>(
-        exercises::CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-                                          .bandeau = Image[ImgBandeau], .famille = Famille::Telerupteur,
-                                          .minuterie = TimerAnimation, .points = points()},
-        kBornes, JugePlanche(installation.regles), kPages);
-    exercises::CablageBornes& c = *cablage_;
-    // While both breakers are closed every terminal of the installation is live: touching
-    // one is answered at once, whatever is pending.
-    c.sousTension = [this](int T) { return installation.BorneSousTension(T); };
-    c.dangerImmediat = true;
-    c.avantDanger = [this] { Masquer(kColonne); };
-    c.avantCourtCircuit = [this] {
-        Vrok().AnimationActive = false;
-        Masquer(kColonne);
-    };
-    exercises::StyleRetours& s = c.style;
-    s.filSonApresMs = 70;
-    s.refusSonApresMs = 50;
-    s.courtSonApresMs = 100;
-    s.refusDelaiVisageMs = s.refusDelaiMessageMs = std::nullopt;
-    s.refusVisageApres = exercises::visages::Attente2;
-    s.refusPauseMs = 3800;
-    s.questionAvantScore = true;
-    s.courtSansEnjeu = true;
-    s.dangerPhoto = true;
-    s.dangerMessage = 170;
-    s.dangerDelaiMessageMs = 5000;
-    s.sonDirect = true;
+    creerCablage();
 
     // The lesson: its rows, its wait, its own steps bound by name.
     static constexpr exercises::ActionLiee<Ex6_TelRup2> kActions[] = {
@@ -132,6 +105,57 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
 }
 
 Ex6_TelRup2::~Ex6_TelRup2() = default;
+
+// The wiring board, on the tables of Planche.h and the installation's rules, and what the
+// window answers to its outcomes.
+void Ex6_TelRup2::creerCablage() {
+    using exercises::CablageBornes;
+    cablage_ = std::make_unique<CablageBornes>(
+        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
+                               .bandeau = Image[ImgBandeau], .minuterie = TimerAnimation},
+        kBornes, JugePlanche(installation.regles), kPages);
+    CablageBornes& c = *cablage_;
+    // While both breakers are closed every terminal of the installation is live: touching
+    // one is answered at once, whatever is pending, by the danger picture.
+    c.sousTension = [this](int T) { return installation.BorneSousTension(T); };
+    c.dangerImmediat = true;
+    c.avantDanger = [this] { Masquer(kColonne); };
+    c.avantCourtCircuit = [this] {
+        Vrok().AnimationActive = false;
+        Masquer(kColonne);
+    };
+    exercises::StyleRetours& s = c.style;
+    s.filSonApresMs = 70;
+    s.refusSonApresMs = 50;
+    s.courtSonApresMs = 100;
+    s.refusDelaiVisageMs = s.refusDelaiMessageMs = std::nullopt;
+    s.refusVisageApres = exercises::visages::Attente2;
+    s.refusPauseMs = 3800;
+    s.dangerMessage = 170;
+    s.dangerDelaiMessageMs = 5000;
+    // The answers' sounds are heard even while the frame closes.
+    s.son = &exercises::SonImmediat;
+    // The question is counted on before the conductor is scored; a short circuit is noted
+    // with nothing staked on it.
+    connect(&c, &CablageBornes::conducteurPose, &c, [this] {
+        M_Vrok2& v = Vrok();
+        exercises::PointsAction& p = points();
+        p.gagnes = p.enJeu;
+        v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
+        CompterPoints(Famille::Telerupteur, p.enJeu, p.gagnes);
+    });
+    const auto manque = [this] { exercises::CompterManque(points(), Famille::Telerupteur); };
+    connect(&c, &CablageBornes::paireRefusee, &c, manque);
+    connect(&c, &CablageBornes::terreNeutre, &c, manque);
+    connect(&c, &CablageBornes::pageErreur, &c, manque);
+    connect(&c, &CablageBornes::courtCircuit, &c, [this] {
+        exercises::PointsAction& p = points();
+        p.gagnes = 0;
+        NoterQuestion(p.enJeu, p.gagnes);
+    });
+    connect(&c, &CablageBornes::dejaFait, &c, &CablageBornes::DejaFait);
+    connect(&c, &CablageBornes::danger, &c, [this] { cablage_->DangerSousTension(); });
+}
 
 // ---------------------------------------------------------------- load, activation, unload
 

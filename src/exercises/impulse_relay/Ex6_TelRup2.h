@@ -82,6 +82,7 @@ public:
     };
 
 private:
+    void creerCablage();  // the wiring board and the window's answers to it
     bool Activable() const override;
     void PeindreFond() override;
     void PreparerLecon() override;

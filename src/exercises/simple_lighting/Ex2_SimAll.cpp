@@ -191,16 +191,22 @@ void Ex2_SimAll::Form_Unload(int& Cancel) {
 
 void Ex2_SimAll::creerCablage() {
     cablage_ = std::make_unique<CablageBornes>(
-        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-                               .bandeau = Image9, .famille = Famille::SimpleAllumage, .points = points()},
+        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9},
         BornesPlanche(), ConducteursPlanche(), PairesPlanche(),
-        // In the board's order of conductors (FilPlanche) and of colours (CouleurFil).
-        std::vector<bool*>{&modele.Fil1_6, &modele.Fil3_8, &modele.Fil2_4, &modele.Fil2_5, &modele.Fil4_7, &modele.Fil5_7},
+        // In the board's order of colours (CouleurFil).
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour});
-    cablage_->couleurTerre = 0;
+    CablageBornes& c = *cablage_;
+    c.couleurTerre = 0;
     // With the power on, the junction box's terminals and whatever the conductors laid join
     // to the phase are live: touching one is held for the script's danger watch.
-    cablage_->sousTension = [this](int T) { return modele.BorneSousTension(T); };
+    c.sousTension = [this](int T) { return modele.BorneSousTension(T); };
+    // The installation's conductors are those the board has laid, in its order (FilPlanche).
+    connect(&c, &CablageBornes::conducteurPose, &c, [this] {
+        bool* const fils[] = {&modele.Fil1_6, &modele.Fil3_8, &modele.Fil2_4,
+                              &modele.Fil2_5, &modele.Fil4_7, &modele.Fil5_7};
+        for (int k = 0; k < 6; ++k) *fils[k] = cablage_->pose(k);
+    });
+    BrancherReponses(c, points(), Famille::SimpleAllumage);
 }
 
 void Ex2_SimAll::BorneMouseDown(int T, int Button) {

@@ -1,7 +1,5 @@
 #include "exercises/two_way/Ex4_CabDepVV.h"
 
-#include <array>
-
 #include "exercises/common/Disposition.h"
 #include "exercises/two_way/Installation.h"
 #include "exercises/common/Guide.h"
@@ -65,20 +63,10 @@ constexpr int kReposMs = 10000;
 // The guide's blink: eyes open, then closed.
 constexpr int kClinOuvertMs = 5000, kClinFermeMs = 200;
 
-// The ten conductor flags in the order of the board's conductors.
-template <class Fenetre>
-auto Drapeaux(Fenetre& w) {
-    return std::array{&w.RelieBD_N_Sp_N,     &w.RelieBD_T_Sp_T,     &w.RelieBD_P_VVg_C, &w.RelieBD_P_VVd_C,
-                      &w.RelieVVg_Ng_VVd_Ng, &w.RelieVVg_Ng_VVd_Nd, &w.RelieVVg_Nd_VVd_Nd, &w.RelieVVg_Nd_VVd_Ng,
-                      &w.RelieSp_P_VVg_C,    &w.RelieSp_P_VVd_C};
-}
-
 }  // namespace
 
-Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
-    setMdiChild(true);
-    setBorderStyle(0);
-
+// The drawing, the guide's face and its blink, the text column and the continue button.
+void Ex4_CabDepVV::CreerCadre() {
     Picture1 = addControl<plat::PictureBox>("Picture1");
     Picture1->setBorderStyle(0);
     Picture1->setBackColor(kFondDessin);
@@ -90,7 +78,10 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9},
                  {.taille = 12, .gras = true, .couleur = QColor(255, 255, 0), .autoSize = true, .alignement = 2});
     B_OK = CreerBoutonSuite();
+}
 
+// The troubleshooting's buttons beside the column and the bet options.
+void Ex4_CabDepVV::CreerMenus() {
     // The longest caption holds in two lines.
     CreerBoutonsReponse(*this, {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6}, 8.25,
                         kLargeurBouton, {580, 560, 560, 560, 560, 570});
@@ -118,7 +109,9 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     Option10p->Click = [this] { Option10p_Click(); };
     Option20p->Click = [this] { Option20p_Click(); };
     Option30p->Click = [this] { Option30p_Click(); };
+}
 
+void Ex4_CabDepVV::CreerDessin() {
     // On the drawing, back to front: measurement pictures with their readings, the
     // terminals, the devices, the short-circuit banner.
     auto image = [this](const char* nom, const Place& p) {
@@ -157,28 +150,23 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     ImgCourtCircuit->setVisible(false);
     // A right press on a device or a reading lets the terminal in hand go, as on the board.
     exercises::LacherAuBoutonDroit(*Picture1, [this] { cablage_->Annuler(); });
+}
 
-    TimerAnimation = addTimer("TimerAnimation", 1000, true);
-    TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
-    TimerTacheRapide = addTimer(QStringLiteral("TimerTâcheRapide"), 100, true);
-    TimerTacheRapide->onTimer = [this] { TimerTacheRapide_Timer(); };
-
-    cablage_ = std::make_unique<exercises::CablageBornes>(
-        exercises::CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-                                          .bandeau = ImgCourtCircuit, .famille = Famille::VaEtVient,
-                                          .points = points()},
-        BornesVV(),
-        ConducteursVV(), PairesVV(), [this] {
-            const auto d = Drapeaux(*this);
-            return std::vector<bool*>(d.begin(), d.end());
-        }(),
+// The wiring board over the drawing: its tables, how it answers on this installation, and
+// what the window does with its outcomes (the model follows the conductors laid).
+void Ex4_CabDepVV::CreerPlanche() {
+    using exercises::CablageBornes;
+    cablage_ = std::make_unique<CablageBornes>(
+        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
+                               .bandeau = ImgCourtCircuit},
+        BornesVV(), ConducteursVV(), PairesVV(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes, &CouleurRetour},
         PagesVV());
-    exercises::CablageBornes& c = *cablage_;
+    CablageBornes& c = *cablage_;
     c.couleurTerre = 0;
     // With both breakers closed every terminal is live: touching one is answered at once.
     c.dangerImmediat = true;
-    c.sousTension = [this](int T) { return two_way::BorneSousTension(CircuitVV(), T); };
+    c.sousTension = [this](int T) { return modele.BorneSousTension(T); };
     c.avantDanger = [this] {
         Label1->setVisible(false);
         Label2->setVisible(false);
@@ -192,8 +180,42 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     c.style.courtDelaiMessageMs = 3000;
     c.style.dangerAvantMs = 1000;
     c.style.dangerDelaiMessageMs = 6000;
-    c.style.dangerInquiet = false;
-    c.style.sansEnjeuMuet = true;
+    c.style.dangerVisage = -1;
+    // The installation's conductors are those the board has laid, in its order.
+    connect(&c, &CablageBornes::conducteurPose, &c, [this] {
+        const auto d = modele.Drapeaux();
+        for (int k = 0; k < kNombreFils; ++k) *d[static_cast<size_t>(k)] = cablage_->pose(k);
+        exercises::CompterFil(points(), Famille::VaEtVient);
+    });
+    // A miss with nothing at stake records nothing, so that the question it falls under can
+    // still be scored when something is staked on it.
+    const auto manque = [this] {
+        exercises::PointsAction& p = points();
+        p.gagnes = 0;
+        if (p.enJeu != 0) CompterPoints(Famille::VaEtVient, p.enJeu, p.gagnes);
+    };
+    connect(&c, &CablageBornes::paireRefusee, &c, manque);
+    connect(&c, &CablageBornes::courtCircuit, &c, manque);
+    connect(&c, &CablageBornes::terreNeutre, &c, manque);
+    connect(&c, &CablageBornes::pageErreur, &c, manque);
+    connect(&c, &CablageBornes::dejaFait, &c, &CablageBornes::DejaFait);
+    connect(&c, &CablageBornes::danger, &c, [this] { cablage_->BorneSousTension(); });
+}
+
+Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
+    setMdiChild(true);
+    setBorderStyle(0);
+
+    // The controls, in the order of their creation.
+    CreerCadre();
+    CreerMenus();
+    CreerDessin();
+    TimerAnimation = addTimer("TimerAnimation", 1000, true);
+    TimerAnimation->onTimer = [this] { TimerAnimation_Timer(); };
+    TimerTacheRapide = addTimer(QStringLiteral("TimerTâcheRapide"), 100, true);
+    TimerTacheRapide->onTimer = [this] { TimerTacheRapide_Timer(); };
+
+    CreerPlanche();
 
     // The lesson: its rows, its wait, its own steps bound by name.
     using E = Ex4_CabDepVV;
@@ -237,7 +259,7 @@ void Ex4_CabDepVV::Form_Load() {
     CouleurNavettes = QBColor(5);
     CouleurRetour = QColor(255, 128, 0);  // orange: the lamp return
     v.HauteurInfo = 1.0f;
-    LevierGauche = 1;
+    modele.LevierGauche = 1;
     v.TabImages[14] = plat::Picture::Load(QStringLiteral("CX_Visage3.bmp"));
     v.TabImages[19] = plat::Picture::Load(QStringLiteral("CX_Visage9.bmp"));
     v.TabImages[20] = plat::Picture::Load(QStringLiteral("CX_Visage10.bmp"));
@@ -270,22 +292,6 @@ void Ex4_CabDepVV::Form_Unload(int& Cancel) {
 }
 
 // ---------------------------------------------------------------- helpers
-
-bool Ex4_CabDepVV::SousTension() const { return two_way::SousTension(DisjoncteurAbonneOuvert, DisjoncteurTableauOuvert); }
-
-Poses Ex4_CabDepVV::PosesVV() const {
-    Poses p = 0;
-    const auto d = Drapeaux(*this);
-    for (int k = 0; k < kNombreFils; ++k)
-        if (*d[static_cast<size_t>(k)]) p |= Bit(k);
-    return p;
-}
-
-bool Ex4_CabDepVV::CablageTermine() const { return Complete(PosesVV()); }
-
-Circuit Ex4_CabDepVV::CircuitVV() const {
-    return {PosesVV(), LevierGauche, LevierDroit, SousTension(), Panne, BornePanne};
-}
 
 QString Ex4_CabDepVV::Legende(const plat::CommandButton& b) {
     QString t = b.Caption();
@@ -323,9 +329,8 @@ void Ex4_CabDepVV::BorneMouseDown(int T, int Button) {
     const int P = c.enAttente();
     if (P != 0 && P != T && !c.sousTension(T) && !c.sousTension(P)) {
         const exercises::Issue i = c.issue(P, T);
-        const Poses poses = PosesVV();
-        if (i.genre == exercises::Issue::Fil && (poses & Bit(i.n)) == 0 && !Acceptable(poses, i.n)) {
-            c.InfoErreur(PagesVV()[kPageRegle]);
+        if (i.genre == exercises::Issue::Fil && modele.FilRefuse(i.n)) {
+            c.InfoErreur(kPageRegle);
             return;
         }
     }
@@ -341,63 +346,42 @@ void Ex4_CabDepVV::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
     if (Button == 2) cablage_->Annuler();
 }
 
+// Each device shows its new position: the subscriber breaker's picture while closed, the
+// board's while the supply is cut, the operated lever's while a blade is on Nd.
 void Ex4_CabDepVV::ImgDG_Click() {
-    if (DisjoncteurAbonneOuvert) {
-        ImgDG->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
-        DisjoncteurAbonneOuvert = false;
-    } else {
-        ImgDG->setPicture(plat::Picture());
-        DisjoncteurAbonneOuvert = true;
-    }
+    modele.BasculerDisjoncteurAbonne();
+    ImgDG->setPicture(modele.DisjoncteurAbonneOuvert ? plat::Picture()
+                                                     : plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
     exercises::Son("Declenche.wav");
-    ActualiserInstallation();
+    AfficherLampe();
 }
 
 void Ex4_CabDepVV::ImgTab_Click() {
-    if (DisjoncteurTableauOuvert) {
-        ImgTab->setPicture(plat::Picture());
-        DisjoncteurTableauOuvert = false;
-    } else {
-        ImgTab->setPicture(plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")));
-        DisjoncteurTableauOuvert = true;
-    }
+    modele.BasculerDisjoncteurTableau();
+    ImgTab->setPicture(modele.DisjoncteurTableauOuvert ? plat::Picture::Load(QStringLiteral("CX_TabGen.bmp"))
+                                                       : plat::Picture());
     exercises::Son("Declenche.wav");
-    ActualiserInstallation();
+    AfficherLampe();
 }
 
 void Ex4_CabDepVV::ImgVVg_Lev_Click() {
     exercises::Son("Declenche.wav");
-    if (LevierGauche != 0) {
-        LevierGauche = 0;
-        ImgVVg_Lev->setPicture(plat::Picture::Load(QString::fromLatin1(kLevierActionne)));
-    } else {
-        LevierGauche = 1;
-        ImgVVg_Lev->setPicture(plat::Picture());
-    }
-    ActualiserInstallation();
+    modele.BasculerLevierGauche();
+    ImgVVg_Lev->setPicture(modele.LevierGauche == 0 ? plat::Picture::Load(QString::fromLatin1(kLevierActionne))
+                                                    : plat::Picture());
+    AfficherLampe();
 }
 
 void Ex4_CabDepVV::ImgVVd_Lev_Click() {
     exercises::Son("Declenche.wav");
-    if (LevierDroit != 0) {
-        LevierDroit = 0;
-        ImgVVd_Lev->setPicture(plat::Picture());
-    } else {
-        LevierDroit = 1;
-        ImgVVd_Lev->setPicture(plat::Picture::Load(QString::fromLatin1(kLevierActionne)));
-    }
-    ActualiserInstallation();
-}
-
-void Ex4_CabDepVV::ActualiserInstallation() {
+    modele.BasculerLevierDroit();
+    ImgVVd_Lev->setPicture(modele.LevierDroit != 0 ? plat::Picture::Load(QString::fromLatin1(kLevierActionne))
+                                                   : plat::Picture());
     AfficherLampe();
-    // The test is passed once a breaker or a lever has lit the lamp.
-    if (Vrok().QuestionEnCours == 21 && Panne == SansPanne && LampeAllumee && LampeTestee == 0) LampeTestee = 1;
 }
 
 void Ex4_CabDepVV::AfficherLampe() {
-    LampeAllumee = two_way::LampeAllumee(CircuitVV());
-    ImgSpot->setPicture(LampeAllumee ? plat::Picture::Load(QStringLiteral("CX_Spot.bmp")) : plat::Picture());
+    ImgSpot->setPicture(modele.LampeAllumee() ? plat::Picture::Load(QStringLiteral("CX_Spot.bmp")) : plat::Picture());
 }
 
 // ---------------------------------------------------------------- timers
@@ -435,7 +419,7 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
 
 void Ex4_CabDepVV::TimerTacheRapide_Timer() {
     if (Vrok().QuestionEnCours != 22) return;
-    const Lectures l = LecturesVoltmetre(CircuitVV());
+    const Lectures l = modele.LecturesVoltmetre();
     // A voltmeter put on the installation always shows what it reads, 220 V or 0 V: a
     // blank display would read as a meter not connected. Nothing shows where none was put.
     const auto afficher = [](plat::Image& lecture, const plat::Image& voltmetre, bool tension) {

@@ -79,27 +79,12 @@ public:
 
     exercises::CablageBornes& cablage() { return *cablage_; }
 
+    // -- the installation: conductors laid, levers, breakers and the fault drawn
+    Montage modele;
+
     // -- fields
     QColor CouleurNavettes, CouleurNeutre, CouleurPhase, CouleurTerre, CouleurRetour;
-    bool DisjoncteurAbonneOuvert = false;
-    bool DisjoncteurTableauOuvert = false;
-    bool SousTension() const;
-    // The ten conductor flags, one per conductor the board can lay: set once it is laid.
-    bool RelieBD_N_Sp_N = false, RelieBD_T_Sp_T = false;
-    bool RelieBD_P_VVg_C = false, RelieBD_P_VVd_C = false;
-    bool RelieVVg_Ng_VVd_Ng = false, RelieVVg_Ng_VVd_Nd = false;
-    bool RelieVVg_Nd_VVd_Nd = false, RelieVVg_Nd_VVd_Ng = false;
-    bool RelieSp_P_VVg_C = false, RelieSp_P_VVd_C = false;
-    Poses PosesVV() const;        // the conductors laid, by the flags
-    bool CablageTermine() const;  // they make a whole correct installation
-    // The installation now: conductors, levers, breakers and the fault drawn.
-    Circuit CircuitVV() const;
-    int16_t LevierGauche = 0, LevierDroit = 0;
-    int16_t Panne = 0;
-    int16_t BornePanne = VVg_Ng;  // the left traveller terminal where the fault lies
-    int16_t DiagnosticDirect = 0;
-    int16_t LampeTestee = 0;
-    bool LampeAllumee = false;
+    int16_t DiagnosticDirect = 0;  // 1 once the diagnosis is chosen without measuring: the bets' captions
     int ReposMs = 0;  // since the guide last blinked, while the lesson waits
     int16_t CompteurClignements = 0;
     int DiagnosticChoisi = 0;  // the caption id of the diagnosis given, 0 before
@@ -125,8 +110,7 @@ public:
     void TimerTacheRapide_Timer();
 
     // -- routines
-    void ActualiserInstallation();  // after a breaker or a lever moved
-    void AfficherLampe();           // the lamp as the installation lights it
+    void AfficherLampe();  // the lamp as the installation lights it, after a device moved
     void Clignement();
     void Cligner();  // a blink started, nothing waits for it
     void EffacerBoutons();
@@ -160,6 +144,12 @@ public:
     enum Test : int { kAucun, kValide };
 
 private:
+    // The constructor's parts, in the order the controls are created.
+    void CreerCadre();
+    void CreerMenus();
+    void CreerDessin();
+    void CreerPlanche();
+
     void PreparerLecon() override;
     bool LeconDemandee() const override;
     bool TestLecon(int test) override;

@@ -102,7 +102,7 @@ void Ex4_CabDepVV::Cablage() {
             for (plat::Label* l : {Label2, Label3, Label4, Label5}) l->setVisible(false);
             reference_ = 2 * v.PointsExercice;
         }
-        return CablageTermine();
+        return modele.CablageTermine();
     });
 }
 
@@ -145,11 +145,12 @@ void Ex4_CabDepVV::Essai() {
     v.AnimationActive = true;
     // The test succeeds once the lamp has been switched by each commutator.
     EssaiVaEtVient essai;
-    essai.Observer(CircuitVV());
+    essai.Observer(modele.CircuitVV());
     {
-        const EssaiObserve observe({ImgDG, ImgTab, ImgVVg_Lev, ImgVVd_Lev}, [this, &essai] { essai.Observer(CircuitVV()); });
+        const EssaiObserve observe({ImgDG, ImgTab, ImgVVg_Lev, ImgVVd_Lev},
+                                   [this, &essai] { essai.Observer(modele.CircuitVV()); });
         exercises::AttendreDansScript([&] {
-            essai.Observer(CircuitVV());
+            essai.Observer(modele.CircuitVV());
             return essai.Reussi();
         });
     }
@@ -176,9 +177,8 @@ void Ex4_CabDepVV::TirerPanne() {
     points() = {};
     Masquer(kColonne);
     plat::Randomize();
-    Panne = static_cast<int16_t>(2 * plat::Rnd() + 1);
-    BornePanne = static_cast<int16_t>(LameGauche(LevierGauche));
-    ActualiserInstallation();
+    modele.TirerPanne(plat::Rnd());
+    AfficherLampe();
 }
 
 // The trainee measures as he likes, gives a diagnosis and bets on it, the guide's
@@ -195,7 +195,7 @@ void Ex4_CabDepVV::Pari() {
     Vrok().AnimationActive = false;
     for (plat::OptionButton* o : {Option10p, Option20p, Option30p}) o->setEnabled(false);
     exercises::PointsAction& p = points();
-    p.gagnes = DiagnosticChoisi == DiagnosticJuste(Panne) ? p.enJeu : int16_t{0};
+    p.gagnes = DiagnosticChoisi == DiagnosticJuste(modele.Panne) ? p.enJeu : int16_t{0};
     CompterPoints(Famille::VaEtVient, p.enJeu, p.gagnes);
 }
 
@@ -206,7 +206,7 @@ void Ex4_CabDepVV::Reponse() {
     EffacerBoutons();
     for (plat::OptionButton* o : {Option10p, Option20p, Option30p}) o->setVisible(false);
     LigneTexte(T(1, 245, C::Enonce, Place::Garde));
-    LigneTexte(T(2, DiagnosticJuste(Panne), C::Bravo));
+    LigneTexte(T(2, DiagnosticJuste(modele.Panne), C::Bravo));
     LigneTexte(T(3, gagne ? 254 : 255, gagne ? C::Bravo : C::Erreur));
 }
 

@@ -129,4 +129,58 @@ Lectures LecturesVoltmetre(const Circuit& c) {
     return l;
 }
 
+// ---------------------------------------------------------------- the installation on the board
+
+namespace {
+
+// The flags of a montage, const or not, in the order of the conductors.
+template <class M>
+auto DrapeauxDe(M& m) {
+    return std::array{&m.RelieBD_N_Sp_N,     &m.RelieBD_T_Sp_T,     &m.RelieBD_P_VVg_C,    &m.RelieBD_P_VVd_C,
+                      &m.RelieVVg_Ng_VVd_Ng, &m.RelieVVg_Ng_VVd_Nd, &m.RelieVVg_Nd_VVd_Nd, &m.RelieVVg_Nd_VVd_Ng,
+                      &m.RelieSp_P_VVg_C,    &m.RelieSp_P_VVd_C};
+}
+
+}  // namespace
+
+std::array<bool*, kNombreFils> Montage::Drapeaux() { return DrapeauxDe(*this); }
+
+Poses Montage::PosesVV() const {
+    Poses p = 0;
+    const auto d = DrapeauxDe(*this);
+    for (int k = 0; k < kNombreFils; ++k)
+        if (*d[static_cast<size_t>(k)]) p |= Bit(k);
+    return p;
+}
+
+bool Montage::CablageTermine() const { return Complete(PosesVV()); }
+
+bool Montage::FilRefuse(int k) const {
+    const Poses poses = PosesVV();
+    return (poses & Bit(k)) == 0 && !Acceptable(poses, k);
+}
+
+bool Montage::SousTension() const { return two_way::SousTension(DisjoncteurAbonneOuvert, DisjoncteurTableauOuvert); }
+
+Circuit Montage::CircuitVV() const { return {PosesVV(), LevierGauche, LevierDroit, SousTension(), Panne, BornePanne}; }
+
+bool Montage::LampeAllumee() const { return two_way::LampeAllumee(CircuitVV()); }
+
+bool Montage::BorneSousTension(int t) const { return two_way::BorneSousTension(CircuitVV(), t); }
+
+Lectures Montage::LecturesVoltmetre() const { return two_way::LecturesVoltmetre(CircuitVV()); }
+
+void Montage::BasculerDisjoncteurAbonne() { DisjoncteurAbonneOuvert = !DisjoncteurAbonneOuvert; }
+
+void Montage::BasculerDisjoncteurTableau() { DisjoncteurTableauOuvert = !DisjoncteurTableauOuvert; }
+
+void Montage::BasculerLevierGauche() { LevierGauche = LevierGauche != 0 ? 0 : 1; }
+
+void Montage::BasculerLevierDroit() { LevierDroit = LevierDroit != 0 ? 0 : 1; }
+
+void Montage::TirerPanne(double tirage) {
+    Panne = static_cast<int16_t>(2 * tirage + 1);
+    BornePanne = static_cast<int16_t>(LameGauche(LevierGauche));
+}
+
 }  // namespace two_way

@@ -12,6 +12,7 @@
 // A conductor is laid exactly when it closes no loop with those laid and the laid
 // conductors with it still belong to one of these layouts. So the sixth conductor laid
 // always completes a working installation, and whatever was laid can still be finished.
+#include <array>
 #include <cstdint>
 
 namespace two_way {
@@ -131,5 +132,52 @@ struct Lectures {
     bool operator==(const Lectures&) const = default;
 };
 Lectures LecturesVoltmetre(const Circuit& c);
+
+// ---------------------------------------------------------------- the installation on the board
+
+// The installation as the trainee has it in the exercise: the conductors laid, the two
+// levers, the two breakers and the fault drawn, with what they make (the circuit, the
+// lamp, the live terminals, the readings). The window shows it and forwards the clicks
+// on the devices; the board lays the conductors through their flags (Drapeaux).
+struct Montage {
+    // The ten conductor flags, one per conductor the board can lay: set once it is laid.
+    bool RelieBD_N_Sp_N = false, RelieBD_T_Sp_T = false;
+    bool RelieBD_P_VVg_C = false, RelieBD_P_VVd_C = false;
+    bool RelieVVg_Ng_VVd_Ng = false, RelieVVg_Ng_VVd_Nd = false;
+    bool RelieVVg_Nd_VVd_Nd = false, RelieVVg_Nd_VVd_Ng = false;
+    bool RelieSp_P_VVg_C = false, RelieSp_P_VVd_C = false;
+    // The levers' positions (LameGauche, LameDroite): the left one is put at rest (1) when
+    // the window opens, the right one rests at 0.
+    int16_t LevierGauche = 0, LevierDroit = 0;
+    bool DisjoncteurAbonneOuvert = false;
+    bool DisjoncteurTableauOuvert = false;
+    int16_t Panne = SansPanne;
+    int16_t BornePanne = VVg_Ng;  // the left traveller terminal where the fault lies
+
+    // The flags in the order of the conductors (Fil).
+    std::array<bool*, kNombreFils> Drapeaux();
+    Poses PosesVV() const;        // the conductors laid, by the flags
+    bool CablageTermine() const;  // they make a whole correct installation
+    // Conductor k is refused: it is not laid yet and the board's rule (Acceptable) does
+    // not let it join those laid.
+    bool FilRefuse(int k) const;
+
+    bool SousTension() const;
+    // The installation now: conductors, levers, breakers and the fault drawn.
+    Circuit CircuitVV() const;
+    bool LampeAllumee() const;
+    bool BorneSousTension(int t) const;
+    Lectures LecturesVoltmetre() const;
+
+    // A click on a device: it changes position.
+    void BasculerDisjoncteurAbonne();
+    void BasculerDisjoncteurTableau();
+    void BasculerLevierGauche();
+    void BasculerLevierDroit();
+    // The fault drawn, `tirage` in [0, 1): below one half a traveller cut, else the
+    // commutator damaged; either on the traveller the left blade rests on now, so that a
+    // lamp lit goes out with it.
+    void TirerPanne(double tirage);
+};
 
 }  // namespace two_way

@@ -57,8 +57,8 @@ public:
         Image9->setVisible(false);
         for (const Borne& b : kBornes) new plat::Image(Picture1, QString::fromLatin1(b.nom));
         cablage = std::make_unique<CablageBornes>(fenetre(), kBornes, kConducteurs, kPaires,
-                                                  std::vector<bool*>{&f0, &f1},
                                                   std::vector<const QColor*>{&rouge, &bleu}, kPages);
+        brancher();
         for (const Borne& b : kBornes) {
             const int T = b.numero;
             plat::FindControl(this, QString::fromLatin1(b.nom))->MouseDown = [this, T](int, int, float, float) {
@@ -71,12 +71,12 @@ public:
     plat::PictureBox* Picture2;
     plat::Label* Label1;
     plat::Image* Image9;
-    // What a board acts on in this window, its points included.
+    // What a board acts on in this window.
     CablageBornes::Fenetre fenetre() {
-        return {.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9,
-                .famille = Famille::VaEtVient, .points = points};
+        return {.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9};
     }
-    bool f0 = false, f1 = false;
+    // The board's outcomes scored on this window's points, as the two-way wiring's.
+    void brancher() { BrancherReponses(*cablage, points, Famille::VaEtVient); }
     QColor rouge{128, 0, 0}, bleu{0, 0, 255};
     PointsAction points;
     std::unique_ptr<CablageBornes> cablage;
@@ -117,7 +117,7 @@ TEST_F(CablageTest, ATerminalHeldByNameWiresOnePositionThroughEitherAlternative)
     EXPECT_EQ(enAttente(), QStringLiteral("ImgA"));
 
     clic("ImgB");
-    EXPECT_TRUE(p->f0 && p->f1);
+    EXPECT_TRUE(p->cablage->pose(0) && p->cablage->pose(1));
     EXPECT_EQ(enAttente(), QString());
     EXPECT_EQ(p->MousePointer(), 0);
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);
@@ -234,7 +234,7 @@ TEST_F(CablageTest, ALiveTerminalAnswersAtOnceWithTheDangerWhichClosingCutsShort
 
 TEST_F(CablageTest, ABoardTakesNoPendingTerminalFromAnotherAndNoneOnceOver) {
     // Another board on the window, its terminal A pending: B on this one only selects.
-    CablageBornes autre(p->fenetre(), kBornes, kConducteurs, kPaires, {&p->f0, &p->f1}, {&p->rouge, &p->bleu});
+    CablageBornes autre(p->fenetre(), kBornes, kConducteurs, kPaires, {&p->rouge, &p->bleu});
     autre.ClicBorne(1);
     ASSERT_EQ(autre.enAttente(), 1);
     clic("ImgB");
@@ -263,6 +263,7 @@ TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) 
             },
     };
     p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, std::move(juge), kPages);
+    p->brancher();
     p->cablage->style.refusPauseMs = 1000;
     const QColor fond = p->Picture1->Point(1000, 375);
 
@@ -372,8 +373,8 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
-                                                     std::vector<bool*>{&p->f0, &p->f1},
                                                      std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        p->brancher();
         c.regler(*p->cablage);
         Vrok().Utilisateur.MaxVV = 0;
         p->Label1->setCaption(QString());
@@ -395,8 +396,8 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
 
     // Already laid: the smile, the waiting face 2 s later, the terminal let go after 5 s.
     p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
-                                                 std::vector<bool*>{&p->f0, &p->f1},
                                                  std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+    p->brancher();
     clic("ImgA");
     clic("ImgB");
     sounds.clear();
@@ -434,8 +435,8 @@ TEST_F(CablageTest, AnAnswersStepsToComeGoWithTheBoardItsOpeningAndItsWindow) {
         SCOPED_TRACE(n++);
         if (!p->IsLoaded()) p->Show();
         p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
-                                                     std::vector<bool*>{&p->f0, &p->f1},
                                                      std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        p->brancher();
         p->cablage->style.refusSonApresMs = 50;
         p->cablage->style.refusPauseMs = 3800;
         Vrok().Utilisateur.MaxVV = 0;
@@ -450,6 +451,81 @@ TEST_F(CablageTest, AnAnswersStepsToComeGoWithTheBoardItsOpeningAndItsWindow) {
             EXPECT_FALSE(p->cablage->enCours());
             EXPECT_EQ(enAttente(), QString());
         }
+    }
+}
+
+// The board reports each outcome once, as its signal, at the moment it counts, and scores
+// nothing itself: a board no window has connected leaves the points and the question number
+// as they were, and shows nothing for "already done" nor for a live terminal.
+TEST_F(CablageTest, EachOutcomeIsReportedAsItsSignalAndTheBoardScoresNothingItself) {
+    struct Cas {
+        const char* nom;
+        std::vector<const char*> clics;
+        QStringList signaux;
+        CablageBornes::Mode mode;  // after the clicks
+    };
+    const Cas cas[] = {
+        {"a terminal held", {"ImgA"}, {}, CablageBornes::Mode::BorneTenue},
+        {"a conductor laid", {"ImgA", "ImgB"}, {"pose(0)"}, CablageBornes::Mode::Libre},
+        {"a refused pair", {"ImgB", "ImgC"}, {"refus"}, CablageBornes::Mode::Libre},
+        {"a short circuit", {"ImgD", "ImgB"}, {"court"}, CablageBornes::Mode::Libre},
+        {"earth and neutral", {"ImgC", "ImgD"}, {"terre"}, CablageBornes::Mode::Libre},
+        {"an explanation page", {"ImgD", "ImgA"}, {"page(0)"}, CablageBornes::Mode::Libre},
+        {"the alternative of a laid position", {"ImgA", "ImgB", "ImgC", "ImgA"}, {"pose(0)", "deja"},
+         CablageBornes::Mode::Libre},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
+                                                     std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        CablageBornes& b = *p->cablage;
+        QObject ecoute;
+        QStringList vu;
+        const auto noter = [&vu](const char* nom) { return [&vu, nom] { vu.append(QString::fromLatin1(nom)); }; };
+        QObject::connect(&b, &CablageBornes::conducteurPose, &ecoute, [&vu](int k) { vu.append(QStringLiteral("pose(%1)").arg(k)); });
+        QObject::connect(&b, &CablageBornes::pageErreur, &ecoute, [&vu](int n) { vu.append(QStringLiteral("page(%1)").arg(n)); });
+        QObject::connect(&b, &CablageBornes::danger, &ecoute, [&vu](int T) { vu.append(QStringLiteral("danger(%1)").arg(T)); });
+        QObject::connect(&b, &CablageBornes::paireRefusee, &ecoute, noter("refus"));
+        QObject::connect(&b, &CablageBornes::courtCircuit, &ecoute, noter("court"));
+        QObject::connect(&b, &CablageBornes::terreNeutre, &ecoute, noter("terre"));
+        QObject::connect(&b, &CablageBornes::dejaFait, &ecoute, noter("deja"));
+        QObject::connect(&b, &CablageBornes::annule, &ecoute, noter("annule"));
+        const int16_t question = Vrok().QuestionEnCours, max = Vrok().Utilisateur.MaxVV;
+        p->Label1->setCaption(QString());
+        for (const char* nom : c.clics) clic(nom);
+        advance(10000);
+        EXPECT_EQ(vu, c.signaux);
+        EXPECT_EQ(b.mode(), c.mode);
+        EXPECT_EQ(Vrok().QuestionEnCours, question);
+        EXPECT_EQ(Vrok().Utilisateur.MaxVV, max);
+        if (c.signaux.endsWith(QStringLiteral("deja"))) {
+            EXPECT_EQ(p->Label1->Caption(), QString());
+        }
+        p->cablage.reset();
+    }
+
+    // A live terminal: held for the window's watch, or reported at once; a click beside
+    // the terminals cancels.
+    for (bool immediat : {false, true}) {
+        SCOPED_TRACE(immediat);
+        p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
+                                                     std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        CablageBornes& b = *p->cablage;
+        b.sousTension = [](int T) { return T == 4; };
+        b.dangerImmediat = immediat;
+        QObject ecoute;
+        QStringList vu;
+        QObject::connect(&b, &CablageBornes::danger, &ecoute, [&vu](int T) { vu.append(QStringLiteral("danger(%1)").arg(T)); });
+        QObject::connect(&b, &CablageBornes::annule, &ecoute, [&vu] { vu.append(QStringLiteral("annule")); });
+        clic("ImgD");
+        EXPECT_EQ(b.mode(), immediat ? CablageBornes::Mode::Libre : CablageBornes::Mode::BorneSousTension);
+        EXPECT_EQ(b.enDanger(), !immediat);
+        EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
+        b.Annuler();
+        EXPECT_EQ(b.mode(), CablageBornes::Mode::Libre);
+        const QStringList attendu = immediat ? QStringList{"danger(4)", "annule"} : QStringList{"annule"};
+        EXPECT_EQ(vu, attendu);
+        p->cablage.reset();
     }
 }
 

@@ -243,6 +243,7 @@ TEST_F(Ex2Test, EveryPairOfTerminalsGetsTheAnswerOfThePairTable) {
                                     &w.modele.Fil4_7, &w.modele.Fil5_7})
                         *f = false;
                     w.modele.Fil1_6 = terre;
+                    w.cablage().setPoses(terre ? 1u : 0u);  // the board keeps which are laid: 1-6 first
                     w.Label1->setCaption(QString());
                     w.Image9->setVisible(false);
                     sounds.clear();

@@ -76,10 +76,10 @@ protected:
         return false;
     }
     std::array<bool*, kNombreFils> drapeaux() {
-        Ex4_CabDepVV& w = ex();
-        return {&w.RelieBD_N_Sp_N, &w.RelieBD_T_Sp_T, &w.RelieBD_P_VVg_C, &w.RelieBD_P_VVd_C,
-                &w.RelieVVg_Ng_VVd_Ng, &w.RelieVVg_Ng_VVd_Nd, &w.RelieVVg_Nd_VVd_Nd, &w.RelieVVg_Nd_VVd_Ng,
-                &w.RelieSp_P_VVg_C, &w.RelieSp_P_VVd_C};
+        Montage& m = ex().modele;
+        return {&m.RelieBD_N_Sp_N, &m.RelieBD_T_Sp_T, &m.RelieBD_P_VVg_C, &m.RelieBD_P_VVd_C,
+                &m.RelieVVg_Ng_VVd_Ng, &m.RelieVVg_Ng_VVd_Nd, &m.RelieVVg_Nd_VVd_Nd, &m.RelieVVg_Nd_VVd_Ng,
+                &m.RelieSp_P_VVg_C, &m.RelieSp_P_VVd_C};
     }
     // The board alone (no lesson runs: the exercise is not requested), off power.
     Ex4_CabDepVV& planche() {
@@ -118,6 +118,7 @@ TEST_F(Ex4Test, EveryPairIsAnsweredAsTheBoardSays) {
     for (int presse = 1; presse <= 12; ++presse)
         for (int attente = 1; attente <= 12; ++attente) {
             for (bool* d : drapeaux) *d = false;
+            w.cablage().setPoses(0);  // the board keeps which conductors are laid
             v.FichierInfo.clear();
             w.cablage().Reinitialiser();
             w.Label1->setCaption(QString());
@@ -213,7 +214,7 @@ TEST_F(Ex4Test, AConductorThatNoWorkingInstallationHoldsIsRefusedWithTheWiringPa
             const QPointF p = kSurLaRoute[c.refuse];
             EXPECT_FALSE(trace(p.x(), p.y(), c.refuse >= W5_NgNg && c.refuse <= W8_NdNg ? navette : phase)) << nom;
         }
-    EXPECT_FALSE(w.CablageTermine());
+    EXPECT_FALSE(w.modele.CablageTermine());
 }
 
 TEST_F(Ex4Test, ThePhaseAndTheReturnOnOneCommonOrTwoTravellersOnOneTerminalNeverComplete) {
@@ -225,14 +226,14 @@ TEST_F(Ex4Test, ThePhaseAndTheReturnOnOneCommonOrTwoTravellersOnOneTerminalNever
     paire(VVg_Nd, VVd_Ng);  // the second left traveller to the same right terminal: refused
     paire(BD_N, Sp_N);
     paire(BD_T, Sp_T);
-    EXPECT_FALSE(w.RelieSp_P_VVd_C);
-    EXPECT_FALSE(w.RelieVVg_Nd_VVd_Ng);
-    EXPECT_FALSE(w.CablageTermine());
+    EXPECT_FALSE(w.modele.RelieSp_P_VVd_C);
+    EXPECT_FALSE(w.modele.RelieVVg_Nd_VVd_Ng);
+    EXPECT_FALSE(w.modele.CablageTermine());
     EXPECT_EQ(Vrok().QuestionEnCours, 19);
     // Finished as a two-way is wired, it completes.
     paire(VVg_C, Sp_P);
     paire(VVd_Nd, VVg_Nd);
-    EXPECT_TRUE(w.CablageTermine());
+    EXPECT_TRUE(w.modele.CablageTermine());
     EXPECT_EQ(Vrok().QuestionEnCours, 21);
 }
 
@@ -261,7 +262,7 @@ TEST_F(Ex4Test, EachConductorRunsAlongItsRouteInItsColour) {
         }
         if (!inverse) {
             EXPECT_EQ(Vrok().QuestionEnCours, 21);
-            EXPECT_TRUE(w.CablageTermine());
+            EXPECT_TRUE(w.modele.CablageTermine());
         }
         w.Unload();
         inverse = true;
@@ -293,8 +294,8 @@ TEST_F(Ex4Test, TheLampFollowsTheTravellersLaidAndTheBlades) {
             click(QString::fromLatin1(c.levier));
             EXPECT_EQ(!w.ImgSpot->picture().isNull(), c.allumeeDroites != croisees) << croisees << " " << c.levier;
             // The operated picture (blade on Nd) while the left lever is 0 or the right one 1.
-            EXPECT_EQ(!w.ImgVVg_Lev->picture().isNull(), w.LevierGauche == 0);
-            EXPECT_EQ(!w.ImgVVd_Lev->picture().isNull(), w.LevierDroit == 1);
+            EXPECT_EQ(!w.ImgVVg_Lev->picture().isNull(), w.modele.LevierGauche == 0);
+            EXPECT_EQ(!w.ImgVVd_Lev->picture().isNull(), w.modele.LevierDroit == 1);
         }
         click(QStringLiteral("ImgTab"));  // the board's breaker opened
         EXPECT_TRUE(w.ImgSpot->picture().isNull());
@@ -340,7 +341,7 @@ TEST_F(Ex4Test, ALiveJunctionBoxTerminalIsRefusedWithTheDanger) {
     borne(BD_N);  // the right partner, but live
     EXPECT_TRUE(vu);
     EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
-    EXPECT_FALSE(w.RelieBD_N_Sp_N);
+    EXPECT_FALSE(w.modele.RelieBD_N_Sp_N);
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 0);
     EXPECT_TRUE(w.cablage().nomEnAttente().isEmpty());
     EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
@@ -380,12 +381,12 @@ TEST_F(Ex4Test, EveryTerminalIsLiveWhileThePowerIsOn) {
         for (auto [a, b] : c.avant) paire(a, b);
         if (c.premiereAvant) borne(c.premiere);
         const int max0 = v.Utilisateur.MaxVV, pts0 = v.Utilisateur.PointsVV, q0 = v.QuestionEnCours;
-        const Poses poses0 = w.PosesVV();
+        const Poses poses0 = w.modele.PosesVV();
         sounds.clear();
         v.FichierInfo.clear();
         w.Label1->setCaption(QString());
         click(QStringLiteral("ImgDG"));  // the power back
-        ASSERT_TRUE(w.SousTension());
+        ASSERT_TRUE(w.modele.SousTension());
         bool vu = false;
         at(500, [&] { vu = plat::IsLoaded<CX_Danger>(); });
         if (!c.premiereAvant) {
@@ -401,7 +402,7 @@ TEST_F(Ex4Test, EveryTerminalIsLiveWhileThePowerIsOn) {
         EXPECT_EQ(v.Utilisateur.MaxVV, max0);
         EXPECT_EQ(v.Utilisateur.PointsVV, pts0);
         EXPECT_EQ(v.QuestionEnCours, q0);
-        EXPECT_EQ(w.PosesVV(), poses0);
+        EXPECT_EQ(w.modele.PosesVV(), poses0);
         EXPECT_TRUE(v.FichierInfo.isEmpty());
         EXPECT_TRUE(w.ImgSpot->picture().isNull());
         EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
@@ -455,20 +456,20 @@ TEST_F(Ex4Test, ARightClickCancelsThePendingTerminal) {
         mouseUp(QString::fromLatin1(c.droit), dessin ? 3500 : 10, dessin ? 3500 : 10, 2);
         EXPECT_EQ(w.cablage().enAttente(), 0);
         EXPECT_EQ(w.MousePointer(), 0);
-        EXPECT_EQ(w.PosesVV(), 0);
+        EXPECT_EQ(w.modele.PosesVV(), 0);
         EXPECT_EQ(v.Utilisateur.MaxVV, max0);
         EXPECT_EQ(v.Utilisateur.PointsVV, pts0);
         EXPECT_TRUE(sounds.isEmpty());
         EXPECT_TRUE(v.FichierInfo.isEmpty());
         EXPECT_TRUE(w.Label1->Caption().isEmpty());
-        EXPECT_TRUE(w.DisjoncteurAbonneOuvert);
-        EXPECT_FALSE(w.DisjoncteurTableauOuvert);
+        EXPECT_TRUE(w.modele.DisjoncteurAbonneOuvert);
+        EXPECT_FALSE(w.modele.DisjoncteurTableauOuvert);
     }
     // The next left click selects; the pair after it is judged on its own.
     borne(VVd_Ng);
     EXPECT_EQ(w.cablage().enAttente(), VVd_Ng);
     borne(VVg_Ng);
-    EXPECT_TRUE(w.RelieVVg_Ng_VVd_Ng);
+    EXPECT_TRUE(w.modele.RelieVVg_Ng_VVd_Ng);
 }
 
 // The lesson answers at once: its first words after their one-second pause, the continue
@@ -572,7 +573,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         EXPECT_EQ(ex().Label5->Caption(), QStringLiteral("Votre installation fonctionne."));
         click("B_OK");
     });
-    puis("fault", [&] { return visible("B_OK") && ex().Panne != 0; }, [&] {
+    puis("fault", [&] { return visible("B_OK") && ex().modele.Panne != 0; }, [&] {
         EXPECT_EQ(ex().Label3->Caption(), QStringLiteral("Vous constatez que l'installation ne fonctionne plus."));
         // Either fault lies on the traveller the left blade rests on: the lamp lit by the
         // test went out with it.
@@ -604,7 +605,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         // The levers, (left, right), from (0, 1), the fault on the Nd traveller; the
         // readings across each commutator's travellers tell a cut traveller (one at a
         // time) from a damaged commutator (both).
-        const bool coupee = ex().Panne == NavetteCoupee;
+        const bool coupee = ex().modele.Panne == NavetteCoupee;
         const struct {
             const char* levier;  // clicked first, or none
             bool lampe, gauche, droite;
@@ -628,7 +629,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
     });
     puis("diagnosis", [&] { return visible("Command5") && ex().Label1->Caption() == "Quel est votre diagnostic ?"; },
          [&] {
-             const int juste = ex().Panne == 1 ? 3 : 4;
+             const int juste = ex().modele.Panne == 1 ? 3 : 4;
              click(QStringLiteral("Command%1").arg(d.juste ? juste : 5));
              EXPECT_TRUE(ex().Label6->isVisible());
              EXPECT_EQ(ex().Option30p->text(), QString::fromUtf8(d.mesurer ? "30 points" : "60 points"));
@@ -638,7 +639,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
              click(QStringLiteral("VALIDER"));
          });
     puis("answer", [&] { return visible("B_OK") && ex().Label1->Caption() == "La réponse était :"; }, [&] {
-        EXPECT_EQ(ex().Label2->Caption(), TexteLangue(ex().Panne == 1 ? 239 : 240));
+        EXPECT_EQ(ex().Label2->Caption(), TexteLangue(ex().modele.Panne == 1 ? 239 : 240));
         EXPECT_EQ(ex().Label3->Caption(), TexteLangue(d.gagne > 0 ? 254 : 255));
         EXPECT_TRUE(sounds.contains(d.gagne > 0 ? "SonMM.wav" : "SonMCM.wav"));
         click("B_OK");
@@ -679,7 +680,7 @@ TEST_F(Ex4Test, TheWiringStartsLiveAndTheTestNeedsEachCommutator) {
     auto texte = [](int id) { return LoadResString(id); };
     puis("statement", [&] { return ouvert() && ex().Picture1->isEnabled(); }, [&] {
         Ex4_CabDepVV& w = ex();
-        EXPECT_TRUE(w.SousTension());
+        EXPECT_TRUE(w.modele.SousTension());
         EXPECT_EQ(w.Label3->Caption(), texte(501));
         EXPECT_TRUE(w.Label3->Caption().contains(QStringLiteral("disjoncteur du tableau")));
         EXPECT_EQ(w.Label4->Caption(), QStringLiteral("Réalisez le câblage de cette installation."));
@@ -694,7 +695,7 @@ TEST_F(Ex4Test, TheWiringStartsLiveAndTheTestNeedsEachCommutator) {
         for (plat::Label* l : {w.Label3, w.Label4, w.Label5}) EXPECT_TRUE(l->isVisible());
         // The power cut at the board's breaker, the whole installation wired.
         click(QStringLiteral("ImgTab"));
-        EXPECT_FALSE(w.SousTension());
+        EXPECT_FALSE(w.modele.SousTension());
         paire(BD_N, Sp_N);
         paire(BD_T, Sp_T);
         paire(BD_P, VVg_C);

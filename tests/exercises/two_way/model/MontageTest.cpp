@@ -326,3 +326,74 @@ TEST(Essai, SucceedsOnceEachCommutatorHasSwitchedTheLamp) {
         }
     }
 }
+
+// ---------------------------------------------------------------- the installation on the board
+
+namespace {
+
+Montage Pose(Poses poses) {
+    Montage m;
+    const auto d = m.Drapeaux();
+    for (int k = 0; k < kNombreFils; ++k) *d[static_cast<size_t>(k)] = (poses & Bit(k)) != 0;
+    return m;
+}
+
+}  // namespace
+
+// The board's rule as the window asks it: a conductor already laid is not refused (the
+// board answers it its own way), one that may not join those laid is.
+TEST(SurLaPlanche, RefusesOnlyAConductorNotLaidThatTheRuleForbids) {
+    const struct {
+        const char* quoi;
+        Poses poses;
+        int fil;
+        bool refuse;
+    } cas[] = {
+        {"the first conductor", 0, W1_Neutre, false},
+        {"the phase to the other common too", De({W3_PhaseG}), W4_PhaseD, true},
+        {"the return from the common that has the phase", De({W3_PhaseG}), W9_RetourG, true},
+        {"the return from the other common", De({W3_PhaseG}), W10_RetourD, false},
+        {"the phase laid again", De({W3_PhaseG}), W3_PhaseG, false},
+        {"a traveller laid again, its rival laid", De({W5_NgNg, W7_NdNd}), W5_NgNg, false},
+        {"a crossed traveller beside a straight one", De({W5_NgNg}), W8_NdNg, true},
+    };
+    for (const auto& c : cas) EXPECT_EQ(Pose(c.poses).FilRefuse(c.fil), c.refuse) << c.quoi;
+    EXPECT_EQ(Pose(kDroitesPhaseG).PosesVV(), kDroitesPhaseG);
+}
+
+// The fault drawn lies on the traveller the left blade rests on (Ng at rest, lever 1; Nd
+// operated, lever 0): a lamp lit by the test goes out with it, whatever the installation
+// and the levers. The draw below one half cuts the traveller, above it damages the
+// commutator.
+TEST(SurLaPlanche, TheFaultDrawnLiesUnderTheLeftBladeAndPutsTheLampOut) {
+    const struct {
+        double tirage;
+        int16_t panne;
+    } tirages[] = {
+        {0.0, NavetteCoupee}, {0.49, NavetteCoupee}, {0.5, CommutateurDeteriore}, {0.99, CommutateurDeteriore}};
+    const struct {
+        int16_t levierGauche;
+        int16_t borne;
+    } lames[] = {{1, VVg_Ng}, {0, VVg_Nd}};
+    for (const Poses poses : kCorrectes)
+        for (const auto& l : lames)
+            for (int16_t droit : {0, 1})
+                for (const auto& t : tirages) {
+                    SCOPED_TRACE(testing::Message()
+                                 << poses << " levers " << l.levierGauche << droit << " draw " << t.tirage);
+                    Montage m = Pose(poses);
+                    m.LevierGauche = l.levierGauche;
+                    m.LevierDroit = droit;
+                    ASSERT_TRUE(m.SousTension());
+                    const bool allumee = m.LampeAllumee();
+                    m.TirerPanne(t.tirage);
+                    EXPECT_EQ(m.Panne, t.panne);
+                    EXPECT_EQ(m.BornePanne, l.borne);
+                    EXPECT_FALSE(m.LampeAllumee()) << "lit before: " << allumee;
+                    // Either breaker opened and closed again, the lamp stays out.
+                    m.BasculerDisjoncteurTableau();
+                    EXPECT_FALSE(m.SousTension());
+                    m.BasculerDisjoncteurTableau();
+                    EXPECT_FALSE(m.LampeAllumee());
+                }
+}
