@@ -166,26 +166,31 @@ void NouvelQCM::creerBoutons() {
     Label6->setWordWrap(true);
     Label6->Move(105, 6240, 4500, 525);
 
-    struct Nav { plat::CommandButton** b; const char* nom; int gauche; };
-    const Nav navs[] = {{&B_Premier, "B_Premier", 105}, {&B_Précedent, "B_Précedent", 1020},
-                        {&B_Suivant, "B_Suivant", 1940}, {&B_Dernier, "B_Dernier", 2840}};
-    for (const Nav& n : navs) {
+    // The moves, left to right: each button's name (and picture), place, tip and handler.
+    struct Nav {
+        plat::CommandButton* NouvelQCM::*b;
+        const char* nom;
+        int gauche;
+        const char* bulle;
+        void (NouvelQCM::*clic)();
+    };
+    static constexpr Nav kNavs[] = {
+        {&NouvelQCM::B_Premier, "B_Premier", 105, "Première question", &NouvelQCM::B_Premier_Click},
+        {&NouvelQCM::B_Précedent, "B_Précedent", 1020, "Question précédente", &NouvelQCM::B_Précedent_Click},
+        {&NouvelQCM::B_Suivant, "B_Suivant", 1940, "Question suivante", &NouvelQCM::B_Suivant_Click},
+        {&NouvelQCM::B_Dernier, "B_Dernier", 2840, "Dernière question", &NouvelQCM::B_Dernier_Click},
+    };
+    for (const Nav& n : kNavs) {
         auto* b = addControl<plat::CommandButton>(QString::fromUtf8(n.nom));
         b->setStyle(1);
         b->setBackColor(Qt::white);
         b->setPicture(plat::LoadPicture(QStringLiteral("Fenetres/NouvelQCM_") + QString::fromUtf8(n.nom) +
                                         QStringLiteral(".png")));
         b->Move(n.gauche, 6975, 900, 460);
-        *n.b = b;
+        b->setToolTipText(QString::fromUtf8(n.bulle));
+        b->Click = [this, clic = n.clic] { (this->*clic)(); };
+        this->*n.b = b;
     }
-    B_Premier->setToolTipText(QStringLiteral("Première question"));
-    B_Précedent->setToolTipText(QStringLiteral("Question précédente"));
-    B_Suivant->setToolTipText(QStringLiteral("Question suivante"));
-    B_Dernier->setToolTipText(QStringLiteral("Dernière question"));
-    B_Premier->Click = [this] { B_Premier_Click(); };
-    B_Précedent->Click = [this] { B_Précedent_Click(); };
-    B_Suivant->Click = [this] { B_Suivant_Click(); };
-    B_Dernier->Click = [this] { B_Dernier_Click(); };
 
     B_Qitter = addControl<plat::CommandButton>("B_Qitter");
     B_Qitter->setCaption(QStringLiteral("Quitter"));
