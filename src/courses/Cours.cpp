@@ -58,6 +58,24 @@ Cours::Cours(int numero) : numero_(numero) {
     // Escape closes the course as its close button does.
     setEscapeCloses(true);
 
+    // Made in this order: a screen reader meets the controls in the order they were made.
+    creerImages();
+    creerFermerEtScore();
+    creerPanneauPages();
+    creerEtiquettes();
+    creerReponses();
+    creerAide();
+    ordonnerTabulation();
+    chargerImages();
+
+    Timer1 = addTimer(QStringLiteral("Timer1"), 100);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+    TimerAnim = addTimer(QStringLiteral("TimerAnim"), 230, false);
+    TimerAnim->onTimer = [this] { etapeAnimation(); };
+}
+
+// The slide area, then the pictures above it.
+void Cours::creerImages() {
     Picture1 = addControl<plat::PictureBox>(QStringLiteral("Picture1"));
     Picture1->setBackColor(kFondDiapo);
     Picture1->setBorderStyle(0);
@@ -73,7 +91,10 @@ Cours::Cours(int numero) : numero_(numero) {
         p->setAutoSize(true);
         p->hide();
     }
+}
 
+// The close button, then the score's strip: its picture and the score's label.
+void Cours::creerFermerEtScore() {
     B_Fermer = addControl<plat::CommandButton>(QStringLiteral("B_Fermer"));
     B_Fermer->setCaption(QStringLiteral("Fermer"));
     B_Fermer->Move(0, 0, 735, 420);
@@ -98,7 +119,9 @@ Cours::Cours(int numero) : numero_(numero) {
     Label9->hide();
     // A screen reader is told of each new score.
     Label9->setAnnounced(true);
+}
 
+void Cours::creerPanneauPages() {
     Picture6 = addControl<plat::PictureBox>(QStringLiteral("Picture6"));
     Picture6->setBackColor(QApplication::palette().color(QPalette::Base));
     Picture6->setBorderStyle(0);
@@ -122,20 +145,22 @@ Cours::Cours(int numero) : numero_(numero) {
     Label1->Move(620, -20, 420, 435);
     B_Pag_S = fleche(QStringLiteral("B_Pag_S"), 1100, QStringLiteral("Page suivante"));
     B_Pag_S->Click = [this] { B_Pag_S_Click(); };
+}
 
-    // Labels of the slide area.
+// The labels of the slide area, and which of them a page reveals.
+void Cours::creerEtiquettes() {
     Label2 = etiquette(this, Picture1, QStringLiteral("Label2"));
     Label2->setForeColor(kRougeTexte);
     Label2->SetFont(QStringLiteral("MS Sans Serif"), 13.5, true);
     Label3 = etiquette(this, Picture1, QStringLiteral("Label3"));
     Label3->setForeColor(kRougeTexte);
     Label3->SetFont(QStringLiteral("MS Sans Serif"), 13.5, true);
-    Label3->setWordWrap(numero == 1);
+    Label3->setWordWrap(numero_ == 1);
     Label4 = etiquette(this, Picture1, QStringLiteral("Label4"));
     Label4->SetFont(QStringLiteral("MS Sans Serif"), 9.75);
     Label5 = etiquette(this, Picture1, QStringLiteral("Label5"));
     Label6 = etiquette(this, Picture1, QStringLiteral("Label6"));
-    if (numero == 1) {
+    if (numero_ == 1) {
         Label6->SetFont(QStringLiteral("MS Sans Serif"), 12, true);
     } else {
         Label6->setForeColor(kRougeTexte);
@@ -148,9 +173,12 @@ Cours::Cours(int numero) : numero_(numero) {
     Revelation = {Label2, Label3, Label4, Label6, Label7, Label8, Label5, Label10};
     // Course 2 reveals each result and each instruction beside the answers: a screen
     // reader is told of them.
-    if (numero == 2)
+    if (numero_ == 2)
         for (plat::Label* l : Revelation) l->setAnnounced(true);
+}
 
+// Course 1's options, then course 2's answer slots.
+void Cours::creerReponses() {
     for (int i = 0; i < 4; ++i) {
         auto* o = new OptionReponse(Picture1, QStringLiteral("Option1(%1)").arg(i));
         o->setBackColor(kFondDiapo);
@@ -200,8 +228,10 @@ Cours::Cours(int numero) : numero_(numero) {
     }
     B_Valider = Valider[0];
     // Course 2's slot 1 looks like its other slots.
-    if (numero == 1) B_Valider->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    if (numero_ == 1) B_Valider->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+}
 
+void Cours::creerAide() {
     B_Aide = addControl<plat::CommandButton>(QStringLiteral("B_Aide"));
     B_Aide->setCaption(QStringLiteral("?"));
     B_Aide->setIcon(QIcon(QPixmap::fromImage(plat::Picture::Load(QStringLiteral("Fenetres/Cour2p_B_Aide.png")).image())));
@@ -210,7 +240,9 @@ Cours::Cours(int numero) : numero_(numero) {
     B_Aide->hide();
     B_Aide->Click = [this] { B_Aide_Click(); };
     plat::SetAccessibleName(*B_Aide, QStringLiteral("Aide"));
+}
 
+void Cours::ordonnerTabulation() {
     // The Tab key follows the screen: the top edge from the left (close, help, the page
     // arrows), then the slide's answers, each box before its button.
     std::vector<QWidget*> ordre{B_Fermer, B_Aide, B_Pag_P, B_Pag_S};
@@ -220,9 +252,12 @@ Cours::Cours(int numero) : numero_(numero) {
         ordre.push_back(Valider[i]);
     }
     plat::SetTabOrder(ordre);
+}
 
+// The slides' list; course 2's slides and help pictures.
+void Cours::chargerImages() {
     ImageList1 = new plat::ImageList(this, QStringLiteral("ImageList1"));
-    if (numero == 2) {
+    if (numero_ == 2) {
         for (int k = 1; k <= kNbDiapos2; ++k)
             ImageList1->Add(QString::number(k), plat::Picture::Load(QStringLiteral("Fenetres/Cour2p_ImageList1_%1.jpg").arg(k)));
         Picture2->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Cour2p_Picture2.jpg")));
@@ -230,11 +265,6 @@ Cours::Cours(int numero) : numero_(numero) {
         Picture4->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Cour2p_Picture4.jpg")));
         Picture7->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Cour2p_Picture7.jpg")));
     }
-
-    Timer1 = addTimer(QStringLiteral("Timer1"), 100);
-    Timer1->onTimer = [this] { Timer1_Timer(); };
-    TimerAnim = addTimer(QStringLiteral("TimerAnim"), 230, false);
-    TimerAnim->onTimer = [this] { etapeAnimation(); };
 }
 
 // ---------------------------------------------------------------- load, activation, closing

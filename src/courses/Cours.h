@@ -131,6 +131,16 @@ public:
     void AfficherPage();
 
 private:
+    // The constructor's parts, called in the order the controls are made.
+    void creerImages();
+    void creerFermerEtScore();
+    void creerPanneauPages();
+    void creerEtiquettes();
+    void creerReponses();
+    void creerAide();
+    void ordonnerTabulation();
+    void chargerImages();
+
     void AfficherPage1();
     void AfficherPage2();
     // Timed pages.

@@ -69,6 +69,25 @@ NouvelQCM::NouvelQCM() {
     // The Tab key goes from control to control, never to the window itself.
     setFocusPolicy(Qt::NoFocus);
 
+    // The controls are made in the order the Tab key follows, the order of the screen:
+    // the theme, the question, the picture's name and the list of pictures beside it,
+    // the options, the answers, the moves, Quitter, Enregistrer. (A multi-line box
+    // moved by setTabOrder would leave its scroll bars behind in the chain, which sends
+    // Shift+Tab astray.)
+    creerQuestion();
+    creerReponses();
+    creerApercuImage();
+    creerBoutons();
+    creerLegendes();
+    nommerPourLecteurDEcran();
+
+    Timer1 = addTimer("Timer1", 1000);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+}
+
+// The questionnaire's name, the theme, the question and its picture's name, the list of
+// pictures.
+void NouvelQCM::creerQuestion() {
     Label4 = etiquette(this, nullptr, "Label4", QStringLiteral("Questionnaire"), 9.75, true, kBleuFonce);
     Label4->setBackStyle(0);
     Label4->Move(100, 105, 1500, 255);
@@ -97,15 +116,12 @@ NouvelQCM::NouvelQCM() {
     Label2->Move(105, 1680, 4485, 285);
     Text6 = boite(this, "Text6", kMaxImage, false);
     Text6->Move(4710, 1575, 2400, 390);
-    // The controls are made in the order the Tab key follows, the order of the screen:
-    // the theme, the question, the picture's name and the list of pictures beside it,
-    // the options, the answers, the moves, Quitter, Enregistrer. (A multi-line box
-    // moved by setTabOrder would leave its scroll bars behind in the chain, which sends
-    // Shift+Tab astray.)
     File1 = addControl<plat::FileListBox>("File1");
     File1->Move(7305, 555, 2055, 1260);
     File1->Click = [this] { File1_Click(); };
+}
 
+void NouvelQCM::creerReponses() {
     const char* nomsOptions[] = {"OptionA", "OptionB", "OptionC", "OptionD"};
     plat::OptionButton** opts[] = {&OptionA, &OptionB, &OptionC, &OptionD};
     plat::TextBox** textes[] = {&Text2, &Text3, &Text4, &Text5};
@@ -126,7 +142,10 @@ NouvelQCM::NouvelQCM() {
     OptionB->Click = [this] { OptionB_Click(); };
     OptionC->Click = [this] { OptionC_Click(); };
     OptionD->Click = [this] { OptionD_Click(); };
+}
 
+// The question's picture, and the note shown in its place when its file is missing.
+void NouvelQCM::creerApercuImage() {
     Picture2 = addControl<plat::PictureBox>("Picture2");
     Picture2->setAutoSize(true);
     Picture2->setBackColor(plat::RGB(227, 232, 231));
@@ -137,33 +156,41 @@ NouvelQCM::NouvelQCM() {
     Label3->setAlignment(2);
     Label3->Move(150, 105, 2250, 300);
     Label3->setVisible(false);
+}
 
+// The hint, the moves from question to question, Quitter and Enregistrer.
+void NouvelQCM::creerBoutons() {
     Label6 = etiquette(this, nullptr, "Label6", QStringLiteral("Cochez la bonne réponse et enregistrez la question."), 9.75,
                        true, Qt::black);
     Label6->setBackColor(kFondEtiquette);
     Label6->setWordWrap(true);
     Label6->Move(105, 6240, 4500, 525);
 
-    struct Nav { plat::CommandButton** b; const char* nom; int gauche; };
-    const Nav navs[] = {{&B_Premier, "B_Premier", 105}, {&B_Précedent, "B_Précedent", 1020},
-                        {&B_Suivant, "B_Suivant", 1940}, {&B_Dernier, "B_Dernier", 2840}};
-    for (const Nav& n : navs) {
+    // The moves, left to right: each button's name (and picture), place, tip and handler.
+    struct Nav {
+        plat::CommandButton* NouvelQCM::*b;
+        const char* nom;
+        int gauche;
+        const char* bulle;
+        void (NouvelQCM::*clic)();
+    };
+    static constexpr Nav kNavs[] = {
+        {&NouvelQCM::B_Premier, "B_Premier", 105, "Première question", &NouvelQCM::B_Premier_Click},
+        {&NouvelQCM::B_Précedent, "B_Précedent", 1020, "Question précédente", &NouvelQCM::B_Précedent_Click},
+        {&NouvelQCM::B_Suivant, "B_Suivant", 1940, "Question suivante", &NouvelQCM::B_Suivant_Click},
+        {&NouvelQCM::B_Dernier, "B_Dernier", 2840, "Dernière question", &NouvelQCM::B_Dernier_Click},
+    };
+    for (const Nav& n : kNavs) {
         auto* b = addControl<plat::CommandButton>(QString::fromUtf8(n.nom));
         b->setStyle(1);
         b->setBackColor(Qt::white);
         b->setPicture(plat::LoadPicture(QStringLiteral("Fenetres/NouvelQCM_") + QString::fromUtf8(n.nom) +
                                         QStringLiteral(".png")));
         b->Move(n.gauche, 6975, 900, 460);
-        *n.b = b;
+        b->setToolTipText(QString::fromUtf8(n.bulle));
+        b->Click = [this, clic = n.clic] { (this->*clic)(); };
+        this->*n.b = b;
     }
-    B_Premier->setToolTipText(QStringLiteral("Première question"));
-    B_Précedent->setToolTipText(QStringLiteral("Question précédente"));
-    B_Suivant->setToolTipText(QStringLiteral("Question suivante"));
-    B_Dernier->setToolTipText(QStringLiteral("Dernière question"));
-    B_Premier->Click = [this] { B_Premier_Click(); };
-    B_Précedent->Click = [this] { B_Précedent_Click(); };
-    B_Suivant->Click = [this] { B_Suivant_Click(); };
-    B_Dernier->Click = [this] { B_Dernier_Click(); };
 
     B_Qitter = addControl<plat::CommandButton>("B_Qitter");
     B_Qitter->setCaption(QStringLiteral("Quitter"));
@@ -175,7 +202,10 @@ NouvelQCM::NouvelQCM() {
     B_Enregistrer->SetFont(QStringLiteral("MS Sans Serif"), 9.75);
     B_Enregistrer->Move(2600, 7460, 1140, 460);
     B_Enregistrer->Click = [this] { B_Enregistrer_Click(); };
+}
 
+// The title's picture and the notes above and beside the list of pictures.
+void NouvelQCM::creerLegendes() {
     Picture1 = addControl<plat::PictureBox>("Picture1");
     Picture1->setBorderStyle(0);
     Picture1->Move(3400, 105, 3700, 560);
@@ -192,7 +222,9 @@ NouvelQCM::NouvelQCM() {
     Label8->setBackStyle(0);
     Label8->setWordWrap(true);
     Label8->Move(9510, 600, 2295, 885);
+}
 
+void NouvelQCM::nommerPourLecteurDEcran() {
     // Each box and list named by its label; the right-answer options by what they mark.
     plat::SetAccessibleName(*Text7, QStringLiteral("Thème"));
     plat::SetAccessibleName(*Text1, Label1->Caption());
@@ -203,9 +235,6 @@ NouvelQCM::NouvelQCM() {
         plat::SetAccessibleName(*options()[i], QStringLiteral("Bonne réponse ") + lettre);
         plat::SetAccessibleName(*reponses()[i], QStringLiteral("Réponse ") + lettre);
     }
-
-    Timer1 = addTimer("Timer1", 1000);
-    Timer1->onTimer = [this] { Timer1_Timer(); };
 }
 
 QString NouvelQCM::chemin() const { return CheminDans(DossierQcm, Vrok().NomFichierQCM); }

@@ -79,6 +79,14 @@ public:
     void B_Qitter_Click();
 
 private:
+    // The constructor's parts, called in the order the controls are made.
+    void creerQuestion();
+    void creerReponses();
+    void creerApercuImage();
+    void creerBoutons();
+    void creerLegendes();
+    void nommerPourLecteurDEcran();
+
     QString chemin() const;
     // Reads record QuestionCourante into the buffer and shows it; false (and the user
     // told) when the file could not be read.

@@ -47,6 +47,25 @@ QCMTZ2::QCMTZ2() : generateur_(std::make_unique<Generateur>()) {
     // The Tab key goes from control to control, never to the window itself.
     setFocusPolicy(Qt::NoFocus);
 
+    // Made in this order: the Tab key and a screen reader follow it.
+    creerChoix();
+    creerQuestion();
+    creerReponses();
+    creerImage();
+
+    B_Fermer = addControl<plat::CommandButton>("B_Fermer");
+    B_Fermer->setCaption(QStringLiteral("Fermer"));
+    B_Fermer->Move(105, 420, 750, 330);
+    B_Fermer->Click = [this] { B_Fermer_Click(); };
+
+    for (QWidget* w : std::initializer_list<QWidget*>{L_NomUtilisateur, L_NQ, L_question, L_reponseA, L_reponseB,
+                                                     L_reponseC, L_reponseD, B_A, B_B, B_C, B_D, L_points, Picture2,
+                                                     Label3, B_Fermer})
+        w->setVisible(false);
+}
+
+// The list of questionnaires and what it asks.
+void QCMTZ2::creerChoix() {
     File1 = addControl<plat::FileListBox>("File1");
     // Choosing starts the run: the arrow keys only move the highlight, Enter chooses.
     File1->setKeysHighlight(true);
@@ -59,7 +78,10 @@ QCMTZ2::QCMTZ2() : generateur_(std::make_unique<Generateur>()) {
     Label2->setCaption(QStringLiteral("Veuillez choisir le questionnaire"));
     Label2->Move(3990, 2940, 3375, 330);
     plat::SetAccessibleName(*File1, Label2->Caption());
+}
 
+// The user's name, the question's number and the question.
+void QCMTZ2::creerQuestion() {
     L_NomUtilisateur = etiquette(this, nullptr, "L_NomUtilisateur", 9.75, true, kRouge);
     L_NomUtilisateur->setFontItalic(true);
     L_NomUtilisateur->setBorderStyle(1);
@@ -78,7 +100,10 @@ QCMTZ2::QCMTZ2() : generateur_(std::make_unique<Generateur>()) {
     L_question->setWordWrap(true);
     L_question->setAutoSize(true);
     L_question->Move(3360, 58, 7930, 240);
+}
 
+// The four answers, each with its button, and the points.
+void QCMTZ2::creerReponses() {
     const char* nomsReponses[] = {"L_reponseA", "L_reponseB", "L_reponseC", "L_reponseD"};
     const char* nomsBoutons[] = {"B_A", "B_B", "B_C", "B_D"};
     plat::Label** labels[] = {&L_reponseA, &L_reponseB, &L_reponseC, &L_reponseD};
@@ -110,7 +135,10 @@ QCMTZ2::QCMTZ2() : generateur_(std::make_unique<Generateur>()) {
     L_points->setBackColor(Qt::white);
     L_points->Move(5550, 8100, 1061, 307);
     L_points->setAnnounced(true);
+}
 
+// The question's picture, and the message shown on it.
+void QCMTZ2::creerImage() {
     Picture2 = addControl<plat::PictureBox>("Picture2");
     Picture2->setAutoSize(true);
     Picture2->setBackColor(plat::RGB(224, 224, 224));
@@ -130,16 +158,6 @@ QCMTZ2::QCMTZ2() : generateur_(std::make_unique<Generateur>()) {
     Label3->Click = [this] { Label3_Click(); };
     // The closing message is reached and pressed from the keyboard too (see terminerSerie).
     Label3->setTakesFocus(false);
-
-    B_Fermer = addControl<plat::CommandButton>("B_Fermer");
-    B_Fermer->setCaption(QStringLiteral("Fermer"));
-    B_Fermer->Move(105, 420, 750, 330);
-    B_Fermer->Click = [this] { B_Fermer_Click(); };
-
-    for (QWidget* w : std::initializer_list<QWidget*>{L_NomUtilisateur, L_NQ, L_question, L_reponseA, L_reponseB,
-                                                     L_reponseC, L_reponseD, B_A, B_B, B_C, B_D, L_points, Picture2,
-                                                     Label3, B_Fermer})
-        w->setVisible(false);
 }
 
 void QCMTZ2::Form_Initialize() { NbReponses = 0; }

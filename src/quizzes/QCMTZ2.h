@@ -75,6 +75,12 @@ public:
     void UtiliserGenerateur(std::unique_ptr<plat::RandomSource> g) { generateur_ = std::move(g); }
 
 private:
+    // The constructor's parts, called in the order the controls are made.
+    void creerChoix();
+    void creerQuestion();
+    void creerReponses();
+    void creerImage();
+
     void repondre(int position);
     void titre();
     void terminerSerie();

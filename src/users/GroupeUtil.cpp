@@ -135,7 +135,19 @@ GroupeUtil::GroupeUtil() {
     // The Tab key goes from control to control, never to the window itself.
     setFocusPolicy(Qt::NoFocus);
 
-    // 20 rows: users 1 to 10 on the left, 11 to 20 on the right.
+    // Made in this order: a screen reader meets the controls in the order they were made.
+    creerLignes();
+    creerEntete();
+    creerReglages();
+    creerBoutons();
+    creerZoneMotDePasse();
+    ordonnerTabulation();
+
+    users::DisposerFenetre(*this, kLargeur, kHauteur);
+}
+
+// 20 rows: users 1 to 10 on the left, 11 to 20 on the right.
+void GroupeUtil::creerLignes() {
     for (int i = 1; i <= 20; ++i) {
         const int ligne = (i - 1) % 10, colonne = (i - 1) / 10;
         const int haut = 840 + 470 * ligne;
@@ -164,7 +176,10 @@ GroupeUtil::GroupeUtil() {
         nom->Change = [this, i] { nommerInit(i); };
         nommerInit(i);
     }
+}
 
+// The group's title and the columns' heading.
+void GroupeUtil::creerEntete() {
     Label1 = etiquette(this, "Label1", QString(), 900, 110, 5000, 345);
     Label1->SetFont(QStringLiteral("MS Sans Serif"), 12, true);
     Label1->setWordWrap(false);
@@ -175,7 +190,10 @@ GroupeUtil::GroupeUtil() {
     Label2->setWordWrap(false);
     Label2->setBackStyle(1);
     Label2->setBackColor(plat::RGB(209, 250, 239));
+}
 
+// The list of groups and the group's settings: the least efficiency expected and the mode.
+void GroupeUtil::creerReglages() {
     File1 = addControl<plat::FileListBox>("File1");
     // Wide enough for a whole group file name ("GROUPE1.TZ2"), so that two groups whose
     // names differ only at the end can be told apart.
@@ -213,7 +231,10 @@ GroupeUtil::GroupeUtil() {
         o->Click = [this, k] { Option_Click(k); };
         Option[k] = o;
     }
+}
 
+// The note on codes and the window's four buttons.
+void GroupeUtil::creerBoutons() {
     Label4 = etiquette(this, "Label4",
                        QStringLiteral("Vous pouvez modifier le nom et le code de chaque utilisateur. N'oubliez pas de "
                                       "communiquer à chaque utilisateur son code confidentiel, il lui sera nécessaire pour "
@@ -231,9 +252,11 @@ GroupeUtil::GroupeUtil() {
     B_OK = bouton(this, "B_OK", QStringLiteral("&Valider"));
     B_OK->Move(8850, 5970, 1100, 375);
     B_OK->Click = [this] { B_OK_Click(); };
+}
 
-    // The password zone, out of sight below the inner area. The new password is typed
-    // twice and masked: two rows of a label and its box, inside the zone's frame.
+// The password zone, out of sight below the inner area. The new password is typed
+// twice and masked: two rows of a label and its box, inside the zone's frame.
+void GroupeUtil::creerZoneMotDePasse() {
     Shape1 = addControl<plat::Shape>("Shape1");
     Shape1->Move(255, 6600, 9675, 1020);
     Label3 = etiquette(this, "Label3", QStringLiteral("Tapez le nouveau mot de passe"), 360, 6802, 2730, 195);
@@ -270,7 +293,9 @@ GroupeUtil::GroupeUtil() {
     plat::SetAccessibleName(*T_Confirmation, Label7->Caption());
     // Out of sight, out of reach: the Tab key never stops below the window's edge.
     for (QWidget* w : zoneMotDePasse()) w->setVisible(false);
+}
 
+void GroupeUtil::ordonnerTabulation() {
     // Tab order, as the screen reads: the group, each user's code, name and Init down the
     // left column then the right one, the options, the buttons row by row, the zone.
     std::vector<QWidget*> ordre{File1};
@@ -278,8 +303,6 @@ GroupeUtil::GroupeUtil() {
     for (int k = 1; k <= 7; ++k) ordre.push_back(Option[k]);
     ordre.insert(ordre.end(), {B_RAZ, B_annuler, B_ChMotPass, B_OK, T_MotPasse, T_Confirmation, B_Valider});
     plat::SetTabOrder(ordre);
-
-    users::DisposerFenetre(*this, kLargeur, kHauteur);
 }
 
 void GroupeUtil::Form_Initialize() {

@@ -79,6 +79,14 @@ public:
     QString fichierCharge() const { return cheminCharge_; }
 
 private:
+    // The constructor's parts, called in the order the controls are made.
+    void creerLignes();
+    void creerEntete();
+    void creerReglages();
+    void creerBoutons();
+    void creerZoneMotDePasse();
+    void ordonnerTabulation();
+
     void chargerGroupe();
     void cocherEfficacite();
     void efficaciteDesOptions();
