@@ -202,9 +202,9 @@ void Ex2_SimAll::creerCablage() {
     c.sousTension = [this](int T) { return modele.BorneSousTension(T); };
     // The installation's conductors are those the board has laid, in its order (FilPlanche).
     connect(&c, &CablageBornes::conducteurPose, &c, [this] {
-        bool* const fils[] = {&modele.Fil1_6, &modele.Fil3_8, &modele.Fil2_4,
-                              &modele.Fil2_5, &modele.Fil4_7, &modele.Fil5_7};
-        for (int k = 0; k < 6; ++k) *fils[k] = cablage_->pose(k);
+        modele.Fil1_6 = cablage_->pose(F1_6), modele.Fil3_8 = cablage_->pose(F3_8);
+        modele.Fil2_4 = cablage_->pose(F2_4), modele.Fil2_5 = cablage_->pose(F2_5);
+        modele.Fil4_7 = cablage_->pose(F4_7), modele.Fil5_7 = cablage_->pose(F5_7);
     });
     BrancherReponses(c, points(), Famille::SimpleAllumage);
 }

@@ -183,8 +183,7 @@ void Ex4_CabDepVV::CreerPlanche() {
     c.style.dangerVisage = -1;
     // The installation's conductors are those the board has laid, in its order.
     connect(&c, &CablageBornes::conducteurPose, &c, [this] {
-        const auto d = modele.Drapeaux();
-        for (int k = 0; k < kNombreFils; ++k) *d[static_cast<size_t>(k)] = cablage_->pose(k);
+        modele.Relier(static_cast<Poses>(cablage_->poses()));
         exercises::CompterFil(points(), Famille::VaEtVient);
     });
     // A miss with nothing at stake records nothing, so that the question it falls under can

@@ -143,7 +143,10 @@ auto DrapeauxDe(M& m) {
 
 }  // namespace
 
-std::array<bool*, kNombreFils> Montage::Drapeaux() { return DrapeauxDe(*this); }
+void Montage::Relier(Poses poses) {
+    const auto d = DrapeauxDe(*this);
+    for (int k = 0; k < kNombreFils; ++k) *d[static_cast<size_t>(k)] = (poses & Bit(k)) != 0;
+}
 
 Poses Montage::PosesVV() const {
     Poses p = 0;

@@ -138,7 +138,7 @@ Lectures LecturesVoltmetre(const Circuit& c);
 // The installation as the trainee has it in the exercise: the conductors laid, the two
 // levers, the two breakers and the fault drawn, with what they make (the circuit, the
 // lamp, the live terminals, the readings). The window shows it and forwards the clicks
-// on the devices; the board lays the conductors through their flags (Drapeaux).
+// on the devices; the conductors laid are the board's, given as they change (Relier).
 struct Montage {
     // The ten conductor flags, one per conductor the board can lay: set once it is laid.
     bool RelieBD_N_Sp_N = false, RelieBD_T_Sp_T = false;
@@ -154,8 +154,8 @@ struct Montage {
     int16_t Panne = SansPanne;
     int16_t BornePanne = VVg_Ng;  // the left traveller terminal where the fault lies
 
-    // The flags in the order of the conductors (Fil).
-    std::array<bool*, kNombreFils> Drapeaux();
+    // The flags set from the conductors laid (bit k: conductor k, in the order of Fil).
+    void Relier(Poses poses);
     Poses PosesVV() const;        // the conductors laid, by the flags
     bool CablageTermine() const;  // they make a whole correct installation
     // Conductor k is refused: it is not laid yet and the board's rule (Acceptable) does

@@ -333,8 +333,7 @@ namespace {
 
 Montage Pose(Poses poses) {
     Montage m;
-    const auto d = m.Drapeaux();
-    for (int k = 0; k < kNombreFils; ++k) *d[static_cast<size_t>(k)] = (poses & Bit(k)) != 0;
+    m.Relier(poses);
     return m;
 }
 
