@@ -11,8 +11,9 @@
 // `suivante` when it names one, else to the next row; a row's `numero` is a label, for a
 // jump to it, or for what the window keys on the row being read (its guide's face, its
 // hover help). A label that a row names is borne by exactly one row of its lesson
-// (PremierRenvoiFaux, checked as the table is compiled and as the window declares it). A lesson declared with a beat (Lecon::battement) holds one beat after every
-// row, the pacing of the lessons that move a step at a time.
+// (PremierRenvoiFaux, checked as the table is compiled and as the window declares it).
+// A lesson declared with a beat (Lecon::battement) holds one beat after every row, the
+// pacing of the lessons that move a step at a time.
 #include <array>
 #include <cstddef>
 #include <cstdint>
