@@ -253,6 +253,8 @@ QAccessibleInterface* fabrique(const QString&, QObject* o) {
         if (Compteur* c = compteurDe(e)) return new InterfaceCompteur(e, c);
     if (auto* b = qobject_cast<QAbstractSlider*>(o); b && b->property(kParSaBoite).toBool()) return new InterfaceCachee(b);
     if (auto* f = qobject_cast<Form*>(o)) return new InterfaceFenetre(f);
+    if (auto* w = qobject_cast<QWidget*>(o))
+        if (auto* t = dynamic_cast<TableLue*>(o)) return interfaceTable(w, t);
     if (auto* l = dynamic_cast<Label*>(o); l && (l->property(kMayTakeFocus).toBool() || l->Announced()))
         return new InterfaceEtiquette(l);
     return nullptr;

@@ -9,6 +9,7 @@
 // exercise frame as windows) named by its caption; a label made to take the focus
 // (Label::setTakesFocus) is exposed as a button that its press action clicks.
 #include <QAccessible>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -53,9 +54,37 @@ void SetMenuName(Menu& entree, const QString& nom);
 using ObservateurLecteur = std::function<void(QObject* objet, QAccessible::Event type, const QString& nom)>;
 void SetReaderObserver(ObservateurLecteur observateur);
 
+// A control that a screen reader reads as a table (a grid of results): its column titles,
+// then its rows shown, cell by cell, each cell with its column's title; a caption may be
+// read before them. The control derives from it (beside QWidget) and answers from what it
+// shows; the interface asks again at each query.
+class TableLue {
+public:
+    virtual ~TableLue() = default;
+    virtual int lignesLues() const = 0;
+    virtual int colonnesLues() const = 0;
+    // The text of a cell as said (row -1: the column's title).
+    virtual QString texteLu(int ligne, int colonne) const = 0;
+    // Where the cell lies on the screen, in global pixels (empty: nowhere).
+    virtual QRect caseLue(int ligne, int colonne) const = 0;
+    // The table's description (a null string: the control's own).
+    virtual QString descriptionLue() const = 0;
+    // A caption read first, as a text before the titles (a null string: none).
+    virtual QString legendeLue() const { return {}; }
+    // The cell that has the focus, when the control has it (false: none).
+    virtual bool caseCourante(int& /*ligne*/, int& /*colonne*/) const { return false; }
+
+    // The child of the table that a cell is (row -1: a title), for the events that name it.
+    int indexLu(int ligne, int colonne) const {
+        return (legendeLue().isNull() ? 0 : 1) + (ligne + 1) * colonnesLues() + colonne;
+    }
+};
+
 namespace interne {
 // Tells the reader (and the observer) of the event.
 void signaler(QAccessibleEvent& e);
+// The table interface of a control that is a TableLue.
+QAccessibleInterface* interfaceTable(QWidget* w, TableLue* t);
 // Installs the window and label interfaces above, once per run.
 void installAccessibility();
 // The label's interface made again as one that may take the focus (one made before it

@@ -1,13 +1,9 @@
 #include "quizzes/ResultatQCM.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <map>
-
 #include <cmath>
 
 #include "platform/Accessibility.h"
@@ -42,7 +38,7 @@ const char* const kTitresLus[5] = {"N° question", "Thème", "Bonne réponse", "
 // rows lie in this transparent layer, which is exposed as one table (column titles, then
 // the rows shown, cell by cell) described by who answered which questionnaire and when;
 // the labels themselves are not read one by one, nor the header's placeholders.
-class ResultatQCM::Grille : public QWidget {
+class ResultatQCM::Grille : public QWidget, public plat::TableLue {
 public:
     Grille(ResultatQCM* f) : QWidget(f), f_(f) {
         setObjectName(QStringLiteral("Grille"));
@@ -50,151 +46,24 @@ public:
         setAccessibleName(QStringLiteral("Réponses"));
     }
     ResultatQCM* f_;
-    int lignes() const { return f_->NbLignesMontrees; }
     plat::Label* etiquette(int ligne, int colonne) const {
         if (ligne < 0) return std::array{f_->L_NQuest, f_->L_Theme, f_->L_BonRep, f_->L_RepUtili, f_->L_Points}[colonne];
         const size_t k = static_cast<size_t>(ligne);
         return std::array{f_->LQuestion[k], f_->LTH[k], f_->LBR[k], f_->LRU[k], f_->LP[k]}[colonne];
     }
-    QString texte(int ligne, int colonne) const {
+
+    // plat::TableLue
+    int lignesLues() const override { return f_->NbLignesMontrees; }
+    int colonnesLues() const override { return static_cast<int>(std::size(kTitresLus)); }
+    QString texteLu(int ligne, int colonne) const override {
         return ligne < 0 ? QString::fromUtf8(kTitresLus[colonne]) : etiquette(ligne, colonne)->Caption().trimmed();
     }
+    QRect caseLue(int ligne, int colonne) const override {
+        const plat::Label* l = etiquette(ligne, colonne);
+        return QRect(l->mapToGlobal(QPoint(0, 0)), l->size());
+    }
+    QString descriptionLue() const override { return f_->Resume(); }
 };
-
-namespace {
-
-class InterfaceGrille;
-
-class InterfaceCaseBilan : public QAccessibleInterface, public QAccessibleTableCellInterface {
-public:
-    InterfaceCaseBilan(InterfaceGrille* g, int ligne, int colonne) : g_(g), ligne_(ligne), colonne_(colonne) {}
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
-    QAccessible::Role role() const override { return ligne_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        if (!isValid()) s.invisible = true;
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
-    }
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override;
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return colonne_; }
-    int rowIndex() const override { return ligne_; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override;
-
-private:
-    InterfaceGrille* g_;
-    int ligne_, colonne_;
-};
-
-class InterfaceGrille : public QAccessibleWidget, public QAccessibleTableInterface {
-public:
-    static constexpr int kColonnes = 5;
-    explicit InterfaceGrille(ResultatQCM::Grille* g) : QAccessibleWidget(g, QAccessible::Table), g_(g) {}
-    ~InterfaceGrille() override {
-        for (const auto& [index, c] : cases_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(c));
-    }
-    ResultatQCM::Grille* grille() const { return g_; }
-    QAccessibleInterface* caseA(int index) const {
-        if (index < 0 || index >= childCount()) return nullptr;
-        if (auto it = cases_.find(index); it != cases_.end()) return it->second;
-        auto* c = new InterfaceCaseBilan(const_cast<InterfaceGrille*>(this), index / kColonnes - 1, index % kColonnes);
-        QAccessible::registerAccessibleInterface(c);
-        cases_[index] = c;
-        return c;
-    }
-    int childCount() const override { return (g_->lignes() + 1) * kColonnes; }
-    QAccessibleInterface* child(int index) const override { return caseA(index); }
-    int indexOfChild(const QAccessibleInterface* c) const override {
-        for (const auto& [index, i] : cases_)
-            if (i == c) return index < childCount() ? index : -1;
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (caseA(i)->rect().contains(x, y)) return caseA(i);
-        return nullptr;
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description) return g_->f_->Resume();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.focusable = false;
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row >= g_->lignes() || column < 0 || column >= kColonnes) return nullptr;
-        return caseA((row + 1) * kColonnes + column);
-    }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return g_->texte(-1, column); }
-    QString rowDescription(int) const override { return QString(); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return kColonnes; }
-    int rowCount() const override { return g_->lignes(); }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
-
-private:
-    ResultatQCM::Grille* g_;
-    mutable std::map<int, InterfaceCaseBilan*> cases_;
-};
-
-bool InterfaceCaseBilan::isValid() const { return ligne_ < g_->grille()->lignes(); }
-QWindow* InterfaceCaseBilan::window() const { return g_->window(); }
-QAccessibleInterface* InterfaceCaseBilan::parent() const { return g_; }
-QAccessibleInterface* InterfaceCaseBilan::table() const { return g_; }
-QString InterfaceCaseBilan::text(QAccessible::Text t) const {
-    return t == QAccessible::Name && isValid() ? g_->grille()->texte(ligne_, colonne_) : QString();
-}
-QRect InterfaceCaseBilan::rect() const {
-    if (!isValid()) return QRect();
-    const plat::Label* l = g_->grille()->etiquette(ligne_, colonne_);
-    return QRect(l->mapToGlobal(QPoint(0, 0)), l->size());
-}
-QList<QAccessibleInterface*> InterfaceCaseBilan::columnHeaderCells() const {
-    if (ligne_ < 0) return {};
-    return {g_->caseA(colonne_)};
-}
-
-QAccessibleInterface* fabriqueGrille(const QString&, QObject* o) {
-    if (auto* g = dynamic_cast<ResultatQCM::Grille*>(o)) return new InterfaceGrille(g);
-    return nullptr;
-}
-
-}  // namespace
 
 ResultatQCM::ResultatQCM() {
     setBorderStyle(1);
@@ -204,8 +73,6 @@ ResultatQCM::ResultatQCM() {
     setEscapeCloses(true);  // as its close box does
     // The Tab key goes from control to control, never to the window itself.
     setFocusPolicy(Qt::NoFocus);
-    static const bool installee = (QAccessible::installFactory(fabriqueGrille), true);
-    (void)installee;
     grille_ = new Grille(this);
 
     auto etiquette = [this](const QString& nom, const QString& texte, int largeur, int hauteur, bool centre,

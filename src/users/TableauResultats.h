@@ -16,11 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 
 namespace users {
 
-class TableauResultats : public QWidget, public plat::Control {
+class TableauResultats : public QWidget, public plat::Control, public plat::TableLue {
 public:
     TableauResultats(QWidget* container, const QString& name);
 
@@ -40,6 +41,15 @@ public:
     int LigneCourante() const { return ligne_; }
     int ColonneCourante() const { return colonne_; }
     void placer(int ligne, int colonne);
+
+    // plat::TableLue
+    int lignesLues() const override { return Lignes(); }
+    int colonnesLues() const override { return Colonnes(); }
+    QString texteLu(int ligne, int colonne) const override { return Texte(ligne, colonne); }
+    QRect caseLue(int ligne, int colonne) const override;
+    QString descriptionLue() const override;
+    QString legendeLue() const override;
+    bool caseCourante(int& ligne, int& colonne) const override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
