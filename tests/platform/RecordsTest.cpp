@@ -12,13 +12,11 @@
 #include <QLockFile>
 #include <QSysInfo>
 
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 #include "platform/Records.h"
+#include "support/DeuxPostes.h"
 
 using namespace plat;
 
@@ -470,47 +468,6 @@ TEST_F(Fichiers, AFileFarBeyondItsKindIsNamedWithItsSizeAndNotRead) {
 }
 
 // ---------------------------------------------------------------- two programs, one file
-namespace {
-
-// Runs `premier` in this thread; at its first step that changes the disk (its copy of
-// the file made from what it read), `second` runs in another thread, and this one goes
-// on once `second` has ended or waits for the file's lock. Both outcomes, in order.
-std::pair<Acces, Acces> DeuxEnregistrementsALaFois(const std::function<Acces()>& premier,
-                                                  const std::function<Acces()>& second) {
-    std::mutex m;
-    std::condition_variable cv;
-    bool fini = false, enAttente = false;
-    Acces deuxieme;
-    std::thread autre;
-    const std::thread::id moi = std::this_thread::get_id();
-    bool lance = false;
-    setCrochetVerrou([&](const QString&) {
-        std::lock_guard l(m);
-        enAttente = true;
-        cv.notify_all();
-    });
-    setCrochetEcriture([&](const QString&) {
-        if (std::this_thread::get_id() != moi || lance) return;
-        lance = true;
-        autre = std::thread([&] {
-            const Acces a = second();
-            std::lock_guard l(m);
-            deuxieme = a;
-            fini = true;
-            cv.notify_all();
-        });
-        std::unique_lock l(m);
-        cv.wait(l, [&] { return fini || enAttente; });
-    });
-    const Acces premiere = premier();
-    if (autre.joinable()) autre.join();
-    setCrochetEcriture({});
-    setCrochetVerrou({});
-    EXPECT_TRUE(lance);
-    return {premiere, deuxieme};
-}
-
-}  // namespace
 
 // Two programs on one program folder (a classroom's posts) save two records of one file
 // at the same moment: the second waits for the first, and the file keeps both.
@@ -533,7 +490,8 @@ TEST_F(Fichiers, TwoSavesOfOneFileAtOnceBothSurvive) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         poser(f, "AAAABBBBCCCC");
-        const auto [premiere, deuxieme] = DeuxEnregistrementsALaFois(c.premier, c.second);
+        const auto [premiere, deuxieme, lance] = DeuxEnregistrementsALaFois(c.premier, c.second);
+        EXPECT_TRUE(lance);
         EXPECT_TRUE(premiere.ok) << premiere.raison.toStdString();
         EXPECT_TRUE(deuxieme.ok) << deuxieme.raison.toStdString();
         EXPECT_EQ(lire(f), c.apres);

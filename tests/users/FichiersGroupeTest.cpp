@@ -3,11 +3,8 @@
 // written.
 #include "UsersFixture.h"
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #include "platform/Records.h"
+#include "support/DeuxPostes.h"
 #include "users/GroupeUtil.h"
 #include "users/ResGrp.h"
 
@@ -192,35 +189,9 @@ TEST_F(FichiersGroupeTest, TwoTraineesSavedAtOnceFromTwoPostsBothKeepTheirResult
     trois.PointsSimpAll = 33, trois.MaxSimpAll = 40;
     FicheUtilisateur sept = usager(QStringLiteral("U07"), QStringLiteral("Stagiaire 7"));
     sept.PointsSimpAll = 37, sept.MaxSimpAll = 40;
-    std::mutex m;
-    std::condition_variable cv;
-    bool fini = false, enAttente = false, lance = false;
-    plat::Acces deuxieme;
-    std::thread autrePoste;
-    const std::thread::id moi = std::this_thread::get_id();
-    plat::setCrochetVerrou([&](const QString&) {
-        std::lock_guard l(m);
-        enAttente = true;
-        cv.notify_all();
-    });
     // This post has read the file and writes its copy: the other post saves now.
-    plat::setCrochetEcriture([&](const QString&) {
-        if (std::this_thread::get_id() != moi || lance) return;
-        lance = true;
-        autrePoste = std::thread([&] {
-            const plat::Acces a = EcrireUtilisateur(chemin, 7, sept);
-            std::lock_guard l(m);
-            deuxieme = a;
-            fini = true;
-            cv.notify_all();
-        });
-        std::unique_lock l(m);
-        cv.wait(l, [&] { return fini || enAttente; });
-    });
-    const plat::Acces premiere = EcrireUtilisateur(chemin, 3, trois);
-    if (autrePoste.joinable()) autrePoste.join();
-    plat::setCrochetEcriture({});
-    plat::setCrochetVerrou({});
+    const auto [premiere, deuxieme, lance] = DeuxEnregistrementsALaFois(
+        [&] { return EcrireUtilisateur(chemin, 3, trois); }, [&] { return EcrireUtilisateur(chemin, 7, sept); });
     ASSERT_TRUE(lance);
     EXPECT_TRUE(premiere.ok) << premiere.raison.toStdString();
     EXPECT_TRUE(deuxieme.ok) << deuxieme.raison.toStdString();
