@@ -19,24 +19,14 @@ namespace {
 using test::NomLu;
 using test::Tabulations;
 
-struct ClavierUtilisateursTest : usr::UsersTest {
+struct ClavierUtilisateursTest : usr::UsersClavierTest {
     void SetUp() override {
-        UsersTest::SetUp();
+        UsersClavierTest::SetUp();
         FicheUtilisateur dupont = usager("CD2", "Dupont");
         dupont.PointsTel = 12, dupont.MaxTel = 20;
         ecrireGroupe("GROUPE1.TZ2", {usager("AB1", "Martin"), dupont, usager("EF3", "Élodie")});
         ecrireGroupe("GROUPE2.TZ2", {usager("ZZ1", "Zoé")});
-        FichePilote p;
-        p.EfficaciteMini = 0.7f;
-        piloteChiffre("Tableau", p);
-        Vrok().Pilote = piloteSurDisque();
-    }
-    bool touche(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { return test::Touche(*this, key, mods); }
-    template <class F>
-    F& ouvrir() {
-        F& f = plat::Default<F>();
-        f.Show();
-        return f;
+        poserPilote();
     }
 };
 

@@ -18,21 +18,11 @@ using namespace users;
 
 namespace {
 
-struct SaisieUtilisateursTest : usr::UsersTest {
+struct SaisieUtilisateursTest : usr::UsersClavierTest {
     void SetUp() override {
-        UsersTest::SetUp();
+        UsersClavierTest::SetUp();
         ecrireGroupe("GROUPE1.TZ2", {usager("AB1", "Martin"), usager("CD2", "Dupont")});
-        FichePilote p;
-        p.EfficaciteMini = 0.7f;
-        piloteChiffre("Tableau", p);
-        Vrok().Pilote = piloteSurDisque();
-    }
-    bool touche(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { return test::Touche(*this, key, mods); }
-    template <class F>
-    F& ouvrir() {
-        F& f = plat::Default<F>();
-        f.Show();
-        return f;
+        poserPilote();
     }
     std::array<FicheUtilisateur, NombreUtilisateurs> groupe() {
         std::array<FicheUtilisateur, NombreUtilisateurs> f;

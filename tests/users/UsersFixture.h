@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "support/Clavier.h"
 #include "support/Harness.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
@@ -121,6 +122,24 @@ struct UsersTest : test::AppTest {
         QStringList t;
         for (const auto& b : boxes) t << b.text;
         return t;
+    }
+};
+
+// The same, driven by the keyboard: the password "Tableau" in the settings (minimum
+// efficiency 70 %), keys sent to the window with the focus, the windows opened by type.
+struct UsersClavierTest : UsersTest {
+    void poserPilote() {
+        FichePilote p;
+        p.EfficaciteMini = 0.7f;
+        piloteChiffre("Tableau", p);
+        Vrok().Pilote = piloteSurDisque();
+    }
+    bool touche(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { return test::Touche(*this, key, mods); }
+    template <class F>
+    F& ouvrir() {
+        F& f = plat::Default<F>();
+        f.Show();
+        return f;
     }
 };
 
