@@ -84,7 +84,7 @@ void Ex9_ChauCab::creerCablage() {
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = nullptr, .message = Label1, .bandeau = Image2},
-        kBornes, kFils, Paires(), std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre});
+        kBornes, kFils, Paires(), std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre, &CouleurPuissance});
     CablageBornes& c = *cablage_;
     c.couleurTerre = 3;
     // Every live terminal is answered at once by the danger picture (its message has no countdown).
@@ -136,8 +136,11 @@ void Ex9_ChauCab::PreparerLecon() {
     points().enJeu = kPointsParFil;
     CouleurNeutre = QColor(0, 0, 255);
     CouleurPhase = QColor(255, 0, 0);
+    // The command's return black, the switched power brown: the colours of those roles on
+    // every wiring board.
     CouleurRetour = QColor(0, 0, 0);
     CouleurTerre = QColor(10, 110, 10);
+    CouleurPuissance = QColor(140, 70, 20);
 }
 
 void Ex9_ChauCab::Form_Unload(int&) {

@@ -43,7 +43,7 @@ public:
 
     // -- the conductors' colours and their flags (Fil11_26Fait ... Fil34_36Fait), which
     // follow the conductors the board has laid
-    QColor CouleurNeutre, CouleurPhase, CouleurRetour, CouleurTerre;
+    QColor CouleurNeutre, CouleurPhase, CouleurRetour, CouleurTerre, CouleurPuissance;
     std::array<bool, kNbFils> FilFait{};
     bool Complet() const;
 

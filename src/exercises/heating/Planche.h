@@ -5,8 +5,8 @@
 // the thermostats' unused contacts, belong to no conductor.
 //
 // Positions are twips of the board drawing. A terminal's end point, where its conductor
-// attaches, is its zone's Left + dx, Top + dy; every conductor runs from its side-A
-// terminal (anchor 0) to its side-B terminal (anchor 1).
+// attaches, is its zone's Left + dx, Top + dy: the screw in the middle of the zone; every
+// conductor runs from its side-A terminal (anchor 0) to its side-B terminal (anchor 1).
 #include <array>
 #include <span>
 
@@ -24,9 +24,10 @@ inline constexpr int kNbBornes = 52;
 inline constexpr int kNbFils = 22;
 static_assert(kNbBornes == kNbBornesTableau);
 
-// The conductors' colours, by index: neutral, phase, switched (after the contactor's
-// contacts, the selector and the thermostats), earth.
-enum Couleur : uint8_t { Neutre, Phase, Retour, Terre };
+// The conductors' colours, by index: neutral, phase, the command's return (the selector's
+// outputs and the thermostats to the coil), earth, and the switched power (the contactor's
+// outputs to the convectors).
+enum Couleur : uint8_t { Neutre, Phase, Retour, Terre, Puissance };
 
 extern const std::array<Borne, kNbBornes> kBornes;
 extern const std::array<Conducteur, kNbFils> kFils;

@@ -1,6 +1,7 @@
 // The heating board scaled to its frame: on a small screen as on a large one the whole
 // board shows, down to the terminals of the fourth convector, and a click where a
-// terminal is seen lands on it; on a 1024 x 768 screen the convectors' earth marks read.
+// terminal is seen lands on it; on a 1024 x 768 screen the convectors' earth marks and
+// every caption of the board read.
 #include <QFile>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -12,16 +13,7 @@ namespace {
 
 using namespace heating;
 
-struct EchelleHeatingTest : heating::test_support::HeatingTest {
-    void SetUp() override {
-        HeatingTest::SetUp();
-        plat::SetScreenScaling(true);
-    }
-    void TearDown() override {
-        plat::SetScreenScaling(false);
-        HeatingTest::TearDown();
-    }
-};
+struct EchelleHeatingTest : heating::test_support::HeatingEcranTest {};
 
 TEST_F(EchelleHeatingTest, EveryTerminalShowsAndTakesTheClickWhereItIsSeen) {
     const struct {
@@ -87,6 +79,21 @@ TEST_F(EchelleHeatingTest, EarthMarksReadAt1024x768) {
         EXPECT_LE(marque.right(), terre.gauche + terre.largeur);
         EXPECT_GT(marque.top(), terre.haut);
     }
+    fermer();
+}
+
+// Every caption of the board (the breakers' N, L and ratings, the terminal marks, the
+// selector's "réduit" and "normal", the devices' names) as a 1024 x 768 screen shows it:
+// its letters at least 8 pixels high.
+TEST_F(EchelleHeatingTest, EveryCaptionReadsAt1024x768) {
+    Cablotrix& cadre = plat::Default<Cablotrix>();
+    cadre.setWindowState(0);
+    cadre.Move(0, 0, 1024 * 15, 768 * 15);
+    const double pixels = cablage().ScreenScale() / 15;
+    const legendes::Dessin d = legendes::Lire(QStringLiteral("heating/planche.svg"));
+    ASSERT_GT(d.legendes.size(), 40u);
+    for (const legendes::Legende& l : d.legendes)
+        EXPECT_GE(l.encre.height() * pixels, 8.0) << "\"" << l.texte.toStdString() << "\"";
     fermer();
 }
 

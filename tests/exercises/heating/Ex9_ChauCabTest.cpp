@@ -19,7 +19,8 @@ using heating::test_support::HeatingTest;
 
 namespace {
 
-const QColor kNeutre(0, 0, 255), kPhase(255, 0, 0), kRetour(0, 0, 0), kTerre = exercises::kVertTerre;
+const QColor kNeutre(0, 0, 255), kPhase(255, 0, 0), kRetour(0, 0, 0), kPuissance(140, 70, 20),
+    kTerre = exercises::kVertTerre;
 
 // The 22 conductors: their terminals, colour and a point (pixels of the board) in the
 // middle of their longest run.
@@ -29,14 +30,14 @@ struct Attendu {
     double x, y;
 };
 const Attendu kAttendus[] = {
-    {11, 26, kNeutre, 40, 198.3},   {12, 32, kPhase, 182.7, 266.7}, {13, 42, kNeutre, 140, 263.7},
-    {14, 22, kPhase, 89.5, 143.3},  {15, 45, kNeutre, 160, 269.7},  {16, 23, kPhase, 118.2, 149.3},
-    {17, 48, kNeutre, 174, 278.7},  {18, 24, kPhase, 147, 155.3},   {19, 51, kNeutre, 401, 408},
-    {20, 25, kPhase, 175.3, 161.3}, {21, 37, kRetour, 214, 360},    {21, 39, kRetour, 400, 360},
-    {27, 43, kRetour, 61.3, 327.7}, {28, 46, kRetour, 176, 366},    {29, 49, kRetour, 274.3, 420},
-    {30, 52, kRetour, 369.3, 402},  {31, 41, kTerre, 206, 297.3},   {31, 44, kTerre, 209.3, 294.3},
-    {31, 47, kTerre, 212.7, 321.3}, {31, 50, kTerre, 406, 414},     {33, 35, kRetour, 356.3, 260},
-    {34, 36, kRetour, 387, 254},
+    {11, 26, kNeutre, 289.0, 226.3}, {12, 32, kPhase, 389.3, 152.7}, {13, 42, kNeutre, 84.0, 301.3},
+    {14, 22, kPhase, 141.7, 186.3}, {15, 45, kNeutre, 232.7, 416.0}, {16, 23, kPhase, 183.0, 166.0},
+    {17, 48, kNeutre, 300.0, 382.0}, {18, 24, kPhase, 224.3, 171.7}, {19, 51, kNeutre, 367.3, 348.0},
+    {20, 25, kPhase, 265.7, 177.3}, {21, 37, kRetour, 260.8, 235.3}, {21, 39, kRetour, 436.0, 325.3},
+    {27, 43, kPuissance, 202.5, 438.7}, {28, 46, kPuissance, 272.5, 404.7}, {29, 49, kPuissance, 342.5, 370.7},
+    {30, 52, kPuissance, 412.5, 336.7}, {31, 41, kTerre, 36.0, 347.7}, {31, 44, kTerre, 200.3, 427.3},
+    {31, 47, kTerre, 267.7, 393.3}, {31, 50, kTerre, 335.0, 359.3}, {33, 35, kRetour, 410.0, 218.3},
+    {34, 36, kRetour, 532.3, 218.3},
 };
 
 // The colour is drawn at the point given in pixels, or within a pixel of it.

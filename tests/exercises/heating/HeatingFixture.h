@@ -65,4 +65,17 @@ protected:
     }
 };
 
+// The same, the windows scaled to the frame's screen as the program shows them.
+class HeatingEcranTest : public HeatingTest {
+protected:
+    void SetUp() override {
+        HeatingTest::SetUp();
+        plat::SetScreenScaling(true);
+    }
+    void TearDown() override {
+        plat::SetScreenScaling(false);
+        HeatingTest::TearDown();
+    }
+};
+
 }  // namespace heating::test_support
