@@ -156,6 +156,12 @@ public:
     // zeros when shorter); every other byte stays as it is. A name the table does not
     // hold is a fault of the caller: false, nothing written.
     bool encoderChamps(const void* fiche, std::initializer_list<std::string_view> noms, QByteArray& octets) const;
+    // Three records of one type: `base` as this program last read or wrote it, `mien` as
+    // it holds it now, `disque` as the file holds it now (another program may have
+    // changed it since). Each field (each occurrence of a run) whose bytes differ between
+    // `base` and `mien`, that is what this program changed, takes `mien`'s bytes in
+    // `disque`; every other byte of `disque` stays as it is. Missing bytes count as zeros.
+    void reporterChangements(const QByteArray& base, const QByteArray& mien, QByteArray& disque) const;
     // The first field of a record's bytes that holds no value of its kind: a Boolean
     // other than -1 / 0, a float that is not a finite number, a text that does not read
     // as text (TexteLisible). Integers and raw bytes hold any value. Fields named in

@@ -355,9 +355,11 @@ void QCMTZ2::enregistrer() {
                          plat::vbExclamation, kTitre);
             return;
         }
-        NomFichierResultat = NomResultatLibre(DossierResultats, Vrok().Utilisateur.Nom.texte(), plat::clock().now());
+        plat::Acces a;
+        NomFichierResultat = ReserverNomResultat(DossierResultats, Vrok().Utilisateur.Nom.texte(), plat::clock().now(), a);
         if (NomFichierResultat.isEmpty()) {
-            plat::MsgBox(QStringLiteral("Aucun nom de fichier de résultats n'a pu être formé dans le dossier « Résultats ».") +
+            plat::MsgBox(QStringLiteral("Aucun nom de fichier de résultats n'a pu être formé dans le dossier « Résultats »") +
+                             (a.raison.isEmpty() ? QStringLiteral(".") : QStringLiteral(" :\n%1.").arg(a.raison)) +
                              nonEnregistree,
                          plat::vbExclamation, kTitre);
             return;

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -107,6 +108,27 @@ QString NomResultatLibre(const QString& dossier, const QString& nom15, const QDa
         // Never outside the folder, whatever the name holds.
         if (QFileInfo(d.filePath(nom)).absolutePath() != racine) return QString();
         if (!pris.contains(nom.toLower())) return nom;
+    }
+    return QString();
+}
+
+QString ReserverNomResultat(const QString& dossier, const QString& nom15, const QDateTime& quand, plat::Acces& a) {
+    a = {};
+    // The listing (names taken whatever their case) and the making of the file, alone.
+    const plat::VerrouFichier verrou(QDir::cleanPath(dossier));
+    if (!verrou) {
+        a = verrou.acces();
+        return QString();
+    }
+    for (int essai = 0; essai < 100; ++essai) {
+        const QString nom = NomResultatLibre(dossier, nom15, quand);
+        if (nom.isEmpty()) break;
+        QFile f(QDir(dossier).filePath(nom));
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return nom;
+        if (!f.exists()) {  // not there, and not made: the folder refuses it
+            a = plat::Acces::echec(f.errorString());
+            return QString();
+        }
     }
     return QString();
 }
