@@ -431,6 +431,9 @@ public:
         return ::close(fd) == 0 && ok;
     }
     int fd() const { return fd_; }
+    // Appears as `cible` too, unless a file of that name exists (EEXIST); the copy's own
+    // name goes with the object.
+    bool lier(const QByteArray& cible) { return ::link(chemin_.constData(), cible.constData()) == 0; }
     // Takes the place of `cible`.
     bool remplacer(const QByteArray& cible) {
         if (::rename(chemin_.constData(), cible.constData()) != 0) return false;
@@ -499,6 +502,28 @@ Acces RemplacerFichier(const QString& chemin, const QByteArray& contenu) {
     errno = 0;
     if (!nouveau.remplacer(QFile::encodeName(cible))) return Acces::echec(raison(chemin, errno, true));
     return {};
+}
+
+Acces CreerFichier(const QString& chemin, const QByteArray& contenu, bool& existe) {
+    existe = false;
+    const VerrouFichier verrou(chemin);
+    if (!verrou) return verrou.acces();
+    const QFileInfo fi(chemin);
+    if (fi.exists() || fi.isSymLink()) {
+        existe = true;
+        return Acces::echec(raison(chemin, EEXIST, true));
+    }
+    Provisoire nouveau(fi.absolutePath());
+    errno = 0;
+    if (!nouveau.creer(fi.fileName(), 0666)) return Acces::echec(raison(chemin, errno, true));
+    avantEcriture(chemin);
+    errno = 0;
+    if (!nouveau.ecrire(contenu) || !nouveau.terminer()) return Acces::echec(raison(chemin, errno, true));
+    avantEcriture(chemin);
+    errno = 0;
+    if (nouveau.lier(QFile::encodeName(chemin))) return {};
+    existe = errno == EEXIST;
+    return Acces::echec(raison(chemin, errno, true));
 }
 
 Acces EcrireEnregistrements(const QString& chemin, int longueur, std::span<const Modification> modifications) {

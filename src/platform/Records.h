@@ -255,6 +255,12 @@ void PoserEnregistrement(QByteArray& contenu, int longueur, int numero, const QB
 // (missing folder, read-only file or folder, full disk...) the file is as it was.
 Acces RemplacerFichier(const QString& chemin, const QByteArray& contenu);
 
+// Makes the new file `chemin` holding `contenu`, under its lock: written aside, then put
+// under its name in one step that fails when a file of that name exists (`existe` is then
+// set and nothing is changed), so that two programs never make the same file and a program
+// stopped at any moment leaves the whole file or none.
+Acces CreerFichier(const QString& chemin, const QByteArray& contenu, bool& existe);
+
 // Renames a damaged file beside itself, "<name>.endommagé" (then "-2", "-3"...), so
 // that it is kept as it is and its name is free again. The new name, or empty when it
 // could not be renamed (`a` then says why).

@@ -8,8 +8,8 @@
 //   b2_poste <folder> gestion <mode> <mot>   post B: the manager's editor validated: mode
 //                                            (0 formation, 1 evaluation) and password
 //   b2_poste <folder> qcm <nom>              the first answer of a questionnaire for the
-//                                            trainee <nom>: prints the result file's name it
-//                                            takes, waits for a line, then writes the answer
+//                                            trainee <nom>: its result file made, prints the
+//                                            file's name and waits for a line
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -68,16 +68,15 @@ int gestion(bool evaluation, const QString& mot) {
 int qcm(const QString& nom) {
     const QString dossier = quizzes::DossierResultats();
     QDir().mkpath(dossier);
-    const QString nom15 = plat::AjusterTexte(nom, 15);
+    quizzes::FicheResultat r;
+    r.NomUtilisateur = plat::AjusterTexte(nom, 15);
+    r.Points = 10;
     plat::Acces a;
-    const QString fichier = quizzes::ReserverNomResultat(dossier, nom15, kQuand, a);
+    const QString fichier = quizzes::CreerResultat(dossier, r.NomUtilisateur.texte(), kQuand, 1, r, a);
     if (fichier.isEmpty()) return 3;
     dire(qPrintable(fichier));
     attendreLigne();
-    quizzes::FicheResultat r;
-    r.NomUtilisateur = nom15;
-    r.Points = 10;
-    return quizzes::EcrireResultat(QDir(dossier).filePath(fichier), 1, r) ? 0 : 1;
+    return 0;
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 using namespace quizzes;
 
 // "Stagiaire1" and "Stagiaire2" share their first 9 characters, the name part of a result
-// file: both posts would take the same name. The first post takes its name; the second,
-// while the first has not written its answer yet, must take another.
+// file: both posts would take the same name. The first post makes its file and is held
+// there, its run going on; the second, answering then, must take another name, and each
+// file holds its own trainee's answer only.
 TEST(ResultatsPartages, TwoPostsAnsweringAtOnceNeverShareAResultFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Résultats")));
@@ -45,16 +46,22 @@ TEST(ResultatsPartages, TwoPostsAnsweringAtOnceNeverShareAResultFile) {
     }
 }
 
-// The name is taken by making the file: the next run never takes it, nor a name taken
-// whatever its case.
-TEST(ResultatsPartages, ANameIsClaimedByMakingItsFile) {
+// The file is made with the run's first answer in it; a name taken, whatever its case,
+// is skipped.
+TEST(ResultatsPartages, ARunsFileIsMadeWithItsFirstAnswerUnderAFreeName) {
     QTemporaryDir dir;
     const QDateTime quand(QDate(2009, 12, 13), QTime(14, 23, 5));
     const QString nom = plat::AjusterTexte(QStringLiteral("ELEVE"), 15);
+    FicheResultat r;
+    r.NomUtilisateur = nom;
+    r.Points = 10;
     plat::Acces a;
-    EXPECT_EQ(ReserverNomResultat(dir.path(), nom, quand, a), QStringLiteral("ELEVE    2373.KVX"));
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("ELEVE    2373.KVX"))));
+    EXPECT_EQ(CreerResultat(dir.path(), nom, quand, 1, r, a), QStringLiteral("ELEVE    2373.KVX"));
     QFile(dir.filePath(QStringLiteral("eleve    2374.kvx"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(ReserverNomResultat(dir.path(), nom, quand, a), QStringLiteral("ELEVE    2375.KVX"));
+    EXPECT_EQ(CreerResultat(dir.path(), nom, quand, 2, r, a), QStringLiteral("ELEVE    2375.KVX"));
     EXPECT_TRUE(a.ok);
+    QFile f(dir.filePath(QStringLiteral("ELEVE    2375.KVX")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(LongueurResultat, '\0') + CodecResultat().encoder(r));  // as record 2
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("ELEVE    2373.KVX"))).size(), LongueurResultat);
 }
