@@ -3,16 +3,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QRandomGenerator>
+#include <QSysInfo>
+#include <QThread>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -111,6 +118,18 @@ bool CodecBrut::encoderChamps(const void* fiche, std::initializer_list<std::stri
     if (octets.size() < longueur_) octets.append(QByteArray(longueur_ - octets.size(), '\0'));
     for (const Champ* c : choisis) encoderChamp(*c, const_cast<void*>(fiche), octets.data());
     return true;
+}
+
+void CodecBrut::reporterChangements(const QByteArray& base, const QByteArray& mien, QByteArray& disque) const {
+    const auto octet = [](const QByteArray& b, qsizetype i) { return i < b.size() ? b.at(i) : '\0'; };
+    if (disque.size() < longueur_) disque.append(QByteArray(longueur_ - disque.size(), '\0'));
+    for (const Champ& c : champs_)
+        for (int i = 0; i < c.nombre; ++i) {
+            const qsizetype debut = c.offset + qsizetype(i) * c.pas;
+            bool change = false;
+            for (qsizetype k = debut; k < debut + c.largeur && !change; ++k) change = octet(base, k) != octet(mien, k);
+            for (qsizetype k = debut; change && k < debut + c.largeur; ++k) disque[k] = octet(mien, k);
+        }
 }
 
 const Champ* CodecBrut::champInvalide(const QByteArray& octets, std::initializer_list<std::string_view> sauf) const {
@@ -412,6 +431,9 @@ public:
         return ::close(fd) == 0 && ok;
     }
     int fd() const { return fd_; }
+    // Appears as `cible` too, unless a file of that name exists (EEXIST); the copy's own
+    // name goes with the object.
+    bool lier(const QByteArray& cible) { return ::link(chemin_.constData(), cible.constData()) == 0; }
     // Takes the place of `cible`.
     bool remplacer(const QByteArray& cible) {
         if (::rename(chemin_.constData(), cible.constData()) != 0) return false;
@@ -482,6 +504,28 @@ Acces RemplacerFichier(const QString& chemin, const QByteArray& contenu) {
     return {};
 }
 
+Acces CreerFichier(const QString& chemin, const QByteArray& contenu, bool& existe) {
+    existe = false;
+    const VerrouFichier verrou(chemin);
+    if (!verrou) return verrou.acces();
+    const QFileInfo fi(chemin);
+    if (fi.exists() || fi.isSymLink()) {
+        existe = true;
+        return Acces::echec(raison(chemin, EEXIST, true));
+    }
+    Provisoire nouveau(fi.absolutePath());
+    errno = 0;
+    if (!nouveau.creer(fi.fileName(), 0666)) return Acces::echec(raison(chemin, errno, true));
+    avantEcriture(chemin);
+    errno = 0;
+    if (!nouveau.ecrire(contenu) || !nouveau.terminer()) return Acces::echec(raison(chemin, errno, true));
+    avantEcriture(chemin);
+    errno = 0;
+    if (nouveau.lier(QFile::encodeName(chemin))) return {};
+    existe = errno == EEXIST;
+    return Acces::echec(raison(chemin, errno, true));
+}
+
 Acces EcrireEnregistrements(const QString& chemin, int longueur, std::span<const Modification> modifications) {
     for (const Modification& m : modifications)
         if (Acces a = verifierNumero(longueur, m.numero); !a) return a;
@@ -529,12 +573,22 @@ QString MettreDeCote(const QString& chemin, Acces& a) {
 void setCrochetEcriture(std::function<void(const QString& chemin)> crochet) { g_crochet = std::move(crochet); }
 
 // ---------------------------------------------------------------- locks
+// A lock file holds its owner as QLockFile writes it (process number, program, machine,
+// machine id, one a line), so that an older program sharing the folder reads it too. It
+// appears with its owner already in it: the owner is written into a file of another name
+// first, and that file is then linked under the lock's name in one step, which fails when
+// the lock exists. An empty lock, or one whose owner cannot be read, is therefore never a
+// lock being made: it is one left by a program stopped while making it the old way, and it
+// is taken over at once. The owner also holds an advisory lock (flock) on the file while
+// it keeps it: a lock file that nobody holds so is left over, whatever it says.
 namespace {
 
 std::function<void(const QString&)> g_crochetVerrou;
 
 const QString kEnCours = QStringLiteral(".en-cours");
 const QString kSuffixeVerrou = QStringLiteral(".verrou");
+// A lock being made: "<file>.verrou~<random>", linked under "<file>.verrou" once written.
+const QString kSuffixeVerrouEnCours = QStringLiteral(".verrou~");
 
 // The locks this thread holds, by lock file, with how many times each is taken.
 std::map<QString, int>& tenusParCeFil() {
@@ -542,9 +596,100 @@ std::map<QString, int>& tenusParCeFil() {
     return tenus;
 }
 
-// A lock older than this, whose program does not answer (on another machine), is taken
-// over: a save holds its lock for a moment only.
+// A lock of another machine older than this is taken over: a save holds its lock for a
+// moment only, and that machine's program cannot be asked whether it still runs.
 constexpr int kPeremptionMs = 30000;
+
+QByteArray contenuVerrou() {
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
+           QSysInfo::machineUniqueId() + '\n';
+}
+
+bool memeFichier(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+enum class Flock { Pris, Tenu, Impossible };
+Flock prendreFlock(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EWOULDBLOCK ? Flock::Tenu : Flock::Impossible;
+    }
+    return Flock::Pris;
+}
+
+// Whether the lock file open on `fd` is left over by a program that no longer holds it.
+bool verrouDelaisse(int fd, Flock flock) {
+    if (flock == Flock::Tenu) return false;  // its owner holds it
+    QByteArray b(4096, '\0');
+    ssize_t n;
+    while ((n = ::pread(fd, b.data(), static_cast<size_t>(b.size()), 0)) < 0 && errno == EINTR) {
+    }
+    const QList<QByteArray> lignes = b.left(std::max<ssize_t>(n, 0)).split('\n');
+    bool nombre = false;
+    const qint64 pid = lignes.value(0).toLongLong(&nombre);
+    if (!nombre || pid <= 0 || lignes.size() < 3 || lignes.at(2).isEmpty()) return true;  // no owner to read
+    const QByteArray id = lignes.value(3);
+    const bool ici = QString::fromUtf8(lignes.at(2)) == QSysInfo::machineHostName() &&
+                     (id.isEmpty() || id == QSysInfo::machineUniqueId());
+    if (ici) return flock == Flock::Pris || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    const qint64 age = QDateTime::fromSecsSinceEpoch(st.st_mtime).msecsTo(QDateTime::currentDateTime());
+    return std::abs(age) > kPeremptionMs;
+}
+
+// Removes the lock file `chemin` when it is left over; true when it was removed.
+bool enleverSiDelaisse(const QByteArray& chemin) {
+    const int fd = ::open(chemin.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    bool enleve = false;
+    const Flock f = prendreFlock(fd);
+    // Held so, the file is removed only while it is still the one under that name: another
+    // program may have taken it over and made its own meanwhile.
+    struct stat ouvert {}, nomme {};
+    if (verrouDelaisse(fd, f) && ::fstat(fd, &ouvert) == 0 && ::lstat(chemin.constData(), &nomme) == 0 &&
+        memeFichier(ouvert, nomme))
+        enleve = ::unlink(chemin.constData()) == 0;
+    ::close(fd);
+    return enleve;
+}
+
+// Makes the lock `chemin` with its owner in it. The open lock (kept open, and flocked,
+// while held), -1 when it exists already (errno EEXIST) or cannot be made (errno).
+int creerVerrou(const QByteArray& chemin) {
+    const QByteArray provisoire = chemin + '~' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    const int fd = ::open(provisoire.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    prendreFlock(fd);  // a file of this program's own: nobody else holds it
+    const QByteArray c = contenuVerrou();
+    bool ecrit = ::write(fd, c.constData(), static_cast<size_t>(c.size())) == c.size();
+    ecrit = ecrit && ::fdatasync(fd) == 0;
+    int lie = ecrit ? ::link(provisoire.constData(), chemin.constData()) : -1;
+    int err = errno;
+    if (ecrit && lie != 0 && (err == EPERM || err == EOPNOTSUPP || err == ENOSYS)) {
+        // A folder whose file system makes no links (some shared drives): the lock made by
+        // name, then written; it is never found empty by a program of this kind, which waits
+        // for a lock flocked by its owner.
+        const int direct = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        err = errno;
+        if (direct >= 0) {
+            prendreFlock(direct);
+            ::unlink(provisoire.constData());
+            ::close(fd);
+            if (::write(direct, c.constData(), static_cast<size_t>(c.size())) == c.size()) return direct;
+            err = errno;
+            ::unlink(chemin.constData());
+            ::close(direct);
+            errno = err;
+            return -1;
+        }
+    }
+    ::unlink(provisoire.constData());
+    if (lie == 0) return fd;
+    ::close(fd);
+    errno = err;
+    return -1;
+}
 
 }  // namespace
 
@@ -557,7 +702,7 @@ QString CheminVerrou(const QString& chemin) {
 
 struct VerrouFichier::Prive {
     QString cle;
-    std::unique_ptr<QLockFile> fichier;  // null: taken again by the thread that holds it
+    int fd = -1;  // -1: taken again by the thread that holds it
 };
 
 VerrouFichier::VerrouFichier(const QString& chemin, int attenteMs) {
@@ -566,56 +711,57 @@ VerrouFichier::VerrouFichier(const QString& chemin, int attenteMs) {
     auto& tenus = tenusParCeFil();
     if (const auto it = tenus.find(cle); it != tenus.end()) {
         ++it->second;
-        d_ = new Prive{cle, nullptr};
+        d_ = new Prive{cle, -1};
         return;
     }
-    auto f = std::make_unique<QLockFile>(cle);
-    f->setStaleLockTime(kPeremptionMs);
+    const QByteArray nom = QFile::encodeName(cle);
     const QByteArray dossier = QFile::encodeName(QFileInfo(cle).absolutePath());
-    bool pris = false;
+    QDeadlineTimer limite(attenteMs);
     bool attendu = false;
-    // The folder of the lock may go between its making and the lock's (removed by a save
-    // that ends elsewhere): made again.
-    for (int essai = 0; essai < 100; ++essai) {
+    int pauseMs = 2;
+    for (int perdu = 0; perdu < 100;) {
+        // The folder of the lock may go between its making and the lock's (removed by a
+        // save that ends elsewhere): made again.
         if (::mkdir(dossier.constData(), 0777) != 0 && errno != EEXIST) break;  // a read-only folder
-        if (f->tryLock(0)) {
-            pris = true;
-            break;
+        if (const int fd = creerVerrou(nom); fd >= 0) {
+            tenus.emplace(cle, 1);
+            d_ = new Prive{cle, fd};
+            return;
         }
-        if (f->error() != QLockFile::LockFailedError) {
-            if (QFileInfo(QFile::decodeName(dossier)).isDir()) break;  // no lock can be made here
+        if (errno == ENOENT) {  // its folder just went
+            ++perdu;
             continue;
         }
+        if (errno != EEXIST) break;     // no lock can be made here
+        if (enleverSiDelaisse(nom)) continue;
         if (!attendu) {
             attendu = true;
             if (g_crochetVerrou) g_crochetVerrou(chemin);
         }
-        if (f->tryLock(attenteMs)) {
-            pris = true;
-            break;
-        }
-        if (f->error() == QLockFile::LockFailedError) {
+        if (limite.hasExpired()) {
             acces_ = Acces::echec(QStringLiteral("un autre programme (sur un autre poste ?) l'enregistre depuis plus de %1 secondes ; "
                                                  "réessayez dans un moment")
                                       .arg(std::max(1, attenteMs / 1000)));
             ::rmdir(dossier.constData());
             return;
         }
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(pauseMs, std::max<qint64>(limite.remainingTime(), 1))));
+        pauseMs = std::min(pauseMs * 2, 100);
     }
-    if (!pris) {
-        ::rmdir(dossier.constData());
-        return;  // no lock can be made here: the save says why it fails
-    }
-    tenus.emplace(cle, 1);
-    d_ = new Prive{cle, std::move(f)};
+    ::rmdir(dossier.constData());  // no lock can be made here: the save says why it fails
 }
 
 VerrouFichier::~VerrouFichier() {
     if (!d_) return;
     auto& tenus = tenusParCeFil();
     if (const auto it = tenus.find(d_->cle); it != tenus.end() && --it->second == 0) tenus.erase(it);
-    if (d_->fichier) {
-        d_->fichier->unlock();
+    if (d_->fd >= 0) {
+        // Removed while still flocked, and only while the name is still this lock's.
+        const QByteArray nom = QFile::encodeName(d_->cle);
+        struct stat tenu {}, nomme {};
+        if (::fstat(d_->fd, &tenu) == 0 && ::lstat(nom.constData(), &nomme) == 0 && memeFichier(tenu, nomme))
+            ::unlink(nom.constData());
+        ::close(d_->fd);
         // Its folder goes with the last lock or copy in it.
         ::rmdir(QFile::encodeName(QFileInfo(d_->cle).absolutePath()).constData());
     }
@@ -631,11 +777,9 @@ int NettoyerCopiesInterrompues(const QString& dossier) {
         const QDir enCours(QDir(d).filePath(kEnCours));
         if (!enCours.exists()) continue;
         for (const QString& nom : enCours.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (nom.endsWith(kSuffixeVerrou)) {
-                // A lock left by a program stopped on this machine goes; one in use stays.
-                QLockFile reste(enCours.filePath(nom));
-                reste.setStaleLockTime(kPeremptionMs);
-                if (reste.tryLock(0)) reste.unlock();
+            // A lock, or one being made, left by a program stopped goes; one in use stays.
+            if (nom.endsWith(kSuffixeVerrou) || nom.contains(kSuffixeVerrouEnCours)) {
+                enleverSiDelaisse(QFile::encodeName(enCours.filePath(nom)));
                 continue;
             }
             // "<file>.<random>": the copy of <file>, alone while nobody changes <file>.

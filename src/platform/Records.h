@@ -156,6 +156,12 @@ public:
     // zeros when shorter); every other byte stays as it is. A name the table does not
     // hold is a fault of the caller: false, nothing written.
     bool encoderChamps(const void* fiche, std::initializer_list<std::string_view> noms, QByteArray& octets) const;
+    // Three records of one type: `base` as this program last read or wrote it, `mien` as
+    // it holds it now, `disque` as the file holds it now (another program may have
+    // changed it since). Each field (each occurrence of a run) whose bytes differ between
+    // `base` and `mien`, that is what this program changed, takes `mien`'s bytes in
+    // `disque`; every other byte of `disque` stays as it is. Missing bytes count as zeros.
+    void reporterChangements(const QByteArray& base, const QByteArray& mien, QByteArray& disque) const;
     // The first field of a record's bytes that holds no value of its kind: a Boolean
     // other than -1 / 0, a float that is not a finite number, a text that does not read
     // as text (TexteLisible). Integers and raw bytes hold any value. Fields named in
@@ -248,6 +254,12 @@ void PoserEnregistrement(QByteArray& contenu, int longueur, int numero, const QB
 // to. A file that is not a plain file (a device) is written in place. On failure
 // (missing folder, read-only file or folder, full disk...) the file is as it was.
 Acces RemplacerFichier(const QString& chemin, const QByteArray& contenu);
+
+// Makes the new file `chemin` holding `contenu`, under its lock: written aside, then put
+// under its name in one step that fails when a file of that name exists (`existe` is then
+// set and nothing is changed), so that two programs never make the same file and a program
+// stopped at any moment leaves the whole file or none.
+Acces CreerFichier(const QString& chemin, const QByteArray& contenu, bool& existe);
 
 // Renames a damaged file beside itself, "<name>.endommagé" (then "-2", "-3"...), so
 // that it is kept as it is and its name is free again. The new name, or empty when it

@@ -182,14 +182,10 @@ void ChoixQCM::B_Valider_Click() {
         ++NumEnregistrement;
         // A new questionnaire starts blank, not with the last question read.
         QuestionQCM() = FicheQuestion{};
-        FichePilote lu;
-        plat::Acces a = LirePilote(lu);
-        if (a) {
-            lu.DernierNumQCM = static_cast<int16_t>(numeroNouveau_);
-            a = EcrirePilote(lu);
-        }
+        const plat::Acces a =
+            ModifierPilote([this](FichePilote& p) { p.DernierNumQCM = static_cast<int16_t>(numeroNouveau_); });
         if (!a) SignalerEchec(QStringLiteral("Impossible d'enregistrer le numéro du questionnaire dans"), CheminPilote(), a, kTitre);
-        Vrok().Pilote.DernierNumQCM = static_cast<int16_t>(numeroNouveau_);
+        Vrok().Pilote.DernierNumQCM = Vrok().PiloteLu.DernierNumQCM = static_cast<int16_t>(numeroNouveau_);
     } else if (const Controle k = ControlerQuestionnaire(CheminDans(DossierQcm, nomChoisi_)); !k.ok()) {
         // Saving questions into it would spoil whatever the file is.
         SignalerPasUnQuestionnaire(nomChoisi_, k, kTitre);

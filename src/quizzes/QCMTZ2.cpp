@@ -355,13 +355,17 @@ void QCMTZ2::enregistrer() {
                          plat::vbExclamation, kTitre);
             return;
         }
-        NomFichierResultat = NomResultatLibre(DossierResultats, Vrok().Utilisateur.Nom.texte(), plat::clock().now());
+        // The run's own file is made with this first answer in it.
+        plat::Acces a;
+        NomFichierResultat = CreerResultat(DossierResultats, Vrok().Utilisateur.Nom.texte(), plat::clock().now(), NbReponses,
+                                           Resultat(), a);
         if (NomFichierResultat.isEmpty()) {
-            plat::MsgBox(QStringLiteral("Aucun nom de fichier de résultats n'a pu être formé dans le dossier « Résultats ».") +
+            plat::MsgBox(QStringLiteral("Aucun fichier de résultats n'a pu être créé dans le dossier « Résultats »") +
+                             (a.raison.isEmpty() ? QStringLiteral(".") : QStringLiteral(" :\n%1.").arg(a.raison)) +
                              nonEnregistree,
                          plat::vbExclamation, kTitre);
-            return;
         }
+        return;
     }
     const QString chemin = QDir(DossierResultats).filePath(NomFichierResultat);
     if (plat::Acces a = EcrireResultat(chemin, NbReponses, Resultat()); !a)

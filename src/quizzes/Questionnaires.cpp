@@ -126,10 +126,15 @@ Compte CompterEnregistrements(const QString& chemin, int longueurEnregistrement)
 // ---------------------------------------------------------------- records
 namespace {
 
+plat::Acces numeroValide(qint64 n, int longueur) {
+    if (n < 1 || n > std::numeric_limits<int>::max() / longueur)
+        return plat::Acces::echec(QStringLiteral("numéro d'enregistrement %1 incorrect").arg(n));
+    return {};
+}
+
 template <class Fiche>
 plat::Acces lire(const QString& chemin, const plat::Codec<Fiche>& codec, qint64 n, Fiche& f) {
-    if (n < 1 || n > std::numeric_limits<int>::max() / codec.longueur())
-        return plat::Acces::echec(QStringLiteral("numéro d'enregistrement %1 incorrect").arg(n));
+    if (plat::Acces a = numeroValide(n, codec.longueur()); !a) return a;
     const QFileInfo fi(chemin);
     // An incomplete last record is blank, not half a question.
     if (fi.isFile() && n * codec.longueur() > fi.size()) {
@@ -141,8 +146,7 @@ plat::Acces lire(const QString& chemin, const plat::Codec<Fiche>& codec, qint64 
 
 template <class Fiche>
 plat::Acces ecrire(const QString& chemin, const plat::Codec<Fiche>& codec, qint64 n, const Fiche& f) {
-    if (n < 1 || n > std::numeric_limits<int>::max() / codec.longueur())
-        return plat::Acces::echec(QStringLiteral("numéro d'enregistrement %1 incorrect").arg(n));
+    if (plat::Acces a = numeroValide(n, codec.longueur()); !a) return a;
     return plat::EcrireFiche(chemin, codec, static_cast<int>(n), f);
 }
 
@@ -155,6 +159,31 @@ plat::Acces EcrireQuestion(const QString& chemin, qint64 n, const FicheQuestion&
 plat::Acces LireResultat(const QString& chemin, qint64 n, FicheResultat& r) { return lire(chemin, CodecResultat(), n, r); }
 plat::Acces EcrireResultat(const QString& chemin, qint64 n, const FicheResultat& r) {
     return ecrire(chemin, CodecResultat(), n, r);
+}
+
+QString CreerResultat(const QString& dossier, const QString& nom15, const QDateTime& quand, qint64 numero,
+                      const FicheResultat& premiere, plat::Acces& a) {
+    if (a = numeroValide(numero, LongueurResultat); !a) return QString();
+    QByteArray contenu;
+    plat::PoserEnregistrement(contenu, LongueurResultat, static_cast<int>(numero), CodecResultat().encoder(premiere));
+    // The listing (names taken whatever their case) and the making of the file, alone.
+    const plat::VerrouFichier verrou(QDir::cleanPath(dossier));
+    if (!verrou) {
+        a = verrou.acces();
+        return QString();
+    }
+    for (int essai = 0; essai < 100; ++essai) {
+        const QString nom = NomResultatLibre(dossier, nom15, quand);
+        if (nom.isEmpty()) {
+            a = {};
+            return QString();
+        }
+        bool existe = false;
+        a = plat::CreerFichier(QDir(dossier).filePath(nom), contenu, existe);
+        if (a) return nom;
+        if (!existe) return QString();
+    }
+    return QString();
 }
 
 // ---------------------------------------------------------------- checks

@@ -68,6 +68,14 @@ QString NomFichierResultat(const QString& nom15, const QDateTime& quand);
 // the same with the next free number, so that an earlier run is never written over.
 // Empty when no safe name exists inside `dossier`.
 QString NomResultatLibre(const QString& dossier, const QString& nom15, const QDateTime& quand);
+// The result file of a new run made in `dossier` with its first answer `premiere` as record
+// `numero` (the records before it blank), under
+// the folder's lock, in one step that fails when a file of that name exists: the next free
+// name is then taken. So two posts answering at the same moment for trainees whose names
+// begin alike never share one file, and a file is never left empty. Its name, or empty
+// when none could be made (`a` then says why, when something failed).
+QString CreerResultat(const QString& dossier, const QString& nom15, const QDateTime& quand, qint64 numero,
+                      const FicheResultat& premiere, plat::Acces& a);
 
 // ---------------------------------------------------------------- counts
 struct Compte {

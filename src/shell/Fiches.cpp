@@ -233,17 +233,24 @@ plat::Acces LirePilote(FichePilote& f) {
     return a;
 }
 plat::Acces EcrirePilote(const FichePilote& f) {
-    if (QByteArray b; QFileInfo(CheminPilote()).isFile())
-        if (plat::Acces a = lirePiloteBrut(b); !a.endommage.isEmpty()) return a;
-    PrendreNumFichier();
+    return ModifierPilote([&f](FichePilote& p) { p = f; });
+}
+plat::Acces ModifierPilote(const std::function<void(FichePilote&)>& changer, FichePilote* ecrit) {
+    // From what the file holds to the new file in place, no other post changes it.
+    const plat::VerrouFichier verrou(CheminPilote());
+    if (!verrou) return verrou.acces();
+    QByteArray b;
+    if (QFileInfo(CheminPilote()).isFile())
+        if (plat::Acces a = lirePiloteBrut(b); !a) return a;
+    FichePilote f = kCodecPilote.decoder(b);
+    changer(f);
     // A manager password still in the old clear form is never written again as it
-    // is: the file takes its hash; the settings handed in stay as they are.
-    if (EtatDuMotDePasse(f) == EtatMotDePasse::EnClair) {
-        FichePilote h = f;
-        FixerMotDePasse(h, f.MotDePasse.texte());
-        return plat::EcrireFiche(CheminPilote(), kCodecPilote, 1, h);
-    }
-    return plat::EcrireFiche(CheminPilote(), kCodecPilote, 1, f);
+    // is: the file takes its hash.
+    if (EtatDuMotDePasse(f) == EtatMotDePasse::EnClair) FixerMotDePasse(f, f.MotDePasse.texte());
+    PrendreNumFichier();
+    if (plat::Acces a = plat::RemplacerFichier(CheminPilote(), kCodecPilote.encoder(f)); !a) return a;
+    if (ecrit) *ecrit = f;
+    return {};
 }
 plat::Acces LireUtilisateur(const QString& chemin, int numero, FicheUtilisateur& f) {
     PrendreNumFichier();
@@ -329,6 +336,33 @@ QString echec(const QString& quoi, const QString& chemin, const plat::Acces& a) 
         .arg(quoi, QDir::toNativeSeparators(chemin), a.raison);
 }
 
+// What this post changed in the settings since it last read or wrote them, written into
+// the file as it is now; Pilote then takes the rest of the file (another post's manager
+// may have changed the mode or the password), all but this post's own signed-in trainee.
+plat::Acces enregistrerChangementsPilote() {
+    M_Vrok2& v = Vrok();
+    const QByteArray base = kCodecPilote.encoder(v.PiloteLu);
+    const QByteArray mien = kCodecPilote.encoder(v.Pilote);
+    FichePilote ecrit;
+    const plat::Acces a = ModifierPilote(
+        [&](FichePilote& p) {
+            if (!QFileInfo::exists(CheminPilote())) {
+                p = v.Pilote;
+                return;
+            }
+            QByteArray disque = kCodecPilote.encoder(p);
+            kCodecPilote.reporterChangements(base, mien, disque);
+            p = kCodecPilote.decoder(disque);
+        },
+        &ecrit);
+    if (!a) return a;
+    ecrit.NumUtilisateur = v.Pilote.NumUtilisateur;
+    ecrit.FichierGroupe = v.Pilote.FichierGroupe;
+    v.Pilote = ecrit;
+    v.PiloteLu = ecrit;
+    return a;
+}
+
 // Damaged settings: named, and renamed aside as they are, so that the program starts as
 // it does with no settings file. False when they could not be set aside: they then stay
 // where they are, and nothing is written over them.
@@ -368,16 +402,15 @@ bool ChargerPilote() {
                  {echec(QStringLiteral("Impossible de lire les réglages"), CheminPilote(), a)});
         return false;
     }
+    // Only what changes here is written back (SauverPilote): whatever another post saves
+    // meanwhile stays.
     v.Pilote = lu;
+    v.PiloteLu = lu;
     v.Pilote.Reserve0 = 0;
     // An old clear-form password becomes its hash at once, in memory and on disk, so
     // that every later save writes the same bytes.
     if (EtatDuMotDePasse(v.Pilote) == EtatMotDePasse::EnClair) FixerMotDePasse(v.Pilote, v.Pilote.MotDePasse.texte());
-    if (plat::Acces a = EcrirePilote(v.Pilote); !a) {
-        prevenir(QStringLiteral("Enregistrement impossible"),
-                 {echec(QStringLiteral("Impossible d'enregistrer les réglages"), CheminPilote(), a)});
-        ok = false;
-    }
+    if (!SauverPilote()) ok = false;
 
     const int num = v.Pilote.NumUtilisateur;
     if (num == 0) return ok;
@@ -420,7 +453,7 @@ bool SauverResultats() {
         echecs << echec(resultats, chemin, a);
     }
     // The group file first, then the settings, as ever.
-    if (plat::Acces a = EcrirePilote(v.Pilote); !a)
+    if (plat::Acces a = enregistrerChangementsPilote(); !a)
         echecs << echec(QStringLiteral("Impossible d'enregistrer les réglages"), CheminPilote(), a);
     if (echecs.isEmpty()) return true;
     echecs << QStringLiteral("Les résultats restent en mémoire jusqu'à la fin de la séance.");
@@ -429,7 +462,7 @@ bool SauverResultats() {
 }
 
 bool SauverPilote() {
-    if (plat::Acces a = EcrirePilote(Vrok().Pilote); !a) {
+    if (plat::Acces a = enregistrerChangementsPilote(); !a) {
         prevenir(QStringLiteral("Enregistrement impossible"),
                  {echec(QStringLiteral("Impossible d'enregistrer les réglages"), CheminPilote(), a)});
         return false;

@@ -136,6 +136,11 @@ QString DefautGroupe(const QByteArray& contenu);
 plat::Acces LirePilote(FichePilote& f);
 // Refuses (nothing written) when the file on disk is damaged: it is never written over.
 plat::Acces EcrirePilote(const FichePilote& f);
+// Changes the settings as the file holds them now: `changer` gets them, read under the
+// file's lock, and they are put back in one step before the lock goes, so that no change
+// another post made meanwhile is lost. A missing file starts from zeros; a damaged one
+// is refused and stays as it is. `ecrit`, when given, receives what the file now holds.
+plat::Acces ModifierPilote(const std::function<void(FichePilote&)>& changer, FichePilote* ecrit = nullptr);
 // Record `numero` of the group file at `chemin` (a full path, see CheminGroupe).
 plat::Acces LireUtilisateur(const QString& chemin, int numero, FicheUtilisateur& f);
 // The 20 users of a group file, the whole file checked.
@@ -169,11 +174,16 @@ int PourcentageEntier(int obtenu, int possible);
 // Damaged settings are named to the user and kept aside as they are
 // ("pilote.kvx.endommagé"); the program then starts as with no settings file.
 bool ChargerPilote();
-// Writes Utilisateur into the group file, then the settings, when a trainee is
-// signed in and (ForcerSauvegarde or PointsExercice differs from PointsAuChargement).
-// The totals are recomputed first.
+// Writes Utilisateur into the group file, then the settings (as SauverPilote), when a
+// trainee is signed in and (ForcerSauvegarde or PointsExercice differs from
+// PointsAuChargement). The totals are recomputed first.
 bool SauverResultats();
-// Writes the settings.
+// Writes into the settings file what this post changed: the fields where Pilote differs
+// from PiloteLu (the signed-in trainee, a manager's choice made here...), read and written
+// under the file's lock. Every other field stays as the file holds it, another post's
+// change included, and Pilote takes it: a manager's mode or password changed on another
+// post is never undone here. The signed-in trainee (group file and number) stays this
+// post's own. A missing file takes the whole of Pilote.
 bool SauverPilote();
 // Clears Utilisateur in memory, all but its Code; Nom becomes spaces. Writes nothing.
 void EffacerUtilisateur();

@@ -43,6 +43,10 @@ inline constexpr int Nombre = 27;
 struct M_Vrok2 {
     // ------------------------------------------------------------ records and files
     FichePilote Pilote;               // the settings
+    // The settings as this program last read or wrote them: a save writes into the file
+    // only the fields where Pilote differs from them, what this post changed (see
+    // SauverPilote). Whoever takes fields of the file into Pilote takes them here too.
+    FichePilote PiloteLu;
     FicheUtilisateur Utilisateur;     // the signed-in trainee (or the cleared anonymous record)
     QString DossierGroupes;           // program folder + "/Groupes/", set by the main menu at load
     int16_t NumFichier = 0;           // number of the last file access (a plain counter)

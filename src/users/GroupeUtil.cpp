@@ -334,6 +334,7 @@ void GroupeUtil::Form_Activate() {
         lu.NumUtilisateur = v.Pilote.NumUtilisateur;
         lu.FichierGroupe = v.Pilote.FichierGroupe;
         v.Pilote = lu;
+        v.PiloteLu = lu;
     }
     cocherEfficacite();
     Option[v.Pilote.ModeEvaluation ? 7 : 6]->setValue(true);

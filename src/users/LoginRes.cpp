@@ -178,8 +178,8 @@ void LoginRes::cmdOK_Click() {
                      kTitre);
         return;
     }
-    v.Pilote.MotDePasse = lu.MotDePasse;
-    v.Pilote.Reserve23 = lu.Reserve23;
+    v.Pilote.MotDePasse = v.PiloteLu.MotDePasse = lu.MotDePasse;
+    v.Pilote.Reserve23 = v.PiloteLu.Reserve23 = lu.Reserve23;
 
     const QString tape = txtPassword->Text();
     switch (EtatDuMotDePasse(v.Pilote)) {

@@ -6,13 +6,16 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QLockFile>
 #include <QSysInfo>
 
 #include <functional>
+#include <thread>
 #include <optional>
 
 #include "platform/Records.h"
@@ -525,6 +528,79 @@ TEST_F(Fichiers, ASaveWaitsForAFileLockedElsewhereThenSaysWhy) {
     EXPECT_FALSE(court);
     EXPECT_TRUE(court.acces().raison.contains(QStringLiteral("un autre programme"))) << court.acces().raison.toStdString();
     autre.unlock();
+}
+
+// A lock whose owner cannot be read was left by a program stopped while making it: a
+// lock appears with its owner already written in it. It is taken over at once, where a
+// lock held by a live owner (flocked, as every owner holds its lock, even one still
+// empty) keeps the save out.
+TEST_F(Fichiers, ALockWithNoOwnerToReadIsTakenOverAtOnceOneHeldIsNot) {
+    struct Cas {
+        const char* nom;
+        QByteArray contenu;
+        bool tenu;  // a live program holds it
+        bool pris;
+    };
+    const Cas cas[] = {
+        {"empty", "", false, true},
+        {"not an owner", QByteArray("\0\x01zz\n", 4), false, true},
+        {"a number only", "1234\n", false, true},
+        {"empty, held by a program making it", "", true, false},
+        {"this program's own, held", QByteArray::number(QCoreApplication::applicationPid()) + "\nb2\n" +
+                                         QSysInfo::machineHostName().toUtf8() + "\n", true, false},
+    };
+    const QString f = chemin("pilote.kvx");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        poser(f, "AAAA");
+        QDir(dir.path()).mkpath(".en-cours");
+        poser(CheminVerrou(f), c.contenu);
+        std::optional<int> fd;
+        if (c.tenu) {
+            fd = ::open(QFile::encodeName(CheminVerrou(f)).constData(), O_RDONLY);
+            ASSERT_EQ(::flock(*fd, LOCK_EX | LOCK_NB), 0);
+        }
+        int attentes = 0;
+        setCrochetVerrou([&](const QString&) { ++attentes; });
+        {
+            const VerrouFichier v(f, 0);  // no wait: taken over at once, or not at all
+            EXPECT_EQ(bool(v), c.pris) << v.acces().raison.toStdString();
+            EXPECT_EQ(attentes, c.pris ? 0 : 1);
+            if (v) {
+                EXPECT_TRUE(EcrireEnregistrement(f, 4, 1, "aaaa").ok);
+            }
+        }
+        EXPECT_EQ(lire(f), c.pris ? "aaaa" : "AAAA");
+        if (fd) ::close(*fd);
+        QFile::remove(CheminVerrou(f));
+    }
+}
+
+// A held lock names its owner from the moment it exists, and stays while its owner holds
+// it; the next start's clean-up removes an empty one, and its first save goes through.
+TEST_F(Fichiers, AHeldLockNamesItsOwnerAndAnEmptyOneGoesAtTheNextStart) {
+    const QString f = chemin("pilote.kvx");
+    poser(f, "AAAA");
+    {
+        const VerrouFichier tenu(f);
+        ASSERT_TRUE(tenu);
+        QFile l(CheminVerrou(f));
+        ASSERT_TRUE(l.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lignes = l.readAll().split('\n');
+        EXPECT_EQ(lignes.value(0).toLongLong(), QCoreApplication::applicationPid());
+        EXPECT_EQ(QString::fromUtf8(lignes.value(2)), QSysInfo::machineHostName());
+        // Another thread of this program is another owner: it is kept out.
+        std::thread([&] { EXPECT_FALSE(VerrouFichier(f, 0)); }).join();
+        NettoyerCopiesInterrompues(dir.path());
+        EXPECT_TRUE(QFileInfo::exists(CheminVerrou(f)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(CheminVerrou(f)));
+    QDir(dir.path()).mkpath(".en-cours");
+    poser(CheminVerrou(f), "");
+    NettoyerCopiesInterrompues(dir.path());
+    EXPECT_FALSE(QFileInfo::exists(CheminVerrou(f)));
+    EXPECT_TRUE(EcrireEnregistrement(f, 4, 1, "bbbb").ok);
+    EXPECT_EQ(lire(f), "bbbb");
 }
 
 // The copies that saves stopped half-way left are removed at the next start, in the

@@ -6,12 +6,14 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/Services.h"
 #include "shell/Fiches.h"
 #include "shell/M_Vrok2.h"
 #include "shell/MotDePasse.h"
+#include "support/DeuxPostes.h"
 
 using namespace shell;
 
@@ -573,4 +575,123 @@ TEST_F(Dossier, ResultsAreNeverSavedIntoADamagedGroupFile) {
     FicheUtilisateur lu;
     EXPECT_TRUE(LireUtilisateur(chemin("Groupes/GROUPE1.TZ2"), 1, lu).ok);
     EXPECT_FALSE(LireUtilisateur(chemin("Groupes/GROUPE1.TZ2"), 2, lu).ok);
+}
+
+// ---------------------------------------------------------------- two posts, one folder
+namespace {
+
+// A program folder where a former run signed trainee 1 of G.TZ2 in, in evaluation mode,
+// the manager's password "ancien", an efficiency of 70 %.
+struct Partage : Dossier {
+    void SetUp() override {
+        Dossier::SetUp();
+        FicheUtilisateur u;
+        u.Code = QStringLiteral("AB1");
+        u.Nom = QStringLiteral("Élodie");
+        ASSERT_TRUE(EcrireUtilisateur(CheminGroupe(QStringLiteral("G.TZ2")), 1, u));
+        ASSERT_TRUE(EcrirePilote(depart()));
+    }
+    static FichePilote depart() {
+        FichePilote p;
+        p.EfficaciteMini = 0.7f;
+        p.FichierGroupe = QStringLiteral("G.TZ2");
+        p.ModeEvaluation = true;
+        FixerMotDePasse(p, QStringLiteral("ancien"));
+        p.NumUtilisateur = 1;
+        p.DernierNumQCM = 4;
+        return p;
+    }
+    static FichePilote surDisque() {
+        FichePilote p;
+        EXPECT_TRUE(LirePilote(p));
+        return p;
+    }
+};
+
+}  // namespace
+
+// Post A has its trainee's exercise open; post B's manager sets formation mode and a new
+// password; post A's FERMER then saves the trainee's points. The settings keep B's mode and
+// password (the old one no longer opens the manager's windows), and A's trainee his points.
+TEST_F(Partage, ATraineesSaveOnOnePostKeepsTheManagersChangesOfTheOther) {
+    Poste a(dir.path(), {"resultats", "30"});
+    ASSERT_EQ(a.ligne(), "pret") << a.erreurs().toStdString();
+    Poste b(dir.path(), {"gestion", "0", "nouveau"});
+    ASSERT_EQ(b.fin(), 0) << b.erreurs().toStdString();
+    ASSERT_FALSE(surDisque().ModeEvaluation);
+    a.continuer();
+    ASSERT_EQ(a.fin(), 0) << a.erreurs().toStdString();
+
+    const FichePilote p = surDisque();
+    EXPECT_FALSE(p.ModeEvaluation);
+    EXPECT_TRUE(VerifierMotDePasse(p, QStringLiteral("nouveau")));
+    EXPECT_FALSE(VerifierMotDePasse(p, QStringLiteral("ancien")));
+    EXPECT_EQ(p.EfficaciteMini, 0.7f);
+    EXPECT_EQ(p.NumUtilisateur, 1);
+    EXPECT_EQ(p.DernierNumQCM, 4);
+    FicheUtilisateur u;
+    ASSERT_TRUE(LireUtilisateur(CheminGroupe(QStringLiteral("G.TZ2")), 1, u));
+    EXPECT_EQ(u.PointsSimpAll, 30);
+}
+
+// Within one program: what this post changed reaches the file, what another post changed
+// since this one read it stays, and this post takes it in memory; its own signed-in trainee
+// stays its own.
+TEST_F(Partage, ASaveWritesWhatThisPostChangedOverWhatTheOtherPostChanged) {
+    struct Cas {
+        const char* nom;
+        std::function<void(FichePilote&)> ici, ailleurs;
+        std::function<void(const FichePilote& disque, const FichePilote& memoire)> verifier;
+    };
+    const std::vector<Cas> cas = {
+        {"the other post's mode", [](FichePilote&) {}, [](FichePilote& p) { p.ModeEvaluation = false; },
+         [](const FichePilote& d, const FichePilote& m) {
+             EXPECT_FALSE(d.ModeEvaluation);
+             EXPECT_FALSE(m.ModeEvaluation);
+         }},
+        {"the other post's password and efficiency, this post's mode",
+         [](FichePilote& p) { p.ModeEvaluation = false; },
+         [](FichePilote& p) {
+             FixerMotDePasse(p, QStringLiteral("nouveau"));
+             p.EfficaciteMini = 0.9f;
+         },
+         [](const FichePilote& d, const FichePilote& m) {
+             EXPECT_FALSE(d.ModeEvaluation);
+             EXPECT_TRUE(VerifierMotDePasse(d, QStringLiteral("nouveau")));
+             EXPECT_TRUE(VerifierMotDePasse(m, QStringLiteral("nouveau")));
+             EXPECT_EQ(d.EfficaciteMini, 0.9f);
+         }},
+        {"another trainee signed in on the other post", [](FichePilote&) {},
+         [](FichePilote& p) { p.NumUtilisateur = 2; },
+         [](const FichePilote& d, const FichePilote& m) {
+             EXPECT_EQ(d.NumUtilisateur, 2);
+             EXPECT_EQ(m.NumUtilisateur, 1);  // this post's results still go to its trainee
+         }},
+        {"this post's trainee signed out, the other post's counter",
+         [](FichePilote& p) { p.NumUtilisateur = 0; }, [](FichePilote& p) { p.DernierNumQCM = 9; },
+         [](const FichePilote& d, const FichePilote& m) {
+             EXPECT_EQ(d.NumUtilisateur, 0);
+             EXPECT_EQ(d.DernierNumQCM, 9);
+             EXPECT_EQ(m.DernierNumQCM, 9);
+             EXPECT_TRUE(d.ModeEvaluation);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(EcrirePilote(depart()));
+        ReinitialiserEtatPartage();
+        Vrok().DossierGroupes = dir.path() + "/Groupes/";
+        ASSERT_TRUE(ChargerPilote());
+        c.ici(Vrok().Pilote);
+        FichePilote autre = surDisque();
+        c.ailleurs(autre);
+        ASSERT_TRUE(EcrirePilote(autre));
+        ASSERT_TRUE(SauverPilote());
+        c.verifier(surDisque(), Vrok().Pilote);
+        // Saved again with nothing more changed here: the file stays as it is.
+        const FichePilote avant = surDisque();
+        ASSERT_TRUE(SauverPilote());
+        EXPECT_EQ(CodecPilote().encoder(surDisque()), CodecPilote().encoder(avant));
+    }
+    EXPECT_TRUE(boites.boites.empty());
 }

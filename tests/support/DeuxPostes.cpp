@@ -1,5 +1,7 @@
 #include "DeuxPostes.h"
 
+#include <QCoreApplication>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -36,3 +38,37 @@ DeuxEnregistrements DeuxEnregistrementsALaFois(const std::function<plat::Acces()
     plat::setCrochetVerrou({});
     return r;
 }
+
+namespace {
+constexpr int kMinute = 60000;
+}
+
+Poste::Poste(const QString& dossier, const QStringList& arguments) : p_(std::make_unique<QProcess>()) {
+    p_->start(QCoreApplication::applicationDirPath() + QStringLiteral("/b2_poste"), QStringList{dossier} + arguments);
+    p_->waitForStarted(kMinute);
+}
+
+Poste::~Poste() {
+    if (p_->state() == QProcess::NotRunning) return;
+    p_->kill();
+    p_->waitForFinished(kMinute);
+}
+
+QString Poste::ligne() {
+    while (!p_->canReadLine())
+        if (!p_->waitForReadyRead(kMinute)) return QString();
+    return QString::fromUtf8(p_->readLine()).trimmed();
+}
+
+void Poste::continuer() {
+    p_->write("\n");
+    p_->waitForBytesWritten(kMinute);
+}
+
+int Poste::fin() {
+    p_->closeWriteChannel();
+    if (!p_->waitForFinished(kMinute) || p_->exitStatus() != QProcess::NormalExit) return -1;
+    return p_->exitCode();
+}
+
+QString Poste::erreurs() { return QString::fromUtf8(p_->readAllStandardError()); }
