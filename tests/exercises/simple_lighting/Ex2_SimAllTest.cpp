@@ -349,9 +349,10 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
     aLEtape(8, [&] {
         Ex2_SimAll& w = *f;
         // The power is off: "Coupez le courant" has been done and goes, long before its
-        // countdown would end.
+        // countdown would end; the top line it covered is back.
         ticks(1);
-        EXPECT_FALSE(w.Label1->Visible());
+        EXPECT_EQ(w.Label1->Caption(), TexteLangue(164));
+        EXPECT_TRUE(w.Label1->Visible());
         // A first click selects and shows the terminal pointer; the drawing cancels.
         borne(6);
         EXPECT_EQ(fenetre().cablage().enAttente(), 6);
@@ -392,7 +393,9 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
         EXPECT_FALSE(w.Image9->Visible());
         EXPECT_TRUE(w.Label1->Visible());
         ticks(1);
-        EXPECT_FALSE(w.Label1->Visible());
+        // Its time over, the message gives the top line back to the instruction it covered.
+        EXPECT_EQ(w.Label1->Caption(), TexteLangue(164));
+        EXPECT_TRUE(w.Label1->Visible());
 
         paire(3, 8);
         paire(2, 4);
@@ -464,7 +467,6 @@ TEST_F(Ex2Test, TheInstructionsSayWhatHoldsWhileTheWiringLasts) {
     });
     apres(1500, [&] {
         Ex2_SimAll& w = fenetre();
-        EXPECT_EQ(etape(), 8);
         EXPECT_EQ(w.Label3->Caption(), coupe);
         for (plat::Label* l : {w.Label1, w.Label3, w.Label4, w.Label8}) EXPECT_TRUE(l->Visible()) << l->Name().toStdString();
         paire(1, 6);

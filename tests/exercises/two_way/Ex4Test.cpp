@@ -550,8 +550,10 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         paire(VVg_Nd, VVd_Nd);
         paire(VVd_C, BD_P);  // the phase to the other common as well
         EXPECT_EQ(v.FichierInfo, QStringLiteral("CX_Inf14.rtf"));
-        paire(BD_P, VVg_C);
+        borne(BD_P);
+        click(QString::fromLatin1(kNoms[VVg_C - 1]));
         EXPECT_EQ(ex().Label1->Caption(), QStringLiteral("Déjà fait"));
+        finRetour();
         paire(Sp_P, VVd_C);
         EXPECT_EQ(v.QuestionEnCours, 21);
         EXPECT_EQ(v.Utilisateur.MaxVV, 100);
