@@ -379,6 +379,11 @@ constexpr Entry kOwnTexts[] = {
     {501, u"L'installation est sous tension\u00a0: avant de la câbler, coupez le courant en ouvrant le disjoncteur du tableau."},
     // The two-way test: what makes it succeed, as the page of the test says.
     {502, u"Actionnez l'un puis l'autre commutateur\u00a0: chacun doit allumer ou éteindre la lampe."},
+    // The wirings that open live (simple lighting, two-way): the line of the state that
+    // replaces text 501 once the breaker is open, and back again when it closes.
+    {503, u"Le courant est coupé\u00a0: vous pouvez câbler l'installation."},
+    // The two-way wiring complete, in place of the order to wire it, before the continue wait.
+    {504, u"Le câblage est terminé\u00a0: cliquez sur le bouton pour continuer."},
 };
 constexpr bool ownTextsInOrder() {
     for (size_t i = 0; i < std::size(kOwnTexts); ++i)

@@ -9,7 +9,7 @@ namespace res {
 
 // The program's own texts: the first id and the one after the last.
 inline constexpr int kPremierTextePropre = 500;
-inline constexpr int kFinTextesPropres = 503;
+inline constexpr int kFinTextesPropres = 505;
 
 // The text of an id exactly as stored, leading spaces included; an empty string
 // for an id that holds no text (outside 100..422 and the program's own, unused, or not yet written).

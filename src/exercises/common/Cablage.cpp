@@ -174,6 +174,7 @@ void CablageBornes::Terminer() {
 
 void CablageBornes::poser(int k) {
     lacher();
+    repondre();
     const Accord a = juge_.poser(k);
     switch (a.genre) {
         case Accord::Pose: break;
@@ -242,7 +243,13 @@ void CablageBornes::RetracerFils() {
 
 void CablageBornes::Visage(int slot) { PeindreVisage(*f_.visage, slot); }
 
-void CablageBornes::message(int id, const QColor& couleur, bool centre) {
+void CablageBornes::peindre(int n, int slot) {
+    visage_ = n;
+    Visage(slot);
+}
+
+void CablageBornes::message(int n, int id, const QColor& couleur, bool centre) {
+    message_ = n;
     plat::Label& l = *f_.message;
     l.setForeColor(couleur);
     if (centre) l.setAlignment(2);
@@ -314,18 +321,19 @@ void CablageBornes::couper() {
 
 void CablageBornes::FilRefuse(bool lacherApres) {
     M_Vrok2& v = Vrok();
+    const int n = repondre();
     if (f_.minuterie) f_.minuterie->setEnabled(false);
     if (style.refusDelaiVisageMs) DelaiVisageMs = *style.refusDelaiVisageMs;
-    Visage(visages::Pensif);
-    message(163, v.CouleurErreur);
+    peindre(n, visages::Pensif);
+    message(n, 163, v.CouleurErreur);
     if (style.refusDelaiMessageMs) DelaiMessageMs = *style.refusDelaiMessageMs;
-    Ensuite(style.refusSonApresMs, [this, lacherApres] {
+    Ensuite(style.refusSonApresMs, [this, n, lacherApres] {
         style.son("Reflechir.wav");
         emit paireRefusee();
-        if (style.refusVisageApres >= 0) Visage(style.refusVisageApres);
-        Ensuite(style.refusPauseMs, [this, lacherApres] {
+        if (style.refusVisageApres >= 0 && visageLibre(n)) peindre(n, style.refusVisageApres);
+        Ensuite(style.refusPauseMs, [this, n, lacherApres] {
             if (f_.minuterie) {
-                f_.message->setVisible(false);
+                if (messageDe(n)) f_.message->setVisible(false);
                 f_.minuterie->setEnabled(true);
             }
             if (lacherApres) lacher();
@@ -335,26 +343,30 @@ void CablageBornes::FilRefuse(bool lacherApres) {
 
 void CablageBornes::CourtCircuit() {
     M_Vrok2& v = Vrok();
+    const int n = repondre();
     if (avantCourtCircuit) avantCourtCircuit();
-    Visage(visages::Effraye);
+    peindre(n, visages::Effraye);
     if (style.courtSonApresMs <= 0) style.son("Explosion.wav");
     DelaiVisageMs = style.courtDelaiVisageMs;
     f_.bandeau->setVisible(true);
     DelaiBandeauMs = style.courtDelaiBandeauMs;
-    message(160, v.CouleurErreur);
-    Ensuite(style.courtSonApresMs, [this] {
+    message(n, 160, v.CouleurErreur);
+    Ensuite(style.courtSonApresMs, [this, n] {
         if (style.courtSonApresMs > 0) style.son("Explosion.wav");
-        DelaiMessageMs = style.courtDelaiMessageMs;
+        const bool sien = messageDe(n);
+        if (sien) DelaiMessageMs = style.courtDelaiMessageMs;
         emit courtCircuit();
-        f_.message->setCaption(TexteLangue(161));
+        if (sien) f_.message->setCaption(TexteLangue(161));
         lacher();
     });
 }
 
 void CablageBornes::AlerteTerreNeutre() {
     M_Vrok2& v = Vrok();
-    Visage(visages::Inquiet);
+    const int n = repondre();
+    peindre(n, visages::Inquiet);
     DelaiVisageMs = 2000;
+    message_ = n;
     plat::Label& l = *f_.message;
     l.setCaption(TexteLangue(162));
     l.setHeight(700);
@@ -371,19 +383,22 @@ void CablageBornes::VisageInquiet() {
 }
 
 void CablageBornes::BorneSousTension() {
+    const int n = repondre();
     if (style.dangerAvantMs <= 0) lacher();
     plat::Default<CX_Danger>().Show();
     danger_ = true;
     Son("Cri.wav");
     if (avantDanger) avantDanger();
     if (style.dangerVisage >= 0) {
-        Visage(style.dangerVisage);
+        peindre(n, style.dangerVisage);
         DelaiVisageMs = 5000;
     }
-    Ensuite(style.dangerAvantMs, [this] {
+    Ensuite(style.dangerAvantMs, [this, n] {
         M_Vrok2& v = Vrok();
-        message(170, style.dangerVisage >= 0 ? v.CouleurErreur : f_.message->ForeColor());
-        if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
+        if (messageLibre(n)) {
+            message(n, 170, style.dangerVisage >= 0 ? v.CouleurErreur : f_.message->ForeColor());
+            if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
+        }
         if (style.dangerAvantMs > 0) lacher();
         // The trainee closing the picture does not shorten the danger; closing the frame does.
         Ensuite(kDureeDanger, [this] { finDanger(); }, FinDanger);
@@ -396,6 +411,7 @@ void CablageBornes::finDanger() {
 }
 
 void CablageBornes::InfoErreur(int n) {
+    repondre();
     const PageErreur& page = pages_[static_cast<size_t>(n)];
     if (page.pauseSonMs > 0) {
         lacher();
@@ -414,19 +430,21 @@ void CablageBornes::InfoErreur(int n) {
 
 void CablageBornes::DejaFait() {
     M_Vrok2& v = Vrok();
+    const int n = repondre();
     DelaiVisageMs = style.dejaDelaiVisageMs;
-    Visage(visages::Sourire);
-    message(221, v.CouleurEnonce);
+    peindre(n, visages::Sourire);
+    message(n, 221, v.CouleurEnonce);
     DelaiMessageMs = style.dejaDelaiMessageMs;
     Son("Reflechir.wav");
-    Ensuite(style.dejaPause1Ms, [this] {
-        Visage(visages::Attente);
+    Ensuite(style.dejaPause1Ms, [this, n] {
+        if (visageLibre(n)) peindre(n, visages::Attente);
         Ensuite(style.dejaPause2Ms, [this] { lacher(); });
     });
 }
 
 void CablageBornes::Erreur() {
     lacher();
+    message_ = repondre();
     // In the colour and alignment the message line has now.
     f_.message->setCaption(TexteLangue(348));
     f_.message->setVisible(true);
@@ -435,15 +453,18 @@ void CablageBornes::Erreur() {
 }
 
 void CablageBornes::DangerSousTension(std::function<void()> apres) {
+    const int n = repondre();
     plat::Default<CX_Danger>().Show();
     // The picture goes whichever way this ends, the frame closing included.
     danger_ = true;
-    Ensuite(100, [this, apres] {
+    Ensuite(100, [this, n, apres] {
         SonDirect(QStringLiteral("Cri.wav"));  // heard even when the frame is closing
-        if (avantDanger) avantDanger();
-        Ensuite(1000, [this, apres] {
-            message(style.dangerMessage, Vrok().CouleurErreur);
-            if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
+        if (avantDanger && messageLibre(n)) avantDanger();
+        Ensuite(1000, [this, n, apres] {
+            if (messageLibre(n)) {
+                message(n, style.dangerMessage, Vrok().CouleurErreur);
+                if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
+            }
             lacher();  // the conductor in hand is dropped
             Ensuite(kDureeDanger, [this, apres] {
                 finDanger();

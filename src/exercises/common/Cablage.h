@@ -315,6 +315,11 @@ public:
     void Ensuite(int ms, std::function<void()> suite, Cle cle = Sans);
     // Timed steps still to come (an answer not over yet).
     bool enCours() const { return !suites_.empty(); }
+    // Each answer the board gives (a refusal, a short circuit, a page, "already done", a
+    // danger, a wrong pair, a conductor laid) takes the next number; 0 before any. A later
+    // step of an answer shows or hides its text or face only while no later answer has
+    // shown its own: what a trainee clicked before never cuts short what he sees now.
+    int reponse() const { return reponse_; }
 
 signals:
     // What happened, reported when it counts (once its sound is heard). The window scores
@@ -344,6 +349,15 @@ private:
     void veiller();      // a beat's look at the frame while steps are to come
     void executer(int id);
     void finDanger();  // the danger picture goes
+    // Answer n begins; the texts and faces it shows are its own until a later answer's.
+    int repondre() { return ++reponse_; }
+    void message(int n, int id, const QColor& couleur, bool centre = true);
+    void peindre(int n, int slot);
+    // Answer n's message is the one on show (it may hide it), or no later answer's is (it
+    // may show its own); likewise its face.
+    bool messageDe(int n) const { return message_ == n; }
+    bool messageLibre(int n) const { return message_ <= n; }
+    bool visageLibre(int n) const { return visage_ <= n; }
     struct Suite {
         int id;     // the pump's
         int serie;  // the board's
@@ -354,6 +368,8 @@ private:
     int serie_ = 0;
     int veille_ = 0;       // the pump's id of the next look (0: none)
     bool danger_ = false;  // the board showed the danger picture and it is to go
+    int reponse_ = 0;      // the last answer's number
+    int message_ = 0, visage_ = 0;  // the answers whose message and face are on show
 
     Fenetre f_;
     std::span<const Borne> bornes_;

@@ -104,12 +104,11 @@ void Ex9_ChauCab::creerCablage() {
     connect(&c, &CablageBornes::dejaFait, &c, [this] { Image3->setVisible(true); });
     // A terminal the supply feeds is never worked on, with or without a conductor in hand:
     // the danger, nothing left in hand, nothing scored; the pause once the picture has gone.
+    // A terminal taken in hand since keeps its pointer.
     connect(&c, &CablageBornes::danger, &c, [this] {
         cablage_->DangerSousTension([this] {
-            setMousePointer(0);
-            cablage_->Ensuite(kPauseClicMs, [this] {
-                if (cablage_->actif) Label1->setVisible(false);
-            }, CablageBornes::FinClic);
+            if (cablage_->enAttente() == 0) setMousePointer(0);
+            PauseClic();
         });
     });
     // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds is
@@ -156,11 +155,16 @@ void Ex9_ChauCab::ClicBorne(int T) {
     if (!c.actif) return;
     const bool danger = c.dangereux(T);
     c.ClicBorne(T);
-    if (danger) return;
-    // Once the wiring is over its last message stays.
-    c.Ensuite(kPauseClicMs, [this, T] {
+    if (!danger) PauseClic(T);
+}
+
+// The pause after an answer: then its banners go, and its text unless a later answer (a
+// danger met meanwhile) has shown its own. Once the wiring is over its last message stays.
+void Ex9_ChauCab::PauseClic(int T) {
+    exercises::CablageBornes& c = *cablage_;
+    c.Ensuite(kPauseClicMs, [this, T, n = c.reponse()] {
         if (!cablage_->actif) return;
-        Label1->setVisible(false);
+        if (cablage_->reponse() == n) Label1->setVisible(false);
         Image2->setVisible(false);
         if (T != kBorneGardeDejaFait) Image3->setVisible(false);
     }, exercises::CablageBornes::FinClic);

@@ -59,10 +59,17 @@ enum TestEx2 : int {
 };
 
 // The texts that a named step shows beside its own work.
-constexpr Etape kBienvenue = AvecSon(T(1, 164, C::Enonce, Place::Garde), "Chimes.wav");
-constexpr Etape kClicDroit = T(6, 169, C::Enonce);
+constexpr Etape kAccueil = T(1, 164, C::Enonce, Place::Garde);
+constexpr Etape kBienvenue = AvecSon(kAccueil, "Chimes.wav");
+// The top line the board's messages cover while the wiring lasts: it comes back after them.
+constexpr Etape kLigneHaut = Aligne(kAccueil, 0);
+// What holds now: the installation opens live (said before the order to wire it), and the
+// line follows the breaker while the wiring lasts.
+constexpr Etape kLigneSousTension = T(3, 501, C::Consigne);
+constexpr Etape kLigneCourantCoupe = T(3, 503, C::Consigne);
+constexpr Etape kClicDroit = T(7, 169, C::Enonce);
 // The rule of working dead, recalled as the wiring starts.
-constexpr Etape kRegle = T(7, 500, C::Enonce);
+constexpr Etape kRegle = T(8, 500, C::Enonce);
 constexpr Etape kInstallationTerminee = Aligne(T(1, 171, C::Enonce, Place::Garde), 0);
 constexpr Etape kTestez = T(2, 172);
 constexpr Etape kActionnez = AvecSon(T(3, 173), "Chimes.wav");
@@ -80,8 +87,8 @@ constexpr Etape kEtapes[] = {
     // -- introduction
     Numero(0, P(kBattement)),  // the window's first second shows nothing
     Numero(1, A(kAccueillir)),
-    Numero(2, T(2, 165, C::Enonce)), Numero(3, T(3, 166, C::Enonce)), Numero(4, T(4, 167, C::Enonce)),
-    Numero(5, T(5, 168, C::Enonce)),
+    Numero(2, T(2, 165, C::Enonce)), Numero(2, kLigneSousTension), Numero(3, T(4, 166, C::Enonce)),
+    Numero(4, T(5, 167, C::Enonce)), Numero(5, T(6, 168, C::Enonce)),
     Numero(6, A(kFinirIntroduction)),
     // -- wiring: the danger watch every second while the power is on; with it off, the
     // power back returns to 7, the installation complete goes on
@@ -198,12 +205,24 @@ void Ex2_SimAll::Queue() {
     const int ms = Timer1->Interval();
     if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) Image9->setVisible(false);
     if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) Visage(kVisageNeutre);
-    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms) && EtapeEnCours() > 6) Label1->setVisible(false);
+    const int16_t n = EtapeEnCours();
+    const bool cablage = n == 7 || n == 8;
+    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms) && n > 6) {
+        if (cablage)
+            RetablirLigneHaut();
+        else
+            Label1->setVisible(false);
+    }
     // "Coupez le courant" has been done: the order goes with the power.
     if (Label1->Visible() && !modele.SousTension() && Label1->Caption() == TexteLangue(170)) {
-        Label1->setVisible(false);
+        if (cablage)
+            RetablirLigneHaut();
+        else
+            Label1->setVisible(false);
         c.DelaiMessageMs = 0;
     }
+    // The line of the state, once said, follows the breaker until the wiring is over.
+    if (n >= 3 && n <= 8 && modele.SousTension() != sousTensionDite_) DireEtat();
     MontrerSpot();
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
@@ -235,6 +254,19 @@ void Ex2_SimAll::Tenir(const std::function<void()>& pas) {
 void Ex2_SimAll::Accueillir() {
     LigneTexte(kBienvenue);
     cablage_->DelaiMessageMs = 180000;
+}
+
+// The line of what holds now, as the breaker stands.
+void Ex2_SimAll::DireEtat() {
+    sousTensionDite_ = modele.SousTension();
+    LigneTexte(sousTensionDite_ ? kLigneSousTension : kLigneCourantCoupe);
+}
+
+// While the wiring lasts the top line is never left blank: once a message of the board has
+// had its time, the instruction it covered is back.
+void Ex2_SimAll::RetablirLigneHaut() {
+    LigneTexte(kLigneHaut);
+    cablage_->DelaiMessageMs = CablageBornes::kTenu;
 }
 
 void Ex2_SimAll::FinirIntroduction() {

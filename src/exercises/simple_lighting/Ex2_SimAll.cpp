@@ -61,7 +61,7 @@ Ex2_SimAll::Ex2_SimAll() {
 
     Picture2 = CreerFaceGuide();
 
-    CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7}, {.taille = 12, .autoSize = true});
+    CreerColonne({&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8}, {.taille = 12, .autoSize = true});
 
     // On the drawing: the terminal zones first, the devices over them (the switch's lever
     // stays operable over the probe picture that later covers it), the short-circuit
@@ -135,7 +135,8 @@ void Ex2_SimAll::Form_Load() {
         Unload();
         return;
     }
-    DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7}, kDisposition);
+    DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8},
+                     kDisposition);
     cases().Aligner(Picture1->Width() + 40);
     Label1->setFontSize(TaillePolice);
     for (plat::Label* l : {Label2, Label4, Label5, Label6}) l->setVisible(false);
@@ -143,6 +144,7 @@ void Ex2_SimAll::Form_Load() {
 
     v.QuestionEnCours = 8;
     modele.DisjoncteurFerme = true;
+    sousTensionDite_ = true;
     // The protective conductor is green-and-yellow: its green, striped yellow as it is drawn.
     CouleurTerre = kVertTerre;
     CouleurNeutre = QBColor(9);
@@ -228,7 +230,7 @@ void Ex2_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
 void Ex2_SimAll::Visage(int slot) { cablage_->Visage(slot); }
 
 void Ex2_SimAll::EffacerMessages() {
-    exercises::EffacerMessages({Label1, Label2, Label3, Label4, Label5, Label6, Label7});
+    exercises::EffacerMessages({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8});
 }
 
 void Ex2_SimAll::AnimVisage() {

@@ -35,6 +35,7 @@ public:
     plat::Label* Label5;
     plat::Label* Label6;
     plat::Label* Label7;
+    plat::Label* Label8;
     plat::Image* Image1;  // terminals 1 to 8 (click zones); 1 to 6 later hold the
     plat::Image* Image2;  // probe and reading pictures of the troubleshooting
     plat::Image* Image3;
@@ -69,6 +70,7 @@ public:
     int16_t CompteurEssai = 0;    // seconds at the test since the devices last changed
     int16_t EtatAppareils = 0;    // the device sum last seen by the test
     int16_t SpotAllume = 0;       // the spot has lit once
+    bool sousTensionDite_ = true;  // what the line of the state says (the power on, at first)
 
     // -- handlers
     void BorneMouseDown(int T, int Button);  // Image1_MouseDown to Image8_MouseDown
@@ -113,6 +115,8 @@ private:
     void Tenir(const std::function<void()>& pas);
     // The steps no row can say (Ex2_Script.cpp), in the order the lesson meets them.
     void Accueillir();
+    void DireEtat();
+    void RetablirLigneHaut();
     void FinirIntroduction();
     void VeillerDanger();
     void TerminerCablage();

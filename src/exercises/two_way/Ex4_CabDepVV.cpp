@@ -219,7 +219,6 @@ Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
     // The lesson: its rows, its wait, its own steps bound by name.
     using E = Ex4_CabDepVV;
     static constexpr exercises::ActionLiee<E> kActions[] = {
-        {kReference, &E::Reference},
         {kCablage, &E::Cablage},
         {kEssai, &E::Essai},
         {kSourire, &E::SourireGuide},
@@ -259,6 +258,7 @@ void Ex4_CabDepVV::Form_Load() {
     CouleurRetour = QColor(255, 128, 0);  // orange: the lamp return
     v.HauteurInfo = 1.0f;
     modele.LevierGauche = 1;
+    cablageEnCours_ = false;
     v.TabImages[14] = plat::Picture::Load(QStringLiteral("CX_Visage3.bmp"));
     v.TabImages[19] = plat::Picture::Load(QStringLiteral("CX_Visage9.bmp"));
     v.TabImages[20] = plat::Picture::Load(QStringLiteral("CX_Visage10.bmp"));
@@ -353,6 +353,7 @@ void Ex4_CabDepVV::ImgDG_Click() {
                                                      : plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
     exercises::Son("Declenche.wav");
     AfficherLampe();
+    if (cablageEnCours_) DireEtat();
 }
 
 void Ex4_CabDepVV::ImgTab_Click() {
@@ -361,6 +362,7 @@ void Ex4_CabDepVV::ImgTab_Click() {
                                                        : plat::Picture());
     exercises::Son("Declenche.wav");
     AfficherLampe();
+    if (cablageEnCours_) DireEtat();
 }
 
 void Ex4_CabDepVV::ImgVVg_Lev_Click() {
@@ -395,6 +397,7 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
     if (CablageBornes::Ecouler(c.DelaiMessageMs, ms)) {
         Label1->setVisible(false);
         c.DelaiMessageMs = CablageBornes::kTenu;
+        if (cablageEnCours_) RetablirEntete();
     }
     if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) ImgCourtCircuit->setVisible(false);
     if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) {

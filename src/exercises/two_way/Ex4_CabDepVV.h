@@ -129,7 +129,6 @@ public:
 
     // The lesson's own steps, which no row can say (the Action rows' `action`, bound by name).
     enum Action : int {
-        kReference,  // the points before the wiring
         kCablage,    // the board live, until the installation is whole
         kEssai,      // breakers and levers live, until the lamp lights
         kSourire,    // the guide smiles
@@ -153,8 +152,9 @@ private:
     void PreparerLecon() override;
     bool LeconDemandee() const override;
     bool TestLecon(int test) override;
-    void Reference();
     void Cablage();
+    void DireEtat();        // the line of the state, as the breakers stand
+    void RetablirEntete();  // the statement's first lines, back after a message
     void Essai();
     void SourireGuide();
     void Reussite();
@@ -167,7 +167,7 @@ private:
     void Empiler(std::initializer_list<plat::CommandButton*> boutons, int ecartDernier = 100);
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
-    int reference_ = 0;         // the points before the wiring
+    bool cablageEnCours_ = false;  // the wiring lasts: its instructions stay
 };
 
 }  // namespace two_way

@@ -37,14 +37,24 @@ constexpr uint32_t kJaune = 0xffffff00;
 // The waits' button: its right edge by the column's (Label3).
 constexpr int kBord = 3;
 
+// The statement's first two lines, which the board's messages cover for a while.
+constexpr Etape kEntete = EnRgb(T(1, 218, Place::Garde), kJaune);
+constexpr Etape kPratique = T(2, 219, C::Enonce);
+// What holds now: the installation opens live (said before the order to wire it); the line
+// follows the breakers while the wiring lasts.
+constexpr Etape kSousTension = T(3, 501, C::Consigne);
+constexpr Etape kCourantCoupe = T(3, 503, C::Consigne);
+// The installation whole: in place of the order to wire it, the way on.
+constexpr Etape kCableTermine = T(4, 504, C::Enonce);
+
 // Every text of this window is centred (its column is); a text row stands under the label
 // before it, the first text of a page (Place::Garde) keeps its top.
 constexpr Etape kEtapes[] = {
     // Statement: the installation opens live, which is said before the order to wire it,
     // and the rule of working dead after it.
-    P(1000), AvecSon(EnRgb(T(1, 218, Place::Garde), kJaune), "Chimes.wav"), A(E::kReference), P(1000),
-    T(2, 219, C::Enonce), P(1000), T(3, 501, C::Consigne), P(1000), T(4, 220, C::Enonce), T(5, 500, C::Enonce),
-    // Wiring: the instructions go once two wires are placed.
+    P(1000), AvecSon(kEntete, "Chimes.wav"), P(1000), kPratique, P(1000), kSousTension, P(1000),
+    T(4, 220, C::Enonce), T(5, 500, C::Enonce),
+    // Wiring: the instructions stay while it lasts.
     A(E::kCablage), W(5, kBord),
     // Test: each commutator must switch the lamp.
     M(E::kColonne), AvecSon(T(1, 230, C::Enonce, Place::Garde), "Notify.wav"), P(2000), T(2, 231), P(2000),
@@ -90,20 +100,24 @@ bool Ex4_CabDepVV::TestLecon(int test) {
 
 // ---------------------------------------------------------------- the lesson's own steps
 
-void Ex4_CabDepVV::Reference() { reference_ = Vrok().PointsExercice; }
-
-// The instructions go once two wires are placed.
+// The instructions stay while the wiring lasts, the line of the state following the
+// breakers; the installation whole, the order to wire gives way to the way on.
 void Ex4_CabDepVV::Cablage() {
-    M_Vrok2& v = Vrok();
     Picture1->setEnabled(true);
+    cablageEnCours_ = true;
+    DireEtat();
     Clignement();
-    exercises::AttendreDansScript([&] {
-        if (v.PointsExercice > reference_ + 10) {
-            for (plat::Label* l : {Label2, Label3, Label4, Label5}) l->setVisible(false);
-            reference_ = 2 * v.PointsExercice;
-        }
-        return modele.CablageTermine();
-    });
+    exercises::AttendreDansScript([&] { return modele.CablageTermine(); });
+    cablageEnCours_ = false;
+    LigneTexte(kCableTermine);
+}
+
+void Ex4_CabDepVV::DireEtat() { LigneTexte(modele.SousTension() ? kSousTension : kCourantCoupe); }
+
+// Once a message of the board has had its time, the lines it covered are back.
+void Ex4_CabDepVV::RetablirEntete() {
+    LigneTexte(kEntete);
+    LigneTexte(kPratique);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "exercises/common/Cablage.h"
@@ -53,6 +54,8 @@ public:
         Picture2 = addControl<plat::PictureBox>("Picture2");
         Picture2->Move(6000, 0, 1305, 1590);
         Label1 = addControl<plat::Label>("Label1");
+        // The countdown timer of a window whose countdowns would cut a refusal short.
+        Timer1 = addTimer("Timer1", 1000, false);
         Image9 = new plat::Image(Picture1, "Image9");
         Image9->setVisible(false);
         for (const Borne& b : kBornes) new plat::Image(Picture1, QString::fromLatin1(b.nom));
@@ -71,6 +74,7 @@ public:
     plat::PictureBox* Picture2;
     plat::Label* Label1;
     plat::Image* Image9;
+    plat::Timer* Timer1;
     // What a board acts on in this window.
     CablageBornes::Fenetre fenetre() {
         return {.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9};
@@ -555,3 +559,100 @@ TEST(CablageDelais, ACountdownRunsOutAtTheTickThatFindsItAtZeroAndAHeldOneNever)
 }
 
 }  // namespace
+
+// Two answers in a row, the second given while steps of the first are still to come, on
+// the board as each wiring exercise sets it: the second's text and face stay as it shows
+// them, whatever the first had still to do (hide its text, change its face).
+TEST_F(CablageTest, ALaterStepOfAnEarlierAnswerNeverCutsTheNextAnswerShort) {
+    using S = StyleRetours;
+    struct Planches {
+        const char* nom;
+        bool minuterie;       // the window's countdowns stop while a refusal shows
+        bool imageDanger;     // a live terminal is answered by the danger picture's answer
+        void (*regler)(S&);
+    };
+    const Planches planches[] = {
+        {"simple lighting", false, false, [](S&) {}},
+        {"two-way", false, false,
+         [](S& s) {
+             s.refusDelaiVisageMs = 13000, s.refusDelaiMessageMs = 5000, s.refusVisageApres = 20;
+             s.refusPauseMs = 4000, s.courtDelaiVisageMs = 2000, s.dangerAvantMs = 1000;
+             s.dangerDelaiMessageMs = 6000, s.dangerVisage = -1;
+         }},
+        {"impulse relay", true, true,
+         [](S& s) {
+             s.filSonApresMs = 70, s.refusSonApresMs = 50, s.courtSonApresMs = 100;
+             s.refusDelaiVisageMs = s.refusDelaiMessageMs = std::nullopt;
+             s.refusVisageApres = visages::Attente2, s.refusPauseMs = 3800;
+             s.dangerMessage = 170, s.dangerDelaiMessageMs = 5000;
+         }},
+        {"heating", false, true, [](S& s) { s.dangerDelaiMessageMs = std::nullopt; }},
+    };
+    struct Reponse {
+        const char* nom;
+        std::vector<const char*> clics;
+    };
+    // A-B is laid already; D is live for the second answer only.
+    const Reponse premieres[] = {{"refusal", {"ImgB", "ImgC"}}, {"already done", {"ImgA", "ImgB"}},
+                                 {"short circuit", {"ImgB", "ImgD"}}, {"earth to neutral", {"ImgC", "ImgD"}}};
+    const Reponse secondes[] = {{"danger", {"ImgD"}}, {"refusal", {"ImgB", "ImgC"}}, {"already done", {"ImgA", "ImgB"}}};
+    bool vivant = false;
+    for (const Planches& pl : planches)
+        for (const Reponse& premiere : premieres)
+            for (const Reponse& seconde : secondes)
+                for (uint32_t ecart : {300u, 1500u}) {
+                    SCOPED_TRACE(testing::Message() << pl.nom << ": " << premiere.nom << ", " << ecart << " ms later "
+                                                    << seconde.nom);
+                    CablageBornes::Fenetre fe = p->fenetre();
+                    if (pl.minuterie) fe.minuterie = p->Timer1;
+                    p->cablage = std::make_unique<CablageBornes>(fe, kBornes, kConducteurs, kPaires,
+                                                                 std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+                    CablageBornes& c = *p->cablage;
+                    p->brancher();
+                    if (pl.imageDanger) {
+                        QObject::disconnect(&c, &CablageBornes::danger, nullptr, nullptr);
+                        QObject::connect(&c, &CablageBornes::danger, &c, [&c] { c.DangerSousTension(); });
+                    }
+                    pl.regler(c.style);
+                    c.setPoses(0b11);
+                    c.dangerImmediat = true;
+                    vivant = false;
+                    c.sousTension = [&vivant](int T) { return vivant && T == 4; };
+                    p->Timer1->setEnabled(pl.minuterie);
+                    p->Label1->setCaption(QString());
+
+                    for (const char* b : premiere.clics) clic(b);
+                    advance(ecart);
+                    c.Annuler();  // the right button: nothing in hand
+                    vivant = std::string_view(seconde.nom) == "danger";
+                    const uint32_t debut = plat::GetTickCount();
+                    for (const char* b : seconde.clics) clic(b);
+
+                    // What the second answer shows, from when it shows it.
+                    QString texte;
+                    uint32_t montre = 0;
+                    int visage = -1;
+                    if (vivant) {
+                        texte = TexteLangue(pl.imageDanger ? c.style.dangerMessage : 170);
+                        montre = pl.imageDanger ? 1100 : static_cast<uint32_t>(c.style.dangerAvantMs);
+                        if (!pl.imageDanger) visage = c.style.dangerVisage;
+                    } else if (std::string_view(seconde.nom) == "refusal") {
+                        texte = QStringLiteral("Doucement, réfléchissez.");
+                        visage = c.style.refusVisageApres >= 0 ? c.style.refusVisageApres : visages::Pensif;
+                    } else {
+                        texte = QStringLiteral("Déjà fait");
+                        visage = visages::Sourire;  // until its own waiting face, 2 s on
+                    }
+                    for (uint32_t t : {montre + 100, 1900u, 3000u}) {
+                        advance(t - std::min(t, plat::TicksSince(debut)));
+                        SCOPED_TRACE(t);
+                        EXPECT_TRUE(p->Label1->Visible());
+                        EXPECT_EQ(p->Label1->Caption(), texte);
+                        if (visage >= 0 && t < 2000) {
+                            EXPECT_TRUE(this->visage(visage)) << "face " << visage;
+                        }
+                    }
+                    advance(10000);
+                    ASSERT_FALSE(c.enCours());
+                }
+}

@@ -317,11 +317,11 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
     int enAttente = -1;
     aLEtape(7, [&] {
         Ex2_SimAll& w = *f;
-        EXPECT_EQ(w.Label6->Caption(), QStringLiteral("Un clic sur le bouton droit annule la sélection."));
+        EXPECT_EQ(w.Label7->Caption(), QStringLiteral("Un clic sur le bouton droit annule la sélection."));
         // As the wiring starts, the rule of working dead.
-        EXPECT_EQ(w.Label7->Caption(), TexteLangue(500));
-        EXPECT_TRUE(w.Label7->Visible());
-        EXPECT_GT(w.Label7->Top(), w.Label6->Top() + w.Label6->Height());
+        EXPECT_EQ(w.Label8->Caption(), TexteLangue(500));
+        EXPECT_TRUE(w.Label8->Visible());
+        EXPECT_GT(w.Label8->Top(), w.Label7->Top() + w.Label7->Height());
 
         // A live terminal: held without the pointer, then the danger at the next second.
         borne(1);
@@ -350,9 +350,10 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
     aLEtape(8, [&] {
         Ex2_SimAll& w = *f;
         // The power is off: "Coupez le courant" has been done and goes, long before its
-        // countdown would end.
+        // countdown would end; the top line it covered is back.
         ticks(1);
-        EXPECT_FALSE(w.Label1->Visible());
+        EXPECT_EQ(w.Label1->Caption(), TexteLangue(164));
+        EXPECT_TRUE(w.Label1->Visible());
         // A first click selects and shows the terminal pointer; the drawing cancels.
         borne(6);
         EXPECT_EQ(fenetre().cablage().enAttente(), 6);
@@ -393,7 +394,9 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
         EXPECT_FALSE(w.Image9->Visible());
         EXPECT_TRUE(w.Label1->Visible());
         ticks(1);
-        EXPECT_FALSE(w.Label1->Visible());
+        // Its time over, the message gives the top line back to the instruction it covered.
+        EXPECT_EQ(w.Label1->Caption(), TexteLangue(164));
+        EXPECT_TRUE(w.Label1->Visible());
 
         paire(3, 8);
         paire(2, 4);
@@ -426,6 +429,55 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
         borne(1);
         EXPECT_EQ(fenetre().cablage().enAttente(), 0);
         EXPECT_EQ(f->MousePointer(), 0);
+    });
+    jouer();
+}
+
+// The installation opens live, which its instructions say before the order to wire it and
+// before any terminal is touched; while the wiring lasts they say what holds now (the line
+// of the state follows the breaker) and none is left blank: once the danger's message has
+// had its time, the top line is back.
+TEST_F(Ex2Test, TheInstructionsSayWhatHoldsWhileTheWiringLasts) {
+    const QString sousTension = TexteLangue(501), coupe = TexteLangue(503);
+    Veille danger;
+    aLEtape(3, [&] {
+        Ex2_SimAll& w = fenetre();
+        EXPECT_TRUE(w.modele.SousTension());
+        EXPECT_EQ(w.cablage().enAttente(), 0);
+        EXPECT_TRUE(w.Label3->Visible());
+        EXPECT_EQ(w.Label3->Caption(), sousTension);
+    });
+    aLEtape(7, [&] {
+        Ex2_SimAll& w = fenetre();
+        EXPECT_EQ(w.Label4->Caption(), TexteLangue(166));  // the order to wire comes after it
+        EXPECT_GT(w.Label4->Top(), w.Label3->Top() + w.Label3->Height());
+        borne(1);  // live: the danger at the next second
+        veillerDanger(danger, 3000);
+    });
+    apres(3000, [&] {
+        ASSERT_NE(danger.apparu, 0u);
+        EXPECT_EQ(fenetre().Label1->Caption(), TexteLangue(170));
+    });
+    // The danger's message has had its time (12 s), the power still on.
+    apres(12000, [&] {
+        Ex2_SimAll& w = fenetre();
+        EXPECT_TRUE(w.Label1->Visible());
+        EXPECT_EQ(w.Label1->Caption(), TexteLangue(164));
+        EXPECT_EQ(w.Label3->Caption(), sousTension);
+        click(QStringLiteral("Image11"));  // the breaker opened
+    });
+    apres(1500, [&] {
+        Ex2_SimAll& w = fenetre();
+        EXPECT_EQ(w.Label3->Caption(), coupe);
+        for (plat::Label* l : {w.Label1, w.Label3, w.Label4, w.Label8}) EXPECT_TRUE(l->Visible()) << l->Name().toStdString();
+        paire(1, 6);
+        click(QStringLiteral("Image11"));  // closed again
+    });
+    apres(1500, [&] {
+        Ex2_SimAll& w = fenetre();
+        EXPECT_EQ(w.Label3->Caption(), sousTension);
+        EXPECT_TRUE(w.Label8->Visible());
+        EXPECT_TRUE(w.Label1->Visible());
     });
     jouer();
 }

@@ -59,13 +59,29 @@ TEST(LessonPictures, CircuitsAreDrawnInTheTradesColours) {
     for (const Troncon& t : troncons) EXPECT_TRUE(Pres(img, t.p, t.couleur)) << t.nom;
 }
 
-TEST(LessonPictures, ContactorAnimationDrawsThePhaseRedAndTheNeutralBlue) {
+// Each circuit of the animation behind its own breaker, in the trade's colours: the
+// command circuit's phase and neutral through its two poles, the thermostat's output to
+// coil terminal A1 black, A2 back to the neutral; the power circuit's phase and neutral
+// through its own two poles, the switched power from the contact to the convector brown,
+// the convector's earth green-and-yellow.
+namespace {
+bool Noir(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60; }
+bool Marron(QRgb p) { return qRed(p) > 100 && qRed(p) < 180 && qGreen(p) > 40 && qGreen(p) < 100 && qBlue(p) < 50; }
+bool Terre(QRgb p) { return (qGreen(p) > 120 && qRed(p) < 80 && qBlue(p) < 100) || (qRed(p) > 200 && qGreen(p) > 180 && qBlue(p) < 80); }
+}  // namespace
+
+TEST(LessonPictures, ContactorAnimationDrawsEachCircuitBehindItsBreakerInTheTradesColours) {
     QImageReader lecteur(QStringLiteral(B2_APP_DIR "/ImCont/AnContacteur.gif"));
     ASSERT_TRUE(lecteur.canRead());
     const Troncon troncons[] = {
-        {"command phase", {30, 100}, Rouge},          {"command phase to the coil", {90, 295}, Rouge},
-        {"coil's neutral", {470, 320}, Bleu},         {"power phase", {120, 120}, Rouge},
-        {"power phase to the convector", {510, 180}, Rouge}, {"convector's neutral", {510, 290}, Bleu},
+        {"command phase from its breaker", {54, 100}, Rouge},  {"command phase's pole", {54, 30}, Rouge},
+        {"command neutral's pole", {24, 30}, Bleu},            {"command neutral from its breaker", {24, 200}, Bleu},
+        {"command to coil terminal A1", {54, 250}, Noir},     {"command along to A1", {100, 295}, Noir},
+        {"coil's neutral from A2", {470, 330}, Bleu},         {"coil's neutral back", {300, 362}, Bleu},
+        {"power phase's pole", {161, 30}, Rouge},             {"power phase to the contact", {161, 120}, Rouge},
+        {"power neutral's pole", {191, 30}, Bleu},            {"power neutral to the convector", {548, 200}, Bleu},
+        {"switched power to the convector", {480, 163}, Marron}, {"switched power down", {510, 185}, Marron},
+        {"convector's earth", {500, 292}, Terre},
     };
     int images = 0;
     for (QImage img = lecteur.read(); !img.isNull(); img = lecteur.read(), ++images) {

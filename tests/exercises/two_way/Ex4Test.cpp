@@ -543,14 +543,17 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         paire(VVg_C, BD_P);
         EXPECT_TRUE(ex().Label2->isVisible());
     });
-    // The instructions go once more than one wire is placed.
-    puis("wiring on", [&] { return !ex().Label2->isVisible(); }, [&] {
+    // The instructions stay while the wiring lasts.
+    puis("wiring on", [&] { return true; }, [&] {
+        for (plat::Label* l : {ex().Label3, ex().Label4, ex().Label5}) EXPECT_TRUE(l->isVisible());
         paire(VVg_Ng, VVd_Ng);
         paire(VVg_Nd, VVd_Nd);
         paire(VVd_C, BD_P);  // the phase to the other common as well
         EXPECT_EQ(v.FichierInfo, QStringLiteral("CX_Inf14.rtf"));
-        paire(BD_P, VVg_C);
+        borne(BD_P);
+        click(QString::fromLatin1(kNoms[VVg_C - 1]));
         EXPECT_EQ(ex().Label1->Caption(), QStringLiteral("Déjà fait"));
+        finRetour();
         paire(Sp_P, VVd_C);
         EXPECT_EQ(v.QuestionEnCours, 21);
         EXPECT_EQ(v.Utilisateur.MaxVV, 100);
@@ -739,6 +742,63 @@ TEST_F(Ex4Test, TheWiringStartsLiveAndTheTestNeedsEachCommutator) {
     puis("works", [&] { return visible("B_OK") && ex().Label5->isVisible(); }, [&] {
         EXPECT_EQ(ex().Label4->Caption(), QStringLiteral("Super !"));
         EXPECT_EQ(ex().Label5->Caption(), QStringLiteral("Votre installation fonctionne."));
+        fermer();
+    });
+    jouer([&] { DemanderExercice(4); });
+}
+
+// While the wiring lasts its instructions stay and say what holds now: the line of the
+// state follows the breakers, the statement's first lines come back once a message of the
+// board (the danger's, a refusal's) has had its time, and the installation whole, the order
+// to wire gives way to the way on.
+TEST_F(Ex4Test, TheInstructionsStayAndSayWhatHoldsWhileTheWiringLasts) {
+    inscrire();
+    auto texte = [](int id) { return LoadResString(id); };
+    uint32_t depuis = 0;
+    auto colonne = [&](const char* vu) {
+        SCOPED_TRACE(vu);
+        Ex4_CabDepVV& w = ex();
+        for (plat::Label* l : {w.Label1, w.Label2, w.Label3, w.Label4, w.Label5})
+            EXPECT_TRUE(l->isVisible()) << l->Name().toStdString();
+        EXPECT_EQ(w.Label1->Caption(), texte(218));
+        EXPECT_EQ(w.Label2->Caption(), texte(219));
+        EXPECT_EQ(w.Label5->Caption(), texte(500));
+    };
+    puis("live", [&] { return ouvert() && ex().Picture1->isEnabled(); }, [&] {
+        EXPECT_EQ(ex().Label3->Caption(), texte(501));
+        borne(VVg_C);  // the danger, followed to its end
+        EXPECT_EQ(ex().Label1->Caption(), texte(170));
+        depuis = plat::GetTickCount();
+    });
+    puis("after the danger", [&] { return plat::TicksSince(depuis) >= 3000; }, [&] {
+        colonne("after the danger");
+        EXPECT_EQ(ex().Label3->Caption(), texte(501));
+        click(QStringLiteral("ImgTab"));
+        EXPECT_EQ(ex().Label3->Caption(), texte(503));
+        click(QStringLiteral("ImgTab"));
+        EXPECT_EQ(ex().Label3->Caption(), texte(501));
+        click(QStringLiteral("ImgDG"));  // the subscriber breaker cuts it as well
+        EXPECT_EQ(ex().Label3->Caption(), texte(503));
+        paire(BD_N, Sp_N);
+        paire(BD_T, Sp_T);
+        paire(VVg_C, VVg_Ng);  // refused
+        EXPECT_EQ(ex().Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
+        depuis = plat::GetTickCount();
+    });
+    puis("after the refusal", [&] { return plat::TicksSince(depuis) >= 3000; }, [&] {
+        colonne("after the refusal");
+        EXPECT_EQ(ex().Label4->Caption(), texte(220));
+        paire(BD_P, VVg_C);
+        paire(VVg_Ng, VVd_Ng);
+        paire(VVg_Nd, VVd_Nd);
+        paire(VVd_C, Sp_P);
+    });
+    puis("wired", [&] { return visible("B_OK"); }, [&] {
+        Ex4_CabDepVV& w = ex();
+        EXPECT_EQ(w.Label3->Caption(), texte(503));
+        EXPECT_EQ(w.Label4->Caption(), texte(504));
+        for (plat::Label* l : {w.Label3, w.Label4, w.Label5}) EXPECT_TRUE(l->isVisible()) << l->Name().toStdString();
+        EXPECT_GT(w.B_OK->Top(), w.Label5->Top() + w.Label5->Height());
         fermer();
     });
     jouer([&] { DemanderExercice(4); });

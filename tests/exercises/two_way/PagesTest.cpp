@@ -25,6 +25,9 @@ TEST(PagesVaEtVient, StateWhatHolds) {
         const char* juste;  // what it says instead
     } cas[] = {
         {"CX_Inf15.rtf", "Toute borne reliée à la phase", "l'installation est sous tension : ne touchez plus à aucune borne"},
+        // Taking up the wiring again: the rule the wiring recalls, whole.
+        {"CX_Inf15.rtf", "ouvrez d'abord un disjoncteur",
+         "retenez la règle : avant de toucher une borne, coupez le courant, condamnez le disjoncteur et vérifiez l'absence de tension."},
         // The test is passed by each commutator switching the lamp, as the lesson asks.
         {"CX_Inf15.rtf", "réussi dès que la lampe s'allume", "réussi quand chacun des deux commutateurs a allumé ou éteint la lampe"},
         {"CX_Inf11.rtf", "plus rien ne la commande", "sur le neutre la commande encore"},
