@@ -141,7 +141,8 @@ QColor CouleurDe(Teinte t) {
     switch (t) {
         case Teinte::Vert: return exercises::kVertTerre;  // striped with kJauneTerre
         case Teinte::Rouge: return QColor(255, 0, 0);
-        case Teinte::Marron: return QColor(200, 100, 30);
+        case Teinte::Noir: return QColor(0, 0, 0);
+        case Teinte::Orange: return QColor(255, 128, 0);
         case Teinte::Bleu: return QColor(0, 0, 255);
     }
     return {};
@@ -160,8 +161,13 @@ exercises::Juge JugePlanche(Regles& regles) {
             [&regles](int k) {
                 const Teinte t = regles.teinte(k);
                 const Route& r = RouteDe(k, t);
-                return exercises::Dessin{.depart = r.depart, .arrivee = r.arrivee, .route = r.pas,
-                                         .couleur = CouleurDe(t), .terre = t == Teinte::Vert};
+                return exercises::Dessin{.depart = r.depart,
+                                         .arrivee = r.arrivee,
+                                         .route = r.pas,
+                                         .couleur = CouleurDe(t),
+                                         .decalageDepart = r.decalageDepart,
+                                         .decalageArrivee = r.decalageArrivee,
+                                         .terre = t == Teinte::Vert};
             },
     };
 }

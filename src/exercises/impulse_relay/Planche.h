@@ -108,17 +108,21 @@ inline constexpr std::array<PlaceAppareil, 10> kAppareils = {{
 // ------------------------------------------------------------ routes and judge
 using exercises::Pas;
 
+// Conductors joined at a terminal leave it side by side: each may attach a few twips from
+// the terminal's anchor, inside its zone.
 struct Route {
     int8_t depart, arrivee;  // terminals
     std::span<const Pas> pas;
+    Pas decalageDepart{0, 0}, decalageArrivee{0, 0};
 };
 
 // The route of conductor k, whatever colour t it is drawn in.
 const Route& RouteDe(int k, Teinte t);
 
-// The polyline of a route between the two anchors (twips).
+// The polyline of a route between the two anchors (twips), from and to its attachments.
 inline std::vector<QPointF> Trace(const Route& r, QPointF depart, QPointF arrivee) {
-    return exercises::Polyligne(depart, r.pas, arrivee);
+    return exercises::Polyligne(depart + QPointF(r.decalageDepart.dx, r.decalageDepart.dy), r.pas,
+                                arrivee + QPointF(r.decalageArrivee.dx, r.decalageArrivee.dy));
 }
 
 // The colour of a conductor on the drawing; the earth's is the green of its
