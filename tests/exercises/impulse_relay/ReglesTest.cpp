@@ -301,10 +301,11 @@ TEST(ImpulseBoard, EveryRouteRunsFromOneEndOfItsConductorToTheOther) {
             const Route& r = RouteDe(k, t);
             const auto [a, b] = kFils[static_cast<size_t>(k)];
             EXPECT_TRUE((r.depart == a && r.arrivee == b) || (r.depart == b && r.arrivee == a)) << k;
-            // The steps lead near the far terminal; the last segment only closes on it.
+            // The steps lead square onto the far terminal: the last segment, however long,
+            // runs along an axis, never slanted where it closes on its terminal.
             const std::vector<QPointF> p = Trace(r, Centre(r.depart), Centre(r.arrivee));
             const QPointF ecart = p[p.size() - 2] - p.back();
-            EXPECT_LT(std::hypot(ecart.x(), ecart.y()), 500) << int{a} << "-" << int{b};
+            EXPECT_TRUE(ecart.x() == 0 || ecart.y() == 0) << int{a} << "-" << int{b};
         }
     }
 }
