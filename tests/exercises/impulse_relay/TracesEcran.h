@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "exercises/TracesPlanche.h"
 #include "exercises/impulse_relay/Planche.h"
 #include "platform/Twips.h"
 
@@ -50,13 +51,7 @@ inline Conduit ConduitDe(int k, double echelle) {
     return c;
 }
 
-inline double DistancePoint(QPointF p, QPointF a, QPointF b) {
-    const QPointF ab = b - a;
-    const double l2 = QPointF::dotProduct(ab, ab);
-    const double t = l2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / l2, 0.0, 1.0);
-    const QPointF q = a + ab * t;
-    return std::hypot(p.x() - q.x(), p.y() - q.y());
-}
+inline double DistancePoint(QPointF p, QPointF a, QPointF b) { return traces::detail::Distance(p, a, b); }
 
 inline double DistanceRect(QPointF p, const QRectF& r) {
     const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
