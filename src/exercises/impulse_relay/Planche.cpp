@@ -86,8 +86,8 @@ namespace {
 // right of the relay to the highest track, the coil command from 4 down its left side to
 // the lowest; a conductor between push buttons starts from its right-hand terminal on
 // that terminal's track.
-constexpr Pas r1_8[] = {{1350, 0}, {0, 1070}};
-constexpr Pas r1_11[] = {{0, -190}, {4335, 0}};
+constexpr Pas r1_8[] = {{1350, 0}, {0, 1040}};
+constexpr Pas r1_11[] = {{0, -190}, {4395, 0}};
 constexpr Pas r2_5[] = {{375, 0}, {0, 415}};
 constexpr Pas r3_6[] = {{535, 0}, {0, 780}, {-525, 0}};
 constexpr Pas r3_10[] = {{1105, 0}, {0, 1260}};
@@ -125,8 +125,8 @@ constexpr Pas r17_19[] = {{0, -685}, {-3080, 0}, {0, 535}};
 
 // In the order of the conductors.
 const std::array<Route, kNbFils> kRoutes = {{
-    {1, 8, r1_8},
-    {1, 11, r1_11},
+    {1, 8, r1_8, {0, 30}},
+    {1, 11, r1_11, {-60, 0}},
     {2, 5, r2_5, {0, -15}},
     {2, 14, r2_14, {0, -15}},
     {2, 15, r2_15, {0, -15}},
