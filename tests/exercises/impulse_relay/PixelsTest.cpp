@@ -5,12 +5,9 @@
 // and the neutral, from the junction box and the relay to the lamps and between the
 // lamps, land side by side on their terminals, clear of the relay's, the lamps' and the
 // push buttons' terminals and of every conductor drawn with them.
-#include "Lecon.h"
+#include "Ecran.h"
 #include "exercises/PixelsPlanche.h"
-#include "exercises/impulse_relay/Ex6_TelRup2.h"
 #include "exercises/impulse_relay/Planche.h"
-#include "shell/Cablotrix.h"
-#include "shell/Chaine.h"
 
 using namespace impulse_relay;
 
@@ -63,18 +60,8 @@ struct CasPixels {
     int installation;      // 0 to 15
 };
 
-class PixelsTelerupteur : public LeconTest, public testing::WithParamInterface<CasPixels> {
+class PixelsTelerupteur : public Ex6EcranTest, public testing::WithParamInterface<CasPixels> {
 protected:
-    void SetUp() override {
-        LeconTest::SetUp();
-        plat::SetScreenScaling(true);
-        EnregistrerFenetreExercice(6, FenetreDe<Ex6_TelRup2>());
-    }
-    void TearDown() override {
-        plat::SetScreenScaling(false);
-        LeconTest::TearDown();
-    }
-    Ex6_TelRup2* w() { return plat::Existing<Ex6_TelRup2>(); }
     void borne(int T) {
         click(QStringLiteral("Image%1").arg(T));
         runUntil([this] { return !w() || !w()->IsLoaded() || !w()->cablage().enCours(); });
@@ -83,13 +70,10 @@ protected:
 
 TEST_P(PixelsTelerupteur, TheInstallationReadsOnTheScreen) {
     const CasPixels c = GetParam();
-    Cablotrix& cadre = plat::Default<Cablotrix>();
-    cadre.setWindowState(0);
-    cadre.Move(0, 0, c.largeur * 15, c.hauteur * 15);
     const auto arbres = ArbresNeutre();
     ASSERT_EQ(arbres.size(), 16u);
     bool mesuree = false;
-    puis([this] { return w() && w()->Picture1->isEnabled(); }, [&] {
+    ouvrirA(c.largeur, c.hauteur, [&] {
         click(QStringLiteral("Image21"));  // the board's breaker opened: nothing live
         pixels::Planche p = pixels::Capturer(*w(), *w()->Picture1, w()->cablage(), kBornes,
                                              InstallationMesuree(c.installation, arbres[static_cast<size_t>(c.installation)]),
@@ -112,12 +96,7 @@ TEST_P(PixelsTelerupteur, TheInstallationReadsOnTheScreen) {
             if (!(x.regle == 4 && x.texte.count(QStringLiteral("(3-")) == 2)) d.push_back(x);
         EXPECT_TRUE(d.empty()) << pixels::Liste(d).toStdString();
         mesuree = true;
-        Vrok().Arret = true;
     });
-    Demande(6) = true;
-    Vrok().Utilisateur.EtapeParcours = 6;
-    veiller();
-    cadre.Show();
     EXPECT_TRUE(mesuree);
 }
 

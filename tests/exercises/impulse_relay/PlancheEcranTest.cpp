@@ -5,54 +5,20 @@
 // lands on its own terminals side by side with the others of its network, clear of the
 // relay's, the lamps' and the push buttons' terminals, and apart from every conductor
 // drawn with it.
-#include "Lecon.h"
+#include "Ecran.h"
 #include "TracesEcran.h"
-#include "exercises/impulse_relay/Ex6_TelRup2.h"
-#include "shell/Cablotrix.h"
-#include "shell/Chaine.h"
-
-using impulse_relay::Ex6_TelRup2;
 
 namespace {
-
-class PlancheEcranTest : public LeconTest {
-protected:
-    void SetUp() override {
-        LeconTest::SetUp();
-        plat::SetScreenScaling(true);
-        EnregistrerFenetreExercice(6, FenetreDe<Ex6_TelRup2>());
-    }
-    void TearDown() override {
-        plat::SetScreenScaling(false);
-        LeconTest::TearDown();
-    }
-    // The scale the wiring window takes in a frame of that size.
-    double echelle(int largeur, int hauteur) {
-        Cablotrix& cadre = plat::Default<Cablotrix>();
-        cadre.setWindowState(0);
-        cadre.Move(0, 0, largeur * 15, hauteur * 15);
-        double s = 0;
-        puis([] { return plat::Existing<Ex6_TelRup2>() && plat::Existing<Ex6_TelRup2>()->Picture1->isEnabled(); },
-             [&] {
-                 s = plat::Existing<Ex6_TelRup2>()->ScreenScale();
-                 Vrok().Arret = true;
-             });
-        Demande(6) = true;
-        Vrok().Utilisateur.EtapeParcours = 6;
-        veiller();
-        cadre.Show();
-        return s;
-    }
-};
 
 struct Ecran {
     int largeur, hauteur;
 };
 
-class PlancheEcran : public PlancheEcranTest, public testing::WithParamInterface<Ecran> {};
+class PlancheEcran : public Ex6EcranTest, public testing::WithParamInterface<Ecran> {};
 
 TEST_P(PlancheEcran, EveryConductorOfEveryInstallationReads) {
-    const double s = echelle(GetParam().largeur, GetParam().hauteur);
+    double s = 0;
+    ouvrirA(GetParam().largeur, GetParam().hauteur, [&] { s = w()->ScreenScale(); });
     ASSERT_GT(s, 0.5);
     // The conductors whose two ends are the junction box's, the relay's or the lamps'
     // terminals, the phase to the contact (2-5) aside: it leaves 2 with the push buttons'
