@@ -74,27 +74,28 @@ namespace {
 
 // The routes keep two conductors that may belong to different networks apart: each runs
 // on a track of its own, and crosses another only at right angles, away from the bends
-// and the terminals of both. Along the top, from the junction box and the relay to the
-// lamps: the earth, then the lamp return, then the neutral, each dropping to its terminal
-// of each lamp. The neutral goes round the relay to reach the coil's terminal 6 from
-// below; the lamp return leaves the contact's terminal 7 to the right. Below the lamps,
-// the push buttons' tracks, one height per terminal they start from: the phase from 2
-// comes down right of the relay to the highest track, the coil command from 4 down its
-// left side to the lowest; a conductor between push buttons starts from its right-hand
-// terminal on that terminal's track.
-constexpr Pas r1_8[] = {{1725, 0}, {0, 1250}};
-constexpr Pas r1_11[] = {{4200, 0}, {0, 1080}};
-constexpr Pas r2_5[] = {{230, 0}};
-constexpr Pas r3_6[] = {{535, 0}, {0, 815}, {-585, 0}};
-constexpr Pas r3_10[] = {{1290, 0}, {0, 990}};
-constexpr Pas r3_13[] = {{4030, 0}, {0, 990}};
-constexpr Pas r6_10[] = {{0, 200}, {585, 0}, {0, -815}, {755, 0}, {0, 990}};
-constexpr Pas r6_13[] = {{0, 200}, {585, 0}, {0, -815}, {3495, 0}, {0, 990}};
-constexpr Pas r7_9[] = {{615, 0}, {0, -790}, {555, 0}, {0, 1045}};
-constexpr Pas r7_12[] = {{615, 0}, {0, -790}, {3295, 0}, {0, 1025}};
-constexpr Pas r8_11[] = {{270, 0}, {0, -1250}, {2475, 0}, {0, 1080}};
-constexpr Pas r9_12[] = {{0, -1195}, {2740, 0}, {0, 1025}};
-constexpr Pas r10_13[] = {{0, -1140}, {2740, 0}, {0, 990}};
+// and the terminals of both. Conductors joined at a terminal leave it side by side, each
+// on its own track, and meet nowhere else, so that the trainee sees each land there.
+// Each lamp's terminals stand in a column, earth, lamp return, neutral from the top; the
+// conductors from one lamp to the other run straight across. The earth, the lamp return
+// and the neutral come from the junction box and the relay on tracks of their own: to the
+// first lamp from the left, to the second over the top (the earth) or round its right
+// side (the lamp return, the neutral from the box); the relay's neutral comes from below
+// the relay to each lamp's neutral terminal from below. Below the lamps, the push
+// buttons' tracks, one height per terminal they start from: the phase from 2 comes down
+// right of the relay to the highest track, the coil command from 4 down its left side to
+// the lowest; a conductor between push buttons starts from its right-hand terminal on
+// that terminal's track.
+constexpr Pas r1_8[] = {{1350, 0}, {0, 1040}};
+constexpr Pas r1_11[] = {{0, -190}, {4395, 0}};
+constexpr Pas r2_5[] = {{375, 0}, {0, 415}};
+constexpr Pas r3_6[] = {{535, 0}, {0, 780}, {-525, 0}};
+constexpr Pas r3_10[] = {{1105, 0}, {0, 1260}};
+constexpr Pas r3_13[] = {{4795, 0}, {0, 1320}};
+constexpr Pas r6_10[] = {{0, 975}, {1650, 0}};
+constexpr Pas r6_13[] = {{0, 1680}, {4455, 0}};
+constexpr Pas r7_9[] = {{1020, 0}, {0, 330}};
+constexpr Pas r7_12[] = {{705, 0}, {0, -1245}, {3690, 0}, {0, 1665}};
 // The phase and the coil command to the push buttons.
 constexpr Pas r2_14[] = {{675, 0}, {0, 2625}, {5190, 0}, {0, 1345}};
 constexpr Pas r2_15[] = {{675, 0}, {0, 2625}, {4905, 0}, {0, 1325}};
@@ -124,12 +125,42 @@ constexpr Pas r17_19[] = {{0, -685}, {-3080, 0}, {0, 535}};
 
 // In the order of the conductors.
 const std::array<Route, kNbFils> kRoutes = {{
-    {1, 8, r1_8},    {1, 11, r1_11},  {2, 5, r2_5},    {2, 14, r2_14},  {2, 15, r2_15},  {2, 16, r2_16},
-    {2, 17, r2_17},  {2, 18, r2_18},  {2, 19, r2_19},  {3, 6, r3_6},    {3, 10, r3_10},  {3, 13, r3_13},
-    {4, 14, r4_14},  {4, 15, r4_15},  {4, 16, r4_16},  {4, 17, r4_17},  {4, 18, r4_18},  {4, 19, r4_19},
-    {6, 10, r6_10},  {6, 13, r6_13},  {7, 9, r7_9},    {7, 12, r7_12},  {8, 11, r8_11},  {9, 12, r9_12},
-    {10, 13, r10_13}, {14, 16, r14_16}, {14, 17, r14_17}, {14, 18, r14_18}, {14, 19, r14_19}, {15, 16, r15_16},
-    {15, 17, r15_17}, {15, 18, r15_18}, {15, 19, r15_19}, {16, 18, r16_18}, {16, 19, r16_19}, {17, 18, r17_18},
+    {1, 8, r1_8, {0, 30}},
+    {1, 11, r1_11, {-60, 0}},
+    {2, 5, r2_5, {0, -15}},
+    {2, 14, r2_14, {0, -15}},
+    {2, 15, r2_15, {0, -15}},
+    {2, 16, r2_16, {0, -15}},
+    {2, 17, r2_17, {0, -15}},
+    {2, 18, r2_18, {0, -15}},
+    {2, 19, r2_19, {0, -15}},
+    {3, 6, r3_6, {0, 60}, {60, 0}},
+    {3, 10, r3_10},
+    {3, 13, r3_13, {0, -60}},
+    {4, 14, r4_14},
+    {4, 15, r4_15},
+    {4, 16, r4_16},
+    {4, 17, r4_17},
+    {4, 18, r4_18},
+    {4, 19, r4_19},
+    {6, 10, r6_10},
+    {6, 13, r6_13, {-60, 0}},
+    {7, 9, r7_9, {0, 45}},
+    {7, 12, r7_12, {0, -45}},
+    {8, 11, {}},  // straight across, from one lamp to the other
+    {9, 12, {}},
+    {10, 13, {}},
+    {14, 16, r14_16},
+    {14, 17, r14_17},
+    {14, 18, r14_18},
+    {14, 19, r14_19},
+    {15, 16, r15_16},
+    {15, 17, r15_17},
+    {15, 18, r15_18},
+    {15, 19, r15_19},
+    {16, 18, r16_18},
+    {16, 19, r16_19},
+    {17, 18, r17_18},
     {17, 19, r17_19},
 }};
 
@@ -141,7 +172,8 @@ QColor CouleurDe(Teinte t) {
     switch (t) {
         case Teinte::Vert: return exercises::kVertTerre;  // striped with kJauneTerre
         case Teinte::Rouge: return QColor(255, 0, 0);
-        case Teinte::Marron: return QColor(200, 100, 30);
+        case Teinte::Noir: return QColor(0, 0, 0);
+        case Teinte::Orange: return QColor(255, 128, 0);
         case Teinte::Bleu: return QColor(0, 0, 255);
     }
     return {};
@@ -160,8 +192,13 @@ exercises::Juge JugePlanche(Regles& regles) {
             [&regles](int k) {
                 const Teinte t = regles.teinte(k);
                 const Route& r = RouteDe(k, t);
-                return exercises::Dessin{.depart = r.depart, .arrivee = r.arrivee, .route = r.pas,
-                                         .couleur = CouleurDe(t), .terre = t == Teinte::Vert};
+                return exercises::Dessin{.depart = r.depart,
+                                         .arrivee = r.arrivee,
+                                         .route = r.pas,
+                                         .couleur = CouleurDe(t),
+                                         .decalageDepart = r.decalageDepart,
+                                         .decalageArrivee = r.decalageArrivee,
+                                         .terre = t == Teinte::Vert};
             },
     };
 }

@@ -39,12 +39,12 @@ inline constexpr std::array<exercises::Borne, kNbBornes> kBornes = {{
     {5, "Image5", 2030, 1200, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, phase in
     {6, "Image6", 1740, 1575, kTailleBorne, kTailleBorne, 2, 75, 75},   // coil, neutral
     {7, "Image7", 2010, 1575, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, switched phase out
-    {8, "Image8", 3255, 1860, kTailleBorne, kTailleBorne, 2, 75, 75},   // lamp 1 earth
-    {9, "Image9", 3180, 1980, kTailleBorne, kTailleBorne, 1, 75, 75},   // lamp 1 switched phase
-    {10, "Image10", 3080, 2100, kTailleBorne, kTailleBorne, 1, 75, 75}, // lamp 1 neutral
-    {11, "Image11", 6000, 1840, kTailleBorne, kTailleBorne, 1, 75, 75}, // lamp 2 earth
-    {12, "Image12", 5920, 1960, kTailleBorne, kTailleBorne, 2, 75, 75}, // lamp 2 switched phase
-    {13, "Image13", 5820, 2100, kTailleBorne, kTailleBorne, 3, 75, 75}, // lamp 2 neutral
+    {8, "Image8", 3390, 1680, kTailleBorne, kTailleBorne, 2, 75, 75},   // lamp 1 earth
+    {9, "Image9", 3390, 1950, kTailleBorne, kTailleBorne, 1, 75, 75},   // lamp 1 switched phase
+    {10, "Image10", 3390, 2220, kTailleBorne, kTailleBorne, 1, 75, 75}, // lamp 1 neutral
+    {11, "Image11", 6135, 1680, kTailleBorne, kTailleBorne, 1, 75, 75}, // lamp 2 earth
+    {12, "Image12", 6135, 1950, kTailleBorne, kTailleBorne, 2, 75, 75}, // lamp 2 switched phase
+    {13, "Image13", 6135, 2220, kTailleBorne, kTailleBorne, 3, 75, 75}, // lamp 2 neutral
     {14, "Image14", 7665, 4920, kTailleBorne, kTailleBorne, 0, 75, 75}, // push button 3
     {15, "Image15", 7380, 4900, kTailleBorne, kTailleBorne, 0, 75, 75},
     {16, "Image16", 5040, 4910, kTailleBorne, kTailleBorne, 2, 75, 75}, // push button 2
@@ -108,17 +108,21 @@ inline constexpr std::array<PlaceAppareil, 10> kAppareils = {{
 // ------------------------------------------------------------ routes and judge
 using exercises::Pas;
 
+// Conductors joined at a terminal leave it side by side: each may attach a few twips from
+// the terminal's anchor, inside its zone.
 struct Route {
     int8_t depart, arrivee;  // terminals
     std::span<const Pas> pas;
+    Pas decalageDepart{0, 0}, decalageArrivee{0, 0};
 };
 
 // The route of conductor k, whatever colour t it is drawn in.
 const Route& RouteDe(int k, Teinte t);
 
-// The polyline of a route between the two anchors (twips).
+// The polyline of a route between the two anchors (twips), from and to its attachments.
 inline std::vector<QPointF> Trace(const Route& r, QPointF depart, QPointF arrivee) {
-    return exercises::Polyligne(depart, r.pas, arrivee);
+    return exercises::Polyligne(depart + QPointF(r.decalageDepart.dx, r.decalageDepart.dy), r.pas,
+                                arrivee + QPointF(r.decalageArrivee.dx, r.decalageArrivee.dy));
 }
 
 // The colour of a conductor on the drawing; the earth's is the green of its

@@ -73,19 +73,19 @@ const std::array<RegleFil, kNbFils>& regles() {
           {R(6, 10), R(3, 10), R(6, 13), R(3, 13)}}},
         {V::Bleu, {{R(6, 10), R(3, 6)}, {R(10, 13), R(3, 13)}}},               // 3-10
         {V::Bleu, {{R(6, 13), R(3, 6)}, {R(3, 10), R(10, 13)}}},               // 3-13
-        {V::Marron, {{R(4, 19), R(17, 19), R(14, 17)}}},                       // 4-14
-        {V::Marron, {}},                                                       // 4-15
-        {V::Marron, {{R(4, 14), R(14, 19), R(16, 19)}}},                       // 4-16
-        {V::Marron, {{R(4, 14), R(14, 17)}}},                                  // 4-17
-        {V::Marron,                                                            // 4-18
+        {V::Noir, {{R(4, 19), R(17, 19), R(14, 17)}}},                         // 4-14
+        {V::Noir, {}},                                                         // 4-15
+        {V::Noir, {{R(4, 14), R(14, 19), R(16, 19)}}},                         // 4-16
+        {V::Noir, {{R(4, 14), R(14, 17)}}},                                    // 4-17
+        {V::Noir,                                                              // 4-18
          {{R(4, 14), R(14, 18)}, {R(4, 15), R(15, 18)}, {R(4, 16), R(16, 18)}, {R(4, 17), R(17, 18)}}},
-        {V::Marron, {}},                                                       // 4-19
+        {V::Noir, {}},                                                         // 4-19
         {V::Bleu, {{R(3, 10)}}},                                               // 6-10
         {V::Bleu, {{R(3, 13), R(3, 6)}, {R(3, 10), R(10, 13)}}},               // 6-13
-        {V::Marron, {{R(7, 12), R(9, 12)}}},                                   // 7-9
-        {V::Marron, {{R(7, 9), R(9, 12)}}},                                    // 7-12
+        {V::Orange, {{R(7, 12), R(9, 12)}}},                                   // 7-9
+        {V::Orange, {{R(7, 9), R(9, 12)}}},                                    // 7-12
         {V::Vert, {{R(1, 8), R(1, 11)}}},                                      // 8-11
-        {V::Marron, {{R(7, 9), R(7, 12)}}},                                    // 9-12
+        {V::Orange, {{R(7, 9), R(7, 12)}}},                                    // 9-12
         {V::Bleu, {{R(3, 10), R(3, 13)}, {R(6, 10), R(6, 13)}, {R(3, 13), R(3, 6), R(6, 10)}}},  // 10-13
         // between push buttons: further refusals, chain and Rouge list
         {V::Rouge,  // 14-16
@@ -160,7 +160,7 @@ bool estAlimentation(int k) {  // 2-14 ... 2-19 and 4-14 ... 4-19
     return (a == 2 || a == 4) && b >= 14;
 }
 constexpr Cote versCote(Teinte t) { return t == Teinte::Rouge ? Cote::Rouge : Cote::Marron; }
-constexpr Teinte versTeinte(Cote c) { return c == Cote::Marron ? Teinte::Marron : Teinte::Rouge; }
+constexpr Teinte versTeinte(Cote c) { return c == Cote::Marron ? Teinte::Noir : Teinte::Rouge; }
 bool estCouleur(Cote c) { return c == Cote::Rouge || c == Cote::Marron; }
 
 // The conductors between buttons that end at push-button terminal t.
@@ -360,7 +360,7 @@ Verdict Regles::juger(int k) {
         // The tables' colour when it tells a side some correct installation gives the
         // conductor (with the colours already drawn); otherwise the other colour.
         const uint64_t avec = poses_ | (uint64_t{1} << k);
-        const Teinte autre = v.teinte == Teinte::Rouge ? Teinte::Marron : Teinte::Rouge;
+        const Teinte autre = v.teinte == Teinte::Rouge ? Teinte::Noir : Teinte::Rouge;
         if (accord(avec, k, v.teinte) < 0 && accord(avec, k, autre) >= 0) v.teinte = autre;
     }
     accepter(k, v.teinte);
@@ -421,7 +421,7 @@ void Regles::accorderCotes(int k) {
         }
         for (int f = kPremierFilBoutons; f < kNbFils && meilleur >= 0; ++f) {
             if (!pose(f)) continue;
-            const Teinte t = Reseau(kFils[static_cast<size_t>(f)].a, meilleur) == 3 ? Teinte::Rouge : Teinte::Marron;
+            const Teinte t = Reseau(kFils[static_cast<size_t>(f)].a, meilleur) == 3 ? Teinte::Rouge : Teinte::Noir;
             if (teintes_[static_cast<size_t>(f)] == t) continue;
             teintes_[static_cast<size_t>(f)] = t;
             recolores.push_back(f);

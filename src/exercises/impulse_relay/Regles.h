@@ -28,8 +28,9 @@ namespace impulse_relay {
 inline constexpr int kNbBornes = 19;
 inline constexpr int kNbFils = 37;
 
-// The colours of the conductors: earth, phase, coil command and lamp return, neutral.
-enum class Teinte : uint8_t { Vert, Rouge, Marron, Bleu };
+// The colours of the conductors, one per role: earth, phase, coil command (push buttons
+// to the coil's terminal 4), lamp return (contact to the lamps), neutral.
+enum class Teinte : uint8_t { Vert, Rouge, Noir, Orange, Bleu };
 
 // The 37 conductors the installation allows, a < b; the 12 between push buttons come last.
 struct Extremites {
@@ -48,7 +49,7 @@ int FilEntre(int a, int b);
 constexpr int Partenaire(int t) { return t >= 14 && t <= 19 ? (t % 2 == 0 ? t + 1 : t - 1) : 0; }
 
 // The side value a conductor between two push buttons was given: not yet tried, phase
-// side, coil side, or contradiction.
+// side (drawn red), coil side (drawn black, as the coil command), or contradiction.
 enum class Cote : uint8_t { Vide, Rouge, Marron, Contradiction };
 
 // Who decides: the tables alone (as they were first written), or the tables under the

@@ -35,7 +35,11 @@ bool Proche(QRgb p, QRgb c, int tolerance) {
 
 // ---------------------------------------------------------------- the relay's schematics
 
-constexpr QRgb kPhase = qRgb(192, 57, 43), kCommande = qRgb(139, 74, 28), kNeutre = qRgb(42, 98, 212);
+// Each role in the colour the wiring board draws it in: the phase red, the push buttons'
+// command to the coil black, the contact's output to the lamps (lamp return) orange, the
+// neutral blue.
+constexpr QRgb kPhase = qRgb(255, 0, 0), kCommande = qRgb(0, 0, 0), kRetour = qRgb(255, 128, 0),
+               kNeutre = qRgb(0, 0, 255);
 
 // The pixels of one conductor: every pixel of its colour reached from a point of it, step
 // by step through pixels of that colour.
@@ -67,7 +71,7 @@ TEST(ImpulseRelaySchematics, ConductorsJoinWhereTheyAreConnectedAndNowhereElse) 
     const std::vector<Conduc> conducteurs = {
         {"phase", kPhase, {120, 110}, {{160, 146}, {225, 146}, {290, 146}, {390, 246}}, {{160, 110}, {225, 110}, {290, 110}}},
         {"command", kCommande, {290, 190}, {{160, 190}, {225, 190}, {350, 246}}, {{225, 215}, {290, 215}}},
-        {"lamp feed", kCommande, {390, 284}, {{450, 294}}, {}},
+        {"lamp return", kRetour, {390, 284}, {{450, 294}}, {}},
         {"neutral", kNeutre, {46, 200}, {{350, 300}, {450, 334}}, {{350, 340}}},
     };
     for (const char* nom : {"cx_tr4.gif", "cx_tr5.gif"}) {
@@ -105,7 +109,7 @@ TEST(ImpulseRelaySchematics, TheInstallationHasTheWiringsTwoLamps) {
     const struct {
         QRgb couleur;
         QPoint depart, lampe2, jonction;
-    } branches[] = {{kCommande, {390, 284}, {505, 294}, {450, 290}}, {kNeutre, {46, 200}, {505, 334}, {450, 340}}};
+    } branches[] = {{kRetour, {390, 284}, {505, 294}, {450, 290}}, {kNeutre, {46, 200}, {505, 334}, {450, 340}}};
     for (const auto& b : branches) {
         const auto pixels = Conducteur(img, b.depart, b.couleur);
         EXPECT_TRUE(pixels.contains({b.lampe2.x(), b.lampe2.y()})) << b.lampe2.y();
@@ -154,7 +158,7 @@ TEST(ImpulseRelayBoard, NoConductorsRouteRunsOverATerminalNumber) {
         return std::hypot(dx, dy);
     };
     for (int k = 0; k < kNbFils; ++k)
-        for (Teinte t : {Teinte::Rouge, Teinte::Marron}) {
+        for (Teinte t : {Teinte::Rouge, Teinte::Noir}) {
             const Route& r = RouteDe(k, t);
             std::vector<QPointF> p = Trace(r, Centre(r.depart), Centre(r.arrivee));
             for (QPointF& q : p) q /= 15.0;

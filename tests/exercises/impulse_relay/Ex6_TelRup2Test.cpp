@@ -127,8 +127,8 @@ TEST_F(Ex6Test, ATraineeWiresTestsAndFinishes) {
             }
         }
         // The earth conductor 1-8 along its route, a stretch of its top run.
-        for (int dx = 600; dx <= 900; dx += 15)
-            traces.insert(w()->Picture1->Point(impulse_relay::Centre(1).x() + dx, impulse_relay::Centre(1).y() - 10).rgb());
+        for (int dx = 600; dx <= 800; dx += 15)
+            traces.insert(w()->Picture1->Point(impulse_relay::Centre(1).x() + dx, impulse_relay::Centre(1).y() + 30).rgb());
     });
     puis([&] { return w() && w()->Image[26]->isEnabled(); }, [&] {
         EXPECT_EQ(w()->Label1->Caption(), TexteLangue(295));

@@ -122,7 +122,7 @@ const std::vector<Cas> kCas = {
     {"10-13 closing the neutral loop", {{3, 13}, {3, 6}, {6, 10}}, {}, {10, 13}, false, false},
     {"3-6 after 6-10, 3-10, 6-13", {{6, 10}, {3, 10}, {6, 13}}, {}, {3, 6}, true, false},
     {"14-16 on a fresh board", {}, {}, {14, 16}, true, true, T::Rouge},
-    {"15-17 after 14-16", {{14, 16}}, {}, {15, 17}, true, true, T::Marron},
+    {"15-17 after 14-16", {{14, 16}}, {}, {15, 17}, true, true, T::Noir},
     {"14-16 a second time", {{14, 16}}, {}, {14, 16}, false, false},
     {"14-17 after 14-16", {{14, 16}}, {}, {14, 17}, false, false},
     {"15-16 after 14-16", {{14, 16}}, {}, {15, 16}, false, false},
@@ -130,7 +130,7 @@ const std::vector<Cas> kCas = {
     {"14-16 between two phase terminals", {{2, 14}, {2, 16}}, {}, {14, 16}, false, false},
     {"2-15 after 2-14", {{2, 14}}, {}, {2, 15}, false, false},
     {"4-14 after 2-14", {{2, 14}}, {}, {4, 14}, false, false},
-    {"4-15 after 2-14", {{2, 14}}, {}, {4, 15}, true, true, T::Marron},
+    {"4-15 after 2-14", {{2, 14}}, {}, {4, 15}, true, true, T::Noir},
     {"2-16 once 14-16 reaches the phase", {{14, 16}, {2, 14}}, {}, {2, 16}, false, false},
     {"2-14 with 14-16 tried brown", {}, {{{14, 16}, Mr}}, {2, 14}, false, true, T::Rouge},
     {"2-16 with 14-16 tried brown", {}, {{{14, 16}, Mr}}, {2, 16}, true, true, T::Rouge},
@@ -142,7 +142,7 @@ const std::vector<Cas> kCas = {
     // Faults of the tables that the installation rule mends.
     {"a neutral conductor joining what is joined", {{3, 13}, {6, 10}, {10, 13}}, {}, {6, 13}, true, false, T::Bleu, false},
     // Both red, the two conductors would show both terminals of button 3 on the phase.
-    {"14-18 after 15-16", {{15, 16}}, {}, {14, 18}, true, true, T::Marron, false},
+    {"14-18 after 15-16", {{15, 16}}, {}, {14, 18}, true, true, T::Noir, false},
     {"the coil fed without a button", {{14, 17}, {15, 19}, {2, 14}}, {}, {17, 19}, true, false, T::Rouge, false},
 };
 
@@ -188,18 +188,18 @@ TEST(ImpulseRules, TheTablesKeepTheirFlagsAndSideValues) {
 
 TEST(ImpulseRules, ALaidConductorTakesTheSideItsNetworkGets) {
     // 14-16 laid while its side is open, in red; once 4 reaches 14 the network is the coil
-    // command: the conductor is drawn again in brown and its side value says so.
+    // command: the conductor is drawn again in black and its side value says so.
     Regles r;
     poser(r, {{14, 16}});
     EXPECT_EQ(r.teinte(FilEntre(14, 16)), Teinte::Rouge);
     poser(r, {{4, 14}});
     EXPECT_EQ(r.recolores, std::vector<int>{FilEntre(14, 16)});
-    EXPECT_EQ(r.teinte(FilEntre(14, 16)), Teinte::Marron);
+    EXPECT_EQ(r.teinte(FilEntre(14, 16)), Teinte::Noir);
     EXPECT_EQ(r.couleur(14, 16), Cote::Marron);
     // A side imposed through a partner counts as well: 15 on the phase puts 14 on the coil.
     Regles s;
     poser(s, {{14, 18}, {2, 15}});
-    EXPECT_EQ(s.teinte(FilEntre(14, 18)), Teinte::Marron);
+    EXPECT_EQ(s.teinte(FilEntre(14, 18)), Teinte::Noir);
 }
 
 // ---------------------------------------------------------------- never wrong, never stuck
@@ -297,14 +297,15 @@ TEST(ImpulseRules, RandomPlaysEndOnlyOnAWorkingInstallation) {
 
 TEST(ImpulseBoard, EveryRouteRunsFromOneEndOfItsConductorToTheOther) {
     for (int k = 0; k < kNbFils; ++k) {
-        for (Teinte t : {Teinte::Rouge, Teinte::Marron}) {
+        for (Teinte t : {Teinte::Rouge, Teinte::Noir}) {
             const Route& r = RouteDe(k, t);
             const auto [a, b] = kFils[static_cast<size_t>(k)];
             EXPECT_TRUE((r.depart == a && r.arrivee == b) || (r.depart == b && r.arrivee == a)) << k;
-            // The steps lead near the far terminal; the last segment only closes on it.
+            // The steps lead square onto the far terminal: the last segment, however long,
+            // runs along an axis, never slanted where it closes on its terminal.
             const std::vector<QPointF> p = Trace(r, Centre(r.depart), Centre(r.arrivee));
             const QPointF ecart = p[p.size() - 2] - p.back();
-            EXPECT_LT(std::hypot(ecart.x(), ecart.y()), 500) << int{a} << "-" << int{b};
+            EXPECT_TRUE(ecart.x() == 0 || ecart.y() == 0) << int{a} << "-" << int{b};
         }
     }
 }

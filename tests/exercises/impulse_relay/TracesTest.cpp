@@ -15,11 +15,11 @@ namespace {
 
 std::vector<traces::Trace> RoutesDe(int k) {
     std::vector<traces::Trace> t;
-    for (Teinte c : {Teinte::Rouge, Teinte::Marron}) {
+    for (Teinte c : {Teinte::Rouge, Teinte::Noir}) {
         const Route& r = RouteDe(k, c);
         if (!t.empty() && r.pas.data() == RouteDe(k, Teinte::Rouge).pas.data()) break;
         t.push_back({QStringLiteral("%1-%2").arg(r.depart).arg(r.arrivee) +
-                         (c == Teinte::Marron ? QStringLiteral(" (brown)") : QString()),
+                         (c == Teinte::Noir ? QStringLiteral(" (brown)") : QString()),
                      Trace(r, Centre(r.depart), Centre(r.arrivee)), r.depart, r.arrivee});
     }
     return t;

@@ -66,7 +66,7 @@ std::vector<Route> RoutesTelerupteur() {
     using namespace impulse_relay;
     std::vector<Route> r;
     for (int k = 0; k < kNbFils; ++k)
-        for (Teinte t : {Teinte::Rouge, Teinte::Marron}) {
+        for (Teinte t : {Teinte::Rouge, Teinte::Noir}) {
             const impulse_relay::Route& p = RouteDe(k, t);
             r.push_back({p.depart, p.arrivee, Trace(p, Centre(p.depart), Centre(p.arrivee))});
         }

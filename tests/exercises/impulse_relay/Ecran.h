@@ -1,0 +1,38 @@
+#pragma once
+// The impulse-relay wiring window scaled to a frame of a screen's size, as the program
+// shows it there: opened by the chain, and what the test does once the trainee may wire.
+#include <functional>
+
+#include "Lecon.h"
+#include "exercises/impulse_relay/Ex6_TelRup2.h"
+#include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
+
+class Ex6EcranTest : public LeconTest {
+protected:
+    void SetUp() override {
+        LeconTest::SetUp();
+        plat::SetScreenScaling(true);
+        EnregistrerFenetreExercice(6, FenetreDe<impulse_relay::Ex6_TelRup2>());
+    }
+    void TearDown() override {
+        plat::SetScreenScaling(false);
+        LeconTest::TearDown();
+    }
+    impulse_relay::Ex6_TelRup2* w() { return plat::Existing<impulse_relay::Ex6_TelRup2>(); }
+    // The window opened in a frame of largeur x hauteur pixels; `cabler` runs once the
+    // board takes clicks, and the lesson stops after it.
+    void ouvrirA(int largeur, int hauteur, std::function<void()> cabler) {
+        Cablotrix& cadre = plat::Default<Cablotrix>();
+        cadre.setWindowState(0);
+        cadre.Move(0, 0, largeur * 15, hauteur * 15);
+        puis([this] { return w() && w()->Picture1->isEnabled(); }, [this, cabler] {
+            cabler();
+            Vrok().Arret = true;
+        });
+        Demande(6) = true;
+        Vrok().Utilisateur.EtapeParcours = 6;
+        veiller();
+        cadre.Show();
+    }
+};

@@ -1,0 +1,116 @@
+// The impulse-relay wiring as a 1024 x 768 and a 1920 x 1080 screen show it, measured on
+// its pixels (PixelsPlanche.h): whole installations laid by clicks, in both click orders,
+// the push buttons in each of their layouts, fed one by one or chained, and the neutral in
+// each of its trees. Every conductor shows its role's colour; the earth, the lamp return
+// and the neutral, from the junction box and the relay to the lamps and between the
+// lamps, land side by side on their terminals, clear of the relay's, the lamps' and the
+// push buttons' terminals and of every conductor drawn with them.
+#include "Ecran.h"
+#include "exercises/PixelsPlanche.h"
+#include "exercises/impulse_relay/Planche.h"
+
+using namespace impulse_relay;
+
+namespace {
+
+constexpr pixels::Role kRoleDuReseau[] = {pixels::Role::Terre, pixels::Role::Neutre, pixels::Role::Retour,
+                                   pixels::Role::Phase, pixels::Role::RetourCommande};
+
+// The 16 trees of the neutral over 3, 6, 10 and 13: three of its six conductors, no loop.
+std::vector<std::vector<std::pair<int, int>>> ArbresNeutre() {
+    const std::pair<int, int> n[] = {{3, 6}, {3, 10}, {3, 13}, {6, 10}, {6, 13}, {10, 13}};
+    std::vector<std::vector<std::pair<int, int>>> arbres;
+    for (int a = 0; a < 6; ++a)
+        for (int b = a + 1; b < 6; ++b)
+            for (int c = b + 1; c < 6; ++c) {
+                Partition P;
+                if (P.unir(n[a].first, n[a].second) && P.unir(n[b].first, n[b].second) && P.unir(n[c].first, n[c].second))
+                    arbres.push_back({n[a], n[b], n[c]});
+            }
+    return arbres;
+}
+
+// Installation i: the neutral's tree i, the earth's and the lamp return's trees in turn,
+// the push buttons in layout i % 8, fed one by one or chained from the first; every other
+// conductor clicked from its far end.
+std::vector<pixels::Paire> InstallationMesuree(int i, const std::vector<std::pair<int, int>>& neutre) {
+    const std::vector<std::pair<int, int>> terres[] = {{{1, 8}, {1, 11}}, {{1, 8}, {8, 11}}, {{1, 11}, {8, 11}}};
+    const std::vector<std::pair<int, int>> retours[] = {{{7, 9}, {7, 12}}, {{7, 9}, {9, 12}}, {{7, 12}, {9, 12}}};
+    std::vector<std::pair<int, int>> f = {{2, 5}};
+    for (const auto& v : {terres[i % 3], retours[(i / 3) % 3], neutre}) f.insert(f.end(), v.begin(), v.end());
+    const int L = i % 8;
+    const auto phase = [L](int b) { return Reseau(14 + 2 * b, L) == 3 ? 14 + 2 * b : 15 + 2 * b; };
+    for (int b = 0; b < 3; ++b) {
+        if (i % 2 && b > 0) {
+            f.push_back({phase(b - 1), phase(b)});
+            f.push_back({Partenaire(phase(b - 1)), Partenaire(phase(b))});
+        } else {
+            f.push_back({2, phase(b)});
+            f.push_back({4, Partenaire(phase(b))});
+        }
+    }
+    std::vector<pixels::Paire> ordre;
+    for (size_t n = 0; n < f.size(); ++n)
+        ordre.push_back(n % 2 ? pixels::Paire{f[n].second, f[n].first} : pixels::Paire{f[n].first, f[n].second});
+    return ordre;
+}
+
+struct CasPixels {
+    int largeur, hauteur;  // the screen
+    int installation;      // 0 to 15
+};
+
+class PixelsTelerupteur : public Ex6EcranTest, public testing::WithParamInterface<CasPixels> {
+protected:
+    void borne(int T) {
+        click(QStringLiteral("Image%1").arg(T));
+        runUntil([this] { return !w() || !w()->IsLoaded() || !w()->cablage().enCours(); });
+    }
+};
+
+TEST_P(PixelsTelerupteur, TheInstallationReadsOnTheScreen) {
+    const CasPixels c = GetParam();
+    const auto arbres = ArbresNeutre();
+    ASSERT_EQ(arbres.size(), 16u);
+    bool mesuree = false;
+    ouvrirA(c.largeur, c.hauteur, [&] {
+        click(QStringLiteral("Image21"));  // the board's breaker opened: nothing live
+        pixels::Planche p = pixels::Capturer(*w(), *w()->Picture1, w()->cablage(), kBornes,
+                                             InstallationMesuree(c.installation, arbres[static_cast<size_t>(c.installation)]),
+                                             [this](int T) { borne(T); });
+        ASSERT_EQ(p.fils.size(), 14u);
+        for (pixels::Fil& f : p.fils) f.role = kRoleDuReseau[Reseau(f.depart, c.installation % 8)];
+        // Every conductor in its role's colour.
+        for (const pixels::Defaut& d : pixels::Defauts(p))
+            if (d.regle == 6) ADD_FAILURE() << pixels::Liste({d}).toStdString();
+        // The earth, the lamp return and the neutral on their own, the junction box's
+        // terminals aside.
+        pixels::Planche q = p;
+        std::erase_if(q.fils, [](const pixels::Fil& f) { return f.arrivee > 13 || f.depart == 2; });
+        std::erase_if(q.zones, [](const pixels::Zone& z) { return z.numero <= 3; });
+        // The junction box's terminals stand closer than a conductor's clearance: the three
+        // neutrals that may leave 3 together run there a stroke apart, which is measured
+        // only on the drawing's tables (PlancheEcranTest).
+        std::vector<pixels::Defaut> d;
+        for (const pixels::Defaut& x : pixels::Defauts(q))
+            if (!(x.regle == 4 && x.texte.count(QStringLiteral("(3-")) == 2)) d.push_back(x);
+        EXPECT_TRUE(d.empty()) << pixels::Liste(d).toStdString();
+        mesuree = true;
+    });
+    EXPECT_TRUE(mesuree);
+}
+
+std::vector<CasPixels> CasPixelsListe() {
+    std::vector<CasPixels> v;
+    for (CasPixels e : {CasPixels{1024, 768, 0}, CasPixels{1920, 1080, 0}})
+        for (int i = 0; i < 16; ++i) v.push_back({e.largeur, e.hauteur, i});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, PixelsTelerupteur, testing::ValuesIn(CasPixelsListe()),
+                         [](const testing::TestParamInfo<CasPixels>& i) {
+                             return std::to_string(i.param.largeur) + "x" + std::to_string(i.param.hauteur) + "_" +
+                                    std::to_string(i.param.installation);
+                         });
+
+}  // namespace
