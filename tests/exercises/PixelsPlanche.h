@@ -363,6 +363,23 @@ inline std::vector<Defaut> Defauts(const Planche& p, const Regles& r = {}) {
     return out;
 }
 
+// What differs between two captures of one installation laid in two orders (the same
+// conductors, each drawn along the same polyline), then every fault of the first one,
+// and of the second one unless it is the same drawing: empty when both read as wired.
+inline std::vector<Defaut> DefautsDesOrdres(const Planche& a, const Planche& b, const Regles& r = {}) {
+    std::vector<Defaut> d;
+    for (const Fil& f : a.fils) {
+        const auto g = std::find_if(b.fils.begin(), b.fils.end(), [&f](const Fil& h) { return h.k == f.k; });
+        if (g == b.fils.end() || g->points != f.points)
+            d.push_back({0, f.nom() + " is drawn otherwise in the other order", f.points.empty() ? QPoint() : f.points.front()});
+    }
+    if (a.fils.size() != b.fils.size()) d.push_back({0, QStringLiteral("the two orders lay different conductors"), {}});
+    for (const Defaut& x : Defauts(a, r)) d.push_back(x);
+    if (!d.empty() || a.image != b.image)
+        for (const Defaut& x : Defauts(b, r)) d.push_back(x);
+    return d;
+}
+
 // ---------------------------------------------------------------- capture
 
 namespace detail {

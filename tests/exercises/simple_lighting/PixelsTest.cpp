@@ -95,24 +95,14 @@ TEST_F(Ex2PixelsTest, EitherInstallationReadsAsWiredInEveryOrderAtBothSizes) {
                 endroit.push_back({c.depart, c.arrivee});
                 envers.insert(envers.begin(), Paire{c.arrivee, c.depart});
             }
-                const pixels::Planche a = capturer(cadre, endroit), b = capturer(cadre, envers);
+            const pixels::Planche a = capturer(cadre, endroit), b = capturer(cadre, envers);
             SCOPED_TRACE(QStringLiteral("%1x%2, phase conductor %3").arg(cadre.width()).arg(cadre.height()).arg(fils[2] + 1)
                              .toStdString());
             if (qEnvironmentVariableIsSet("PIXELS_DUMP"))
                 a.image.save(QStringLiteral("/tmp/ex2_%1_%2.png").arg(cadre.width()).arg(fils[2]));
             ASSERT_EQ(a.fils.size(), fils.size());
-            ASSERT_EQ(b.fils.size(), fils.size());
-            for (const pixels::Fil& f : a.fils) {
-                const pixels::Fil* g = nullptr;
-                for (const pixels::Fil& h : b.fils)
-                    if (h.k == f.k) g = &h;
-                ASSERT_TRUE(g);
-                EXPECT_EQ(f.points, g->points) << f.nom().toStdString();
-            }
-            const auto d = pixels::Defauts(a, kRegles);
+            const auto d = pixels::DefautsDesOrdres(a, b, kRegles);
             EXPECT_TRUE(d.empty()) << pixels::ListeStd(d);
-            const auto e = pixels::Defauts(b, kRegles);
-            EXPECT_TRUE(e.empty()) << pixels::ListeStd(e);
         }
 }
 

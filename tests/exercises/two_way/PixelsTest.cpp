@@ -110,18 +110,8 @@ TEST_F(Ex4PixelsTest, EveryInstallationReadsAsWiredInEveryOrderAtBothSizes) {
                              .arg(cadre.width()).arg(cadre.height()).arg(fils[2] + 1).arg(fils[3] + 1).arg(fils[4] + 1)
                              .toStdString());
             ASSERT_EQ(a.fils.size(), fils.size());
-            ASSERT_EQ(b.fils.size(), fils.size());
-            for (const pixels::Fil& f : a.fils) {
-                const pixels::Fil* g = nullptr;
-                for (const pixels::Fil& h : b.fils)
-                    if (h.k == f.k) g = &h;
-                ASSERT_TRUE(g);
-                EXPECT_EQ(f.points, g->points) << f.nom().toStdString();
-            }
-            const auto d = pixels::Defauts(a, kRegles);
+            const auto d = pixels::DefautsDesOrdres(a, b, kRegles);
             EXPECT_TRUE(d.empty()) << pixels::ListeStd(d);
-            const auto e = pixels::Defauts(b, kRegles);
-            EXPECT_TRUE(e.empty()) << pixels::ListeStd(e);
         }
 }
 
