@@ -113,6 +113,10 @@ struct Regles {
     int degagement = 8;  // from a crossing to a bend or a terminal
     int segment = 4;     // the shortest segment drawn
     int cote = 1;        // between two conductors sharing a terminal, away from it
+    // Where a board packs its terminals closer than `borne` (zones touching), a conductor
+    // cannot leave its terminal clear of the next one: its pixels this close (px) to one of
+    // its own terminals' zones are then left out of rule 1. 0: none are.
+    int sortie = 0;
 };
 
 struct Defaut {
@@ -235,19 +239,23 @@ inline std::vector<Croisee> Croisements(const Fil& a, const Fil& b) {
 
 inline QPoint Arrondi(QPointF p) { return p.toPoint(); }
 
-// Rule 1: clear of every terminal the conductor does not end at.
-inline void ContreBornes(const Planche& p, const Fil& f, const Carte& m, const Regles& r, std::vector<Defaut>& out) {
+// Rule 1: clear of every terminal the conductor does not end at. Inside the zone of one
+// of its own terminals the conductor is on that terminal: those pixels are not counted.
+inline void ContreBornes(const Planche& p, const Fil& f, const Regles& r, std::vector<Defaut>& out) {
+    std::vector<QRect> siennes;
+    for (int t : {f.depart, f.arrivee})
+        if (const Zone* z = p.zone(t)) siennes.push_back(z->px.adjusted(-r.sortie, -r.sortie, r.sortie, r.sortie));
     for (const Zone& z : p.zones) {
         if (z.numero == f.depart || z.numero == f.arrivee) continue;
-        const QRect zone = z.px & m.box();
-        int best = Carte::kLoin;
+        double best = 1e9;
         QPoint ou;
-        for (int y = zone.top(); y <= zone.bottom(); ++y)
-            for (int x = zone.left(); x <= zone.right(); ++x)
-                if (const int d2 = m.d2({x, y}); d2 < best) best = d2, ou = {x, y};
-        if (best != Carte::kLoin && Jour(best) < r.borne)
+        for (QPoint q : f.pixels) {
+            if (std::any_of(siennes.begin(), siennes.end(), [q](const QRect& s) { return s.contains(q); })) continue;
+            if (const double d = DistanceRect(q, z.px); d < best) best = d, ou = q;
+        }
+        if (best - 1 < r.borne)
             out.push_back({1, f.nom() + QStringLiteral(" passes %1 px from terminal %2 (%3)")
-                                            .arg(Jour(best), 0, 'f', 1).arg(z.numero).arg(z.nom), ou});
+                                            .arg(best - 1, 0, 'f', 1).arg(z.numero).arg(z.nom), ou});
     }
 }
 
@@ -342,7 +350,7 @@ inline std::vector<Defaut> Defauts(const Planche& p, const Regles& r = {}) {
     for (size_t i = 0; i < p.fils.size(); ++i) {
         const Fil& f = p.fils[i];
         Trace(p, f, r, out);
-        ContreBornes(p, f, cartes[i], r, out);
+        ContreBornes(p, f, r, out);
         // As seen: the earth striped green-and-yellow, any other in its role's colour alone.
         const QColor attendue = CouleurDuRole(f.role);
         const bool terre = f.terre && (f.vue == exercises::kVertTerre || f.vue == exercises::kJauneTerre);
@@ -353,6 +361,23 @@ inline std::vector<Defaut> Defauts(const Planche& p, const Regles& r = {}) {
         for (size_t j = i + 1; j < p.fils.size(); ++j) EntreDeux(p, f, cartes[i], p.fils[j], r, out);
     }
     return out;
+}
+
+// What differs between two captures of one installation laid in two orders (the same
+// conductors, each drawn along the same polyline), then every fault of the first one,
+// and of the second one unless it is the same drawing: empty when both read as wired.
+inline std::vector<Defaut> DefautsDesOrdres(const Planche& a, const Planche& b, const Regles& r = {}) {
+    std::vector<Defaut> d;
+    for (const Fil& f : a.fils) {
+        const auto g = std::find_if(b.fils.begin(), b.fils.end(), [&f](const Fil& h) { return h.k == f.k; });
+        if (g == b.fils.end() || g->points != f.points)
+            d.push_back({0, f.nom() + " is drawn otherwise in the other order", f.points.empty() ? QPoint() : f.points.front()});
+    }
+    if (a.fils.size() != b.fils.size()) d.push_back({0, QStringLiteral("the two orders lay different conductors"), {}});
+    for (const Defaut& x : Defauts(a, r)) d.push_back(x);
+    if (!d.empty() || a.image != b.image)
+        for (const Defaut& x : Defauts(b, r)) d.push_back(x);
+    return d;
 }
 
 // ---------------------------------------------------------------- capture
@@ -404,17 +429,26 @@ inline std::vector<QPoint> Union(std::vector<QPoint> a, const std::vector<QPoint
     return a;
 }
 
-// The polyline of conductor k as the board draws it now, pixels of the drawing.
+// The polyline of conductor k as the board draws it now, pixels of the drawing: from the
+// anchors its last clicks stored (`cliques`), or from the terminals' places in the table
+// (a redrawing).
 inline std::vector<QPoint> Polyligne(const exercises::CablageBornes& c, std::span<const exercises::Borne> bornes,
-                                     int k, double echelle) {
+                                     int k, double echelle, bool cliques) {
     const exercises::Dessin d = c.DessinFil(k);
-    const auto ancre = [&](int n, exercises::Pas decale) {
+    const auto borne = [&](int n) -> const exercises::Borne* {
         for (const exercises::Borne& b : bornes)
-            if (b.numero == n) return QPointF(b.gauche + b.dx + decale.dx, b.haut + b.dy + decale.dy);
-        return QPointF();
+            if (b.numero == n) return &b;
+        return nullptr;
+    };
+    const exercises::Borne *depart = borne(d.depart), *arrivee = borne(d.arrivee);
+    if (!depart || !arrivee) return {};
+    const bool deuxAncres = cliques && depart->ancre >= 0 && arrivee->ancre >= 0 && depart->ancre != arrivee->ancre;
+    const auto ancre = [&](const exercises::Borne& b, exercises::Pas decale) {
+        const QPointF a = deuxAncres ? c.ancre(b.ancre) : QPointF(b.gauche + b.dx, b.haut + b.dy);
+        return a + QPointF(decale.dx, decale.dy);
     };
     std::vector<QPoint> px;
-    for (QPointF t : exercises::Polyligne(ancre(d.depart, d.decalageDepart), d.route, ancre(d.arrivee, d.decalageArrivee)))
+    for (QPointF t : exercises::Polyligne(ancre(*depart, d.decalageDepart), d.route, ancre(*arrivee, d.decalageArrivee)))
         px.push_back(plat::TwipsPoint(t.x(), t.y(), echelle));
     return px;
 }
@@ -469,13 +503,13 @@ inline Planche Capturer(plat::Form& fenetre, plat::PictureBox& dessin, exercises
             for (const Fil& g : p.fils)
                 for (QPoint q : g.pixels)
                     if (apres.pixel(q) == p.fond.pixel(q) && avant.pixel(q) != p.fond.pixel(q)) redessine = true;
-            f.points = Polyligne(c, bornes, pose, p.echelle);
+            f.points = Polyligne(c, bornes, pose, p.echelle, true);
             f.pixels = Union(f.pixels, LeLong(f, p.trait, p.fond, apres));
             p.fils.push_back(std::move(f));
         }
         // Drawn anew, the conductors laid before follow the routes the board gives them now.
         if (redessine)
-            for (Fil& g : p.fils) g.points = Polyligne(c, bornes, g.k, p.echelle);
+            for (Fil& g : p.fils) g.points = Polyligne(c, bornes, g.k, p.echelle, false);
         avant = apres;
     }
     p.image = avant;

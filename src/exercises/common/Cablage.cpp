@@ -132,8 +132,10 @@ void CablageBornes::ClicBorne(int T) {
         Erreur();
         return;
     }
-    if (plat::Control* z = zones_[static_cast<size_t>(T - 1)])
-        ancres_[static_cast<size_t>(b->ancre)] = QPointF(z->Left() + b->dx, z->Top() + b->dy);
+    // The anchor where the table places it, as a redrawing places it too: a zone's place
+    // read back from a scaled window may be off by a few twips, and the route's last
+    // segment would close on it slanted by a pixel.
+    ancres_[static_cast<size_t>(b->ancre)] = ancreDessinee(*b);
 
     const Issue i = P == 0 ? Issue{Issue::Selection} : issue(P, T);
     switch (i.genre) {

@@ -148,8 +148,9 @@ void Ex2_SimAll::Form_Load() {
     // The protective conductor is green-and-yellow: its green, striped yellow as it is drawn.
     CouleurTerre = kVertTerre;
     CouleurNeutre = QBColor(9);
-    CouleurPhase = QBColor(4);
-    CouleurRetour = QBColor(5);
+    // One colour per role on every board: the phase red, the lamp return orange.
+    CouleurPhase = QColor(255, 0, 0);
+    CouleurRetour = QColor(255, 128, 0);
     points().enJeu = 10;
     points().gagnes = 0;
 

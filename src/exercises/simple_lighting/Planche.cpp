@@ -25,17 +25,20 @@ constexpr Borne kBornes[] = {
 constexpr uint32_t bit(int k) { return 1u << k; }
 
 // The routes keep conductors that are not joined apart: they never share a stretch or a
-// point, and cross only at right angles away from their bends and terminals. The earth
-// runs along the top to the spot, the neutral below it and down to the spot's neutral
-// from the left; the phase leaves the box to the right and goes down to the switch (to
-// terminal 5 round the left of the lever), the lamp return leaves the spot to the left
-// and comes down right of the phase to either terminal of the switch.
+// point, keep clear of the terminals they do not end at, and cross only at right angles
+// away from their bends and terminals. The earth runs along the top to the spot, the
+// neutral below it and down to the spot's neutral from the left; the phase leaves the box
+// to the right, clear of the neutral terminal, crosses the neutral square and goes down
+// to the switch; the lamp return leaves the top of the spot's phase terminal to the left,
+// above the spot's neutral terminal, and comes down right of the phase to either switch
+// terminal, crossing the phase square when it lands on the upper one.
 constexpr Pas kRoute1_6[] = {{3950, 0}};
 constexpr Pas kRoute3_8[] = {{3580, 0}, {0, 1110}};
-constexpr Pas kRoute2_4[] = {{90, 0}, {0, 3850}, {-180, 0}};
-constexpr Pas kRoute2_5[] = {{90, 0}, {0, 3850}, {-300, 0}, {0, 690}};
-constexpr Pas kRoute4_7[] = {{-3550, 0}, {0, 2810}};
-constexpr Pas kRoute5_7[] = {{-3550, 0}, {0, 3390}};
+constexpr Pas kRoute2_4[] = {{190, 0}, {0, 3850}, {-280, 0}};
+constexpr Pas kRoute2_5[] = {{190, 0}, {0, 4540}};
+constexpr Pas kRoute4_7[] = {{-3400, 0}, {0, 2895}};
+constexpr Pas kRoute5_7[] = {{-3400, 0}, {0, 3405}};
+constexpr Pas kHautSpot{0, -15}, kMilieu4{0, 70};
 
 // One phase conductor and one return conductor, on different switch terminals. Earth
 // and neutral placed again only end the selection; the others are refused.
@@ -44,8 +47,8 @@ constexpr Conducteur kConducteurs[] = {
     {3, 8, Neutre, kRoute3_8, bit(F3_8), bit(F3_8), SiBloque::Rien},
     {2, 4, Phase, kRoute2_4, bit(F2_4) | bit(F2_5) | bit(F4_7), bit(F2_4), SiBloque::Refus},
     {2, 5, Phase, kRoute2_5, bit(F2_4) | bit(F2_5) | bit(F5_7), bit(F2_5), SiBloque::Refus},
-    {7, 4, Retour, kRoute4_7, bit(F2_4) | bit(F4_7) | bit(F5_7), bit(F4_7), SiBloque::Refus},
-    {7, 5, Retour, kRoute5_7, bit(F2_5) | bit(F4_7) | bit(F5_7), bit(F5_7), SiBloque::Refus},
+    {7, 4, Retour, kRoute4_7, bit(F2_4) | bit(F4_7) | bit(F5_7), bit(F4_7), SiBloque::Refus, kHautSpot, kMilieu4},
+    {7, 5, Retour, kRoute5_7, bit(F2_5) | bit(F4_7) | bit(F5_7), bit(F5_7), SiBloque::Refus, kHautSpot},
 };
 
 constexpr Issue D{Issue::Deselection}, S{Issue::CourtCircuit}, E{Issue::TerreNeutre}, R{Issue::Refus};

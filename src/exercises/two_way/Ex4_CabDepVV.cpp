@@ -253,7 +253,7 @@ void Ex4_CabDepVV::Form_Load() {
     points().gagnes = 0;
     CouleurTerre = QBColor(2);
     CouleurNeutre = QBColor(9);
-    CouleurPhase = QBColor(4);
+    CouleurPhase = QColor(255, 0, 0);  // red: the phase, as on every board
     CouleurNavettes = QBColor(5);
     CouleurRetour = QColor(255, 128, 0);  // orange: the lamp return
     v.HauteurInfo = 1.0f;

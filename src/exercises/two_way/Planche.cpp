@@ -31,38 +31,44 @@ constexpr Borne kBornes[] = {
 static_assert(std::size(kBornes) == kNombreBornes);
 
 // Routes, twips, each step from the end of the previous one. Two conductors that are not
-// joined never share a stretch or a point, and cross only at right angles away from their
-// bends and terminals. The earth runs along the top to the lamp, the neutral below it and
-// down beside the lamp; the phase leaves the box to the right and goes down to either
-// commutator, the lamp return comes up from either commutator to the lamp's phase
-// terminal from its side. The travellers run between the commutators, each on a height
-// of its own: from the left commutator's left terminal up its left side, from its right
-// terminal up its right side; into the right commutator's left terminal down its left
-// side, into its right terminal down its right side. Crossed travellers run above the
-// straight ones, so that only a straight pair crosses, once, beside the left commutator.
+// joined never share a stretch or a point, keep clear of the terminals they do not end at,
+// and cross only at right angles away from their bends and terminals. The earth runs
+// along the top to the lamp, the neutral below it and down beside the lamp; the phase
+// leaves the box to the right, clear of the neutral terminal, crosses the neutral square
+// and goes down to either commutator's common from above; the lamp return comes up from
+// either common to the lamp's phase terminal. A commutator's travellers leave their
+// terminals sideways, the left one's to the left and the right one's to the right, so
+// that they climb clear of the common: those of the left terminals run highest, those of
+// the right terminals below them, so that only a straight pair crosses, once, beside the
+// right commutator, and all of them above the commutators' captions.
 constexpr Pas kR1[] = {{-225, 0}, {0, -1195}};
 constexpr Pas kR2[] = {{2207, 0}};
-constexpr Pas kR3[] = {{130, 0}, {0, 3950}, {-173, 0}};
-constexpr Pas kR4[] = {{230, 0}, {0, 2750}, {4335, 0}};
-constexpr Pas kR5[] = {{-147, 0}, {0, -1252}, {4560, 0}, {0, 1255}};
-constexpr Pas kR6[] = {{-147, 0}, {0, -1602}, {5090, 0}, {0, 1595}};
-constexpr Pas kR7[] = {{123, 0}, {0, -1402}, {4620, 0}, {0, 1395}};
-constexpr Pas kR8[] = {{123, 0}, {0, -1502}, {4195, 0}, {0, 1505}};
-constexpr Pas kR9[] = {{0, -102}, {173, 0}, {0, -2745}};
-constexpr Pas kR10[] = {{0, -2850}};
+constexpr Pas kR3[] = {{270, 0}, {0, 2950}, {-313, 0}};
+constexpr Pas kR4[] = {{270, 0}, {0, 2750}, {4295, 0}};
+constexpr Pas kR5[] = {{-217, 0}, {0, -1402}, {4630, 0}, {0, 1405}};
+constexpr Pas kR6[] = {{-217, 0}, {0, -1402}, {5055, 0}};
+constexpr Pas kR7[] = {{0, -1202}, {4595, 0}};
+constexpr Pas kR8[] = {{0, -1202}, {4080, 0}, {0, 1205}};
+constexpr Pas kR9[] = {{0, -2902}};
+constexpr Pas kR10[] = {{0, -2805}};
+// A right traveller terminal's conductors climb from its right part, clear of the common.
+constexpr Pas kDroiteG{43, 0}, kDroiteD{30, 0};
+// The lamp return lands on the top of the lamp's phase terminal from the left, above the
+// neutral terminal, or on its bottom from the right, below the earth terminal.
+constexpr Pas kHautSp{0, -55}, kBasSp{0, 45};
 
 // A conductor blocks only itself: laid again it is "already done". Whether another one
 // may join it is the installation's rule, judged before the board.
-constexpr Conducteur fil(int k, uint8_t c, std::span<const Pas> r) {
+constexpr Conducteur fil(int k, uint8_t c, std::span<const Pas> r, Pas depart = {0, 0}, Pas arrivee = {0, 0}) {
     const uint32_t m = 1u << k;
-    return {kExtremites[k].depart, kExtremites[k].arrivee, c, r, m, m, SiBloque::DejaFait};
+    return {kExtremites[k].depart, kExtremites[k].arrivee, c, r, m, m, SiBloque::DejaFait, depart, arrivee};
 }
 constexpr Conducteur kConducteurs[] = {
     fil(W1_Neutre, CNeutre, kR1),   fil(W2_Terre, CTerre, kR2),     fil(W3_PhaseG, CPhase, kR3),
-    fil(W4_PhaseD, CPhase, kR4),    fil(W5_NgNg, CNavettes, kR5),   fil(W6_NgNd, CNavettes, kR6),
-    fil(W7_NdNd, CNavettes, kR7),   fil(W8_NdNg, CNavettes, kR8),
+    fil(W4_PhaseD, CPhase, kR4),    fil(W5_NgNg, CNavettes, kR5),   fil(W6_NgNd, CNavettes, kR6, {}, kDroiteD),
+    fil(W7_NdNd, CNavettes, kR7, kDroiteG, kDroiteD),               fil(W8_NdNg, CNavettes, kR8, kDroiteG),
     // The lamp return is drawn from the common to the lamp.
-    fil(W9_RetourG, CRetour, kR9),  fil(W10_RetourD, CRetour, kR10),
+    fil(W9_RetourG, CRetour, kR9, {}, kHautSp),  fil(W10_RetourD, CRetour, kR10, {}, kBasSp),
 };
 static_assert(std::size(kConducteurs) == kNombreFils);
 

@@ -103,8 +103,8 @@ TEST(PixelsPlanche, EachMisleadingDrawingBreaksItsRule) {
     }
 }
 
-// A fault says where it is, and how far: here the pixel of the terminal's zone nearest the
-// conductor, and the 3 free pixels between them.
+// A fault says where it is, and how far: here the conductor's pixel nearest the terminal's
+// zone, and the 3 free pixels between them.
 TEST(PixelsPlanche, AFaultNamesItsConductorTerminalAndPixel) {
     const pixels::Planche p = PlancheDessinee({{1, 2, {{15, 55}, {15, 24}, {120, 24}, {120, 40}, {185, 40}, {185, 55}}}});
     const std::vector<pixels::Defaut> d = pixels::Defauts(p);
@@ -113,7 +113,7 @@ TEST(PixelsPlanche, AFaultNamesItsConductorTerminalAndPixel) {
     EXPECT_TRUE(d[0].texte.contains("conductor 1 (1-2)")) << d[0].texte.toStdString();
     EXPECT_TRUE(d[0].texte.contains("terminal 3 (T3)")) << d[0].texte.toStdString();
     EXPECT_TRUE(d[0].texte.contains("3.0 px")) << d[0].texte.toStdString();
-    EXPECT_EQ(d[0].px.y(), 19);
+    EXPECT_EQ(d[0].px.y(), 23);
     EXPECT_GE(d[0].px.x(), 95);
     EXPECT_LE(d[0].px.x(), 104);
 }
@@ -127,3 +127,19 @@ TEST(PixelsPlanche, ConductorsOfOneTerminalRunSideBySideNotMerged) {
 }
 
 }  // namespace
+
+// Terminals packed closer than the rule allows (a zone touching terminal 1's): a board may
+// let its conductors leave their terminal beside the next one, never run along it.
+TEST(PixelsPlanche, LeavingItsTerminalBesideAPackedOneIsAllowedOnlyWhenAsked) {
+    pixels::Planche quitte = PlancheDessinee({{1, 2, {{15, 55}, {185, 55}}}});
+    quitte.zones.push_back({6, "T6", QRect(10, 60, 10, 10)});
+    pixels::Planche longe = PlancheDessinee({{2, 1, {{185, 55}, {185, 74}, {5, 74}, {5, 55}, {15, 55}}}});
+    longe.zones.push_back({6, "T6", QRect(10, 60, 10, 10)});
+    const pixels::Regles serrees{.sortie = 6};
+    EXPECT_EQ(RulesBroken(quitte), std::vector<int>{1});
+    EXPECT_EQ(pixels::Defauts(quitte, serrees).size(), 0u) << pixels::ListeStd(pixels::Defauts(quitte, serrees));
+    EXPECT_EQ(RulesBroken(longe), std::vector<int>{1});
+    const std::vector<pixels::Defaut> d = pixels::Defauts(longe, serrees);
+    ASSERT_EQ(d.size(), 1u) << pixels::ListeStd(d);
+    EXPECT_TRUE(d[0].texte.contains("terminal 6")) << d[0].texte.toStdString();
+}

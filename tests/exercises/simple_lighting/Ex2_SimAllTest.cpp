@@ -30,7 +30,7 @@ namespace {
 
 // The earth conductor, drawn green-and-yellow.
 bool estTerre(const QColor& c) { return c == exercises::kVertTerre || c == exercises::kJauneTerre; }
-const QColor kBleu(0, 0, 255), kRouge(128, 0, 0), kMagenta(128, 0, 128);
+const QColor kBleu(0, 0, 255), kRouge(255, 0, 0), kOrange(255, 128, 0);
 
 class Ex2Test : public test::ProgrammeTest {
 protected:
@@ -418,10 +418,10 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
         EXPECT_TRUE(estTerre(pixel(6460, 1300)));
         EXPECT_EQ(pixel(5000, 1010), kBleu);
         EXPECT_EQ(pixel(6100, 1500), kBleu);
-        EXPECT_EQ(pixel(2700, 3000), kRouge);
-        EXPECT_EQ(pixel(4000, 2000), kMagenta);
-        EXPECT_EQ(pixel(2850, 3000), kMagenta);
-        EXPECT_EQ(pixel(2850, 5100), kMagenta);
+        EXPECT_EQ(pixel(2800, 3000), kRouge);
+        EXPECT_EQ(pixel(4000, 1985), kOrange);
+        EXPECT_EQ(pixel(3000, 3000), kOrange);
+        EXPECT_EQ(pixel(3000, 5100), kOrange);
         grab(w, QStringLiteral("ex2_cable.png"));
     });
     // Complete: the test begins, and the terminal images are no longer judged.
@@ -541,7 +541,7 @@ TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
             EXPECT_EQ(u().MaxSimpAll, 0);
             EXPECT_EQ(fenetre().cablage().enAttente(), c.tenue);
             EXPECT_EQ(w.MousePointer(), c.horsTensionAvant ? 99 : 0);
-            EXPECT_TRUE(!estTerre(w.Picture1->Point(4000, 720)) && w.Picture1->Point(2700, 3000) != kRouge);
+            EXPECT_TRUE(!estTerre(w.Picture1->Point(4000, 720)) && w.Picture1->Point(2800, 3000) != kRouge);
         });
         // The danger watch answers at its second (from step 8, one second later), its 5 s
         // inside it: heard, and then the picture gone.

@@ -174,8 +174,10 @@ TEST_F(Ex4Test, AConductorLaidAgainIsAlreadyDone) {
 }
 
 // A point on each conductor's route (twips), by conductor.
-const QPointF kSurLaRoute[kNombreFils] = {{3650, 1000}, {4737, 1200}, {2660, 1500}, {5000, 3600}, {5000, 4150},
-                                          {5000, 3800}, {5000, 4000}, {5000, 3900}, {3700, 2055}, {6000, 2055}};
+// Where two conductors that are never laid together share a stretch (the phase leaving the
+// box, a traveller leaving its terminal), each one's point lies on a stretch of its own.
+const QPointF kSurLaRoute[kNombreFils] = {{3650, 1000}, {4737, 1200}, {2600, 3800}, {5000, 3600}, {6890, 4100},
+                                          {7250, 4000}, {7250, 4200}, {6800, 5000}, {3700, 2000}, {6000, 2100}};
 
 // The conductors the board accepts on an empty board but refuses once a rival is laid
 // (the phase and the lamp return on one common, the phase on both commons or the return
@@ -184,7 +186,7 @@ const QPointF kSurLaRoute[kNombreFils] = {{3650, 1000}, {4737, 1200}, {2660, 150
 TEST_F(Ex4Test, AConductorThatNoWorkingInstallationHoldsIsRefusedWithTheWiringPage) {
     Ex4_CabDepVV& w = planche();
     M_Vrok2& v = Vrok();
-    const QColor phase(128, 0, 0), navette(128, 0, 128);
+    const QColor phase(255, 0, 0), navette(128, 0, 128);
     const struct {
         int pose, refuse;
     } cas[] = {{W3_PhaseG, W4_PhaseD},  {W3_PhaseG, W9_RetourG},  {W4_PhaseD, W3_PhaseG},  {W4_PhaseD, W10_RetourD},
@@ -238,7 +240,7 @@ TEST_F(Ex4Test, ThePhaseAndTheReturnOnOneCommonOrTwoTravellersOnOneTerminalNever
 }
 
 TEST_F(Ex4Test, EachConductorRunsAlongItsRouteInItsColour) {
-    const QColor couleurs[] = {exercises::kVertTerre, QColor(0, 0, 255), QColor(128, 0, 0), QColor(128, 0, 128),
+    const QColor couleurs[] = {exercises::kVertTerre, QColor(0, 0, 255), QColor(255, 0, 0), QColor(128, 0, 128),
                                QColor(255, 128, 0)};
     const Couleur couleur[kNombreFils] = {CNeutre,   CTerre,    CPhase,    CPhase,  CNavettes,
                                          CNavettes, CNavettes, CNavettes, CRetour, CRetour};

@@ -1,0 +1,109 @@
+// The single-switch wiring board as a trainee sees it once wired, in a frame of 1024 x 768
+// and of 1920 x 1080 with the window scaled to its screen: for either installation (the
+// phase on either switch terminal), laid in two orders and from either end, no conductor
+// passes by a terminal, none reads as joined to another, each lands on its terminals, none
+// jogs, each is drawn in its role's colour.
+#include "exercises/PixelsPlanche.h"
+#include "exercises/simple_lighting/Ex2_SimAll.h"
+#include "exercises/simple_lighting/Planche.h"
+#include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
+#include "support/ProgrammeTest.h"
+
+using namespace simple_lighting;
+using namespace shell;
+
+namespace {
+
+using pixels::Paire;
+using pixels::Role;
+
+// Keeps the frame open (the chain's window requested) while the board is tried alone.
+class TemoinPixelsEx2 : public plat::Form {};
+
+class Ex2PixelsTest : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
+        EnregistrerFenetreExercice(5, FenetreDe<TemoinPixelsEx2>());
+        plat::SetScreenScaling(true);
+    }
+    void TearDown() override {
+        plat::SetScreenScaling(false);
+        ProgrammeTest::TearDown();
+    }
+    // The board alone (no lesson: the exercise is not requested) in the frame of the size
+    // given, scaled to it, off power.
+    Ex2_SimAll& planche(QSize cadrePx) {
+        Cablotrix& cadre = plat::Default<Cablotrix>();
+        cadre.setWindowState(0);
+        cadre.Move(0, 0, cadrePx.width() * 15, cadrePx.height() * 15);
+        if (!cadre.Visible()) {
+            Demande(5) = true;
+            cadre.Show();
+        }
+        // Loaded as the chain loads it (requested), never activated: no lesson runs.
+        Demande(2) = true;
+        Ex2_SimAll& w = plat::Default<Ex2_SimAll>();
+        w.Load();
+        Demande(2) = false;
+        w.Picture1->setEnabled(true);
+        w.modele.DisjoncteurFerme = false;
+        return w;
+    }
+    // A click where terminal T is seen, its answer followed to its end.
+    void borne(Ex2_SimAll& w, int T) {
+        const plat::Control* zone =
+            plat::FindControl(&w, QString::fromLatin1(BornesPlanche()[static_cast<size_t>(T - 1)].nom));
+        ASSERT_TRUE(zone);
+        EXPECT_EQ(w.childAt(zone->widget()->mapTo(&w, zone->widget()->rect().center())), zone->widget()) << T;
+        zone->widget()->setFocus();
+        w.cablage().ClicBorne(T);
+        // Nothing else ticks on this board: the clock runs only while an answer has steps to come.
+        if (w.cablage().enCours()) runUntil([&w] { return !w.IsLoaded() || !w.cablage().enCours(); });
+    }
+    pixels::Planche capturer(QSize cadrePx, const std::vector<Paire>& ordre) {
+        Ex2_SimAll& w = planche(cadrePx);
+        pixels::Planche p =
+            pixels::Capturer(w, *w.Picture1, w.cablage(), BornesPlanche(), ordre, [&](int T) { borne(w, T); });
+        pixels::Roles(p, {{F1_6, Role::Terre},
+                          {F3_8, Role::Neutre},
+                          {F2_4, Role::Phase},
+                          {F2_5, Role::Phase},
+                          {F4_7, Role::Retour},
+                          {F5_7, Role::Retour}});
+        w.Unload();
+        return p;
+    }
+};
+
+// The junction box's and the spot's terminals touch one another: a conductor cannot leave
+// one of them clear of the next one. Away from its own terminals it keeps clear of all.
+constexpr pixels::Regles kRegles{.sortie = 6};
+
+TEST_F(Ex2PixelsTest, EitherInstallationReadsAsWiredInEveryOrderAtBothSizes) {
+    const std::vector<int> installations[] = {{F1_6, F3_8, F2_4, F5_7}, {F1_6, F3_8, F2_5, F4_7}};
+    for (QSize cadre : {QSize(1024, 768), QSize(1920, 1080)})
+        for (const std::vector<int>& fils : installations) {
+            // Each conductor's drawing is its table's route between its terminals, whatever
+            // was laid before: two orders, the second one backwards and each pair clicked
+            // from its other end, give the same drawing.
+            std::vector<Paire> endroit, envers;
+            for (int k : fils) {
+                const exercises::Conducteur& c = ConducteursPlanche()[static_cast<size_t>(k)];
+                endroit.push_back({c.depart, c.arrivee});
+                envers.insert(envers.begin(), Paire{c.arrivee, c.depart});
+            }
+            const pixels::Planche a = capturer(cadre, endroit), b = capturer(cadre, envers);
+            SCOPED_TRACE(QStringLiteral("%1x%2, phase conductor %3").arg(cadre.width()).arg(cadre.height()).arg(fils[2] + 1)
+                             .toStdString());
+            if (qEnvironmentVariableIsSet("PIXELS_DUMP"))
+                a.image.save(QStringLiteral("/tmp/ex2_%1_%2.png").arg(cadre.width()).arg(fils[2]));
+            ASSERT_EQ(a.fils.size(), fils.size());
+            const auto d = pixels::DefautsDesOrdres(a, b, kRegles);
+            EXPECT_TRUE(d.empty()) << pixels::ListeStd(d);
+        }
+}
+
+}  // namespace

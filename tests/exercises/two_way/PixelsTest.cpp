@@ -1,0 +1,118 @@
+// The two-way wiring board as a trainee sees it once wired, in a frame of 1024 x 768 and
+// of 1920 x 1080 with the window scaled to its screen: for each installation the trainee
+// can wire (the phase on either commutator, straight or crossed travellers), laid in two
+// orders and from either end, no conductor passes by a terminal, none reads as joined to
+// another, each lands on its terminals, none jogs, each is drawn in its role's colour.
+#include "Eleve.h"
+#include "exercises/PixelsPlanche.h"
+#include "exercises/two_way/Ex4_CabDepVV.h"
+#include "exercises/two_way/Planche.h"
+#include "shell/Chaine.h"
+
+using namespace two_way;
+
+namespace {
+
+using pixels::Paire;
+using pixels::Role;
+
+// Keeps the frame open (the chain's window requested) while the board is tried alone.
+class Temoin : public plat::Form {};
+
+class Ex4PixelsTest : public two_way_test::LeconTest {
+protected:
+    void SetUp() override {
+        LeconTest::SetUp();
+        EnregistrerFenetreExercice(4, FenetreDe<Ex4_CabDepVV>());
+        EnregistrerFenetreExercice(5, FenetreDe<Temoin>());
+        plat::SetScreenScaling(true);
+    }
+    void TearDown() override {
+        plat::SetScreenScaling(false);
+        LeconTest::TearDown();
+    }
+    // The board alone (no lesson: the exercise is not requested) in the frame of the
+    // size given, scaled to it, off power.
+    Ex4_CabDepVV& planche(QSize cadrePx) {
+        Cablotrix& cadre = plat::Default<Cablotrix>();
+        cadre.setWindowState(0);
+        cadre.Move(0, 0, cadrePx.width() * 15, cadrePx.height() * 15);
+        if (!cadre.Visible()) {
+            Demande(5) = true;
+            cadre.Show();
+        }
+        Ex4_CabDepVV& w = plat::Default<Ex4_CabDepVV>();
+        w.Load();
+        w.Picture1->setEnabled(true);
+        w.Show();
+        click(w, QStringLiteral("ImgDG"));  // the subscriber breaker opened
+        return w;
+    }
+    // A click where terminal T is seen, its answer followed to its end.
+    void borne(Ex4_CabDepVV& w, int T) {
+        const plat::Control* zone = plat::FindControl(&w, QString::fromLatin1(BornesVV()[static_cast<size_t>(T - 1)].nom));
+        ASSERT_TRUE(zone);
+        EXPECT_EQ(w.userClickAtPixel(zone->widget()->mapTo(&w, zone->widget()->rect().center())), zone->widget()) << T;
+        runUntil([&w] { return !w.IsLoaded() || !w.cablage().enCours(); });
+    }
+    pixels::Planche capturer(QSize cadrePx, const std::vector<Paire>& ordre) {
+        Ex4_CabDepVV& w = planche(cadrePx);
+        pixels::Planche p =
+            pixels::Capturer(w, *w.Picture1, w.cablage(), BornesVV(), ordre, [&](int T) { borne(w, T); });
+        pixels::Roles(p, {{W1_Neutre, Role::Neutre},
+                          {W2_Terre, Role::Terre},
+                          {W3_PhaseG, Role::Phase},
+                          {W4_PhaseD, Role::Phase},
+                          {W5_NgNg, Role::Navette},
+                          {W6_NgNd, Role::Navette},
+                          {W7_NdNd, Role::Navette},
+                          {W8_NdNg, Role::Navette},
+                          {W9_RetourG, Role::Retour},
+                          {W10_RetourD, Role::Retour}});
+        w.Unload();
+        return p;
+    }
+};
+
+// The installations a trainee can complete: the phase on one common and the lamp return
+// on the other, the travellers straight or crossed.
+std::vector<std::vector<int>> Installations() {
+    std::vector<std::vector<int>> r;
+    for (bool phaseGauche : {true, false})
+        for (bool croisees : {false, true}) {
+            std::vector<int> fils{W1_Neutre, W2_Terre, phaseGauche ? W3_PhaseG : W4_PhaseD,
+                                  phaseGauche ? W10_RetourD : W9_RetourG};
+            for (int k : croisees ? std::vector<int>{W6_NgNd, W8_NdNg} : std::vector<int>{W5_NgNg, W7_NdNd})
+                fils.push_back(k);
+            r.push_back(fils);
+        }
+    return r;
+}
+
+// The junction box's and the lamp's terminals touch one another: a conductor cannot leave
+// one of them clear of the next one. Away from its own terminals it keeps clear of all.
+constexpr pixels::Regles kRegles{.sortie = 6};
+
+TEST_F(Ex4PixelsTest, EveryInstallationReadsAsWiredInEveryOrderAtBothSizes) {
+    for (QSize cadre : {QSize(1024, 768), QSize(1920, 1080)})
+        for (const std::vector<int>& fils : Installations()) {
+            // Each conductor's drawing depends on nothing laid before it: the table's
+            // route between its terminals. Two orders, the second one backwards and each
+            // pair clicked from its other end, give the same drawing.
+            std::vector<Paire> endroit, envers;
+            for (int k : fils) endroit.push_back({kExtremites[k].depart, kExtremites[k].arrivee});
+            for (auto it = fils.rbegin(); it != fils.rend(); ++it)
+                envers.push_back({kExtremites[*it].arrivee, kExtremites[*it].depart});
+            const pixels::Planche a = capturer(cadre, endroit), b = capturer(cadre, envers);
+            if (qEnvironmentVariableIsSet("PIXELS_DUMP"))
+                a.image.save(QStringLiteral("/tmp/ex4_%1_%2.png").arg(cadre.width()).arg(fils[2] * 100 + fils[4]));
+            SCOPED_TRACE(QStringLiteral("%1x%2, conductors %3 %4 %5")
+                             .arg(cadre.width()).arg(cadre.height()).arg(fils[2] + 1).arg(fils[3] + 1).arg(fils[4] + 1)
+                             .toStdString());
+            ASSERT_EQ(a.fils.size(), fils.size());
+            const auto d = pixels::DefautsDesOrdres(a, b, kRegles);
+            EXPECT_TRUE(d.empty()) << pixels::ListeStd(d);
+        }
+}
+
+}  // namespace
