@@ -2,7 +2,7 @@
 // The captions and strokes of a drawing, read from its SVG source the way the renderer
 // lays them out: each text's ink box and each straight stroke (line, polyline) in the
 // drawing's own units (twips for the heating boards, pixels for the lessons' pictures),
-// with the variants each is drawn in. Shared by the tests of the heating and contactor
+// with the variants each is drawn in, its font as given on it or on its groups. Shared by the tests of the heating and contactor
 // drawings.
 #include <QColor>
 #include <QFile>
@@ -79,6 +79,10 @@ inline Dessin Lire(const QString& chemin) {
         double largeur = 1;  // stroke-width, inherited
         bool pale = false;   // a pale stroke (a cable duct) lies under captions as a background
         Variantes variantes;
+        // The font of the captions, inherited from a group.
+        double taille = 0;
+        bool gras = false;
+        QString ancrage;
     };
     std::vector<Niveau> pile{{}};
     auto nombre = [](const QXmlStreamAttributes& a, const char* nom) { return a.value(QLatin1String(nom)).toDouble(); };
@@ -97,6 +101,9 @@ inline Dessin Lire(const QString& chemin) {
             n.decalage += QPointF(v.value(0).toDouble(), v.value(1).toDouble());
         }
         if (a.hasAttribute(QLatin1String("stroke-width"))) n.largeur = nombre(a, "stroke-width");
+        if (a.hasAttribute(QLatin1String("font-size"))) n.taille = nombre(a, "font-size");
+        if (a.hasAttribute(QLatin1String("font-weight"))) n.gras = a.value(QLatin1String("font-weight")) == QLatin1String("bold");
+        if (a.hasAttribute(QLatin1String("text-anchor"))) n.ancrage = a.value(QLatin1String("text-anchor")).toString();
         if (a.hasAttribute(QLatin1String("stroke")))
             n.pale = QColor::fromString(a.value(QLatin1String("stroke")).toString()).lightnessF() > 0.85;
         for (const QString& mot : a.value(QLatin1String("variant")).toString().split(u' ', Qt::SkipEmptyParts)) {
@@ -123,11 +130,11 @@ inline Dessin Lire(const QString& chemin) {
                                     n.largeur, n.variantes});
         } else if (xml.name() == QLatin1String("text")) {
             Legende l;
-            l.taille = nombre(a, "font-size");
+            l.taille = n.taille;
             l.variantes = n.variantes;
             const double x = nombre(a, "x") + n.decalage.x(), y = nombre(a, "y") + n.decalage.y();
-            const bool gras = a.value(QLatin1String("font-weight")) == QLatin1String("bold");
-            const QString ancrage = a.value(QLatin1String("text-anchor")).toString();
+            const bool gras = n.gras;
+            const QString ancrage = n.ancrage;
             l.texte = xml.readElementText();  // reads to the text's end element
             pile.pop_back();
             if (l.texte.trimmed().isEmpty()) continue;
