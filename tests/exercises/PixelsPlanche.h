@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/heating/Legendes.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
@@ -518,6 +519,19 @@ inline Planche Capturer(plat::Form& fenetre, plat::PictureBox& dessin, exercises
         f.vue = Majoritaire(p.image, f.pixels);
     }
     return p;
+}
+
+// The marks of the drawing at `svg` (under assets/) less than 8 px high when each pixel of
+// the drawing is shown `echelle` pixels large, one a line; a drawing without marks is
+// one too.
+inline std::string MarquesIllisibles(const QString& svg, double echelle) {
+    const legendes::Dessin d = legendes::Lire(svg);
+    if (d.legendes.empty()) return "no mark read in " + svg.toStdString();
+    std::string r;
+    for (const legendes::Legende& l : d.legendes)
+        if (l.encre.height() * echelle < 8.0)
+            r += QStringLiteral("\"%1\" %2 px\n").arg(l.texte).arg(l.encre.height() * echelle).toStdString();
+    return r;
 }
 
 }  // namespace pixels

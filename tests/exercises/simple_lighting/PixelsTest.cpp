@@ -4,7 +4,6 @@
 // passes by a terminal, none reads as joined to another, each lands on its terminals, none
 // jogs, each is drawn in its role's colour.
 #include "exercises/PixelsPlanche.h"
-#include "exercises/heating/Legendes.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "exercises/simple_lighting/Planche.h"
 #include "shell/Cablotrix.h"
@@ -111,11 +110,8 @@ TEST_F(Ex2PixelsTest, EitherInstallationReadsAsWiredInEveryOrderAtBothSizes) {
 // marks, device pictures included) is at least 8 px high as shown in a 1024 x 768 frame.
 TEST_F(Ex2PixelsTest, EveryMarkReadsAt1024x768) {
     Ex2_SimAll& w = planche(QSize(1024, 768));
-    const double pixels = w.ScreenScale();  // screen pixels per pixel of the drawing (15 twips)
-    const legendes::Dessin d = legendes::Lire(QStringLiteral("simple_lighting/cablotrix2.svg"));
-    ASSERT_GT(d.legendes.size(), 10u);
-    for (const legendes::Legende& l : d.legendes)
-        EXPECT_GE(l.encre.height() * pixels, 8.0) << "\"" << l.texte.toStdString() << "\" " << l.encre.height() * pixels;
+    // Each pixel of the drawing (15 twips) is shown ScreenScale pixels large.
+    EXPECT_EQ(pixels::MarquesIllisibles(QStringLiteral("simple_lighting/cablotrix2.svg"), w.ScreenScale()), "");
     w.Unload();
 }
 

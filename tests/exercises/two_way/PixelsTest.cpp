@@ -5,7 +5,6 @@
 // another, each lands on its terminals, none jogs, each is drawn in its role's colour.
 #include "Eleve.h"
 #include "exercises/PixelsPlanche.h"
-#include "exercises/heating/Legendes.h"
 #include "exercises/two_way/Ex4_CabDepVV.h"
 #include "exercises/two_way/Planche.h"
 #include "shell/Chaine.h"
@@ -120,11 +119,8 @@ TEST_F(Ex4PixelsTest, EveryInstallationReadsAsWiredInEveryOrderAtBothSizes) {
 // marks, device pictures included) is at least 8 px high as shown in a 1024 x 768 frame.
 TEST_F(Ex4PixelsTest, EveryMarkReadsAt1024x768) {
     Ex4_CabDepVV& w = planche(QSize(1024, 768));
-    const double pixels = w.ScreenScale();  // screen pixels per pixel of the drawing (15 twips)
-    const legendes::Dessin d = legendes::Lire(QStringLiteral("two_way/cablage.svg"));
-    ASSERT_GT(d.legendes.size(), 10u);
-    for (const legendes::Legende& l : d.legendes)
-        EXPECT_GE(l.encre.height() * pixels, 8.0) << "\"" << l.texte.toStdString() << "\" " << l.encre.height() * pixels;
+    // Each pixel of the drawing (15 twips) is shown ScreenScale pixels large.
+    EXPECT_EQ(pixels::MarquesIllisibles(QStringLiteral("two_way/cablage.svg"), w.ScreenScale()), "");
     w.Unload();
 }
 
