@@ -83,7 +83,7 @@ TEST_F(QuestionSurDangerTest, FermerDuringTheDangerAsksInFrontAndTheAnswerIsFoll
             debutDanger = plat::GetTickCount();
             click(QStringLiteral("ImgBD_P"));
             // The click returns at once; the danger goes on by the clock until its picture goes.
-            runUntil([] { return !plat::IsLoaded<shell::CX_Danger>(); }, 20000);
+            EXPECT_TRUE(runUntil([] { return !plat::IsLoaded<shell::CX_Danger>(); }, 20000));
             finDanger = plat::GetTickCount();
             if (auto* w = plat::Existing<two_way::Ex4_CabDepVV>(); w && w->IsLoaded()) message = w->Label1->Caption();
             if (shell::CadreOuvert()) at(100, [this] { click(QStringLiteral("FERMER")); });

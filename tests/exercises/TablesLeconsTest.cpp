@@ -54,15 +54,16 @@ TEST_F(TablesLeconsTest, EveryLessonNamesLabelsBorneOnceAndStepsBound) {
     };
     for (const Lecon& l : lecons) {
         SCOPED_TRACE(l.fenetre);
-        const FenetreExercice& f = l.faire();
-        const std::span<const Etape> etapes = f.LeconDeclaree().etapes;
+        // A window declares its lesson as it is made, and a label named wrong throws there.
+        const FenetreExercice* f = nullptr;
+        ASSERT_NO_THROW(f = &l.faire());
+        const std::span<const Etape> etapes = f->LeconDeclaree().etapes;
         EXPECT_FALSE(etapes.empty());
-        EXPECT_EQ(exercises::PremierRenvoiFaux(etapes), -1);
         for (size_t i = 0; i < etapes.size(); ++i) {
             const Etape& e = etapes[i];
             if (e.op == Op::Action || e.op == Op::Repeter) {
                 EXPECT_GE(e.action, 0) << "row " << i;
-                EXPECT_LT(static_cast<size_t>(e.action), f.NombreActions()) << "row " << i;
+                EXPECT_LT(static_cast<size_t>(e.action), f->NombreActions()) << "row " << i;
             }
         }
     }

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "exercises/PixelsPlanche.h"
 #include "exercises/common/Cablage.h"
 
 namespace traces {
@@ -57,15 +58,8 @@ inline std::vector<Ancre> Ancres(std::span<const exercises::Borne> bornes) {
 
 namespace detail {
 
-inline double Distance(QPointF p, QPointF a, QPointF b) {
-    const QPointF ab = b - a;
-    const double l2 = QPointF::dotProduct(ab, ab);
-    const double t = l2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / l2, 0.0, 1.0);
-    const QPointF q = a + ab * t;
-    return std::hypot(p.x() - q.x(), p.y() - q.y());
-}
-
-inline double Croix(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
+using pixels::detail::Croix;
+using pixels::detail::Distance;
 
 // The point where segments ab and cd cross strictly inside both, if they do.
 inline bool Croisement(QPointF a, QPointF b, QPointF c, QPointF d, QPointF& x) {

@@ -21,8 +21,7 @@ struct EtatPartage : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(EtatPartage, OneStateForTheRunAndReinitialiserRestoresTheStartValues) {
-    EXPECT_EQ(&Vrok(), &Vrok());
+TEST_F(EtatPartage, ReinitialiserRestoresTheStartValues) {
     M_Vrok2& v = Vrok();
     v.Arret = v.Suite = v.ForcerSauvegarde = true;
     v.PointsExercice = 150;

@@ -289,7 +289,7 @@ TEST_F(ScriptTest, OuiEndsEveryWaitAtOnceEvenOneATimerStartedUnderTheQuestion) {
                 if (canClick("FERMER")) click("FERMER");
             });
             ouvrirSur(3);
-            runUntil([] { return CadreOuvert() == nullptr; }, 20000);
+            EXPECT_TRUE(runUntil([] { return CadreOuvert() == nullptr; }, 20000));
             const uint32_t ferme = plat::GetTickCount();
             EXPECT_EQ(question.repondueA - debut, 1500u);
             EXPECT_LE(ferme - question.repondueA, 1000u);

@@ -255,6 +255,8 @@ public:
     // answers at once, the terminal in hand has become live since it was taken.
     bool dangereux(int T) const;
     QPointF ancre(int slot) const { return ancres_[static_cast<size_t>(slot)]; }
+    // How conductor k is drawn now, as the judge gives it (read-only: for checks of the drawing).
+    Dessin DessinFil(int k) const { return juge_.dessin(k); }
     // The outcome of terminal T clicked with P pending, as the judge gives it.
     Issue issue(int P, int T) const { return juge_.issue(P, T); }
     // On a board described by its tables: conductor k is laid (or marked laid with an

@@ -150,6 +150,29 @@ constexpr int16_t PremierRenvoiFaux(std::span<const Etape> etapes) {
 // The same, for the static_assert beside a constexpr table: evaluated as it is compiled.
 consteval int16_t RenvoiFaux(std::span<const Etape> etapes) { return PremierRenvoiFaux(etapes); }
 
+// The first label of `labels` that no row of `etapes` bears (-1: every one is borne). A
+// table beside a lesson that is keyed on its labels (the guide's faces, the layouts, the
+// rows a window watches) names only labels its lesson has: renumbering a row fails to
+// compile instead of silently dropping what was keyed on it.
+constexpr int16_t PremierLabelAbsent(std::span<const Etape> etapes, std::span<const int16_t> labels) {
+    for (const int16_t n : labels)
+        if (RangsPortant(etapes, n) == 0) return n;
+    return -1;
+}
+
+// The same for the static_assert beside such a table: its rows' label field `champ`, or the
+// labels themselves.
+template <class T, size_t N>
+consteval int16_t LabelAbsent(std::span<const Etape> etapes, const T (&table)[N], int16_t T::*champ) {
+    for (const T& t : table)
+        if (RangsPortant(etapes, t.*champ) == 0) return t.*champ;
+    return -1;
+}
+template <size_t N>
+consteval int16_t LabelAbsent(std::span<const Etape> etapes, const int16_t (&labels)[N]) {
+    return PremierLabelAbsent(etapes, labels);
+}
+
 // A window's own step bound to its handler by name: {kSourire, &Ex1_SimAll::Sourire}.
 template <class W>
 struct ActionLiee {

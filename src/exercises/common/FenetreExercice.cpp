@@ -317,6 +317,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
     // counts from an earlier row: a wait and the pause after it that share one count.
     std::map<int16_t, uint32_t> arrivees;
     etapeEnCours_ = -1;
+    ligneEnCours_ = nullptr;
     auto arriver = [&](int16_t numero) {
         if (numero >= 0) arrivees[numero] = tempsLecon_;
     };
@@ -331,6 +332,7 @@ bool FenetreExercice::DeroulerLecon(std::span<const Etape> etapes, int rang) {
             const Etape& e = etapes[i];
             if (e.numero != etapeEnCours_) arriver(e.numero);
             etapeEnCours_ = e.numero;
+            ligneEnCours_ = &e;
             // Where the row goes on once done: its `suivante` when it names one, else the next row.
             int16_t vers = e.suivante;
             switch (e.op) {

@@ -178,6 +178,8 @@ public:
     size_t NombreActions() const { return actions_.size(); }
     // The label of the row the lesson is on (-1: none, or a row without a label).
     int16_t EtapeEnCours() const { return etapeEnCours_; }
+    // The row the lesson is on (null before the first), whatever its label.
+    const Etape* LigneEnCours() const { return ligneEnCours_; }
     // The lesson's own clock: the ms its pauses and time limits have counted so far.
     uint32_t TempsLecon() const { return tempsLecon_; }
     // Tests: the next lesson to start is read from its first row labelled `numero` (a label
@@ -266,6 +268,7 @@ private:
     std::vector<std::function<void()>> actions_;
     bool leconLancee_ = false;
     int16_t etapeEnCours_ = -1;
+    const Etape* ligneEnCours_ = nullptr;
     int battementEcoule_ = 0;
     uint32_t tempsLecon_ = 0;
     // A pause of the lesson, `ms` of its clock (condition empty), or a wait for `condition` at

@@ -165,6 +165,9 @@ constexpr MiseEnPage kMiseEnPage[] = {
     {7, 2000, true, 0},   {171, 800, false, 0}, {28, 100, true, 18},   {30, 0, true, TaillePolice},
     {40, 700, true, 0},   {434, 1100, false, 0}, {62, 400, true, 0},   {83, 1000, false, 0},
 };
+static_assert(LabelAbsent(kEtapes, kMiseEnPage, &MiseEnPage::etape) == -1, "a layout keyed on a label no row bears");
+static_assert(LabelAbsent(kEtapes, kAnimations, &AnimationEtape::etape) == -1,
+              "a face keyed on a label no row bears");
 
 int AnimationDe(int16_t etape) {
     for (const auto& a : kAnimations)
@@ -536,14 +539,9 @@ exercises::AnimVisage* Ex1_SimAll::AnimationEnCours() {
 
 // The rows that only look for the trainee's answer: a click question, VALIDER, SUITE.
 bool Ex1_SimAll::AttendLeStagiaire() const {
-    const int16_t n = EtapeEnCours();
-    if (n < 0) return false;
-    for (const Etape& e : kEtapes) {
-        if (e.numero != n) continue;
-        if (e.op == Op::Reponse || e.op == Op::Verdict || (e.op == Op::Attendre && e.test == kSuite && e.duree == 0))
-            return true;
-    }
-    return false;
+    const Etape* e = LigneEnCours();
+    return e && (e->op == Op::Reponse || e->op == Op::Verdict ||
+                 (e->op == Op::Attendre && e->test == kSuite && e->duree == 0));
 }
 
 int Ex1_SimAll::TicsLibres() {

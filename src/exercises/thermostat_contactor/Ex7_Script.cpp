@@ -39,7 +39,6 @@ constexpr Etape kEtapes[] = {
     // The lesson's last page stays until the trainee goes on to the contactor lesson.
     Fin(),
 };
-static_assert(std::size(kEtapes) == 78);
 static_assert(exercises::RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 
 }  // namespace

@@ -302,6 +302,24 @@ TEST_F(LecteurLeconTest, ALabelNamedByARowIsBorneByExactlyOneRow) {
     }
 }
 
+// A table keyed on a lesson's labels (a face, a layout, a row a window watches) names only
+// labels its lesson bears, once or more; renumbering a row shows as the first key lost.
+TEST(LabelsClesTest, AKeyOnALabelNoRowBearsIsFound) {
+    static constexpr Etape kLecon[] = {{.numero = 3, .op = Op::Texte}, {.numero = 3}, {.numero = 5, .op = Op::Pause}};
+    struct Cle {
+        int16_t etape;
+        int valeur;
+    };
+    static constexpr Cle kPresentes[] = {{3, 1}, {5, 2}};
+    static constexpr Cle kUnePerdue[] = {{3, 1}, {4, 2}, {6, 3}};
+    static constexpr int16_t kLabels[] = {5, 3};
+    static_assert(LabelAbsent(kLecon, kPresentes, &Cle::etape) == -1);
+    static_assert(LabelAbsent(kLecon, kUnePerdue, &Cle::etape) == 4);
+    static_assert(LabelAbsent(kLecon, kLabels) == -1);
+    const std::vector<int16_t> surveilles = {5, 7};
+    EXPECT_EQ(PremierLabelAbsent(kLecon, surveilles), 7);
+}
+
 // Each step runs the handler its binding names, whatever the order of the bindings; a step
 // bound twice, or an id outside the window's steps, is a logic error as the window binds them.
 TEST_F(LecteurLeconTest, AStepRunsTheHandlerItsBindingNames) {

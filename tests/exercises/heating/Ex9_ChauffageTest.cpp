@@ -218,7 +218,7 @@ TEST_F(Ex9LeconTest, TemperatureBarWarmsUpwards) {
         fermer();
     });
     DemanderExercice(9);
-    runUntil([] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 10000);
+    EXPECT_TRUE(runUntil([] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 10000));
     EXPECT_TRUE(vu);
 }
 
@@ -253,7 +253,7 @@ TEST_F(Ex9LeconTest, TheTemperatureIsANamedSpinBox) {
         fermer();
     });
     DemanderExercice(9);
-    runUntil([] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 10000);
+    EXPECT_TRUE(runUntil([] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 10000));
     EXPECT_TRUE(vu);
 }
 
@@ -308,7 +308,7 @@ TEST_F(Ex9LeconTest, TheRoomShowsHeatOnlyWhileAConvectorHeats) {
         fermer();
     });
     DemanderExercice(9);
-    runUntil([] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 10000);
+    EXPECT_TRUE(runUntil([] { return !plat::IsLoaded<Ex9_Chauffage>(); }, 10000));
     EXPECT_TRUE(enonce);
     EXPECT_TRUE(vu);
 }
@@ -338,7 +338,7 @@ TEST_F(Ex9LeconTest, SuiteBeforeTheButtonShows) {
 TEST_F(Ex9LeconTest, FermerDuringTheStatement) {
     quand([&] { return plat::IsLoaded<Ex9_Chauffage>() && label(4).Visible(); }, [&] { fermer(); });
     DemanderExercice(9);
-    runUntil([] { return !plat::IsLoaded<Cablotrix>(); }, 5000);
+    EXPECT_TRUE(runUntil([] { return !plat::IsLoaded<Cablotrix>(); }, 5000));
     EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
     EXPECT_FALSE(plat::IsLoaded<Ex9_ChauCab>());
     EXPECT_FALSE(Demande(10));

@@ -35,10 +35,10 @@ protected:
     // A click on terminal T; it returns once the answer's pause is over.
     void borne(int T) {
         click(fenetre(), QString::fromLatin1(kBornes[static_cast<size_t>(T - 1)].nom));
-        runUntil([] {
+        EXPECT_TRUE(runUntil([] {
             auto* f = plat::Existing<Ex9_ChauCab>();
             return !f || !f->IsLoaded() || !f->cablage().enCours();
-        });
+        }));
     }
     // What the trainee sees in the middle of the pause of the next click.
     struct Vu {

@@ -80,10 +80,10 @@ protected:
         finRetour();
     }
     void finRetour() {
-        runUntil([] {
+        EXPECT_TRUE(runUntil([] {
             auto* f = plat::Existing<Ex6_TelRup2>();
             return !f || !f->IsLoaded() || !f->cablage().enCours();
-        });
+        }));
     }
     const FicheUtilisateur& u() { return Vrok().Utilisateur; }
 };
@@ -300,7 +300,7 @@ TEST_F(Ex6Test, WithThePowerOnNoTerminalMayBeTouched) {
             if (c.sousTension) {
                 EXPECT_EQ(w()->Label1->Caption(), QStringLiteral("Coupez le courant"));
             }
-            runUntil([] { return !plat::IsLoaded<CX_Danger>(); }, 8000);
+            EXPECT_TRUE(runUntil([] { return !plat::IsLoaded<CX_Danger>(); }, 8000));
         }
         EXPECT_FALSE(i.relais.ContactFerme());
         fermer();

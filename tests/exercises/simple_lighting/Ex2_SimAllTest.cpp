@@ -127,7 +127,7 @@ protected:
         dernier = plat::GetTickCount();
         veiller();
         ouvrir();
-        runUntil([] { return !OuvertureEnAttente(); });
+        EXPECT_TRUE(runUntil([] { return !OuvertureEnAttente(); }));
         EXPECT_EQ(prochain, gestes.size()) << "step " << etape();
         if (arrete) Vrok().Arret = false;
         gestes.clear();

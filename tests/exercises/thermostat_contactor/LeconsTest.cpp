@@ -104,7 +104,7 @@ protected:
     // lesson runs from the event loop, here to its end as the scripted trainee answers it.
     void choisir(const char* entree) {
         chooseMenu(entree);
-        runUntil([] { return !OuvertureEnAttente(); });
+        EXPECT_TRUE(runUntil([] { return !OuvertureEnAttente(); }));
     }
     bool entreeMenu(const char* nom) { return plat::FindMenu(&plat::Default<AAAB2>(), nom)->Enabled(); }
 

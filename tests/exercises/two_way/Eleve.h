@@ -51,7 +51,7 @@ protected:
         surveiller();
         ouvrir();
         // Whatever the lesson left waiting (a chained window) is played out too.
-        runUntil([&] { return plan_.empty(); }, 600000);
+        EXPECT_TRUE(runUntil([&] { return plan_.empty(); }, 600000));
         EXPECT_TRUE(plan_.empty()) << "plan stuck before: " << (plan_.empty() ? "" : plan_.front().nom);
     }
     std::deque<Pas> plan_;

@@ -43,10 +43,10 @@ protected:
         finRetour();
     }
     void finRetour() {
-        runUntil([] {
+        EXPECT_TRUE(runUntil([] {
             auto* f = plat::Existing<Ex4_CabDepVV>();
             return !f || !f->IsLoaded() || !f->cablage().enCours();
-        });
+        }));
     }
     void paire(int a, int b) {
         borne(a);
@@ -789,7 +789,7 @@ TEST_F(Ex4Test, OuiClosesTheFrameAtOnceEvenDuringTheOpeningBlink) {
             if (canClick(QStringLiteral("FERMER"))) click(QStringLiteral("FERMER"));
         });
         DemanderExercice(4);
-        runUntil([&] { return fermeA != 0; }, 20000);
+        EXPECT_TRUE(runUntil([&] { return fermeA != 0; }, 20000));
         advance(1000);
         ASSERT_NE(question.repondueA, 0u);
         EXPECT_EQ(question.repondueA - debut, c.fermer + c.reflexion);
