@@ -63,6 +63,11 @@ Calculatrice::Calculatrice() {
             Move(Left() + static_cast<int>(X - prise_->x()), Top() + static_cast<int>(Y - prise_->y()));
     };
     Titre->MouseUp = [this](int, int, float, float) { prise_.reset(); };
+    // Opened beside a page that keeps the keyboard, the calculator is announced when it
+    // opens (a status text), with the key that reaches it.
+    Titre->setAnnounced(true);
+    plat::SetAccessibleName(*Titre, QStringLiteral("Calculatrice ouverte à côté de l'exercice : "
+                                                    "touche F6 pour y aller, F6 de nouveau pour revenir à la page."));
 
     Readout = addControl<plat::Label>(QStringLiteral("Readout"));
     Readout->Move(120, kBandeau + 100, 2620, 375);
@@ -122,7 +127,13 @@ void Calculatrice::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: touche = Operator[4]; break;
-        case Qt::Key_Backspace: touche = CancelEntry; break;
+        case Qt::Key_Backspace:
+            e->accept();
+            return retourArriere();
+        case Qt::Key_F6:
+            e->accept();
+            if (servie_) servie_->comeForward();
+            return;
         case Qt::Key_Escape:
         case Qt::Key_Delete: touche = Cancel; break;
         default: break;
@@ -149,6 +160,7 @@ void Calculatrice::keyPressEvent(QKeyEvent* e) {
 
 void Calculatrice::Accompagner(plat::Form& fenetre, QPoint place) {
     place_ = place;
+    servie_ = &fenetre;
     fenetre.winId();
     winId();
     proprietaire_ = fenetre.windowHandle();
@@ -164,6 +176,14 @@ void Calculatrice::Accompagner(plat::Form& fenetre, QPoint place) {
     if (w->transientParent() != proprietaire_) w->setTransientParent(proprietaire_);
 }
 
+void Calculatrice::PrendreLeClavier() {
+    if (!IsLoaded() || isHidden()) return;
+    // The learner asks for it as a click on it would: it becomes the active window.
+    activatedBySystem();
+    QWidget* f = focusWidget();
+    if (!f || f == this) Number[7]->SetFocus();
+}
+
 void Calculatrice::Form_Load() {
     TwipsParPixelX = plat::kTwipsPerPixel;
     TwipsParPixelY = plat::kTwipsPerPixel;
@@ -171,6 +191,7 @@ void Calculatrice::Form_Load() {
     const QPoint place = place_.value_or(QPoint(static_cast<int>(760 * TwipsParPixelX), static_cast<int>(320 * TwipsParPixelY)));
     Move(place.x(), place.y());
     remettreAZero();
+    Titre->Announce();
 }
 
 void Calculatrice::remettreAZero() {
@@ -209,6 +230,29 @@ void Calculatrice::CancelEntry_Click() {
     Readout->setCaption(QStringLiteral("0,"));
     DecimalEntered = false;
     LastEntry = QStringLiteral("CE");
+}
+
+// The last digit typed goes (or the comma, when no decimal follows it yet); a number
+// left without digits is cleared as by CE, its minus sign kept. A result or an operand
+// already taken is not a number being typed: it stays.
+void Calculatrice::retourArriere() {
+    if (LastEntry != QLatin1String("NUMS")) return;
+    QString r = Readout->Caption();
+    if (DecimalEntered && !r.endsWith(QLatin1Char(',')))
+        r.chop(1);
+    else if (DecimalEntered)
+        DecimalEntered = false;
+    else if (const qsizetype virgule = r.indexOf(QLatin1Char(',')); virgule > 0)
+        r.remove(virgule - 1, 1);
+    const bool negatif = r.startsWith(QLatin1Char('-'));
+    const QString entier = r.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('-'));
+    if (!DecimalEntered && (entier.isEmpty() || entier == QLatin1String("0"))) {
+        // Nothing typed is left: the sign alone waits for the number, as after "-".
+        Readout->setCaption(negatif ? QStringLiteral("-0,") : QStringLiteral("0,"));
+        LastEntry = negatif ? QStringLiteral("NEG") : QStringLiteral("CE");
+        return;
+    }
+    Readout->setCaption(r);
 }
 
 void Calculatrice::Cancel_Click() {

@@ -40,6 +40,10 @@ public:
     // the screen) is where it opens; once open it stays where the learner puts it. Call
     // it before showing it.
     void Accompagner(plat::Form& fenetre, QPoint place);
+    // F6 in the window it serves: the calculator comes to the front with the keyboard
+    // (on the key the learner last used in it, else on "7"); F6 in the calculator gives
+    // the keyboard back to that window, where the learner left it.
+    void PrendreLeClavier();
     // The learner cannot close it (Alt+F4 asks the window to close).
     void Form_QueryUnload(int& Cancel, int UnloadMode) override {
         if (UnloadMode == 0) Cancel = 1;
@@ -72,17 +76,20 @@ public:
 
 protected:
     // The keyboard works as the keys: digits, + - * (or x) /, the comma (or the point),
-    // = or Enter, % ; Backspace clears the entry (CE), Escape or Delete everything (C).
+    // = or Enter, % ; Backspace takes back the last digit typed, Escape or Delete clears
+    // everything (C); F6 goes back to the page.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPointer<QWindow> proprietaire_, suivie_;
+    QPointer<plat::Form> servie_;  // the window it serves, to which F6 goes back
     std::optional<QPointF> prise_;  // where the title strip was taken (twips in the strip)
     std::optional<QPoint> place_;  // 760 by 320 pixels of the screen when not given
     void remettreAZero();
     void appliquer();
     void erreur();
     void compter();
+    void retourArriere();
 };
 
 }  // namespace courses

@@ -25,6 +25,8 @@ const char* const kTexteFinal =
     "passer à la suivante. Si ce n'est pas le cas, il vous serait profitable de reprendre cette séance depuis "
     "son début.";
 const char* const kLigneTitre = "Cliquez sur la flèche de droite pour commencer.";
+const char* const kBulleReponse = "Utiliser les flèches, ou taper la valeur. Touche F6 : la calculatrice.";
+const char* const kToucheCalculatrice = "Touche F6 : aller à la calculatrice, F6 de nouveau pour revenir ici.";
 
 namespace {
 
@@ -193,11 +195,15 @@ void Cours::creerReponses() {
         const int slot = i + 1;
         auto* t = new plat::TextBox(Picture1, QStringLiteral("Text%1").arg(slot));
         t->Move(0, 0, 800, 360);
-        t->setToolTipText(QStringLiteral("Utiliser les flèches"));
-        // The answer comes from the bar alone: the box only shows it, and takes the keys
-        // that move the bar.
-        t->setLocked(true);
+        t->setToolTipText(u8(kBulleReponse));
+        // The answer comes from the bar alone; the box shows it, takes the keys that move
+        // the bar, and a number typed in it sets the bar to that number.
+        t->setMaxLength(8);
         t->setText(QStringLiteral("0,0"));
+        t->Change = [this, slot] { Text_Change(slot); };
+        t->KeyPress = [this, slot](int& KeyAscii) { Text_KeyPress(slot, KeyAscii); };
+        t->GotFocus = [this, slot] { Text_GotFocus(slot); };
+        t->LostFocus = [this, slot] { Text_LostFocus(slot); };
         t->hide();
         Text[i] = t;
         auto* v = new BarreReponse(Picture1, QStringLiteral("VScroll%1").arg(slot));
@@ -209,10 +215,11 @@ void Cours::creerReponses() {
         VScroll[i] = v;
         // One spin box for a screen reader, named by its question, with the value shown;
         // the arrow keys in the box move the bar as its arrows do (up raises the answer).
+        // Its value is the number the box shows: 1,68 is 1.68, not the single-precision
+        // number nearest it.
         plat::SetSpinBox(*t, *v, [this, slot, v](int position) {
             const Exercice* e = TrouverExercice(NumPage, slot);
-            return static_cast<double>(static_cast<float>(static_cast<double>(v->valeurA(position)) /
-                                                          (e ? e->diviseur : 100)));
+            return static_cast<double>(v->valeurA(position)) / (e ? e->diviseur : 100);
         });
         auto* b = new plat::CommandButton(Picture1, slot == 1 ? QStringLiteral("B_Valider")
                                                              : QStringLiteral("B_valider%1").arg(slot));
@@ -318,6 +325,13 @@ void Cours::Form_Unload(int& Cancel) {
 }
 
 void Cours::B_Fermer_Click() { Unload(); }
+
+void Cours::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_F6 || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return plat::Form::keyPressEvent(e);
+    e->accept();
+    if (numero_ == 2 && plat::IsLoaded<Calculatrice>()) plat::Default<Calculatrice>().PrendreLeClavier();
+}
 
 // ---------------------------------------------------------------- the frame
 

@@ -104,6 +104,11 @@ public:
     void B_Valider_Click();          // course 1: the evaluation; course 2: slot 1
     void B_valider_Click(int slot);  // course 2: slot 1 to 8
     void VScroll_Change(int slot);
+    // Course 2's answer boxes: a number typed (a comma or a point) sets the bar to it.
+    void Text_Change(int slot);
+    void Text_KeyPress(int slot, int& KeyAscii);
+    void Text_GotFocus(int slot);
+    void Text_LostFocus(int slot);
     void B_Aide_Click();
 
     // ---- operations
@@ -129,6 +134,10 @@ public:
     // Shows page NumPage (the page buttons and the evaluation call it after changing
     // NumPage).
     void AfficherPage();
+
+protected:
+    // F6 hands the keyboard to the calculator open beside the page.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // The constructor's parts, called in the order the controls are made.
@@ -176,6 +185,8 @@ private:
     void etapeAnimation();
 
     int numero_;
+    // A box and its bar are being set from each other: neither writes back to the other.
+    bool synchroReponse_ = false;
     QString diapo_;
     std::set<QString> fichiersSignales_;
     struct {
@@ -213,5 +224,8 @@ public:
 extern const char* const kTexteFinal;
 // The caption line under each title slide.
 extern const char* const kLigneTitre;
+// Course 2's answer boxes: their tool tip, and the sentence that names the calculator's key.
+extern const char* const kBulleReponse;
+extern const char* const kToucheCalculatrice;
 
 }  // namespace courses

@@ -1,6 +1,10 @@
 // Course 2, "Le circuit électrique": slides stored with the window, timed pages, the
 // numeric exercises answered with small scroll bars (the calculator beside them), the
 // help button and the end page.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "courses/Calculatrice.h"
 #include "courses/Cours.h"
 #include "courses/Donnees.h"
@@ -101,8 +105,10 @@ void Cours::pageExercice() {
         const Exercice* e = TrouverExercice(NumPage, c.slot);
         Valider[i]->setEnabled(!(e && ExerciceFait[e->drapeau]));
         plat::SetAccessibleName(*Text[i], u8(c.question));
-        // The figures the answer needs are on the slide: the box describes them.
-        Text[i]->editor()->setAccessibleDescription(u8(EnonceDe(NumPage, c.slot)));
+        // The figures the answer needs are on the slide: the box describes them, and
+        // names the key of the calculator that opens beside it.
+        Text[i]->editor()->setAccessibleDescription(u8(EnonceDe(NumPage, c.slot)) + QLatin1Char(' ') +
+                                                    u8(kToucheCalculatrice));
         plat::SetAccessibleName(*Valider[i], QStringLiteral("Valider la réponse ") + u8(c.reponse));
         afficherValeurBarre(c.slot);
         Text[i]->show();
@@ -140,10 +146,49 @@ void Cours::afficherValeurBarre(int slot) {
     const Exercice* e = TrouverExercice(NumPage, slot);
     const int diviseur = e ? e->diviseur : 100;
     const float v = static_cast<float>(static_cast<double>(VScroll[slot - 1]->valeur()) / diviseur);
+    synchroReponse_ = true;
     Text[slot - 1]->setText(EcrireSimple(v));
+    synchroReponse_ = false;
 }
 
-void Cours::VScroll_Change(int slot) { afficherValeurBarre(slot); }
+// A number being typed is left as typed: the box shows the bar's value again when the
+// learner leaves it or presses Enter.
+void Cours::VScroll_Change(int slot) {
+    if (!synchroReponse_) afficherValeurBarre(slot);
+}
+
+// The bar goes to the position nearest the number typed, within its ends; what is not yet
+// a number (an empty box) leaves it where it is.
+void Cours::Text_Change(int slot) {
+    if (synchroReponse_) return;
+    const std::optional<double> v = LireNombre(Text[slot - 1]->Text());
+    if (!v) return;
+    const Exercice* e = TrouverExercice(NumPage, slot);
+    BarreReponse& barre = *VScroll[slot - 1];
+    const double position = std::round(*v * (e ? e->diviseur : 100));
+    const int bas = std::min(barre.haut(), barre.bas()), haut = std::max(barre.haut(), barre.bas());
+    synchroReponse_ = true;
+    barre.setValeur(static_cast<int>(std::clamp(position, static_cast<double>(bas), static_cast<double>(haut))));
+    synchroReponse_ = false;
+}
+
+// Digits and one decimal separator (the point is written as a comma); Enter shows the
+// value taken.
+void Cours::Text_KeyPress(int slot, int& KeyAscii) {
+    if (KeyAscii == 13) return afficherValeurBarre(slot);
+    if (KeyAscii < 32 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
+    const plat::TextBox& t = *Text[slot - 1];
+    const bool virguleRestante = t.Text().contains(QLatin1Char(',')) && !t.SelText().contains(QLatin1Char(','));
+    KeyAscii = (KeyAscii == ',' || KeyAscii == '.') && !virguleRestante ? ',' : 0;
+}
+
+// The value shown is selected: a number typed replaces it.
+void Cours::Text_GotFocus(int slot) {
+    Text[slot - 1]->setSelStart(0);
+    Text[slot - 1]->setSelLength(static_cast<int>(Text[slot - 1]->Text().size()));
+}
+
+void Cours::Text_LostFocus(int slot) { afficherValeurBarre(slot); }
 
 void Cours::B_valider_Click(int slot) {
     const int i = slot - 1;

@@ -45,6 +45,9 @@ void OptionReponse::paintEvent(QPaintEvent*) {
     QStyleOptionButton opt;
     initStyleOption(&opt);
     opt.text = lignes().join(QLatin1Char('\n'));
+    // The focus frame shows wherever the keyboard is, also where the page put it before
+    // any key was pressed in the window (the style would wait for a Tab).
+    if (opt.state & QStyle::State_HasFocus) opt.state |= QStyle::State_KeyboardFocusChange;
     p.drawControl(QStyle::CE_RadioButton, opt);
 }
 

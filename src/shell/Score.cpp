@@ -90,10 +90,13 @@ void retablirVisageNormal() {
 void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes) {
     const Paire& p = paire(famille);
     FicheUtilisateur& u = Vrok().Utilisateur;
+    const Exercice* e = enJeuDans(famille);
+    // A record that does not keep its attempts yet shares out its family's pair before
+    // this answer joins it: the answer belongs to the exercise in play alone.
+    if (e) tenirTentatives(u);
     u.*(p.enJeu) = plat::AddInt16Saturated(u.*(p.enJeu), enJeu);
     u.*(p.gagnes) = plat::AddInt16Saturated(u.*(p.gagnes), gagnes);
-    if (const Exercice* e = enJeuDans(famille)) {
-        tenirTentatives(u);
+    if (e) {
         EnJeuTentative(u, e->rang) = plat::AddInt16Saturated(EnJeuTentative(u, e->rang), enJeu);
         GagnesTentative(u, e->rang) = plat::AddInt16Saturated(GagnesTentative(u, e->rang), gagnes);
     }

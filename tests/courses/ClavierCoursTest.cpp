@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "CoursFixture.h"
+#include "EcouteLecteur.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -24,6 +26,15 @@ protected:
             ASSERT_TRUE(w) << "nothing has the keyboard";
             QTest::keyClick(w, k);
         }
+    }
+    // Course 1 from its last slide into the evaluation, with the space bar on the next arrow.
+    void entrerDansLEvaluation(Cour1p& c) {
+        c.NumPage = 7;
+        c.AfficherPage();
+        finDePage(c);
+        c.B_Pag_S->SetFocus();
+        typeKeys(QStringLiteral(" "));
+        ASSERT_EQ(c.NumPage, 19);
     }
     static QString nomLu(QWidget* w) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
@@ -92,12 +103,7 @@ TEST_F(ClavierCoursTest, Course2Page6IsAnsweredFromTheKeyboard) {
 // on Fermer.
 TEST_F(ClavierCoursTest, Course1EvaluationKeepsTheKeyboardOnItsAnswers) {
     Cour1p& c = ouvrir<Cour1p>();
-    c.NumPage = 7;
-    c.AfficherPage();
-    finDePage(c);
-    c.B_Pag_S->SetFocus();
-    typeKeys(QStringLiteral(" "));
-    ASSERT_EQ(c.NumPage, 19);
+    ASSERT_NO_FATAL_FAILURE(entrerDansLEvaluation(c));
     EXPECT_EQ(nomLu(c.Label1), QStringLiteral("page 19 sur 20"));
     auto enHaut = [&] { return c.Option1[(c.RotationReponses - 1) % 4]; };
     for (int question = 1; question <= 20; ++question) {
@@ -120,6 +126,109 @@ TEST_F(ClavierCoursTest, Course1EvaluationKeepsTheKeyboardOnItsAnswers) {
     }
     EXPECT_EQ(c.NumPage, 20);
     EXPECT_EQ(focused(), c.B_Fermer);
+}
+
+// The calculator that opens beside page 6 without taking the keyboard is reached with F6,
+// a key the answer boxes name (their tool tip and what a screen reader reads of them); its
+// opening is told to a screen reader, with that key. F6 there gives the keyboard back to
+// the box the learner left, and F6 again leads to the calculator's key he last used.
+TEST_F(ClavierCoursTest, TheCalculatorIsReachedAndLeftWithF6) {
+    test::EcouteLecteur lecteur;
+    Cour2p& c = ouvrir<Cour2p>();
+    c.NumPage = 6;
+    c.AfficherPage();
+    ASSERT_TRUE(plat::IsLoaded<Calculatrice>());
+    Calculatrice& calc = plat::Default<Calculatrice>();
+    ASSERT_EQ(focused(), c.Text[0]);
+    EXPECT_TRUE(c.Text[0]->ToolTipText().contains(QStringLiteral("F6"))) << c.Text[0]->ToolTipText().toStdString();
+    EXPECT_TRUE(test::Lu(c.Text[1])->text(QAccessible::Description).contains(QStringLiteral("F6")));
+    const QStringList annonces = lecteur.annonces(calc.Titre);
+    ASSERT_FALSE(annonces.isEmpty()) << "the calculator's opening is not told";
+    EXPECT_TRUE(annonces.front().contains(QStringLiteral("Calculatrice")) && annonces.front().contains(QStringLiteral("F6")))
+        << annonces.front().toStdString();
+
+    touche(Qt::Key_F6);
+    EXPECT_EQ(plat::Form::ActiveForm(), &calc);
+    EXPECT_EQ(focused(), calc.Number[7]);
+    typeKeys(QStringLiteral("12\t"));
+    EXPECT_EQ(calc.texte(), QStringLiteral("12,"));
+    ASSERT_EQ(focused(), calc.Number[8]);
+
+    touche(Qt::Key_F6);
+    EXPECT_EQ(plat::Form::ActiveForm(), &c);
+    EXPECT_EQ(focused(), c.Text[0]);
+    EXPECT_EQ(c.Text[0]->Text(), QStringLiteral("1,68"));  // F6 typed nothing into the box
+    touche(Qt::Key_F6);
+    EXPECT_EQ(focused(), calc.Number[8]);
+    EXPECT_EQ(calc.texte(), QStringLiteral("12,"));
+    // Nothing to reach once the page is done and the calculator closed.
+    touche(Qt::Key_F6);
+    typeKeys(QStringLiteral("\t \t "));
+    ASSERT_FALSE(plat::IsLoaded<Calculatrice>());
+    ASSERT_EQ(focused(), c.B_Pag_S);
+    touche(Qt::Key_F6);
+    EXPECT_EQ(plat::Form::ActiveForm(), &c);
+    EXPECT_FALSE(plat::IsLoaded<Calculatrice>());
+}
+
+// Course 2's answer boxes take a number typed, with a comma or a point, to the nearest
+// value their bar holds, within its ends; what is not a number is not typed; an emptied
+// box takes nothing. Leaving the box shows the value taken, and the arrows step on from it.
+TEST_F(ClavierCoursTest, Course2AnswerBoxesTakeANumberTyped) {
+    Cour2p& c = ouvrir<Cour2p>();
+    const struct {
+        const char* tape;
+        const char* affiche;
+        int barre;
+    } kCas[] = {
+        {"5", "5", 500},
+        {"53,48", "53,48", 5348},
+        {"53.48", "53,48", 5348},
+        {"53,487", "53,49", 5349},
+        {"5a,,.3", "5,3", 530},
+        {"0,1", "0,56", 56},     // below the bar's bottom end
+        {"150", "99,4", 9940},   // above its top end
+        {"\b", "1,68", 168},     // emptied: the bar stays where it was
+    };
+    for (const auto& k : kCas) {
+        SCOPED_TRACE(k.tape);
+        c.NumPage = 6;
+        c.AfficherPage();
+        ASSERT_EQ(focused(), c.Text[0]);
+        typeKeys(QString::fromUtf8(k.tape) + QLatin1Char('\t'));
+        EXPECT_EQ(focused(), c.Valider[0]);
+        EXPECT_EQ(c.Text[0]->Text(), QString::fromUtf8(k.affiche));
+        EXPECT_EQ(c.VScroll[0]->valeur(), k.barre);
+    }
+
+    // Typed near the answer, stepped onto it with the arrow, and validated right.
+    c.NumPage = 6;
+    c.AfficherPage();
+    typeKeys(QStringLiteral("53,34"));
+    touche(Qt::Key_Up);
+    EXPECT_EQ(c.Text[0]->Text(), QStringLiteral("53,48"));
+    typeKeys(QStringLiteral("\t "));
+    EXPECT_EQ(sounds.back(), QStringLiteral("Bravo.wav"));
+    // Enter shows the value taken without leaving the box.
+    ASSERT_EQ(focused(), c.Text[1]);
+    typeKeys(QStringLiteral("5.2\r"));
+    EXPECT_EQ(focused(), c.Text[1]);
+    EXPECT_EQ(c.Text[1]->Text(), QStringLiteral("5,2"));
+    EXPECT_EQ(c.VScroll[1]->valeur(), 520);
+}
+
+// The evaluation's first answer shows the keyboard's focus frame as soon as the page
+// opens, before any key is pressed on it: the answer drawn with the focus differs from the
+// same answer drawn once the focus has left it.
+TEST_F(ClavierCoursTest, Course1EvaluationShowsTheFocusOnItsFirstAnswerAtOnce) {
+    Cour1p& c = ouvrir<Cour1p>();
+    ASSERT_NO_FATAL_FAILURE(entrerDansLEvaluation(c));
+    courses::OptionReponse* enHaut = c.Option1[(c.RotationReponses - 1) % 4];
+    ASSERT_EQ(focused(), enHaut);
+    const QImage avecFocus = enHaut->grab().toImage();
+    c.B_Fermer->SetFocus();
+    ASSERT_NE(focused(), enHaut);
+    EXPECT_NE(enHaut->grab().toImage(), avecFocus) << "no focus frame drawn on the answer";
 }
 
 // The page counter reads "page N sur M" as the pages turn, in both courses.

@@ -61,8 +61,9 @@ TEST_F(LecteurCoursTest, EscapeClosesEitherCourseAsItsCloseButton) {
 }
 
 // "220 / 42,15 =" typed gives what the keys give; the point is a comma, * is X, Enter is
-// =, Backspace clears the entry, Escape and Delete everything; a key with the keyboard on
-// one of the calculator's keys is typed all the same.
+// =, Backspace takes back the last digit typed (the comma, then the digits before it; a
+// result stays), Escape and Delete clear everything; a key with the keyboard on one of
+// the calculator's keys is typed all the same.
 TEST_F(LecteurCoursTest, TheCalculatorIsTypedAtTheKeyboard) {
     Calculatrice& calc = plat::Default<Calculatrice>();
     calc.Show();
@@ -76,8 +77,18 @@ TEST_F(LecteurCoursTest, TheCalculatorIsTypedAtTheKeyboard) {
         {"7x6=", "42"},
         {"12+30-2\r", "40"},
         {"50%", "0,5"},
-        {"12\b", "0,"},
+        {"12\b", "1,"},
+        {"12\b\b", "0,"},
+        {"12\b\b3", "3,"},
+        {"12,5\b", "12,"},
+        {"12,5\b\b3", "123,"},
+        {"12,\b3", "123,"},
+        {"0,5\b\b7", "7,"},
+        {"-7\b", "-0,"},
+        {"-7\b4", "-4,"},
         {"3+4\b5\r", "8"},
+        {"3+4\r\b", "7"},
+        {"3+-4\b6\r", "-3"},
         {"12+3\x1b", "0,"},
         {"9\x7f", "0,"},
     };
@@ -113,7 +124,8 @@ TEST_F(LecteurCoursTest, Course2AnswerBoxesAreSpinBoxesThatStateTheirFigures) {
     EXPECT_TRUE(test::Lu(c.Text[1])->text(QAccessible::Description).contains(QStringLiteral("42,15 Ω")));
     QAccessibleValueInterface* v = r->valueInterface();
     ASSERT_TRUE(v);
-    EXPECT_DOUBLE_EQ(v->currentValue().toDouble(), static_cast<double>(1.68f));
+    // The value is the number shown, not the single-precision number nearest it.
+    EXPECT_EQ(v->currentValue().toDouble(), 1.68);
     QAccessibleActionInterface* a = r->actionInterface();
     ASSERT_TRUE(a);
     a->doAction(QAccessibleActionInterface::increaseAction());
@@ -133,6 +145,26 @@ TEST_F(LecteurCoursTest, Course2AnswerBoxesAreSpinBoxesThatStateTheirFigures) {
     Calculatrice& calc = plat::Default<Calculatrice>();
     taper(calc, QStringLiteral("42"));
     EXPECT_TRUE(lecteur.annonces(calc.Readout).contains(QStringLiteral("42,")));
+}
+
+// Every answer box exposes as its value the number it shows, on each exercise page,
+// whatever its bar's divisor.
+TEST_F(LecteurCoursTest, AnswerBoxesExposeTheValueTheyShow) {
+    Cour2p& c = ouvrir<Cour2p>();
+    const struct {
+        int page, slot;
+        const char* affiche;
+        double valeur;
+    } kCas[] = {{6, 1, "1,68", 1.68}, {6, 2, "0,24", 0.24}, {19, 1, "40,3", 40.3}};
+    for (const auto& k : kCas) {
+        SCOPED_TRACE(k.affiche);
+        c.NumPage = k.page;
+        c.AfficherPage();
+        QAccessibleInterface* r = test::Lu(c.Text[k.slot - 1]);
+        ASSERT_TRUE(r && r->valueInterface());
+        EXPECT_EQ(r->text(QAccessible::Value), QString::fromLatin1(k.affiche));
+        EXPECT_EQ(r->valueInterface()->currentValue().toDouble(), k.valeur);
+    }
 }
 
 // Course 1's evaluation: each answer is read with the question it answers.

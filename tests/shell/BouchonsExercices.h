@@ -106,6 +106,22 @@ public:
     Ex() : Bouchon(R) {}
 };
 
+// A family's pair in the record: its points at stake and its points won.
+struct Paire {
+    int16_t FicheUtilisateur::*enJeu;
+    int16_t FicheUtilisateur::*gagnes;
+};
+inline Paire paireDe(Famille f) {
+    using F = FicheUtilisateur;
+    switch (f) {
+        case Famille::SimpleAllumage: return {&F::MaxSimpAll, &F::PointsSimpAll};
+        case Famille::VaEtVient: return {&F::MaxVV, &F::PointsVV};
+        case Famille::Telerupteur: return {&F::MaxTel, &F::PointsTel};
+        case Famille::Chauffage: return {&F::MaxChauf, &F::PointsChauf};
+    }
+    return {};
+}
+
 // The window of row r, when it exists.
 inline Bouchon* fenetre(int r) {
     for (plat::Form* f : plat::Form::Forms())

@@ -10,25 +10,6 @@ using namespace shell;
 
 using namespace bouchons;
 
-namespace {
-
-struct Paire {
-    int16_t FicheUtilisateur::*enJeu;
-    int16_t FicheUtilisateur::*gagnes;
-};
-Paire paireDe(Famille f) {
-    using F = FicheUtilisateur;
-    switch (f) {
-        case Famille::SimpleAllumage: return {&F::MaxSimpAll, &F::PointsSimpAll};
-        case Famille::VaEtVient: return {&F::MaxVV, &F::PointsVV};
-        case Famille::Telerupteur: return {&F::MaxTel, &F::PointsTel};
-        case Famille::Chauffage: return {&F::MaxChauf, &F::PointsChauf};
-    }
-    return {};
-}
-
-}  // namespace
-
 class TentativesTest : public FixtureCadre {
 protected:
     // The lesson of row `rang` scores a question `enJeu` / `gagnes` for each pair given,

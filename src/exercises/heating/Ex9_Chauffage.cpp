@@ -161,6 +161,12 @@ void Ex9_Chauffage::CreerTemperature(const QCursor& main) {
     // what it sets, with the temperature shown; the arrow keys in the read-out move the bar.
     Text1->setLocked(true);
     plat::SetAccessibleName(*Text1, QStringLiteral("Température du local"));
+    // What the value is worth and what it sets, as a reader says after the name.
+    Text1->editor()->setAccessibleDescription(
+        QStringLiteral("En degrés Celsius (°C), de %1 à %2 : la température que mesurent les thermostats "
+                       "d'ambiance de 15 °C et de 20 °C. Flèche haut : un degré de plus ; flèche bas : un degré de moins.")
+            .arg(kTemperatureMin)
+            .arg(kTemperatureMax));
     plat::SetSpinBox(*Text1, *VScroll1, [](int position) { return static_cast<double>(PositionBarre(position)); });
 }
 

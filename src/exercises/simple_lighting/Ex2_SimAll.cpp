@@ -176,9 +176,9 @@ void Ex2_SimAll::PeindreFond() {
 }
 
 void Ex2_SimAll::PreparerLecon() {
-    // Once per opening: reading the record again later would drop the points scored since
-    // (the danger picture, a page closing, activate the window again).
-    if (Vrok().Pilote.ModeEvaluation) ChargerPilote();
+    // The trainee's record is not read again from the disk: the one in memory is his, with
+    // the unfinished attempt this opening has just taken back, while the disk still holds
+    // it; and the settings, shared by every post, may name another post's trainee by now.
     Demande(Rang()) = false;
 }
 

@@ -207,6 +207,7 @@ protected:
         f.Nom = QStringLiteral("DUPONT");
         f.Ex1Fait = true;
         Vrok().Pilote = test::EcrireInscription(*this, 4, p, f);
+        ASSERT_TRUE(ChargerPilote());  // the program's start reads the trainee's record
     }
 };
 
@@ -685,7 +686,7 @@ TEST_F(Ex2Test, ActivationKeepsTheConductorsAndThePointsOfTheOpening) {
     preparerEvaluation();
     jusquAuCablageHorsTension();
     aLEtape(8, [this] {
-        EXPECT_EQ(u().Nom.trimmed(), QStringLiteral("DUPONT"));  // read at the first activation
+        EXPECT_EQ(u().Nom.trimmed(), QStringLiteral("DUPONT"));  // the trainee's record in play
         paire(1, 6);
         EXPECT_EQ(u().MaxSimpAll, 10);
         // A page opens over the window and closes: the window is activated again.
