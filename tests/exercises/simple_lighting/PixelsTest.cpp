@@ -33,8 +33,9 @@ protected:
         plat::SetScreenScaling(false);
         ProgrammeTest::TearDown();
     }
-    // The board alone (no lesson: the exercise is not requested) in the frame of the size
-    // given, scaled to it, off power.
+    // The board opened in the frame of the size given, scaled to it, its lesson
+    // parked on a label no row has (none of it read), the subscriber breaker opened by a
+    // click on it.
     Ex2_SimAll& planche(QSize cadrePx) {
         Cablotrix& cadre = plat::Default<Cablotrix>();
         cadre.setWindowState(0);
@@ -43,13 +44,16 @@ protected:
             Demande(5) = true;
             cadre.Show();
         }
-        // Loaded as the chain loads it (requested), never activated: no lesson runs.
+        // Opened as the open frame opens a requested exercise.
+        exercises::FenetreExercice::LireProchaineLeconDepuis(kGaree);
         Demande(2) = true;
         Ex2_SimAll& w = plat::Default<Ex2_SimAll>();
         w.Load();
-        Demande(2) = false;
+        w.Show();
+        EXPECT_TRUE(w.IsLoaded());
         w.Picture1->setEnabled(true);
-        w.modele.DisjoncteurFerme = false;
+        click(w, QStringLiteral("Image11"));
+        EXPECT_FALSE(w.modele.DisjoncteurFerme);
         return w;
     }
     // A click where terminal T is seen, its answer followed to its end.
@@ -57,12 +61,10 @@ protected:
         const plat::Control* zone =
             plat::FindControl(&w, QString::fromLatin1(BornesPlanche()[static_cast<size_t>(T - 1)].nom));
         ASSERT_TRUE(zone);
-        EXPECT_EQ(w.childAt(zone->widget()->mapTo(&w, zone->widget()->rect().center())), zone->widget()) << T;
-        zone->widget()->setFocus();
-        w.cablage().ClicBorne(T);
-        // Nothing else ticks on this board: the clock runs only while an answer has steps to come.
-        if (w.cablage().enCours()) runUntil([&w] { return !w.IsLoaded() || !w.cablage().enCours(); });
+        EXPECT_EQ(w.userClickAtPixel(zone->widget()->mapTo(&w, zone->widget()->rect().center())), zone->widget()) << T;
+        ASSERT_TRUE(runUntil([&w] { return !w.IsLoaded() || !w.cablage().enCours(); }, 20000)) << T;
     }
+    static constexpr int16_t kGaree = 999;
     pixels::Planche capturer(QSize cadrePx, const std::vector<Paire>& ordre) {
         Ex2_SimAll& w = planche(cadrePx);
         pixels::Planche p =
