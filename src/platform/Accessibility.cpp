@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
@@ -23,6 +24,18 @@ void SetAccessibleName(Control& c, const QString& name) {
     QWidget* w = c.widget();
     w->setProperty(kGivenName, true);
     for (; w; w = w->focusProxy()) w->setAccessibleName(name);
+}
+
+QString NomLisible(const QString& legende) {
+    // A dash with a blank on either side separates parts; one within a word
+    // ("va-et-vient"), a sign or a dash that starts a line does not.
+    static const QRegularExpression kSeparateur(QStringLiteral("(?<=[ \\t])-(?=[ \\t])"));
+    QString texte = legende;
+    texte.replace(kSeparateur, QStringLiteral("\x1f"));
+    QStringList parts;
+    for (const QString& p : texte.split(QChar(0x1f)))
+        if (const QString mots = p.simplified(); !mots.isEmpty()) parts << mots;
+    return parts.join(QStringLiteral(" - "));
 }
 
 // A text box goes whole, its editor with it.
@@ -43,16 +56,16 @@ public:
         if (!f->isWindow()) return QAccessible::Client;
         return f == Form::MainWindow() || qobject_cast<MdiForm*>(f) ? QAccessible::Window : QAccessible::Dialog;
     }
-    // A dialog's caption may start or end with blanks that only place it in its title
-    // bar: a screen reader reads the words. The main window keeps its caption whole.
+    // A caption may hold blanks and empty parts that only place it in its title bar (the
+    // name of a trainee not signed in): a screen reader reads the words.
     QString text(QAccessible::Text t) const override {
         const QString texte = QAccessibleWidget::text(t);
-        return t == QAccessible::Name && role() == QAccessible::Dialog ? texte.trimmed() : texte;
+        return t == QAccessible::Name && role() != QAccessible::Client ? NomLisible(texte) : texte;
     }
 };
 
-// A label that may take the focus: a button named by its text while it does (its press
-// action clicks it), plain text otherwise; an announced label is a status text.
+// A label: read as its words (see NomLisible); one that may take the focus is a button
+// while it does (its press action clicks it); an announced label is a status text.
 class InterfaceEtiquette : public QAccessibleWidget {
 public:
     explicit InterfaceEtiquette(Label* l) : QAccessibleWidget(l, QAccessible::StaticText), l_(l) {}
@@ -60,7 +73,8 @@ public:
         return bouton() ? QAccessible::Button : l_->Announced() ? QAccessible::StatusBar : QAccessible::StaticText;
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && l_->accessibleName().isEmpty()) return l_->text();
+        if (t == QAccessible::Name && l_->accessibleName().isEmpty())
+            return NomLisible(l_->buddy() ? sansLettreDAcces(l_->text()) : l_->text());
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override {
@@ -255,8 +269,7 @@ QAccessibleInterface* fabrique(const QString&, QObject* o) {
     if (auto* f = qobject_cast<Form*>(o)) return new InterfaceFenetre(f);
     if (auto* w = qobject_cast<QWidget*>(o))
         if (auto* t = dynamic_cast<TableLue*>(o)) return interfaceTable(w, t);
-    if (auto* l = dynamic_cast<Label*>(o); l && (l->property(kMayTakeFocus).toBool() || l->Announced()))
-        return new InterfaceEtiquette(l);
+    if (auto* l = dynamic_cast<Label*>(o)) return new InterfaceEtiquette(l);
     return nullptr;
 }
 
@@ -298,20 +311,25 @@ static ObservateurLecteur& observateur() {
 void SetReaderObserver(ObservateurLecteur o) { observateur() = std::move(o); }
 
 namespace interne {
-void signaler(QAccessibleEvent& e) {
+void signaler(QAccessibleEvent& e, bool aLecteur) {
     if (const ObservateurLecteur& o = observateur()) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.object());
         o(e.object(), e.type(), a ? a->text(QAccessible::Name) : QString());
     }
-    if (QAccessible::isActive()) QAccessible::updateAccessibility(&e);
+    if (aLecteur && QAccessible::isActive()) QAccessible::updateAccessibility(&e);
+}
+
+QString sansLettreDAcces(const QString& legende) {
+    QString lu;
+    for (qsizetype i = 0; i < legende.size(); ++i) {
+        if (legende[i] == QLatin1Char('&') && i + 1 < legende.size()) ++i;
+        lu += legende[i];
+    }
+    return lu;
 }
 
 void installAccessibility() { QAccessible::installFactory(fabrique); }
 
-void renewLabelInterface(Label* l) {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
-    if (a && !dynamic_cast<InterfaceEtiquette*>(a)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
-}
 }  // namespace interne
 
 }  // namespace plat

@@ -30,6 +30,13 @@ class TextBox;
 // caption or tool tip it gets afterwards.
 void SetAccessibleName(Control& c, const QString& name);
 
+// The words of a caption as a screen reader should say them: the blanks that place it
+// on the screen go, and so do the empty parts its separators leave (a window's title
+// " BRANCHOR 2   -   Mode formation   -      -   Efficacité" reads "BRANCHOR 2 - Mode
+// formation - Efficacité"). Windows, buttons and labels are read so; what they draw is
+// left as it is.
+QString NomLisible(const QString& legende);
+
 // The Tab key goes from each control to the next one in this order; the window's other
 // controls follow the last one. A multi-line text box is best left where it was made:
 // moved, it leaves its scroll bars behind in the order, and Shift+Tab then skips
@@ -81,15 +88,15 @@ public:
 };
 
 namespace interne {
-// Tells the reader (and the observer) of the event.
-void signaler(QAccessibleEvent& e);
+// Tells the reader (and the observer) of the event; the observer only when Qt sends it
+// to the reader itself (aLecteur false).
+void signaler(QAccessibleEvent& e, bool aLecteur = true);
 // The table interface of a control that is a TableLue.
 QAccessibleInterface* interfaceTable(QWidget* w, TableLue* t);
+// A caption without the '&' that marks its access letter ("&&" is a '&'), as read.
+QString sansLettreDAcces(const QString& legende);
 // Installs the window and label interfaces above, once per run.
 void installAccessibility();
-// The label's interface made again as one that may take the focus (one made before it
-// could knows nothing of that).
-void renewLabelInterface(Label* l);
 }  // namespace interne
 
 }  // namespace plat

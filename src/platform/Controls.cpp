@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "platform/Accessibility.h"
 #include "platform/Interne.h"
 
 namespace plat {
@@ -42,11 +43,18 @@ Control::Control(QWidget* self, QWidget* container, const QString& name)
 // reaches no handler.
 Control::~Control() { delete filter_; }
 
+QString interne::nomDeLegende(const QString& legende) {
+    const QString lu = sansLettreDAcces(legende);
+    const QString mots = NomLisible(lu);
+    return mots == lu ? QString() : mots;
+}
+
 void Control::nameByUse() {
     auto* b = qobject_cast<QAbstractButton*>(self_);
     if (!b || self_->property(kGivenName).toBool()) return;
-    // An empty name lets the caption speak, its access letter's '&' left out.
-    const QString name = b->text().isEmpty() ? self_->toolTip() : QString();
+    // An empty name lets the caption speak, its access letter's '&' left out; a caption
+    // padded with blanks is read as its words.
+    const QString name = b->text().isEmpty() ? self_->toolTip() : nomDeLegende(b->text());
     if (self_->accessibleName() != name) self_->setAccessibleName(name);
 }
 

@@ -189,8 +189,10 @@ protected:
 
 private:
     void fit();
-    void annoncer();
+    void annoncer(bool nomDit);
+    void montrer(bool aDire);
     bool annoncePendante_ = false;
+    bool nomDu_ = false;  // the new name is still to be sent
     QString caption_;
     int alignment_ = 0;
     bool autoSize_ = false, wordWrap_ = false;
@@ -594,7 +596,7 @@ public:
     QString Key() const { return objectName(); }
     int Index = 0;  // from 1
     QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    void setCaption(const QString& c);
     QString ToolTipText() const { return toolTip(); }
     void setToolTipText(const QString& t) { setToolTip(t); }
     bool Enabled() const { return isEnabled(); }

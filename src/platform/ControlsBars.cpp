@@ -136,6 +136,12 @@ ToolbarButton::ToolbarButton(QWidget* parent, const QString& key) : QToolButton(
     setAutoRaise(true);
 }
 
+// A caption padded to space the bar ("&Fermer  ") is read as its word.
+void ToolbarButton::setCaption(const QString& c) {
+    setText(c);
+    setAccessibleName(nomDeLegende(c));
+}
+
 Toolbar::Toolbar(QWidget* container, const QString& name) : QWidget(container), Control(this, container, name) {
     clickOnRelease_ = false;
     consumeMouse_ = false;

@@ -11,6 +11,7 @@
 #include <QProxyStyle>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Accessibility.h"
 #include "platform/Interne.h"
@@ -31,41 +32,49 @@ Label::Label(QWidget* container, const QString& name) : QLabel(container), Contr
 
 void Label::setCaption(const QString& c) {
     const bool nouveau = c != caption_;
+    // Qt tells a reader of a label's new text itself, unless the label has a name of its own.
+    const bool nomDit = c != text() && accessibleName().isEmpty();
     caption_ = c;
     setText(c);
     fit();
-    if (nouveau && Announced() && !c.trimmed().isEmpty()) {
-        annoncePendante_ = true;
-        if (isVisible()) annoncer();
-    }
+    if (nouveau && Announced() && !c.trimmed().isEmpty()) annoncer(nomDit);
 }
 
 bool Label::Announced() const { return property(kAnnounced).toBool(); }
 
-void Label::setAnnounced(bool on) {
-    if (on == Announced()) return;
-    setProperty(kAnnounced, on);
-    renewLabelInterface(this);
-}
+void Label::setAnnounced(bool on) { setProperty(kAnnounced, on); }
 
-void Label::Announce() {
+void Label::Announce() { annoncer(false); }
+
+// The reader is told of a new text once, as of a status text that appears: its name
+// changed to the text, then shown. Qt sends the name of a new text as it is set, and the
+// show of a label as it shows; only what Qt does not send goes out here (the observer is
+// told of both). A hidden label is announced as it shows.
+void Label::annoncer(bool nomDit) {
+    if (nomDit) {
+        QAccessibleEvent nom(this, QAccessible::NameChanged);
+        interne::signaler(nom, false);
+    } else {
+        nomDu_ = true;
+    }
     annoncePendante_ = true;
-    if (isVisible()) annoncer();
+    if (isVisible()) montrer(true);
 }
 
-// The reader is told of the new text as of a status text that appears: a text shown
-// (the state "showing" set anew) and its name changed to the text.
-void Label::annoncer() {
+void Label::montrer(bool aDire) {
     annoncePendante_ = false;
+    if (std::exchange(nomDu_, false)) {
+        QAccessibleEvent nom(this, QAccessible::NameChanged);
+        interne::signaler(nom);
+    }
     QAccessibleEvent montre(this, QAccessible::ObjectShow);
-    interne::signaler(montre);
-    QAccessibleEvent nom(this, QAccessible::NameChanged);
-    interne::signaler(nom);
+    interne::signaler(montre, aDire);
 }
 
 void Label::showEvent(QShowEvent* e) {
     QLabel::showEvent(e);
-    if (annoncePendante_) annoncer();
+    // Shown by the program, the label's show goes to the reader from Qt once this returns.
+    if (annoncePendante_) montrer(e->spontaneous());
 }
 
 void Label::setAlignment(int a) {
@@ -110,10 +119,6 @@ void Label::Move(int left, int top, int width, int height) {
 }
 
 void Label::setTakesFocus(bool on) {
-    if (!property(kMayTakeFocus).toBool()) {
-        setProperty(kMayTakeFocus, true);
-        renewLabelInterface(this);
-    }
     setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
     if (!on && hasFocus()) clearFocus();
     update();

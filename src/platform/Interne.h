@@ -40,12 +40,15 @@ void postFlush();
 // Font substitutions, the tick runner and the activation filter, once per run.
 void ensureSetup();
 
-// Properties of a control's widget: its accessible name was given by the window (no
-// caption or tool tip replaces it); a label may take the focus (Label::setTakesFocus).
+// A property of a control's widget: its accessible name was given by the window (no
+// caption or tool tip replaces it).
 inline constexpr char kGivenName[] = "b2GivenAccessibleName";
-inline constexpr char kMayTakeFocus[] = "b2MayTakeFocus";
 // A label whose new texts a screen reader is told of (Label::setAnnounced).
 inline constexpr char kAnnounced[] = "b2Announced";
+
+// The accessible name a button's caption calls for: empty where the caption, its access
+// letter's '&' left out, reads well as it is (Qt then reads the caption), else its words.
+QString nomDeLegende(const QString& legende);
 
 // The offscreen platform of the tests cannot stack windows and says so each time.
 inline void bringToFront(QWidget* w) {

@@ -1,17 +1,22 @@
 #include "platform/Form.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOption>
+#include <QTextEdit>
 #include <QWindow>
 
 #include <algorithm>
@@ -122,6 +127,30 @@ private:
         // An activation we asked for is still on its way: an older one arriving now is stale.
         if (r.requested && r.requested != f && r.requestedAt.isValid() && r.requestedAt.elapsed() < 1000) return;
         f->activatedBySystem();
+    }
+};
+
+// A key held with Alt is a command, never a character: when no access key took it (one
+// whose control is hidden or disabled, a letter no caption declares), the box that has
+// the keyboard does not type its letter. Qt's boxes type nothing held with Ctrl alone,
+// and keep their editing commands (copy, paste, undo).
+class FiltreCombinaisons : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!(k->modifiers() & Qt::AltModifier)) return false;
+        const QString t = k->text();
+        return !t.isEmpty() && t.at(0).isPrint() && estUneBoite(static_cast<QWidget*>(o));
+    }
+
+private:
+    static bool estUneBoite(QWidget* w) {
+        if (auto* l = qobject_cast<QLineEdit*>(w)) return !l->isReadOnly();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return !p->isReadOnly();
+        if (auto* t = qobject_cast<QTextEdit*>(w)) return !t->isReadOnly();
+        return qobject_cast<QAbstractSpinBox*>(w) != nullptr;
     }
 };
 
@@ -244,6 +273,7 @@ void ensureSetup() {
     if (qApp) {
         QApplication::setStyle(new StyleProgramme);
         qApp->installEventFilter(new ActivationFilter(qApp));  // goes with the application
+        qApp->installEventFilter(new FiltreCombinaisons(qApp));
     }
     installAccessibility();
 }

@@ -121,6 +121,8 @@ Cablotrix::Cablotrix() {
     const plat::Picture icone = plat::Picture::Load(QStringLiteral("Fenetres/Cablotrix_Icon32.png"));
     if (!icone.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icone.image())));
     setWindowState(2);
+    // Escape asks what FERMER and the close box ask, wherever the keyboard is in the frame.
+    setEscapeCloses(true);
 }
 
 void Cablotrix::Form_QueryUnload(int& Cancel, int) {

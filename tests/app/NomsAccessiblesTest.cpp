@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 #include <functional>
 #include <set>
@@ -79,6 +80,19 @@ void focusablesSansNom(QAccessibleInterface* a, const QString& fenetre, std::set
     for (int i = 0; i < a->childCount(); ++i) focusablesSansNom(a->child(i), fenetre, out);
 }
 
+// "Window/control «name»" of every node of the open windows whose name does not read as
+// words: blanks before or after it, blanks doubled, or a separator with nothing before it.
+void nomsMalLus(QAccessibleInterface* a, const QString& fenetre, std::set<std::string>& out) {
+    if (!a) return;
+    static const QRegularExpression kPartieVide(QStringLiteral("-\\s+-\\s"));
+    const QString nom = a->text(QAccessible::Name);
+    if (nom != nom.trimmed() || nom.contains(QStringLiteral("  ")) || nom.contains(kPartieVide))
+        out.insert(QStringLiteral("%1/%2 «%3»")
+                       .arg(fenetre, a->object() ? a->object()->objectName() : QStringLiteral("?"), nom)
+                       .toStdString());
+    for (int i = 0; i < a->childCount(); ++i) nomsMalLus(a->child(i), fenetre, out);
+}
+
 class NomsAccessiblesTest : public test::ProgrammeTest {
 protected:
     void SetUp() override {
@@ -92,13 +106,17 @@ protected:
             if (f->isWindow()) boutonsSansNom(QAccessible::queryAccessibleInterface(f), f->objectName(), out);
         return out;
     }
-    std::set<std::string> releves, focusables;
-    // The nameless buttons, and the nameless controls the keyboard reaches.
+    std::set<std::string> releves, focusables, malLus;
+    // The nameless buttons, the nameless controls the keyboard reaches, and the names that
+    // do not read as words.
     void relever() {
         const std::set<std::string> s = sansNom();
         releves.insert(s.begin(), s.end());
-        for (plat::Form* f : plat::Form::Forms())
-            if (f->isWindow()) focusablesSansNom(QAccessible::queryAccessibleInterface(f), f->objectName(), focusables);
+        for (plat::Form* f : plat::Form::Forms()) {
+            if (!f->isWindow()) continue;
+            focusablesSansNom(QAccessible::queryAccessibleInterface(f), f->objectName(), focusables);
+            nomsMalLus(QAccessible::queryAccessibleInterface(f), f->objectName(), malLus);
+        }
     }
 };
 
@@ -121,6 +139,7 @@ TEST_F(NomsAccessiblesTest, EveryExerciseWindowAndTheFrame) {
     }
     EXPECT_EQ(releves, std::set<std::string>{});
     EXPECT_EQ(focusables, std::set<std::string>{});
+    EXPECT_EQ(malLus, std::set<std::string>{});
 }
 
 // Every other window, as it opens: the main menu, the courses and their calculator, the
@@ -168,10 +187,11 @@ TEST_F(NomsAccessiblesTest, EveryOtherWindow) {
     }
     EXPECT_EQ(releves, std::set<std::string>{});
     EXPECT_EQ(focusables, std::set<std::string>{});
+    EXPECT_EQ(malLus, std::set<std::string>{});
 }
 
 // Each window of its own reads as a window (the main menu) or a dialog, under its title
-// (a dialog's without the blanks that pad it), or under the name it gives itself
+// (without the blanks that pad it), or under the name it gives itself
 // where its title bar says nothing (the about box) or it has none (the danger picture).
 TEST_F(NomsAccessiblesTest, WindowsReadAsWindowsUnderTheirTitles) {
     const struct {
@@ -180,7 +200,7 @@ TEST_F(NomsAccessiblesTest, WindowsReadAsWindowsUnderTheirTitles) {
         QString nom;
     } cas[] = {
         {[]() -> plat::Form& { return plat::Default<app::AAAB2>(); }, QAccessible::Window,
-         QStringLiteral(" BRANCHOR 2   -   Mode formation")},
+         QStringLiteral("BRANCHOR 2 - Mode formation")},
         {[]() -> plat::Form& {
              shell::Vrok().FichierInfo = QStringLiteral("CX_DanElec.rtf");
              return plat::Default<shell::CX_DanElec>();
@@ -268,6 +288,62 @@ TEST_F(NomsAccessiblesTest, TheHelpMenuAndTheDialogsReadWithoutSignsOrBlanks) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(&f)->text(QAccessible::Name), k.nom);
         f.Unload();
     }
+}
+
+}  // namespace
+
+namespace {
+
+QString nomLu(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The names a screen reader says where the captions are padded to place them: the signed-in
+// title, the exercise frame's title with no trainee's name, its tool bar's buttons and the
+// calculator's title strip. What is drawn keeps its blanks.
+TEST_F(NomsAccessiblesTest, PaddedCaptionsReadAsTheirWords) {
+    shell::M_Vrok2& v = shell::Vrok();
+    app::AAAB2& menu = plat::Default<app::AAAB2>();
+    menu.Show();
+    v.Pilote.ModeEvaluation = true;
+    v.DejaConnecte = true;
+    v.Utilisateur.Nom = QStringLiteral("Martin");
+    menu.Form_Activate();
+    EXPECT_NE(menu.Caption(), menu.Caption().trimmed()) << "the caption drawn keeps its blanks";
+    EXPECT_EQ(nomLu(&menu), QStringLiteral("BRANCHOR 2 - Mode évaluation - Martin"));
+    v.Pilote.ModeEvaluation = false;
+    v.DejaConnecte = false;
+    v.Utilisateur.Nom = QString();
+    menu.Form_Activate();
+
+    auto& calc = plat::Default<courses::Calculatrice>();
+    calc.Show();
+    EXPECT_TRUE(nomLu(calc.Titre).startsWith(QStringLiteral("Calculatrice"))) << nomLu(calc.Titre).toStdString();
+    EXPECT_EQ(calc.Titre->Caption(), QStringLiteral(" Calculatrice"));
+    calc.Unload();
+
+    bool lu = false;
+    at(3000, [&] {
+        shell::Cablotrix* c = shell::CadreOuvert();
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->Caption().contains(QStringLiteral("   -      -   ")));
+        const QString nom = nomLu(c);
+        EXPECT_TRUE(nom.startsWith(QStringLiteral("BRANCHOR 2 - Schéma simple allumage - Mode formation - "
+                                                  "Efficacité minimum attendue : ")) && nom.endsWith(QStringLiteral(" %")))
+            << nom.toStdString();
+        const std::pair<const char*, const char*> boutons[] = {
+            {"FERMER", "Fermer"}, {"SUITE", "Suite"}, {"AIDE", "Aide"}, {"VALIDER", "Valider"}};
+        for (const auto& [cle, nom] : boutons) {
+            QWidget* b = c->Toolbar1->Buttons(QString::fromLatin1(cle));
+            EXPECT_EQ(nomLu(b), QString::fromUtf8(nom)) << cle;
+        }
+        answerNextBox(plat::vbYes);
+        click(QStringLiteral("FERMER"));
+        lu = true;
+    });
+    shell::DemanderExercice(1);
+    ASSERT_TRUE(runUntil([&] { return lu && !shell::CadreOuvert(); }, 60000));
 }
 
 }  // namespace

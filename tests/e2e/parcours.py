@@ -11,9 +11,12 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from branchor import Echec, Session, programme_construit  # noqa: E402
 
-LEGENDE_MENU = " BRANCHOR 2   -   Mode formation"
-FERMER = "Fermer  "
-SUITE = "Suite  "
+# What a screen reader is told of the main window and of the tool bar's buttons: their
+# words; the main window's caption drawn in its title bar keeps its blanks.
+LEGENDE_MENU = "BRANCHOR 2 - Mode formation"
+TITRE_MENU = " BRANCHOR 2   -   Mode formation"
+FERMER = "Fermer"
+SUITE = "Suite"
 
 # Each exercise of the "Exercices" menu: its entry, a word of its frame's caption, its
 # first text, and how the lesson first waits for the trainee (a text that asks for a
@@ -85,7 +88,7 @@ def fermer(s, k):
 
 
 def menu_utilisable(s):
-    f = next((w for n, w in s.fenetres().items() if n.startswith(" BRANCHOR 2   -   Mode ")), None)
+    f = next((w for n, w in s.fenetres().items() if n.startswith("BRANCHOR 2 - Mode ")), None)
     return f is not None and f.get_state_set().contains(s.Atspi.StateType.ENABLED)
 
 
@@ -97,10 +100,14 @@ def premier_texte(s, k):
 # ------------------------------------------------------------------ the paths
 
 def demarrage(s):
-    """The program starts on its main menu, whose caption is whole."""
+    """The program starts on its main menu, read as the words of its caption; the caption
+    drawn in its title bar is whole."""
     f = s.fenetre(LEGENDE_MENU)
     if s.nom(f) != LEGENDE_MENU:
-        raise Echec(f"caption {s.nom(f)!r}")
+        raise Echec(f"name {s.nom(f)!r}")
+    titres = [s._x(["xdotool", "getwindowname", str(w)]).rstrip("\n") for w in s._fenetres_x()]
+    if TITRE_MENU not in titres:
+        raise Echec(f"title bars {titres!r}")
     for entree in ("Quitter", "Gestion", "Cours", "Exercices", "Test QCM", "Aide"):
         s.attendre_noeud(nom=entree, role="menu item")
 
@@ -223,7 +230,7 @@ def nommer_un_stagiaire(s, g):
     s.taper("Martin")
     s.cliquer_nom(nom="Evaluation", role="radio button", racine=g)
     s.cliquer_nom(nom="Valider", role="push button", racine=g)
-    s.fenetre(" BRANCHOR 2   -   Mode évaluation")
+    s.fenetre("BRANCHOR 2 - Mode évaluation")
 
 
 def mode_par_lecteur_d_ecran(s):
@@ -233,7 +240,7 @@ def mode_par_lecteur_d_ecran(s):
     s.action(option, "Toggle")
     s.attendre(lambda: s.coche(option), 10, "Evaluation checked")
     s.cliquer_nom(nom="Valider", role="push button", racine=g)
-    s.fenetre(" BRANCHOR 2   -   Mode évaluation")
+    s.fenetre("BRANCHOR 2 - Mode évaluation")
 
 
 def connexion(s):
@@ -252,7 +259,7 @@ def connexion(s):
     s.taper("12A")
     s.cliquer_nom(nom="OK", role="push button", racine=c)
     s.boite("Acceptation", "OK")
-    s.fenetre("Mode évaluation   -   Martin")
+    s.fenetre("Mode évaluation - Martin")
 
     s.menu("Exercices", EXERCICES[0][0])
     cadre(s, 1)
@@ -435,18 +442,24 @@ def repondre_oui(s, titre):
     s.sans_fenetre(titre)
 
 
-def au_clavier_seul(s):
-    """With the keyboard alone, from a fresh program folder: the manager chooses a password
-    and names a trainee in evaluation mode; the trainee signs in; exercise 1 is opened and
-    closed; course 1 is paged through to its evaluation, answered to its end and closed; a
-    questionnaire is run to its end; the manager chooses one for editing; Quitter."""
-    # The manager: a password, a trainee, evaluation mode.
+def mot_de_passe_choisi_au_clavier(s):
+    """Gestion, Modifier les groupes from the keyboard on a fresh folder: the manager's
+    password typed in both its boxes."""
     menu_au_clavier(s, "Gestion", "Modifier les groupes")
     s.fenetre("responsable")
     for _ in range(2):
         aller_a(s, nomme(s, role="password text"), "a password field")
         s.taper(MOT_DE_PASSE)
         s.touches("Tab")
+
+
+def au_clavier_seul(s):
+    """With the keyboard alone, from a fresh program folder: the manager chooses a password
+    and names a trainee in evaluation mode; the trainee signs in; exercise 1 is opened and
+    closed; course 1 is paged through to its evaluation, answered to its end and closed; a
+    questionnaire is run to its end; the manager chooses one for editing; Quitter."""
+    # The manager: a password, a trainee, evaluation mode.
+    mot_de_passe_choisi_au_clavier(s)
     appuyer(s, "OK")
     s.fenetre("Modification de la liste")
     aller_a(s, lambda a: s.role(a) == "text" and "code" in s.nom(a).lower(), "the first code field")
@@ -459,7 +472,7 @@ def au_clavier_seul(s):
     option = aller_a(s, nomme(s, "Evaluation", "radio button"), "Evaluation", "Down", 3)
     s.attendre(lambda: s.coche(option), 10, "Evaluation chosen")
     appuyer(s, "Valider")
-    s.fenetre(" BRANCHOR 2   -   Mode évaluation")
+    s.fenetre("BRANCHOR 2 - Mode évaluation")
 
     # The trainee signs in.
     menu_au_clavier(s, "Gestion", "Nouvel utilisateur")
@@ -472,7 +485,7 @@ def au_clavier_seul(s):
     s.fenetre("Acceptation")
     s.touches("Return")
     s.sans_fenetre("Acceptation")
-    s.fenetre("Mode évaluation   -   Martin")
+    s.fenetre("Mode évaluation - Martin")
 
     # An exercise opened and closed.
     menu_au_clavier(s, "Exercices", EXERCICES[0][0])
@@ -550,6 +563,109 @@ def questionnaire_au_clavier(s):
 # A name that says nothing: no letter nor digit, or a control's own name ("B_OK", "Text1").
 _NOM_DE_CONTROLE = re.compile(r"^(B|M|L|Text|Label|Picture|Image|Option|VScroll|List|File|Command|Check|Frame|txt|cmd|lbl)"
                               r"(_\w*|\d+|\(\d+\))$")
+
+
+def nom_du_stagiaire(s, rang):
+    """The name of the group file's trainee rang (from 1), as saved."""
+    with open(os.path.join(s.dossier, "Groupes", "GROUPE1.TZ2"), "rb") as fichier:
+        fichier.seek((rang - 1) * LONGUEUR_FICHE)
+        return fichier.read(LONGUEUR_FICHE)[3:18].decode("cp1252").rstrip()
+
+
+def ecouter(s, *types):
+    """The events of these types the program sends a screen reader from now on, as
+    (type, role, name): the list grows while pomper runs."""
+    recus = []
+
+    def recevoir(e):
+        try:
+            recus.append((e.type, s.role(e.source), s.nom(e.source)))
+        except Exception:
+            pass
+    ecouteur = s.Atspi.EventListener.new(recevoir)
+    for t in types:
+        ecouteur.register(t)
+    return recus, ecouteur
+
+
+def pomper(secondes):
+    from gi.repository import GLib
+    contexte = GLib.MainContext.default()
+    fin = time.monotonic() + secondes
+    while time.monotonic() < fin:
+        while contexte.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def touches_combinees_et_echap(s):
+    """As a keyboard-only user: in the group editor, Alt+I (the hidden password zone's
+    access key) in a trainee's name box types nothing, and Alt+V still saves the names as
+    typed; in exercise 1, Escape asks FERMER's question, "Non" (Enter) leaves the lesson
+    waiting, Escape then Alt+O close the frame; the calculator's new display is told to a
+    screen reader once."""
+    mot_de_passe_choisi_au_clavier(s)
+    s.touches("Return")
+    s.fenetre("Modification de la liste")
+    aller_a(s, lambda a: s.role(a) == "text" and "code" in s.nom(a).lower(), "the first code field")
+    s.taper("12a")
+    s.touches("Tab")
+    s.taper("Martin")
+    s.touches("Tab", "Tab")
+    s.taper("34b")
+    s.touches("Tab")
+    s.taper("Durand")
+    s.touches("alt+i")
+    boite = s.attendre(lambda: au_clavier(s), 10, "the name box with the keyboard")
+    pomper(0.5)
+    texte = s.Atspi.Text.get_text(boite, 0, -1)
+    s.capture("alt_i")
+    if texte != "Durand":
+        raise Echec(f"the name box reads {texte!r} after Alt+I")
+    s.touches("alt+v")
+    s.attendre(lambda: menu_utilisable(s), 20, "the group saved and the main menu back")
+    if nom_du_stagiaire(s, 2) != "Durand":
+        raise Echec(f"trainee 2 saved as {nom_du_stagiaire(s, 2)!r}")
+
+    menu_au_clavier(s, "Exercices", EXERCICES[0][0])
+    cadre(s, 1)
+    attendre_attente(s, 1)
+    s.touches("Escape")
+    s.fenetre("TESSAVOR")
+    s.capture("echap")
+    s.touches("Return")  # "Non", the question's default
+    s.sans_fenetre("TESSAVOR")
+    cadre(s, 1)
+    attendre_attente(s, 1)
+    s.touches("Escape")
+    s.fenetre("TESSAVOR")
+    s.touches("alt+o")
+    s.sans_fenetre(EXERCICES[0][1])
+    s.attendre(lambda: menu_utilisable(s), 20, "the main menu enabled again")
+
+    s.menu("Cours", "2 - Le circuit électrique")
+    f = s.fenetre("Le circuit électrique")
+    calc = None
+    for _ in range(12):
+        calc = next((w for n, w in s.fenetres().items() if "Calculatrice" in n), None)
+        if calc is not None:
+            break
+        s.cliquer_nom(description="Page suivante", role="push button", racine=f)
+        pomper(0.5)
+    if calc is None:
+        raise Echec("no page of course 2 brought the calculator")
+    recus, ecouteur = ecouter(s, "object:property-change:accessible-name", "object:state-changed:showing")
+    pomper(1.0)
+    del recus[:]
+    s.cliquer_nom(nom="7", role="push button", racine=calc)
+    pomper(2.0)
+    dits = [r for r in recus if r[1] == "status bar" and "7" in r[2]]
+    noms = sum(1 for r in dits if r[0] == "object:property-change:accessible-name")
+    montres = sum(1 for r in dits if r[0] == "object:state-changed:showing")
+    if (noms, montres) != (1, 1):
+        raise Echec(f"the display's new text was told {noms} time(s) by its name and {montres} by its show: {dits}")
+    ecouteur.deregister("object:property-change:accessible-name")
+    ecouteur.deregister("object:state-changed:showing")
 
 
 def nom_vide(nom):
@@ -668,6 +784,7 @@ PARCOURS = {
     "fermer_des_l_ouverture": fermer_des_l_ouverture,
     "au_clavier": au_clavier_seul,
     "noms": noms,
+    "touches_combinees": touches_combinees_et_echap,
 }
 
 

@@ -121,7 +121,7 @@ TEST_F(ClavierUtilisateursTest, EveryBoxListAndButtonIsNamed) {
         EXPECT_EQ(NomLu(control(f, QString::fromUtf8(c.controle))), QString::fromUtf8(c.nom));
         QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(&f);
         EXPECT_EQ(fenetre->role(), QAccessible::Dialog);
-        EXPECT_EQ(fenetre->text(QAccessible::Name), f.Caption().trimmed()) << "read without the blanks that place it";
+        EXPECT_EQ(fenetre->text(QAccessible::Name), f.Caption().simplified()) << "read without the blanks that place it";
         plat::Form::DiscardAll();
         boxes.clear();
     }

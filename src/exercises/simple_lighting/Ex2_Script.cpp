@@ -135,8 +135,34 @@ constexpr Etape kEtapes[] = {
 // labels may repeat (9, 11, 12, 24: they key the guide's thoughts and the tests).
 static_assert(RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 
-// The rows at which the guide thinks (AnimVisage), each second while the row is read.
-constexpr int16_t kPensees[] = {7, 8, 9, 10, 13, 14, 17, 18, 25, 27, 29, 31, 36};
+// The rows at which the guide thinks (AnimVisage), each second while the row is read;
+// at the rows that wait for the trainee to break or mend the installation, while it waits.
+enum class Pensee : uint8_t { Toujours, EnMarche, EnPanne };
+struct PenseeEtape {
+    int16_t etape;
+    Pensee quand;
+};
+constexpr PenseeEtape kPensees[] = {
+    {7, Pensee::Toujours},  {8, Pensee::Toujours},  {9, Pensee::Toujours},  {10, Pensee::Toujours},
+    {13, Pensee::Toujours}, {14, Pensee::Toujours}, {17, Pensee::Toujours}, {18, Pensee::Toujours},
+    {22, Pensee::EnMarche}, {23, Pensee::EnPanne},  {25, Pensee::Toujours}, {27, Pensee::Toujours},
+    {29, Pensee::Toujours}, {31, Pensee::Toujours}, {36, Pensee::Toujours},
+};
+// The introduction's rows: a message's time running out hides the top line only after them.
+constexpr int16_t kIntroduction[] = {0, 1, 2, 3, 4, 5, 6};
+// The wiring's rows: a message's time running out gives the top line back.
+constexpr int16_t kCablage[] = {7, 8};
+// The rows from the line of the state to the end of the wiring: that line follows the breaker.
+constexpr int16_t kEtatSuivi[] = {3, 4, 5, 6, 7, 8};
+static_assert(LabelAbsent(kEtapes, kPensees, &PenseeEtape::etape) == -1, "a thought keyed on a label no row bears");
+static_assert(LabelAbsent(kEtapes, kIntroduction) == -1 && LabelAbsent(kEtapes, kCablage) == -1 &&
+                  LabelAbsent(kEtapes, kEtatSuivi) == -1,
+              "a row watched by its label that no row bears");
+
+template <size_t N>
+bool Parmi(const int16_t (&labels)[N], int16_t n) {
+    return std::find(std::begin(labels), std::end(labels), n) != std::end(labels);
+}
 
 }  // namespace
 
@@ -189,11 +215,10 @@ void Ex2_SimAll::Masquer(uint32_t masque) {
 
 void Ex2_SimAll::Timer1_Timer() {
     const int16_t n = EtapeEnCours();
-    // At the rows that wait for the trainee to break or mend the installation, the guide
-    // thinks while it waits.
-    const bool pense = n == 22   ? modele.ToutEnMarche()
-                       : n == 23 ? !modele.ToutEnMarche()
-                                 : std::find(std::begin(kPensees), std::end(kPensees), n) != std::end(kPensees);
+    bool pense = false;
+    for (const PenseeEtape& p : kPensees)
+        if (p.etape == n)
+            pense = p.quand == Pensee::Toujours || (p.quand == Pensee::EnMarche) == modele.ToutEnMarche();
     if (mesures_) AfficherMesures();
     if (pense) AnimVisage();
     Queue();
@@ -206,8 +231,8 @@ void Ex2_SimAll::Queue() {
     if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) Image9->setVisible(false);
     if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) Visage(kVisageNeutre);
     const int16_t n = EtapeEnCours();
-    const bool cablage = n == 7 || n == 8;
-    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms) && n > 6) {
+    const bool cablage = Parmi(kCablage, n);
+    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms) && n >= 0 && !Parmi(kIntroduction, n)) {
         if (cablage)
             RetablirLigneHaut();
         else
@@ -222,7 +247,7 @@ void Ex2_SimAll::Queue() {
         c.DelaiMessageMs = 0;
     }
     // The line of the state, once said, follows the breaker until the wiring is over.
-    if (n >= 3 && n <= 8 && modele.SousTension() != sousTensionDite_) DireEtat();
+    if (Parmi(kEtatSuivi, n) && modele.SousTension() != sousTensionDite_) DireEtat();
     MontrerSpot();
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
