@@ -17,6 +17,7 @@
 #include <set>
 #include <vector>
 
+#include "../heating/Legendes.h"
 #include "exercises/impulse_relay/Planche.h"
 #include "platform/Rtf.h"
 
@@ -138,17 +139,12 @@ TEST(ImpulseRelayHallway, SwitchCaptionsStayOffTheDoors) {
 // ---------------------------------------------------------------- the wiring board
 
 TEST(ImpulseRelayBoard, NoConductorsRouteRunsOverATerminalNumber) {
-    // The numbers as the drawing places them (drawing pixels: baseline left end); a digit of
-    // the 8 px bold face is about 4.6 px wide and 6 px high.
-    QFile f(QStringLiteral(B2_APP_DIR "/Vecteurs/cx_télérupteur.gif.svg"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString svg = QString::fromUtf8(f.readAll());
-    static const QRegularExpression numero(QStringLiteral("<text x=\"([\\d.]+)\" y=\"([\\d.]+)\" class=\"num\">(\\d+)</text>"));
+    // The numbers' ink as the drawing lays them out (drawing pixels).
     std::vector<std::pair<int, QRectF>> numeros;
-    for (auto m = numero.globalMatch(svg); m.hasNext();) {
-        const auto n = m.next();
-        const double x = n.captured(1).toDouble(), y = n.captured(2).toDouble();
-        numeros.push_back({n.captured(3).toInt(), QRectF(x, y - 6, 4.6 * n.captured(3).size(), 6)});
+    for (const legendes::Legende& l : legendes::Lire(QStringLiteral("impulse_relay/telerupteur.svg")).legendes) {
+        bool nombre = false;
+        const int n = l.texte.toInt(&nombre);
+        if (nombre && n >= 1 && n <= kNbBornes) numeros.push_back({n, l.encre});
     }
     ASSERT_EQ(numeros.size(), size_t{kNbBornes});
     // A route is drawn at least 2 px wide: its middle keeps 1.5 px from every number.

@@ -5,6 +5,7 @@
 // lands on its own terminals side by side with the others of its network, clear of the
 // relay's, the lamps' and the push buttons' terminals, and apart from every conductor
 // drawn with it.
+#include "../heating/Legendes.h"
 #include "Ecran.h"
 #include "TracesEcran.h"
 
@@ -34,6 +35,18 @@ TEST_P(PlancheEcran, EveryConductorOfEveryInstallationReads) {
     QString l;
     for (const QString& x : d) l += x + "\n";
     EXPECT_TRUE(d.empty()) << "scale " << s << "\n" << l.toStdString();
+}
+
+// Every mark of the board (terminal numbers, devices' names, the breaker's and the
+// board's markings) stands at least 8 px high on the screen.
+TEST_P(PlancheEcran, EveryMarkReadsOnTheScreen) {
+    double s = 0;
+    ouvrirA(GetParam().largeur, GetParam().hauteur, [&] { s = w()->ScreenScale(); });
+    ASSERT_GT(s, 0.5);
+    const legendes::Dessin d = legendes::Lire(QStringLiteral("impulse_relay/telerupteur.svg"));
+    ASSERT_GT(d.legendes.size(), 30u);
+    for (const legendes::Legende& l : d.legendes)
+        EXPECT_GE(l.encre.height() * s, 8.0) << "scale " << s << " \"" << l.texte.toStdString() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, PlancheEcran, testing::Values(Ecran{1024, 768}, Ecran{1920, 1080}),
