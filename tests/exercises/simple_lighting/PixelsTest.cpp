@@ -8,6 +8,7 @@
 #include "exercises/simple_lighting/Planche.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
+#include "shell/Sequenceur.h"
 #include "support/ProgrammeTest.h"
 
 using namespace simple_lighting;
