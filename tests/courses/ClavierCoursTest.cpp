@@ -4,6 +4,7 @@
 // where the page stands.
 #include <QAccessible>
 #include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 
 #include "CoursFixture.h"
@@ -215,6 +216,28 @@ TEST_F(ClavierCoursTest, Course2AnswerBoxesTakeANumberTyped) {
     EXPECT_EQ(focused(), c.Text[1]);
     EXPECT_EQ(c.Text[1]->Text(), QStringLiteral("5,2"));
     EXPECT_EQ(c.VScroll[1]->valeur(), 520);
+}
+
+// A figure typed with Alt or Ctrl held is a command, never a figure: the answer box keeps
+// what the trainee typed, and its bar stays.
+TEST_F(ClavierCoursTest, Course2AnswerBoxesTakeNoFigureHeldWithAltOrCtrl) {
+    Cour2p& c = ouvrir<Cour2p>();
+    c.NumPage = 6;
+    c.AfficherPage();
+    ASSERT_EQ(focused(), c.Text[0]);
+    typeKeys(QStringLiteral("5"));
+    for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+                                          Qt::ControlModifier | Qt::AltModifier}) {
+        for (int k = Qt::Key_0; k <= Qt::Key_9; ++k) {
+            SCOPED_TRACE(QKeySequence(k | m).toString().toStdString());
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m);
+            EXPECT_EQ(c.Text[0]->Text(), QStringLiteral("5"));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma, m);
+        EXPECT_EQ(c.Text[0]->Text(), QStringLiteral("5"));
+    }
+    typeKeys(QStringLiteral("\t"));
+    EXPECT_EQ(c.VScroll[0]->valeur(), 500);
 }
 
 // The evaluation's first answer shows the keyboard's focus frame as soon as the page
