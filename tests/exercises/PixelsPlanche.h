@@ -45,6 +45,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
+#include "shell/Cablotrix.h"
+#include "shell/Chaine.h"
 
 namespace pixels {
 
@@ -146,6 +148,19 @@ inline void Roles(Planche& p, std::initializer_list<RoleFil> roles) {
             f->role = r.role;
             f->circuit = r.circuit;
         }
+}
+
+// The exercise frame at a screen's size (pixels), as a board is tried alone in it: opened
+// once, kept open by the window of rank `temoin` requested, which the test registers.
+inline shell::Cablotrix& CadreALaTaille(QSize cadrePx, int temoin = 5) {
+    shell::Cablotrix& cadre = plat::Default<shell::Cablotrix>();
+    cadre.setWindowState(0);
+    cadre.Move(0, 0, cadrePx.width() * 15, cadrePx.height() * 15);
+    if (!cadre.Visible()) {
+        shell::Demande(temoin) = true;
+        cadre.Show();
+    }
+    return cadre;
 }
 
 namespace detail {

@@ -38,13 +38,7 @@ protected:
     // parked on a label no row has (none of it read), the subscriber breaker opened by a
     // click on it.
     Ex2_SimAll& planche(QSize cadrePx) {
-        Cablotrix& cadre = plat::Default<Cablotrix>();
-        cadre.setWindowState(0);
-        cadre.Move(0, 0, cadrePx.width() * 15, cadrePx.height() * 15);
-        if (!cadre.Visible()) {
-            Demande(5) = true;
-            cadre.Show();
-        }
+        pixels::CadreALaTaille(cadrePx);
         // Opened as the open frame opens a requested exercise.
         exercises::FenetreExercice::LireProchaineLeconDepuis(kGaree);
         Demande(2) = true;

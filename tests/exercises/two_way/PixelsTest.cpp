@@ -34,13 +34,7 @@ protected:
     // The board alone (no lesson: the exercise is not requested) in the frame of the
     // size given, scaled to it, off power.
     Ex4_CabDepVV& planche(QSize cadrePx) {
-        Cablotrix& cadre = plat::Default<Cablotrix>();
-        cadre.setWindowState(0);
-        cadre.Move(0, 0, cadrePx.width() * 15, cadrePx.height() * 15);
-        if (!cadre.Visible()) {
-            Demande(5) = true;
-            cadre.Show();
-        }
+        pixels::CadreALaTaille(cadrePx);
         Ex4_CabDepVV& w = plat::Default<Ex4_CabDepVV>();
         w.Load();
         w.Picture1->setEnabled(true);
