@@ -132,7 +132,7 @@ public:
     int Rang() const;
     // The points of the action the trainee is on: the window's question or wiring sets the
     // stake, the answer boxes and the rows' answers what is won, the verdict scores them. A
-    // wiring board's outcomes are scored on them by the window's slots (BrancherReponses).
+    // wiring board's outcomes are scored on them by the window's answers (ReponsesUsuelles).
     PointsAction& points() { return points_; }
     const PointsAction& points() const { return points_; }
 
