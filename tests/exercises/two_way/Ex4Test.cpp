@@ -179,6 +179,36 @@ TEST_F(Ex4Test, AConductorLaidAgainIsAlreadyDone) {
 const QPointF kSurLaRoute[kNombreFils] = {{3650, 1000}, {4737, 1200}, {2600, 3800}, {5000, 3600}, {6890, 4100},
                                           {7250, 4000}, {7250, 4200}, {6800, 5000}, {3700, 2000}, {6000, 2100}};
 
+// The troubleshooting's buttons and bets act on what their menu offered: a caption only
+// shows it, so that a text mended in the string table (here, every caption rewritten)
+// changes nothing of what a click does.
+TEST_F(Ex4Test, TheTroubleshootingButtonsAndBetsActOnTheirOfferNotOnTheirCaption) {
+    Ex4_CabDepVV& w = planche();
+    const auto reecrire = [&w] {
+        for (plat::CommandButton* b : {w.Command1, w.Command2, w.Command3, w.Command4, w.Command5})
+            b->setCaption(QStringLiteral("?"));
+        for (plat::OptionButton* o : {w.Option10p, w.Option20p, w.Option30p}) o->setCaption(QStringLiteral("?"));
+    };
+    w.MenuRacine();
+    reecrire();
+    click("Command2");  // measure first
+    EXPECT_EQ(w.Label1->Caption(), TexteLangue(246));
+    reecrire();
+    click("Command3");  // across the left travellers
+    EXPECT_TRUE(w.Image5->isVisible());
+    EXPECT_TRUE(w.Command6->isVisible());
+    click("Command6");
+    reecrire();
+    click("Command3");  // a traveller cut
+    EXPECT_EQ(w.DiagnosticChoisi, 239);
+    EXPECT_TRUE(w.Label6->isVisible());
+    reecrire();
+    click("Option30p");
+    EXPECT_EQ(w.points().enJeu, 30);
+    click("Option20p");
+    EXPECT_EQ(w.points().enJeu, 20);
+}
+
 // The conductors the board accepts on an empty board but refuses once a rival is laid
 // (the phase and the lamp return on one common, the phase on both commons or the return
 // from both, two travellers on one traveller terminal): a miss with the page on how a
