@@ -48,6 +48,21 @@ std::string ConducteursCoupes(const QImage& avant, const QImage& apres, const QR
     return d;
 }
 
+// The meters of the junction box and of the spot, shown over the wired board (`cable`
+// before them), go on with the conductors they cover: at their pictures' edges each
+// conductor shows the very pixels the board drew, stripes in step, and inside them a
+// conductor's colour only where the board has it. (The switch's meter covers the ends of
+// conductors that land on either terminal, as the switch was wired.)
+void MesuresSurLesConducteurs(Ex2_SimAll& w, const QImage& cable) {
+    const QImage vu = w.GrabClient();
+    for (plat::Image* m : {w.Image1, w.Image3})
+        EXPECT_EQ(ConducteursCoupes(cable, vu, QRect(m->widget()->mapTo(&w, QPoint(0, 0)), m->widget()->size())), "")
+            << m->Name().toStdString();
+    // The earth conductor, green-and-yellow, under both.
+    for (const QPoint p : {QPoint(200, 45), QPoint(240, 46), QPoint(438, 106), QPoint(439, 112)})
+        EXPECT_TRUE(estTerre(vu.pixelColor(p))) << p.x() << "," << p.y();
+}
+
 class Ex2Test : public test::ProgrammeTest {
 protected:
     void SetUp() override {
@@ -803,13 +818,7 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
             if (c.mesures) {
                 const QImage cable = w.GrabClient();
                 for (const char* b : {"Command1", "Command2", "Command3"}) click(QString::fromLatin1(b));
-                // The meters of the junction box and of the spot go on with the conductors they
-                // cover: at their pictures' edges each conductor shows the very pixels the
-                // board drew, stripes in step. (The switch's meter covers the ends of
-                // conductors that land on either terminal, as the switch was wired.)
-                const QImage avecMesures = w.GrabClient();
-                for (plat::Image* m : {w.Image1, w.Image3})
-                    EXPECT_EQ(ConducteursCoupes(cable, avecMesures, QRect(m->widget()->mapTo(&w, QPoint(0, 0)), m->widget()->size())), "") << m->Name().toStdString();
+                MesuresSurLesConducteurs(w, cable);
                 EXPECT_EQ(w.points().enJeu, 10);
                 EXPECT_FALSE(w.Command2->Enabled());
                 ticks(1);
@@ -822,11 +831,6 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
                 EXPECT_EQ(zeroVolt(w.Image6), c.panne != 2);
                 for (plat::Image* i : {w.Image4, w.Image5, w.Image6}) EXPECT_TRUE(i->Visible());
                 if (c.panne == 1) grab(w, QStringLiteral("ex2_mesures.png"));
-                // The meters in the junction box and at the spot cover the earth conductor and
-                // go on with it, green-and-yellow, on the pixels the board fills.
-                const QImage vu = w.GrabClient();
-                for (const QPoint p : {QPoint(200, 45), QPoint(240, 46), QPoint(438, 106), QPoint(439, 112)})
-                    EXPECT_TRUE(estTerre(vu.pixelColor(p))) << p.x() << "," << p.y();
                 if (c.panne == 1) {
                     click(QStringLiteral("Image12"));  // the switch opened: no reading at the spot
                     ticks(1);
