@@ -78,13 +78,13 @@ struct M_Vrok2 {
     QString NomUtilisateur;           // the signed-in name, 15 characters; empty = nobody this run
     QString CodeAttendu;              // code of the user found by name (3 characters)
     bool DejaConnecte = false;        // somebody signed in during this run; never cleared
-    bool ForcerSauvegarde = false;    // a sign-in of this run: every save writes, points changed or not; never cleared
+    bool ForcerSauvegarde = false;    // set by a sign-in: every later save writes; never cleared
     QString ModeTexte;                // "Mode formation" or "Mode évaluation"
 
     // ------------------------------------------------------------ display
     QColor CouleurErreur{0, 0, 0};    // the five text colours, set by ChargerCouleurs()
     QColor CouleurQuestion{0, 0, 0};
-    QColor CouleurEnonce{0, 0, 0};
+    QColor CouleurEnonce{0, 0, 0};    // the frame's; an exercise window may give its own
     QColor CouleurConsigne{0, 0, 0};
     QColor CouleurBravo{0, 0, 0};
     int HauteurEcran = 0;             // screen size in twips, taken by the main menu
