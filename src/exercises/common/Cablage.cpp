@@ -537,11 +537,10 @@ void CablageBornes::InfoErreur(int n) {
 }
 
 void CablageBornes::DejaFait() {
-    M_Vrok2& v = Vrok();
     const int n = repondre();
     DelaiVisageMs = style.dejaDelaiVisageMs;
     peindre(n, visages::Sourire);
-    message(n, 221, v.CouleurEnonce);
+    message(n, 221, CouleurEnonceDe(*f_.form));
     DelaiMessageMs = style.dejaDelaiMessageMs;
     Son("Reflechir.wav");
     Ensuite(style.dejaPause1Ms, [this, n] {

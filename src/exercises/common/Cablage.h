@@ -388,6 +388,8 @@ public:
     // step of an answer shows or hides its text or face only while no later answer has
     // shown its own: what a trainee clicked before never cuts short what he sees now.
     int reponse() const { return reponse_; }
+    // Answer n's message is the one on show (it may hide it).
+    bool messageDe(int n) const { return message_ == n; }
 
 signals:
     // What happened, reported when it counts (once its sound is heard). The window's answers
@@ -421,9 +423,8 @@ private:
     int repondre() { return ++reponse_; }
     void message(int n, int id, const QColor& couleur, bool centre = true);
     void peindre(int n, int slot);
-    // Answer n's message is the one on show (it may hide it), or no later answer's is (it
-    // may show its own); likewise its face.
-    bool messageDe(int n) const { return message_ == n; }
+    // No later answer's message than answer n's is on show (it may show its own); likewise
+    // its face.
     bool messageLibre(int n) const { return message_ <= n; }
     bool visageLibre(int n) const { return visage_ <= n; }
     struct Suite {

@@ -23,10 +23,6 @@ namespace {
 
 // The pictures this window puts into the shared table at each load; the frame's faces
 // (11, 13, 15, 17 to 20) stay.
-struct ImageDuTableau {
-    int slot;
-    const char* fichier;
-};
 constexpr ImageDuTableau kImages[] = {
     {shell::images::Dessin, "Cablotrix2.bmp"},
     {visages::Inquiet, "CX_Visage1.bmp"},
@@ -135,7 +131,7 @@ void Ex2_SimAll::Form_Load() {
     cases().Aligner(Picture1->Width() + 40);
     Label1->setFontSize(TaillePolice);
     for (plat::Label* l : {Label2, Label4, Label5, Label6}) l->setVisible(false);
-    for (const auto& i : kImages) v.TabImages[static_cast<size_t>(i.slot)] = plat::Picture::Load(QString::fromLatin1(i.fichier));
+    ChargerImages(kImages);
 
     v.QuestionEnCours = 8;
     modele.DisjoncteurFerme = true;

@@ -261,7 +261,7 @@ void Ex4_CabDepVV::Form_Load() {
     const int gauche = Picture1->Width() + (Width() - Picture1->Width() - kLargeurBouton) / 2;
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setLeft(gauche);
     Label6->setTop(kHautPari);
-    v.CouleurEnonce = QBColor(15);
+    setCouleurEnonce(QBColor(15));
     v.QuestionEnCours = 15;
     points().enJeu = 10;
     points().gagnes = 0;
@@ -273,9 +273,9 @@ void Ex4_CabDepVV::Form_Load() {
     v.HauteurInfo = 1.0f;
     modele.LevierGauche = 1;
     cablageEnCours_ = false;
-    v.TabImages[14] = plat::Picture::Load(QStringLiteral("CX_Visage3.bmp"));
-    v.TabImages[19] = plat::Picture::Load(QStringLiteral("CX_Visage9.bmp"));
-    v.TabImages[20] = plat::Picture::Load(QStringLiteral("CX_Visage10.bmp"));
+    static constexpr ImageDuTableau kImages[] = {
+        {images::Sourire, "CX_Visage3.bmp"}, {images::Attente, "CX_Visage9.bmp"}, {images::Attente2, "CX_Visage10.bmp"}};
+    ChargerImages(kImages);
 
     Picture1->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex4_CabDepVV_Picture1.bmp")));
     Picture1->setEnabled(false);
