@@ -1,10 +1,9 @@
 // The impulse-relay wiring as a 1024 x 768 and a 1920 x 1080 screen show it, measured on
 // its pixels (PixelsPlanche.h): whole installations laid by clicks, in both click orders,
 // the push buttons in each of their layouts, fed one by one or chained, and the neutral in
-// each of its trees. Every conductor shows its role's colour; the earth, the lamp return
-// and the neutral, from the junction box and the relay to the lamps and between the
-// lamps, land side by side on their terminals, clear of the relay's, the lamps' and the
-// push buttons' terminals and of every conductor drawn with them.
+// each of its trees. Every conductor shows its role's colour, lands side by side with the
+// others of its network on its two terminals, keeps clear of every other terminal and of
+// every conductor drawn with it.
 #include "Ecran.h"
 #include "exercises/PixelsPlanche.h"
 #include "exercises/impulse_relay/Planche.h"
@@ -80,20 +79,8 @@ TEST_P(PixelsTelerupteur, TheInstallationReadsOnTheScreen) {
                                              [this](int T) { borne(T); });
         ASSERT_EQ(p.fils.size(), 14u);
         for (pixels::Fil& f : p.fils) f.role = kRoleDuReseau[Reseau(f.depart, c.installation % 8)];
-        // Every conductor in its role's colour.
-        for (const pixels::Defaut& d : pixels::Defauts(p))
-            if (d.regle == 6) ADD_FAILURE() << pixels::Liste({d}).toStdString();
-        // The earth, the lamp return and the neutral on their own, the junction box's
-        // terminals aside.
-        pixels::Planche q = p;
-        std::erase_if(q.fils, [](const pixels::Fil& f) { return f.arrivee > 13 || f.depart == 2; });
-        std::erase_if(q.zones, [](const pixels::Zone& z) { return z.numero <= 3; });
-        // The junction box's terminals stand closer than a conductor's clearance: the three
-        // neutrals that may leave 3 together run there a stroke apart, which is measured
-        // only on the drawing's tables (PlancheEcranTest).
-        std::vector<pixels::Defaut> d;
-        for (const pixels::Defaut& x : pixels::Defauts(q))
-            if (!(x.regle == 4 && x.texte.count(QStringLiteral("(3-")) == 2)) d.push_back(x);
+        // Every rule, on all 14 conductors and every terminal.
+        const std::vector<pixels::Defaut> d = pixels::Defauts(p);
         EXPECT_TRUE(d.empty()) << pixels::Liste(d).toStdString();
         mesuree = true;
     });
