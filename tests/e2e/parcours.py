@@ -303,13 +303,13 @@ def fermer_pendant_le_danger(s):
     ouvrir(s, 4)
     attendre_texte(s, "Réalisez le câblage")
     # The drawing: the node with most children (its terminals, devices and readings), 501
-    # pixels of its picture across its width; the junction box's phase terminal at (2530, 850)
+    # pixels of its picture across its width; the junction box's phase terminal at (2685, 847)
     # twips.
     dessin = s.attendre(lambda: max(s.tous("filler"), key=lambda a: a.get_child_count(), default=None), 20,
                         "the drawing")
     x, y, w, _ = s.rect(dessin)
     avant = set(fenetres_x())
-    s.clic(x + 2530 / 15 * w / 501, y + 850 / 15 * w / 501)
+    s.clic(x + 2685 / 15 * w / 501, y + 847 / 15 * w / 501)
     danger = s.attendre(lambda: next(iter(set(fenetres_x()) - avant), None), 5, "the danger picture")
     s.cliquer_nom(nom=FERMER, role="push button")
     boite = s.fenetre("TESSAVOR", 10)

@@ -11,51 +11,52 @@ using exercises::SiBloque;
 enum : int8_t { A = 0, B = 1 };
 
 // Zones on the drawing (twips); a terminal's anchor is its centre, halves rounded down.
+// The box's terminals and the lamp's lie 4 px apart, one above the other: a conductor
+// leaving one of them sideways keeps clear of its neighbours.
 constexpr Borne borne(int n, const char* nom, int16_t g, int16_t h, int16_t l, int16_t ht, int8_t cote) {
     return {static_cast<int16_t>(n), nom, g, h, l, ht, cote, static_cast<int16_t>(l / 2), static_cast<int16_t>(ht / 2)};
 }
 constexpr Borne kBornes[] = {
-    borne(BD_P, "ImgBD_P", 2410, 770, 240, 160, A),
-    borne(BD_N, "ImgBD_N", 2410, 920, 240, 160, B),
-    borne(BD_T, "ImgBD_T", 2410, 610, 240, 160, A),
+    borne(BD_P, "ImgBD_P", 2565, 765, 240, 165, A),
+    borne(BD_N, "ImgBD_N", 2565, 990, 240, 165, B),
+    borne(BD_T, "ImgBD_T", 2565, 540, 240, 165, A),
     borne(VVg_C, "ImgVVg_C", 2390, 4820, 195, 165, B),
     borne(VVg_Ng, "ImgVVg_Ng", 2380, 5320, 195, 165, A),
     borne(VVg_Nd, "ImgVVg_Nd", 2580, 5320, 195, 165, A),
     borne(VVd_C, "ImgVVd_C", 7020, 4830, 150, 150, B),
     borne(VVd_Ng, "ImgVVd_Ng", 7020, 5330, 150, 150, B),
     borne(VVd_Nd, "ImgVVd_Nd", 7210, 5320, 150, 150, B),
-    borne(Sp_P, "ImgSp_P", 4560, 1980, 150, 150, A),
-    borne(Sp_N, "ImgSp_N", 4450, 2120, 150, 150, A),
-    borne(Sp_T, "ImgSp_T", 4640, 1830, 195, 150, B),
+    borne(Sp_P, "ImgSp_P", 4665, 1965, 150, 150, A),
+    borne(Sp_N, "ImgSp_N", 4665, 2190, 150, 150, A),
+    borne(Sp_T, "ImgSp_T", 4650, 1740, 195, 150, B),
 };
 static_assert(std::size(kBornes) == kNombreBornes);
 
 // Routes, twips, each step from the end of the previous one. Two conductors that are not
 // joined never share a stretch or a point, keep clear of the terminals they do not end at,
 // and cross only at right angles away from their bends and terminals. The earth runs
-// along the top to the lamp, the neutral below it and down beside the lamp; the phase
-// leaves the box to the right, clear of the neutral terminal, crosses the neutral square
-// and goes down to either commutator's common from above; the lamp return comes up from
-// either common to the lamp's phase terminal. A commutator's travellers leave their
-// terminals sideways, the left one's to the left and the right one's to the right, so
-// that they climb clear of the common: those of the left terminals run highest, those of
-// the right terminals below them, so that only a straight pair crosses, once, beside the
-// right commutator, and all of them above the commutators' captions.
-constexpr Pas kR1[] = {{-225, 0}, {0, -1195}};
-constexpr Pas kR2[] = {{2207, 0}};
-constexpr Pas kR3[] = {{270, 0}, {0, 2950}, {-313, 0}};
-constexpr Pas kR4[] = {{270, 0}, {0, 2750}, {4295, 0}};
+// along the top and down onto the lamp's earth terminal, the neutral below it, leaving
+// the lamp's neutral terminal to the left; the phase leaves the box to the right, clear
+// of the neutral terminal, crosses the neutral square and goes down to either
+// commutator's common from above; the lamp return comes up from either common and onto
+// the side of the lamp's phase terminal, between the earth and neutral terminals. A
+// commutator's travellers leave their terminals sideways, the left one's to the left and
+// the right one's to the right, so that they climb clear of the common: those of the
+// left terminals run highest, those of the right terminals below them, so that only a
+// straight pair crosses, once, beside the right commutator, and all of them above the
+// commutators' captions.
+constexpr Pas kR1[] = {{-225, 0}, {0, -1193}};
+constexpr Pas kR2[] = {{2062, 0}};
+constexpr Pas kR3[] = {{270, 0}, {0, 2950}, {-468, 0}};
+constexpr Pas kR4[] = {{270, 0}, {0, 2750}, {4140, 0}};
 constexpr Pas kR5[] = {{-217, 0}, {0, -1402}, {4630, 0}, {0, 1405}};
 constexpr Pas kR6[] = {{-217, 0}, {0, -1402}, {5055, 0}};
 constexpr Pas kR7[] = {{0, -1202}, {4595, 0}};
 constexpr Pas kR8[] = {{0, -1202}, {4080, 0}, {0, 1205}};
-constexpr Pas kR9[] = {{0, -2902}};
-constexpr Pas kR10[] = {{0, -2805}};
+constexpr Pas kR9[] = {{0, -2862}};
+constexpr Pas kR10[] = {{0, -2865}};
 // A right traveller terminal's conductors climb from its right part, clear of the common.
 constexpr Pas kDroiteG{43, 0}, kDroiteD{30, 0};
-// The lamp return lands on the top of the lamp's phase terminal from the left, above the
-// neutral terminal, or on its bottom from the right, below the earth terminal.
-constexpr Pas kHautSp{0, -55}, kBasSp{0, 45};
 
 // A conductor blocks only itself: laid again it is "already done". Whether another one
 // may join it is the installation's rule, judged before the board.
@@ -68,7 +69,7 @@ constexpr Conducteur kConducteurs[] = {
     fil(W4_PhaseD, CPhase, kR4),    fil(W5_NgNg, CNavettes, kR5),   fil(W6_NgNd, CNavettes, kR6, {}, kDroiteD),
     fil(W7_NdNd, CNavettes, kR7, kDroiteG, kDroiteD),               fil(W8_NdNg, CNavettes, kR8, kDroiteG),
     // The lamp return is drawn from the common to the lamp.
-    fil(W9_RetourG, CRetour, kR9, {}, kHautSp),  fil(W10_RetourD, CRetour, kR10, {}, kBasSp),
+    fil(W9_RetourG, CRetour, kR9),  fil(W10_RetourD, CRetour, kR10),
 };
 static_assert(std::size(kConducteurs) == kNombreFils);
 

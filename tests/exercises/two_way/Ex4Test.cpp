@@ -176,8 +176,8 @@ TEST_F(Ex4Test, AConductorLaidAgainIsAlreadyDone) {
 // A point on each conductor's route (twips), by conductor.
 // Where two conductors that are never laid together share a stretch (the phase leaving the
 // box, a traveller leaving its terminal), each one's point lies on a stretch of its own.
-const QPointF kSurLaRoute[kNombreFils] = {{3650, 1000}, {4737, 1200}, {2600, 3800}, {5000, 3600}, {6890, 4100},
-                                          {7250, 4000}, {7250, 4200}, {6800, 5000}, {3700, 2000}, {6000, 2100}};
+const QPointF kSurLaRoute[kNombreFils] = {{3650, 1072}, {4747, 1200}, {2600, 3797}, {5000, 3597}, {6890, 4100},
+                                          {7250, 4000}, {7250, 4200}, {6800, 5000}, {3700, 2040}, {6000, 2040}};
 
 // The conductors the board accepts on an empty board but refuses once a rival is laid
 // (the phase and the lamp return on one common, the phase on both commons or the return

@@ -83,9 +83,8 @@ std::vector<std::vector<int>> Installations() {
     return r;
 }
 
-// The junction box's and the lamp's terminals touch one another: a conductor cannot leave
-// one of them clear of the next one. Away from its own terminals it keeps clear of all.
-constexpr pixels::Regles kRegles{.sortie = 6};
+// Every rule in full: each conductor leaves its terminal clear of the next one.
+constexpr pixels::Regles kRegles{};
 
 TEST_F(Ex4PixelsTest, EveryInstallationReadsAsWiredInEveryOrderAtBothSizes) {
     for (QSize cadre : {QSize(1024, 768), QSize(1920, 1080)})
@@ -107,6 +106,37 @@ TEST_F(Ex4PixelsTest, EveryInstallationReadsAsWiredInEveryOrderAtBothSizes) {
             const auto d = pixels::DefautsDesOrdres(a, b, kRegles);
             EXPECT_TRUE(d.empty()) << pixels::ListeStd(d);
         }
+}
+
+// The letters T, Ph and N of the junction box's terminals stand at least 5 free pixels
+// from every conductor, the supply's fanning out to the terminals and those laid, at both
+// sizes: read as labels of the terminals, not lost among the conductors.
+TEST_F(Ex4PixelsTest, TheBoxsLettersStandClearOfEveryConductor) {
+    const std::vector<int> fils = Installations().front();
+    std::vector<Paire> ordre;
+    for (int k : fils) ordre.push_back({kExtremites[k].depart, kExtremites[k].arrivee});
+    std::vector<legendes::Legende> lettres;
+    for (const legendes::Legende& l : legendes::Lire(QStringLiteral("two_way/cablage.svg")).legendes)
+        if (l.texte == QLatin1String("T") || l.texte == QLatin1String("Ph") || l.texte == QLatin1String("N"))
+            lettres.push_back(l);
+    ASSERT_EQ(lettres.size(), 3u);
+    // A conductor's pixel is strongly coloured; the letters, the box and its ground are greys.
+    const auto conducteur = [](QRgb c) {
+        return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) >= 60;
+    };
+    for (QSize cadre : {QSize(1024, 768), QSize(1920, 1080)}) {
+        const pixels::Planche p = capturer(cadre, ordre);
+        for (const legendes::Legende& l : lettres) {
+            const QRectF encre(l.encre.topLeft() * p.echelle, l.encre.size() * p.echelle);
+            const QRect autour = encre.toAlignedRect().adjusted(-6, -6, 6, 6) & p.image.rect();
+            double proche = 1e9;
+            for (int y = autour.top(); y <= autour.bottom(); ++y)
+                for (int x = autour.left(); x <= autour.right(); ++x)
+                    if (conducteur(p.image.pixel(x, y)))
+                        proche = std::min(proche, pixels::detail::DistanceRect(QPointF(x, y), encre.toAlignedRect()));
+            EXPECT_GE(proche - 1, 5) << l.texte.toStdString() << " at " << cadre.width() << "x" << cadre.height();
+        }
+    }
 }
 
 // Every mark of the board (captions, terminal letters, the breaker's and the board's
