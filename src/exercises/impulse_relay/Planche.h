@@ -29,8 +29,9 @@ using exercises::Issue;
 
 inline constexpr int kTailleBorne = 150;  // twips, square; the anchor is its centre
 // The terminals where three conductors land side by side (the junction box's phase and
-// neutral, the coil's command, the push buttons') are wider: at the stroke a screen gives
-// a conductor, three strokes and the gaps between them need more than 150 twips.
+// neutral, the coil's command, the push buttons') are wider, and drawn as wide: at the
+// stroke a screen gives a conductor, three strokes and the gaps between them need more
+// than 150 twips.
 inline constexpr int kTailleLarge = 240;
 inline constexpr int kCentreLarge = kTailleLarge / 2;
 
@@ -40,7 +41,7 @@ inline constexpr std::array<exercises::Borne, kNbBornes> kBornes = {{
     {1, "Image1", 1800, 255, kTailleBorne, kTailleBorne, 0, 75, 75},    // earth, junction box
     {2, "Image2", 1985, 840, kTailleLarge, kTailleLarge, 1, kCentreLarge, kCentreLarge},    // phase
     {3, "Image3", 1755, 510, kTailleLarge, kTailleLarge, 0, kCentreLarge, kCentreLarge},    // neutral
-    {4, "Image4", 1695, 1080, kTailleLarge, 270, 1, kCentreLarge, 150},  // coil, command; clear of the coil below
+    {4, "Image4", 1695, 1080, kTailleLarge, kTailleLarge, 1, kCentreLarge, kCentreLarge},  // coil, command
     {5, "Image5", 2030, 1200, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, phase in
     {6, "Image6", 1740, 1575, kTailleBorne, kTailleBorne, 2, 75, 75},   // coil, neutral
     {7, "Image7", 2010, 1575, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, switched phase out
