@@ -267,9 +267,9 @@ TEST_F(SimpleLightingAssets, StudyDevicesHaveTheirLeversAndButtonsInTheirClickZo
 struct Borne {
     double left, top, w, h;
 };
-constexpr Borne kBornes[] = {{2410, 610, 240, 160},  {2410, 770, 240, 160},  {2410, 920, 240, 160},
-                             {2430, 4800, 200, 160}, {2540, 5290, 195, 165}, {6420, 1830, 195, 165},
-                             {6360, 1980, 190, 150}, {6290, 2100, 195, 150}};
+constexpr Borne kBornes[] = {{2410, 600, 240, 165},  {2410, 870, 240, 165},  {2410, 1140, 240, 165},
+                             {2430, 4800, 200, 160}, {2540, 5290, 195, 165}, {6480, 1785, 195, 165},
+                             {6330, 2025, 195, 165}, {6180, 2265, 195, 165}};
 QRect BornePixels(const Borne& b) { return ZonePixels(b.left, b.top, b.left + b.w, b.top + b.h); }
 
 TEST_F(SimpleLightingAssets, WiringDrawingHasItsTerminalsUnderTheirZonesAndClearRoutes) {
@@ -279,12 +279,12 @@ TEST_F(SimpleLightingAssets, WiringDrawingHasItsTerminalsUnderTheirZonesAndClear
     // The six conductors as the window draws them (1 px, from anchor to anchor): off the
     // terminals, each runs over light ground, so that every wire shows.
     const std::vector<std::vector<double>> routes = {
-        {2510, 720, 6460, 720, 6460, 1870},
-        {2520, 1010, 6100, 1010, 6100, 2120, 6310, 2120},
-        {2610, 850, 2700, 850, 2700, 4700, 2520, 4700, 2520, 4810},
-        {2610, 850, 2700, 850, 2700, 4700, 2400, 4700, 2400, 5390, 2640, 5390},
-        {6400, 2000, 2850, 2000, 2850, 4810, 2520, 4810},
-        {6400, 2000, 2850, 2000, 2850, 5390, 2640, 5390},
+        {2510, 690, 6585, 690, 6585, 1830},
+        {2520, 1230, 6000, 1230, 6000, 2340, 6240, 2340},
+        {2610, 960, 2800, 960, 2800, 4700, 2520, 4700, 2520, 4810},
+        {2610, 960, 2800, 960, 2800, 5390, 2640, 5390},
+        {6420, 2100, 3000, 2100, 3000, 4880, 2520, 4880},
+        {6420, 2100, 3000, 2100, 3000, 5390, 2640, 5390},
     };
     for (const auto& route : routes) {
         QImage trace(d.size(), QImage::Format_RGB32);

@@ -10,16 +10,18 @@ namespace {
 
 enum : int8_t { A = 0, B = 1 };
 
-// Terminals: zone on the drawing (twips), anchor slot and offset of the anchor.
+// Terminals: zone on the drawing (twips), anchor slot and offset of the anchor. The
+// terminals of the box and of the spot stand six pixels apart or more, so that a
+// conductor leaving one of them keeps clear of the next.
 constexpr Borne kBornes[] = {
-    {1, "Image1", 2410, 610, 240, 160, A, 100, 110},   // earth, junction box
-    {2, "Image2", 2410, 770, 240, 160, A, 200, 80},    // phase, junction box
-    {3, "Image3", 2410, 920, 240, 160, A, 110, 90},    // neutral, junction box
+    {1, "Image1", 2410, 600, 240, 165, A, 100, 90},    // earth, junction box
+    {2, "Image2", 2410, 870, 240, 165, A, 200, 90},    // phase, junction box
+    {3, "Image3", 2410, 1140, 240, 165, A, 110, 90},   // neutral, junction box
     {4, "Image4", 2430, 4800, 200, 160, B, 90, 10},    // switch
     {5, "Image5", 2540, 5290, 195, 165, B, 100, 100},  // switch
-    {6, "Image6", 6420, 1830, 195, 165, B, 40, 40},    // earth, spot
-    {7, "Image7", 6360, 1980, 190, 150, A, 40, 20},    // phase, spot (the lamp's return)
-    {8, "Image8", 6290, 2100, 195, 150, B, 20, 20},    // neutral, spot
+    {6, "Image6", 6480, 1785, 195, 165, B, 105, 45},   // earth, spot
+    {7, "Image7", 6330, 2025, 195, 165, A, 90, 75},    // phase, spot (the lamp's return)
+    {8, "Image8", 6180, 2265, 195, 165, B, 60, 75},    // neutral, spot
 };
 
 constexpr uint32_t bit(int k) { return 1u << k; }
@@ -29,16 +31,17 @@ constexpr uint32_t bit(int k) { return 1u << k; }
 // away from their bends and terminals. The earth runs along the top to the spot, the
 // neutral below it and down to the spot's neutral from the left; the phase leaves the box
 // to the right, clear of the neutral terminal, crosses the neutral square and goes down
-// to the switch; the lamp return leaves the top of the spot's phase terminal to the left,
-// above the spot's neutral terminal, and comes down right of the phase to either switch
-// terminal, crossing the phase square when it lands on the upper one.
-constexpr Pas kRoute1_6[] = {{3950, 0}};
-constexpr Pas kRoute3_8[] = {{3580, 0}, {0, 1110}};
-constexpr Pas kRoute2_4[] = {{190, 0}, {0, 3850}, {-280, 0}};
-constexpr Pas kRoute2_5[] = {{190, 0}, {0, 4540}};
-constexpr Pas kRoute4_7[] = {{-3400, 0}, {0, 2895}};
-constexpr Pas kRoute5_7[] = {{-3400, 0}, {0, 3405}};
-constexpr Pas kHautSpot{0, -15}, kMilieu4{0, 70};
+// to the switch; the lamp return leaves the spot's phase terminal to the left, between the
+// spot's earth and neutral terminals, crosses the neutral square and comes down right of
+// the phase to either switch terminal, crossing the phase square when it lands on the
+// upper one.
+constexpr Pas kRoute1_6[] = {{4075, 0}};
+constexpr Pas kRoute3_8[] = {{3480, 0}, {0, 1110}};
+constexpr Pas kRoute2_4[] = {{190, 0}, {0, 3740}, {-280, 0}};
+constexpr Pas kRoute2_5[] = {{190, 0}, {0, 4430}};
+constexpr Pas kRoute4_7[] = {{-3420, 0}, {0, 2780}};
+constexpr Pas kRoute5_7[] = {{-3420, 0}, {0, 3290}};
+constexpr Pas kMilieu4{0, 70};
 
 // One phase conductor and one return conductor, on different switch terminals. Earth
 // and neutral placed again only end the selection; the others are refused.
@@ -47,8 +50,8 @@ constexpr Conducteur kConducteurs[] = {
     {3, 8, Neutre, kRoute3_8, bit(F3_8), bit(F3_8), SiBloque::Rien},
     {2, 4, Phase, kRoute2_4, bit(F2_4) | bit(F2_5) | bit(F4_7), bit(F2_4), SiBloque::Refus},
     {2, 5, Phase, kRoute2_5, bit(F2_4) | bit(F2_5) | bit(F5_7), bit(F2_5), SiBloque::Refus},
-    {7, 4, Retour, kRoute4_7, bit(F2_4) | bit(F4_7) | bit(F5_7), bit(F4_7), SiBloque::Refus, kHautSpot, kMilieu4},
-    {7, 5, Retour, kRoute5_7, bit(F2_5) | bit(F4_7) | bit(F5_7), bit(F5_7), SiBloque::Refus, kHautSpot},
+    {7, 4, Retour, kRoute4_7, bit(F2_4) | bit(F4_7) | bit(F5_7), bit(F4_7), SiBloque::Refus, {}, kMilieu4},
+    {7, 5, Retour, kRoute5_7, bit(F2_5) | bit(F4_7) | bit(F5_7), bit(F5_7), SiBloque::Refus},
 };
 
 constexpr Issue D{Issue::Deselection}, S{Issue::CourtCircuit}, E{Issue::TerreNeutre}, R{Issue::Refus};

@@ -108,10 +108,10 @@ TEST_F(EchelleEx2Test, TheBoardFillsALargeFrameAndAClickedTerminalIsWired) {
             // The earth conductor along its route, read in twips as at factor 1, and at least
             // 3 pixels thick where the user sees it.
             const double s = w.ScreenScale();
-            EXPECT_TRUE(terre(w.Picture1->Point(4000, 720)));
-            EXPECT_TRUE(terre(w.Picture1->Point(6460, 1300)));
+            EXPECT_TRUE(terre(w.Picture1->Point(4000, 690)));
+            EXPECT_TRUE(terre(w.Picture1->Point(6585, 1300)));
             const QImage dessin = w.Picture1->Composite();
-            const QPoint p = plat::TwipsPoint(6460, 1300, s);
+            const QPoint p = plat::TwipsPoint(6585, 1300, s);
             int verts = 0;
             for (int x = p.x() - 8; x <= p.x() + 8; ++x) verts += terre(dessin.pixelColor(x, p.y()));
             EXPECT_GE(verts, 3);

@@ -32,6 +32,37 @@ namespace {
 bool estTerre(const QColor& c) { return c == exercises::kVertTerre || c == exercises::kJauneTerre; }
 const QColor kBleu(0, 0, 255), kRouge(255, 0, 0), kOrange(255, 128, 0);
 
+// The pixels of `r` where a picture laid over the board (`apres`) does not go on with the
+// conductors of `avant`: on its edges a conductor (in a role's colour) not shown the same,
+// anywhere a conductor's colour where the board has another. One a line.
+std::string ConducteursCoupes(const QImage& avant, const QImage& apres, const QRect& r) {
+    const auto conducteur = [](const QColor& c) { return estTerre(c) || c == kBleu || c == kRouge || c == kOrange; };
+    std::string d;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const bool bord = y == r.top() || y == r.bottom() || x == r.left() || x == r.right();
+            const QColor a = avant.pixelColor(x, y), b = apres.pixelColor(x, y);
+            if (a != b && ((bord && conducteur(a)) || conducteur(b)))
+                d += QStringLiteral("%1,%2\n").arg(x).arg(y).toStdString();
+        }
+    return d;
+}
+
+// The meters of the junction box and of the spot, shown over the wired board (`cable`
+// before them), go on with the conductors they cover: at their pictures' edges each
+// conductor shows the very pixels the board drew, stripes in step, and inside them a
+// conductor's colour only where the board has it. (The switch's meter covers the ends of
+// conductors that land on either terminal, as the switch was wired.)
+void MesuresSurLesConducteurs(Ex2_SimAll& w, const QImage& cable) {
+    const QImage vu = w.GrabClient();
+    for (plat::Image* m : {w.Image1, w.Image3})
+        EXPECT_EQ(ConducteursCoupes(cable, vu, QRect(m->widget()->mapTo(&w, QPoint(0, 0)), m->widget()->size())), "")
+            << m->Name().toStdString();
+    // The earth conductor, green-and-yellow, under both.
+    for (const QPoint p : {QPoint(200, 45), QPoint(240, 46), QPoint(438, 106), QPoint(439, 112)})
+        EXPECT_TRUE(estTerre(vu.pixelColor(p))) << p.x() << "," << p.y();
+}
+
 class Ex2Test : public test::ProgrammeTest {
 protected:
     void SetUp() override {
@@ -414,12 +445,12 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
         EXPECT_EQ(u().PointsSimpAll, 40);
 
         // The routes in their colours: each from its slot-A terminal to its slot-B one.
-        EXPECT_TRUE(estTerre(pixel(4000, 720)));
-        EXPECT_TRUE(estTerre(pixel(6460, 1300)));
-        EXPECT_EQ(pixel(5000, 1010), kBleu);
-        EXPECT_EQ(pixel(6100, 1500), kBleu);
+        EXPECT_TRUE(estTerre(pixel(4000, 690)));
+        EXPECT_TRUE(estTerre(pixel(6585, 1300)));
+        EXPECT_EQ(pixel(5000, 1230), kBleu);
+        EXPECT_EQ(pixel(6000, 1500), kBleu);
         EXPECT_EQ(pixel(2800, 3000), kRouge);
-        EXPECT_EQ(pixel(4000, 1985), kOrange);
+        EXPECT_EQ(pixel(4000, 2100), kOrange);
         EXPECT_EQ(pixel(3000, 3000), kOrange);
         EXPECT_EQ(pixel(3000, 5100), kOrange);
         grab(w, QStringLiteral("ex2_cable.png"));
@@ -745,7 +776,7 @@ TEST_F(Ex2Test, ActivationKeepsTheConductorsAndThePointsOfTheOpening) {
         OuvrirInfo(QStringLiteral("CX_Inf3.rtf"), 0.61f, 1.1f);
         ASSERT_TRUE(plat::IsLoaded<CX_Info>());
         plat::Existing<CX_Info>()->Unload();
-        EXPECT_TRUE(estTerre(pixel(4000, 720)));
+        EXPECT_TRUE(estTerre(pixel(4000, 690)));
         EXPECT_EQ(u().MaxSimpAll, 10);
         EXPECT_EQ(u().PointsSimpAll, 10);
     });
@@ -785,7 +816,9 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
             EXPECT_TRUE(w.Image13->picture().isNull());  // the spot stays dark
             EXPECT_EQ(w.Command4->Caption(), QStringLiteral("Donner mon diagnostic"));
             if (c.mesures) {
+                const QImage cable = w.GrabClient();
                 for (const char* b : {"Command1", "Command2", "Command3"}) click(QString::fromLatin1(b));
+                MesuresSurLesConducteurs(w, cable);
                 EXPECT_EQ(w.points().enJeu, 10);
                 EXPECT_FALSE(w.Command2->Enabled());
                 ticks(1);
@@ -798,11 +831,6 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
                 EXPECT_EQ(zeroVolt(w.Image6), c.panne != 2);
                 for (plat::Image* i : {w.Image4, w.Image5, w.Image6}) EXPECT_TRUE(i->Visible());
                 if (c.panne == 1) grab(w, QStringLiteral("ex2_mesures.png"));
-                // The meters in the junction box and at the spot cover the earth conductor and
-                // go on with it, green-and-yellow, on the pixels the board fills.
-                const QImage vu = w.GrabClient();
-                for (const QPoint p : {QPoint(200, 47), QPoint(240, 48), QPoint(430, 106), QPoint(431, 112)})
-                    EXPECT_TRUE(estTerre(vu.pixelColor(p))) << p.x() << "," << p.y();
                 if (c.panne == 1) {
                     click(QStringLiteral("Image12"));  // the switch opened: no reading at the spot
                     ticks(1);

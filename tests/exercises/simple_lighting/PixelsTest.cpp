@@ -75,10 +75,6 @@ protected:
     }
 };
 
-// The junction box's and the spot's terminals touch one another: a conductor cannot leave
-// one of them clear of the next one. Away from its own terminals it keeps clear of all.
-constexpr pixels::Regles kRegles{.sortie = 6};
-
 TEST_F(Ex2PixelsTest, EitherInstallationReadsAsWiredInEveryOrderAtBothSizes) {
     const std::vector<int> installations[] = {{F1_6, F3_8, F2_4, F5_7}, {F1_6, F3_8, F2_5, F4_7}};
     for (QSize cadre : {QSize(1024, 768), QSize(1920, 1080)})
@@ -98,7 +94,7 @@ TEST_F(Ex2PixelsTest, EitherInstallationReadsAsWiredInEveryOrderAtBothSizes) {
             if (qEnvironmentVariableIsSet("PIXELS_DUMP"))
                 a.image.save(QStringLiteral("/tmp/ex2_%1_%2.png").arg(cadre.width()).arg(fils[2]));
             ASSERT_EQ(a.fils.size(), fils.size());
-            const auto d = pixels::DefautsDesOrdres(a, b, kRegles);
+            const auto d = pixels::DefautsDesOrdres(a, b, pixels::Regles{});
             EXPECT_TRUE(d.empty()) << pixels::ListeStd(d);
         }
 }
