@@ -150,12 +150,22 @@ inline void Roles(Planche& p, std::initializer_list<RoleFil> roles) {
         }
 }
 
-// The exercise frame at a screen's size (pixels), as a board is tried alone in it: opened
-// once, kept open by the window of rank `temoin` requested, which the test registers.
-inline shell::Cablotrix& CadreALaTaille(QSize cadrePx, int temoin = 5) {
-    shell::Cablotrix& cadre = plat::Default<shell::Cablotrix>();
+// The window manager's title bar above a maximised frame (openbox's, as the real program
+// is tried): the frame keeps the rest of the screen.
+constexpr int kBarreDeTitre = 19;
+inline QSize CadreSurLEcran(QSize ecranPx) { return {ecranPx.width(), ecranPx.height() - kBarreDeTitre}; }
+inline void PlacerCadre(shell::Cablotrix& cadre, QSize ecranPx) {
+    const QSize px = CadreSurLEcran(ecranPx);
     cadre.setWindowState(0);
-    cadre.Move(0, 0, cadrePx.width() * 15, cadrePx.height() * 15);
+    cadre.Move(0, 0, px.width() * 15, px.height() * 15);
+}
+
+// The exercise frame as the program shows it maximised on a screen of that size (pixels),
+// as a board is tried alone in it: opened once, kept open by the window of rank `temoin`
+// requested, which the test registers.
+inline shell::Cablotrix& CadreALaTaille(QSize ecranPx, int temoin = 5) {
+    shell::Cablotrix& cadre = plat::Default<shell::Cablotrix>();
+    PlacerCadre(cadre, ecranPx);
     if (!cadre.Visible()) {
         shell::Demande(temoin) = true;
         cadre.Show();

@@ -8,6 +8,7 @@
 
 #include "HeatingFixture.h"
 #include "Legendes.h"
+#include "exercises/PixelsPlanche.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ TEST_F(EchelleHeatingTest, EveryTerminalShowsAndTakesTheClickWhereItIsSeen) {
 // terminal's zone.
 TEST_F(EchelleHeatingTest, EarthMarksReadAt1024x768) {
     Cablotrix& cadre = plat::Default<Cablotrix>();
-    cadre.setWindowState(0);
-    cadre.Move(0, 0, 1024 * 15, 768 * 15);
+    pixels::PlacerCadre(cadre, {1024, 768});
     Ex9_ChauCab& w = cablage();
     const double pixels = w.ScreenScale() / 15;  // pixels on the screen per twip of the board
     const QString chemin = legendes::Source(QStringLiteral("heating/planche.svg"));
@@ -87,8 +87,7 @@ TEST_F(EchelleHeatingTest, EarthMarksReadAt1024x768) {
 // its letters at least 8 pixels high.
 TEST_F(EchelleHeatingTest, EveryCaptionReadsAt1024x768) {
     Cablotrix& cadre = plat::Default<Cablotrix>();
-    cadre.setWindowState(0);
-    cadre.Move(0, 0, 1024 * 15, 768 * 15);
+    pixels::PlacerCadre(cadre, {1024, 768});
     const double pixels = cablage().ScreenScale() / 15;
     const legendes::Dessin d = legendes::Lire(QStringLiteral("heating/planche.svg"));
     ASSERT_GT(d.legendes.size(), 40u);

@@ -31,12 +31,11 @@ const pixels::RoleFil kRolesChauffage[kNbFils] = {
 
 class PlancheDessineeTest : public heating::test_support::HeatingEcranTest {
 protected:
-    // The wiring opened in a frame of the screen's size, every conductor laid in `ordre`,
-    // captured as it goes.
+    // The wiring opened in the frame as a screen of that size shows it, every conductor laid
+    // in `ordre`, captured as it goes.
     pixels::Planche Cabler(int largeur, int hauteur, const std::vector<pixels::Paire>& ordre) {
         Cablotrix& cadre = plat::Default<Cablotrix>();
-        cadre.setWindowState(0);
-        cadre.Move(0, 0, largeur * 15, hauteur * 15);
+        pixels::PlacerCadre(cadre, {largeur, hauteur});
         Ex9_ChauCab& f = cablage();
         pixels::Planche p = pixels::Capturer(f, *f.Picture1, f.cablage(), kBornes, ordre, [&](int T) { borne(T); });
         EXPECT_TRUE(f.Complet());
