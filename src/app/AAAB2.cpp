@@ -272,7 +272,8 @@ void AAAB2::menuCour_CircElec_Click() {
 }
 
 void AAAB2::MenuDangelec_Click() {
-    Vrok().FichierInfo = QStringLiteral("CX_DanElec.rtf");
+    // The page AIDE shows next, until an exercise names its own.
+    Vrok().FichierInfo = QString::fromLatin1(PageDanger);
     montrer<CX_DanElec>();
 }
 

@@ -332,10 +332,10 @@ void QCMTZ2::ValiderReponse() {
         // A screen reader is told whether the answer was right, and the points.
         L_points->setAccessibleName((points > 0 ? QStringLiteral("Bonne réponse. ") : QStringLiteral("Mauvaise réponse. ")) +
                                     QString::number(TotalPoints) + QStringLiteral(" points"));
-        const QString texte = QStringLiteral(" ") + QString::number(TotalPoints) + QStringLiteral(" points");
-        const bool dejaLu = L_points->isVisible() && L_points->Caption() == texte;
-        L_points->setCaption(texte);
+        const bool dejaLu = L_points->isVisible() && pointsMontres_ == TotalPoints;
+        L_points->setCaption(QStringLiteral(" ") + QString::number(TotalPoints) + QStringLiteral(" points"));
         L_points->setVisible(true);
+        pointsMontres_ = TotalPoints;
         if (dejaLu) L_points->Announce();  // the same points: the verdict alone is new
     }
     if (NbReponses >= QuestionsDeLaSerie())

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/Controls.h"
 #include "platform/Services.h"
@@ -93,6 +94,7 @@ private:
     Tirage tirage_;
     bool choisi_ = false;
     bool serieTerminee_ = false;
+    std::optional<int> pointsMontres_;  // the points L_points shows (none before the first answer)
 };
 
 }  // namespace quizzes

@@ -81,7 +81,7 @@ void CX_DanElec::montrerEntiere() {
 
 void CX_DanElec::Form_Load() {
     VerrouMenu(this, true);
-    const QString nom = Vrok().FichierInfo;
+    const QString nom = QString::fromLatin1(PageDanger);
     plat::LoadRtf(nom, *RichTextBox1->document());
     if (RichTextBox1->document()->isEmpty()) RichTextBox1->setPlainText(QStringLiteral("Page introuvable : %1").arg(nom));
     montrerEntiere();

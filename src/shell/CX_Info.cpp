@@ -180,12 +180,11 @@ void CX_Info::suivreBordure() {
 }
 
 void CX_Info::disposer() {
-    const M_Vrok2& v = Vrok();
     double largeur = LargeurInfoDefaut, hauteur = HauteurInfoDefaut;
-    if (v.LargeurInfo > 0 && v.LargeurInfo < 1) {
-        largeur = plat::RoundHalfEven(largeur * static_cast<double>(v.LargeurInfo));
+    if (page_.largeur > 0 && page_.largeur < 1) {
+        largeur = plat::RoundHalfEven(largeur * static_cast<double>(page_.largeur));
         // The height follows the width as the window holds it now.
-        hauteur = plat::RoundHalfEven(largeur * static_cast<double>(v.HauteurInfo));
+        hauteur = plat::RoundHalfEven(largeur * static_cast<double>(page_.hauteur));
     }
 
     // The room the frame gives (its client area less the caption bar and the borders),
@@ -239,7 +238,7 @@ void CX_Info::disposer() {
 }
 
 void CX_Info::chargerPage() {
-    const QString nom = Vrok().FichierInfo;
+    const QString& nom = page_.fichier;
     QTextDocument& doc = *RichTextBox1->document();
     doc.setDefaultFont(RichTextBox1->font());
     plat::LoadRtf(nom, doc);
@@ -277,27 +276,34 @@ void CX_Info::Form_Unload(int&) {
     if (focus && (isAncestorOf(focus) || focus == CaseFermeture)) RendreClavierALaBarre();
 }
 
-void CX_Info::Remplacer() {
-    mettreEnPage();
-    tenirLecons(true);
-    Timer1->setEnabled(true);  // the 13.5 s count again
-    DegradeFond(*this, degrades::PageInfo);
+void CX_Info::Afficher(const PageInfo& page) {
+    page_ = page;
+    if (IsLoaded()) {
+        mettreEnPage();
+        tenirLecons(true);
+        Timer1->setEnabled(true);  // the 13.5 s count again
+        DegradeFond(*this, degrades::PageInfo);
+    }
+    Show();
 }
 
-void OuvrirInfo(const QString& fichier, float largeur, float hauteur) {
+void NommerPage(const QString& fichier, float largeur, float hauteur) {
     M_Vrok2& v = Vrok();
     v.FichierInfo = fichier;
     v.LargeurInfo = largeur;
     v.HauteurInfo = hauteur;
+}
+
+void OuvrirInfo(const QString& fichier, float largeur, float hauteur) {
+    NommerPage(fichier, largeur, hauteur);
     OuvrirInfo();
 }
 
 void OuvrirInfo() {
     // The page belongs to the frame: nothing shows while the frame is closed.
     if (!CadreOuvert()) return;
-    CX_Info& info = plat::Default<CX_Info>();
-    if (info.IsLoaded()) info.Remplacer();
-    info.Show();
+    const M_Vrok2& v = Vrok();
+    plat::Default<CX_Info>().Afficher({v.FichierInfo, v.LargeurInfo, v.HauteurInfo});
 }
 
 }  // namespace shell

@@ -15,6 +15,14 @@ class QToolButton;
 
 namespace shell {
 
+// A page and the size factors of its window: the width factor (taken when 0 < x < 1) and
+// the height as a fraction of that width.
+struct PageInfo {
+    QString fichier;  // relative to the program folder
+    float largeur = 0;
+    float hauteur = 0;
+};
+
 class CX_Info : public plat::Form {
     Q_OBJECT
 public:
@@ -35,9 +43,9 @@ public:
     void Form_Unload(int& Cancel) override;
     void Timer1_Timer();
 
-    // Shows the page now named in FichierInfo, with the current size factors, in place
-    // of the one shown, and counts the 13.5 s again.
-    void Remplacer();
+    // Shows `page`: loads the window with it, or puts it in place of the one shown and
+    // counts the 13.5 s again.
+    void Afficher(const PageInfo& page);
 
 protected:
     bool event(QEvent* e) override;
@@ -47,12 +55,16 @@ private:
     void chargerPage();
     void disposer();
     void suivreBordure();
+
+    PageInfo page_;  // the page shown
 };
 
-// Shows a page (OuvrirInfo): FichierInfo, LargeurInfo and HauteurInfo are set, then the
-// window is shown, modeless; the caller does not wait. A page asked for while the
-// window is open replaces the one shown, so the trainee always reads the explanation of
-// his last action. Without arguments it shows the page last named (toolbar AIDE).
+// Names the page that AIDE shows (FichierInfo, LargeurInfo and HauteurInfo).
+void NommerPage(const QString& fichier, float largeur, float hauteur);
+// Shows a page (OuvrirInfo): names it, then shows the window with it, modeless; the
+// caller does not wait. A page asked for while the window is open replaces the one shown,
+// so the trainee always reads the explanation of his last action. Without arguments it
+// shows the page last named with the factors last set (toolbar AIDE).
 void OuvrirInfo(const QString& fichier, float largeur, float hauteur);
 void OuvrirInfo();
 

@@ -217,7 +217,6 @@ QString DefautGroupe(const QByteArray& contenu) {
 namespace {
 
 plat::Acces lirePiloteBrut(QByteArray& octets) {
-    PrendreNumFichier();
     // One whole record, or damaged: a file cut short never reads as zeros filling the rest.
     if (plat::Acces a = plat::LireEnregistrementUnique(CheminPilote(), LongueurPilote, octets); !a) return a;
     if (const QString d = DefautPilote(octets); !d.isEmpty()) return plat::Acces::fichierEndommage(d);
@@ -247,13 +246,11 @@ plat::Acces ModifierPilote(const std::function<void(FichePilote&)>& changer, Fic
     // A manager password still in the old clear form is never written again as it
     // is: the file takes its hash.
     if (EtatDuMotDePasse(f) == EtatMotDePasse::EnClair) FixerMotDePasse(f, f.MotDePasse.texte());
-    PrendreNumFichier();
     if (plat::Acces a = plat::RemplacerFichier(CheminPilote(), kCodecPilote.encoder(f)); !a) return a;
     if (ecrit) *ecrit = f;
     return {};
 }
 plat::Acces LireUtilisateur(const QString& chemin, int numero, FicheUtilisateur& f) {
-    PrendreNumFichier();
     QByteArray b;
     if (plat::Acces a = plat::LireEnregistrement(chemin, LongueurUtilisateur, numero, b); !a) return a;
     if (const QString d = DefautUtilisateur(b); !d.isEmpty())
@@ -263,7 +260,6 @@ plat::Acces LireUtilisateur(const QString& chemin, int numero, FicheUtilisateur&
 }
 
 plat::Acces LireGroupe(const QString& chemin, std::array<FicheUtilisateur, NombreUtilisateurs>& fiches) {
-    PrendreNumFichier();
     QByteArray contenu;
     if (plat::Acces a = plat::LireFichier(chemin, contenu); !a) return a;
     if (const QString d = DefautGroupe(contenu); !d.isEmpty()) return plat::Acces::fichierEndommage(d);
@@ -276,7 +272,6 @@ plat::Acces ModifierUtilisateurs(const QString& chemin, std::span<const int> num
                                  const std::function<void(int numero, FicheUtilisateur& f)>& changer) {
     for (int k : numeros)
         if (k < 1) return plat::Acces::echec(QStringLiteral("numéro d'enregistrement %1 incorrect").arg(k));
-    PrendreNumFichier();
     // From what the file holds to the new file in place, no other post changes it.
     const plat::VerrouFichier verrou(chemin);
     if (!verrou) return verrou.acces();
@@ -434,11 +429,12 @@ bool ChargerPilote() {
     return ok;
 }
 
-bool SauverResultats() {
+bool SauverResultats(Sauvegarde quand) {
     M_Vrok2& v = Vrok();
     const int num = v.Pilote.NumUtilisateur;
     if (num < 1 || num > NombreUtilisateurs) return true;  // nobody signed in: nothing to save
-    if (!v.ForcerSauvegarde && v.PointsExercice == v.PointsAuChargement) return true;
+    const bool forcee = quand == Sauvegarde::Toujours || v.ForcerSauvegarde;
+    if (!forcee && v.PointsExercice == v.PointsAuChargement) return true;
 
     RecalculerTotaux(v.Utilisateur);
     const QString nom = v.Utilisateur.Nom.trimmed();

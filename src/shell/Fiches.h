@@ -174,10 +174,14 @@ int PourcentageEntier(int obtenu, int possible);
 // Damaged settings are named to the user and kept aside as they are
 // ("pilote.kvx.endommagé"); the program then starts as with no settings file.
 bool ChargerPilote();
+// When a save writes: only when the points changed, or whatever they are (a caller that
+// records what the points do not show: a sign-in, an exercise done).
+enum class Sauvegarde : uint8_t { SiChangee, Toujours };
 // Writes Utilisateur into the group file, then the settings (as SauverPilote), when a
-// trainee is signed in and (ForcerSauvegarde or PointsExercice differs from
-// PointsAuChargement). The totals are recomputed first.
-bool SauverResultats();
+// trainee is signed in and (`quand` is Toujours, or a sign-in of this run set
+// ForcerSauvegarde, or PointsExercice differs from PointsAuChargement). The totals are
+// recomputed first.
+bool SauverResultats(Sauvegarde quand = Sauvegarde::SiChangee);
 // Writes into the settings file what this post changed: the fields where Pilote differs
 // from PiloteLu (the signed-in trainee, a manager's choice made here...), read and written
 // under the file's lock. Every other field stays as the file holds it, another post's

@@ -31,29 +31,24 @@ void ChargerCouleurs() {
 }
 
 void ChargerVisages() {
-    struct Visage {
-        int slot;
-        const char* fichier;
-    };
     // Open eyes, at rest, frightened, thinking, eyes closed, and the two idle faces.
-    static constexpr Visage kVisages[] = {
+    static constexpr ImageDuTableau kVisages[] = {
         {images::Ouvert, "CX_Visage.bmp"},   {images::Neutre, "CX_Visage2.bmp"}, {images::Effraye, "CX_Visage4.bmp"},
         {images::Pensif, "CX_Visage6.bmp"},  {images::Ferme, "CX_Visage7.bmp"},  {images::Attente, "CX_Visage9.bmp"},
         {images::Attente2, "CX_Visage10.bmp"},
     };
-    for (const Visage& f : kVisages) Vrok().TabImages[f.slot] = plat::Picture::Load(QString::fromLatin1(f.fichier));
+    ChargerImages(kVisages);
+}
+
+void ChargerImages(std::span<const ImageDuTableau> images) {
+    for (const ImageDuTableau& i : images)
+        Vrok().TabImages[static_cast<size_t>(i.slot)] = plat::Picture::Load(QString::fromLatin1(i.fichier));
 }
 
 QString TexteLangue(int id) {
     const int langue = Vrok().Pilote.Langue;
     if (langue != 0 && HasResString(id + langue)) return LoadResString(id + langue);
     return LoadResString(id);
-}
-
-int16_t PrendreNumFichier() {
-    int16_t& n = Vrok().NumFichier;
-    n = static_cast<int16_t>(n >= 1 && n < 255 ? n + 1 : 1);
-    return n;
 }
 
 }  // namespace shell

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
@@ -49,7 +50,6 @@ struct M_Vrok2 {
     FichePilote PiloteLu;
     FicheUtilisateur Utilisateur;     // the signed-in trainee (or the cleared anonymous record)
     QString DossierGroupes;           // program folder + "/Groupes/", set by the main menu at load
-    int16_t NumFichier = 0;           // number of the last file access (a plain counter)
     QString NomFichierQCM;            // questionnaire file in use
 
     // ------------------------------------------------------------ exercise frame
@@ -67,7 +67,6 @@ struct M_Vrok2 {
     int16_t PointsExercice = 0;       // running total of the points won
     int16_t PointsAuChargement = 0;   // TotalObtenu right after the record was read
     int16_t QuestionEnCours = 0;      // question number along the whole path (panel 13)
-    QString TexteEfficacite;          // efficiency as panel 8 shows it
     QPointer<QObject> PanneauVisage;  // status panel 9 of the frame (the mood face)
 
     // ------------------------------------------------------------ pages
@@ -79,13 +78,13 @@ struct M_Vrok2 {
     QString NomUtilisateur;           // the signed-in name, 15 characters; empty = nobody this run
     QString CodeAttendu;              // code of the user found by name (3 characters)
     bool DejaConnecte = false;        // somebody signed in during this run; never cleared
-    bool ForcerSauvegarde = false;    // save even when the points are unchanged; never cleared
+    bool ForcerSauvegarde = false;    // set by a sign-in: every later save writes; never cleared
     QString ModeTexte;                // "Mode formation" or "Mode évaluation"
 
     // ------------------------------------------------------------ display
     QColor CouleurErreur{0, 0, 0};    // the five text colours, set by ChargerCouleurs()
     QColor CouleurQuestion{0, 0, 0};
-    QColor CouleurEnonce{0, 0, 0};
+    QColor CouleurEnonce{0, 0, 0};    // the frame's; an exercise window may give its own
     QColor CouleurConsigne{0, 0, 0};
     QColor CouleurBravo{0, 0, 0};
     int HauteurEcran = 0;             // screen size in twips, taken by the main menu
@@ -113,11 +112,16 @@ void ChargerCouleurs();
 // slots but Inquiet, Sourire, Decu and Suite, which the exercise windows fill).
 void ChargerVisages();
 
+// A picture of the shared table: its slot and its file, relative to the program folder.
+struct ImageDuTableau {
+    int slot;
+    const char* fichier;
+};
+// Loads each picture into its slot of TabImages.
+void ChargerImages(std::span<const ImageDuTableau> images);
+
 // The string-table text of id + Pilote.Langue; an offset for which no text exists
 // falls back to the bare id.
 QString TexteLangue(int id);
-
-// Takes the next file number into NumFichier (1 to 255, then round again) and returns it.
-int16_t PrendreNumFichier();
 
 }  // namespace shell

@@ -16,7 +16,6 @@ namespace shell {
 namespace {
 
 int16_t g_derniereQuestion = 0;  // of the exercise in play
-int g_exerciceEnJeu = 0;         // the row of the chain last opened
 int g_retourNormal = 0;          // pending return of the neutral face
 
 struct Paire {
@@ -45,10 +44,12 @@ constexpr Humeur kHumeurs[] = {
 
 const Paire& paire(Famille f) { return kFamilles[static_cast<int>(f)]; }
 
-// The chain's row of the exercise in play when it scores into `famille`.
+// The exercise in play that scores into `famille`: the row of that family whose window is
+// loaded (one at a time: the chain closes a window before it opens the next).
 const Exercice* enJeuDans(Famille famille) {
-    const Exercice* e = ExerciceDuRang(g_exerciceEnJeu);
-    return e && e->famille == famille ? e : nullptr;
+    for (const Exercice& e : Chaine)
+        if (e.famille == famille && ExerciceCharge(e.rang)) return &e;
+    return nullptr;
 }
 
 // A record written before attempts were kept: see ReprendreTentative.
@@ -104,7 +105,6 @@ void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes) {
 }
 
 void CommencerTentative(int exercice) {
-    g_exerciceEnJeu = exercice;
     g_derniereQuestion = 0;
     ReprendreTentative(exercice);
 }
@@ -150,8 +150,7 @@ void NoterQuestion(int16_t enJeu, int16_t gagnes) {
 }
 
 void AfficherScore() {
-    M_Vrok2& v = Vrok();
-    FicheUtilisateur& u = v.Utilisateur;
+    FicheUtilisateur& u = Vrok().Utilisateur;
     const auto total = plat::SumInt16Checked({u.PointsChauf, u.PointsSimpAll, u.PointsTel, u.PointsVV});
     if (!total) return;  // out of range: the panels keep their last values
     u.TotalObtenu = *total;
@@ -166,9 +165,7 @@ void AfficherScore() {
         if (u.EfficaciteBarre > 1.0f) u.EfficaciteBarre = 1.0f;
         pourcent = static_cast<int>(std::floor(u.EfficaciteBarre * 100.0f));
     }
-    v.TexteEfficacite = (pourcent >= 0 ? QStringLiteral(" ") : QString()) + QString::number(pourcent) +
-                        QStringLiteral(" %");
-    EcrirePanneau(8, v.TexteEfficacite);
+    EcrirePanneau(8, (pourcent >= 0 ? QStringLiteral(" ") : QString()) + QString::number(pourcent) + QStringLiteral(" %"));
     EcrirePanneau(6, QString::number(u.TotalObtenu));
 }
 
@@ -183,7 +180,6 @@ int DerniereQuestionNotee() { return g_derniereQuestion; }
 
 void ReinitialiserNotation() {
     g_derniereQuestion = 0;
-    g_exerciceEnJeu = 0;
     if (g_retourNormal) plat::Pump::instance().cancel(g_retourNormal);
     g_retourNormal = 0;
 }

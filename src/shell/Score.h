@@ -13,13 +13,13 @@ namespace shell {
 
 // One scored action, `enJeu` points at stake and `gagnes` won: the family's stake +=
 // enJeu and its winnings += gagnes (held at the 16-bit limits), and the same to the
-// attempt of the exercise in play when it scores into that family (the chain's row);
-// then NoterQuestion.
+// attempt of the exercise in play when it scores into that family (the chain's row of that
+// family whose window is loaded); then NoterQuestion.
 void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes);
 
-// An exercise opens (the sequencer, once per opening of its window): it is the exercise
-// in play, the once-per-question rule starts again for it, and its last attempt, which
-// never ended if it opens again, is taken back (ReprendreTentative). No attempt is ever
+// An exercise opens (the sequencer, once per opening of its window): the once-per-question
+// rule starts again for it, and its last attempt, which never ended if it opens again, is
+// taken back (ReprendreTentative). No attempt is ever
 // counted twice, whatever the state of the other exercises of its family.
 void CommencerTentative(int exercice);
 // Takes the attempt of `exercice` (its row of the chain) off its family's pair and the
@@ -43,7 +43,7 @@ void NoterQuestion(int16_t enJeu, int16_t gagnes);
 
 // TotalObtenu from the four families; EfficaciteBarre = TotalObtenu / TotalPossible
 // (when something was at stake), at most 1; status panel 6 shows the points and
-// panel 8 the efficiency in whole percent (TexteEfficacite: " 70 %", "-50 %").
+// panel 8 the efficiency in whole percent (" 70 %", "-50 %").
 void AfficherScore();
 
 // Status panel 9's picture: the image of the frame's ImageList1 under that key
@@ -55,7 +55,7 @@ constexpr int DureeVisageHumeur = 500;
 
 // The last question number scored in the exercise in play (0 as it opens).
 int DerniereQuestionNotee();
-// Forgets it and the exercise in play (between tests).
+// Forgets it (between tests).
 void ReinitialiserNotation();
 
 }  // namespace shell

@@ -39,8 +39,7 @@ int premiereLigneDemandee() {
 }
 
 // The opening that waits for the main menu's action to return.
-bool g_differer = false;  // set while the menu's request shows the frame
-int g_ouverture = 0;      // the pump's id of the opening waiting, 0 when none
+int g_ouverture = 0;  // the pump's id of the opening waiting, 0 when none
 // How often an opening that finds a handler running looks again.
 constexpr uint32_t kReessaiMs = 50;
 
@@ -156,10 +155,8 @@ QString LegendeCadre(int rang) {
 void LancerExercice() {
     Cablotrix* cadre = CadreOuvert();
     if (!cadre || cadre->FermetureEnCours()) return;
-    if (g_differer) {
-        planifierOuverture(0);
-        return;
-    }
+    // An opening on its way (the main menu's, after its action) is the one that opens.
+    if (g_ouverture) return;
 
     // Windows that are not open start fresh at their next opening.
     for (const Exercice& l : Chaine)
@@ -207,10 +204,13 @@ void DemanderExercice(int rang, Lancement lancement) {
     v.Utilisateur.EtapeParcours = l->etapeMenu;
     Demande(rang) = true;
     if (l->entreeSiCadreFerme && v.MdiCharge) return;
-    const bool differer = g_differer;
-    g_differer = lancement == Lancement::ApresLAppel;
+    // Asked for after the call, the opening is on its way before the frame shows, so the
+    // frame's activation leaves it to come; asked for now, no earlier one holds it back.
+    if (lancement == Lancement::ApresLAppel)
+        planifierOuverture(0);
+    else
+        oublierOuverture();
     plat::Default<Cablotrix>().Show();
-    g_differer = differer;
 }
 
 void FinExercice(int rang) {
@@ -242,10 +242,7 @@ void FinExercice(int rang) {
         u.EtapeParcours = l.etapeFin;
         // Written whatever the points: a lesson that scores nothing (the impulse-relay
         // study) must still reach the file as done, or it is offered again after a restart.
-        const bool forcer = v.ForcerSauvegarde;
-        v.ForcerSauvegarde = true;
-        SauverResultats();
-        v.ForcerSauvegarde = forcer;
+        SauverResultats(Sauvegarde::Toujours);
         if (l.questionApres >= 0) v.QuestionEnCours = l.questionApres;
     }
     if (l.entreeFinie == EntreeFinie::Toujours || (l.entreeFinie == EntreeFinie::SiReussi && reussi))

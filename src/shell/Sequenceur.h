@@ -71,7 +71,9 @@ EntreeFenetre FenetreDe() {
 // (when the row's window is open already only the caption is set). Windows that are
 // not open are discarded first, so that every opening starts fresh (but those of the
 // rows that keep their window). Each opening starts the exercise's attempt
-// (CommencerTentative): an earlier one it left unfinished is taken back.
+// (CommencerTentative): an earlier one it left unfinished is taken back. While an opening
+// asked for after the main menu's call waits (OuvertureEnAttente), that one opens: this
+// call does nothing.
 void LancerExercice();
 
 // When the window of an exercise requested by DemanderExercice opens.

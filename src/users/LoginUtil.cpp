@@ -281,8 +281,9 @@ void LoginUtil::cmdOK_Click() {
     v.Pilote.FichierGroupe = FichierTrouve;
     v.Pilote.NumUtilisateur = NumTrouve;
     v.NomUtilisateur = UtilisateurTrouve.Nom.texte();
+    // This save names the new trainee in the settings; every later one of the run writes too.
     v.ForcerSauvegarde = true;
-    SauverResultats();
+    SauverResultats(Sauvegarde::Toujours);
     plat::MsgBox(QStringLiteral("Parfait, vous pouvez réaliser les exercices."), plat::vbOKOnly,
                  QStringLiteral("Acceptation"));
     // A copy: the follow-up may open this window again with another one.

@@ -398,6 +398,28 @@ TEST_F(AAAB2Test, ExerciseEntryReturnsBeforeTheLessonWhichRunsFromTheEventLoop) 
     }
 }
 
+// The frame activated again while the exercise chosen waits to open (a window in front
+// of it closed by another window's handler) leaves the opening to come: the lesson never
+// starts inside that handler.
+TEST_F(AAAB2Test, TheFrameActivatedWhileTheExerciseWaitsLeavesItToTheEventLoop) {
+    EnregistrerFenetreExercice(7, FenetreDe<LeconFactice>());
+    lecon = {};
+    Vrok().Suite = false;
+    ouvrirMenu();
+    at(5000, [] { Vrok().Suite = true; });
+    chooseMenu("M_Ex7_thermostat");
+    ASSERT_TRUE(OuvertureEnAttente());
+    plat::Form& devant = plat::Default<FenetreDevant>();
+    devant.Show();
+    plat::Default<AAAB2>().guarded([&] { devant.Unload(); });
+    EXPECT_EQ(lecon.debuts, 0);
+    EXPECT_TRUE(OuvertureEnAttente());
+    ASSERT_TRUE(runUntil([] { return lecon.debuts > 0; }, 1000));
+    EXPECT_FALSE(lecon.sousUnAutreGestionnaire);
+    EXPECT_TRUE(runUntil([] { return lecon.finie; }, 10000));
+    CadreOuvert()->Fermer();
+}
+
 // The frame closed (FERMER, "Oui") before the exercise chosen has opened: nothing opens
 // after, and the menu is free again.
 TEST_F(AAAB2Test, FrameClosedBeforeTheExerciseOpensOpensNothing) {

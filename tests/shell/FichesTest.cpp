@@ -160,13 +160,16 @@ TEST(Fiches, GroupFileNames) {
 }
 
 TEST_F(Dossier, SaveWritesOnlyWhenSomeoneIsSignedInAndSomethingChanged) {
-    const struct { int num; bool forcer; int16_t points, auChargement; bool ecrit; } cas[] = {
-        {0, true, 5, 0, false},      // nobody signed in
-        {4, false, 7, 7, false},     // points unchanged since loading
-        {4, true, 7, 7, true},       // after a sign-in every call writes
-        {4, false, 0, 150, true},    // 0 won since a reset differs from the 150 loaded
-        {21, true, 5, 0, false},     // no such record: nobody
-        {-1, true, 5, 0, false},
+    using enum Sauvegarde;
+    const struct { int num; bool forcer; Sauvegarde quand; int16_t points, auChargement; bool ecrit; } cas[] = {
+        {0, true, SiChangee, 5, 0, false},    // nobody signed in
+        {4, false, SiChangee, 7, 7, false},   // points unchanged since loading
+        {4, true, SiChangee, 7, 7, true},     // after a sign-in every call writes
+        {4, false, SiChangee, 0, 150, true},  // 0 won since a reset differs from the 150 loaded
+        {21, true, SiChangee, 5, 0, false},   // no such record: nobody
+        {-1, true, SiChangee, 5, 0, false},
+        {4, false, Toujours, 7, 7, true},     // the caller's save writes, points unchanged
+        {0, false, Toujours, 7, 7, false},    // nobody signed in, whoever asks
     };
     for (const auto& c : cas) {
         QFile::remove(chemin("pilote.kvx"));
@@ -178,9 +181,10 @@ TEST_F(Dossier, SaveWritesOnlyWhenSomeoneIsSignedInAndSomethingChanged) {
         v.PointsExercice = c.points;
         v.PointsAuChargement = c.auChargement;
         v.Utilisateur = stagiaire();
-        EXPECT_TRUE(SauverResultats()) << c.num;
+        EXPECT_TRUE(SauverResultats(c.quand)) << c.num;
         EXPECT_EQ(QFileInfo::exists(chemin("Groupes/GROUPE1.TZ2")), c.ecrit) << c.num;
         EXPECT_EQ(QFileInfo::exists(chemin("pilote.kvx")), c.ecrit) << c.num;
+        EXPECT_EQ(v.ForcerSauvegarde, c.forcer) << c.num;  // a forced save forces no later one
         if (!c.ecrit) continue;
         const QByteArray g = contenu("Groupes/GROUPE1.TZ2");
         ASSERT_EQ(g.size(), 4 * 326);

@@ -122,10 +122,3 @@ TEST_F(EtatPartage, TexteLangueAddsTheOffsetAndFallsBackToTheBareId) {
     EXPECT_EQ(TexteLangue(422), LoadResString(422));
 }
 
-TEST_F(EtatPartage, FileNumbersCountAndGoRound) {
-    EXPECT_EQ(PrendreNumFichier(), 1);
-    EXPECT_EQ(PrendreNumFichier(), 2);
-    EXPECT_EQ(Vrok().NumFichier, 2);
-    Vrok().NumFichier = 255;
-    EXPECT_EQ(PrendreNumFichier(), 1);
-}

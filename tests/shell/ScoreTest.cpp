@@ -66,7 +66,6 @@ TEST_F(ScoreTest, EfficiencyInWholePercent) {
         SCOPED_TRACE(testing::Message() << c.gagnes << " of " << c.enJeu);
         Vrok().Utilisateur = FicheUtilisateur{};
         noter(static_cast<int16_t>(100 + c.gagnes), c.enJeu, c.gagnes, Famille::SimpleAllumage);
-        EXPECT_EQ(Vrok().TexteEfficacite, c.texte);
         EXPECT_EQ(TextePanneau(8), c.texte);
         EXPECT_EQ(TextePanneau(6), QString::number(c.gagnes));
         EXPECT_FLOAT_EQ(Vrok().Utilisateur.EfficaciteBarre, c.barre);
@@ -183,6 +182,6 @@ TEST_F(ScoreTest, SumsOutOfRangeLeaveTheirTotals) {
 TEST_F(ScoreTest, ScoringWithTheFrameClosedTouchesOnlyTheRecord) {
     noter(1, 10, 10);
     EXPECT_EQ(Vrok().Utilisateur.TotalObtenu, 10);
-    EXPECT_EQ(Vrok().TexteEfficacite, " 100 %");
+    EXPECT_FLOAT_EQ(Vrok().Utilisateur.EfficaciteBarre, 1.0f);
     advance(DureeVisageHumeur * 2);  // the face's return finds no frame: nothing happens
 }

@@ -296,6 +296,27 @@ TEST_F(SequenceurTest, MenuEntryRequestsItsExercise) {
     EXPECT_EQ(compteurs[1].crees, 1);
 }
 
+// An exercise done is written whatever its points; the saves after it write only what
+// changed: its forcing ends with its own save.
+TEST_F(SequenceurTest, AnExerciseDoneForcesItsOwnSaveOnly) {
+    M_Vrok2& v = Vrok();
+    v.Pilote.NumUtilisateur = 3;
+    v.Pilote.FichierGroupe = QStringLiteral("../nulle-part.TZ2");  // each save shows a box
+    lecons[4] = [] {
+        Vrok().QuestionEnCours = 22;
+        FinExercice(4);
+    };
+    ouvrirSur(4);
+    ASSERT_TRUE(v.Utilisateur.Ex4Fait);
+    EXPECT_EQ(boitesDeSauvegarde(), 1);
+    ASSERT_NE(CadreOuvert(), nullptr);
+    answerNextBox(plat::vbYes);
+    click("FERMER");
+    EXPECT_EQ(CadreOuvert(), nullptr);
+    EXPECT_EQ(boitesDeSauvegarde(), 1);  // the points did not change: the frame writes nothing
+    EXPECT_FALSE(v.ForcerSauvegarde);
+}
+
 TEST_F(SequenceurTest, LastExerciseDoneClosesTheFrameAndSavesTwice) {
     M_Vrok2& v = Vrok();
     v.Pilote.NumUtilisateur = 3;

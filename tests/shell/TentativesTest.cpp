@@ -121,6 +121,25 @@ TEST_F(TentativesTest, OnlyTheExerciseOpenedGivesBackItsAttempt) {
     EXPECT_EQ(u.PointsSimpAll, 10);
 }
 
+// Points land in the attempt of the exercise whose window is open as they are scored: none
+// while no exercise of the family is open, whichever opened last.
+TEST_F(TentativesTest, PointsScoredWithNoExerciseOpenJoinNoAttempt) {
+    FicheUtilisateur& u = Vrok().Utilisateur;
+    scorer(1, {{10, 10}});
+    ouvrirSur(1);
+    fermer();
+    ASSERT_EQ(u.MaxSimpAll, 10);
+    Vrok().QuestionEnCours = 50;
+    CompterPoints(Famille::SimpleAllumage, 20, 20);
+    EXPECT_EQ(EnJeuTentative(u, 1), 10);
+    EXPECT_EQ(GagnesTentative(u, 1), 10);
+    // The study opened again gives back its own attempt only.
+    scorer(1, {});
+    ouvrirSur(1);
+    EXPECT_EQ(u.MaxSimpAll, 20);
+    EXPECT_EQ(u.PointsSimpAll, 20);
+}
+
 // Saved by the frame's closing and read again by a new run: the attempt is still known,
 // and the group file never holds it twice.
 TEST_F(TentativesTest, AnAttemptLeftInAnEarlierRunIsTakenBackToo) {

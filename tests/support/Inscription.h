@@ -3,6 +3,7 @@
 // sample group of the test's program folder.
 //
 //   test::Inscrire(*this, 4, fiche);                       // in memory, as the sign-in leaves it
+//   test::InscrireStagiaire(*this);                         // DUPONT, trainee 4, likewise
 //   Vrok().Pilote = test::EcrireInscription(*this, 4, p, fiche);  // the files a former run left
 //   test::EcrireFiche(*this, 1, fiche);                     // a record of the group, nobody signed in
 //   EXPECT_TRUE(test::FicheDuGroupe(4).Ex1Fait);            // the record the group file holds now
@@ -28,6 +29,15 @@ inline void Inscrire(const AppTest& t, int numero, const shell::FicheUtilisateur
     v.Utilisateur = fiche;
     v.NomUtilisateur = fiche.Nom.texte();
     v.ForcerSauvegarde = true;
+}
+
+// The trainee the lessons' tests sign in: record 4 of GROUPE1.TZ2, DUPONT, code DUP.
+inline constexpr int kStagiaire = 4;
+// `fiche`, under DUPONT's name and code, signed in as trainee kStagiaire (Inscrire).
+inline void InscrireStagiaire(const AppTest& t, shell::FicheUtilisateur fiche = {}) {
+    fiche.Nom = QStringLiteral("DUPONT");
+    fiche.Code = QStringLiteral("DUP");
+    Inscrire(t, kStagiaire, fiche);
 }
 
 // Record `numero` of GROUPE1.TZ2 in the test's program folder written as `fiche`; nobody
@@ -56,5 +66,7 @@ inline shell::FicheUtilisateur FicheDuGroupe(int numero) {
     EXPECT_TRUE(shell::LireUtilisateur(shell::CheminGroupe(kGroupeEssai), numero, f).ok);
     return f;
 }
+// Trainee kStagiaire's record as the group file holds it now.
+inline shell::FicheUtilisateur FicheStagiaire() { return FicheDuGroupe(kStagiaire); }
 
 }  // namespace test

@@ -30,12 +30,53 @@ constexpr int kDureeDanger = 5000;
 // window is closing, so that closing cuts them short within a beat.
 constexpr uint32_t kVeilleMs = 50;
 
+constexpr uint8_t BitAccord(Accord::Genre g) { return static_cast<uint8_t>(1u << g); }
+constexpr uint8_t kTousAccords = 0x1f;
+
+constexpr Accord::Genre AccordBloque(SiBloque b) {
+    switch (b) {
+        case SiBloque::Refus: return Accord::Refus;
+        case SiBloque::DejaFait: return Accord::DejaFait;
+        case SiBloque::Rien: break;
+    }
+    return Accord::Rien;
+}
+
+using E = Evenement;
+constexpr Evenements kAucun = 0;
+
+// What each answer of the pair table reports; a conductor named is its judge's to say.
+constexpr Evenements EvenementsIssue(Issue::Genre g) {
+    switch (g) {
+        case Issue::Refus: return Bit(E::PaireRefusee);
+        case Issue::CourtCircuit: return Bit(E::CourtCircuit);
+        case Issue::TerreNeutre: return Bit(E::TerreNeutre);
+        case Issue::Info: return Bit(E::PageErreur);
+        case Issue::DejaFait: return Bit(E::DejaFait);
+        case Issue::Erreur: return Bit(E::Erreur);
+        case Issue::Selection: case Issue::Deselection: case Issue::Fil: break;
+    }
+    return kAucun;
+}
+
+// What each answer of the judge to a conductor reports (bit g: Accord genre g).
+Evenements EvenementsAccords(uint8_t accords) {
+    constexpr Evenements kPar[] = {Bit(E::ConducteurPose), kAucun, Bit(E::PaireRefusee), Bit(E::DejaFait),
+                                   Bit(E::PageErreur)};
+    Evenements e = 0;
+    for (int g = 0; g < 5; ++g)
+        if ((accords >> g) & 1u) e |= kPar[g];
+    return e;
+}
+
 }  // namespace
 
 CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
                              std::span<const Issue> paires, std::vector<const QColor*> couleurs,
                              std::span<const PageErreur> pages)
     : CablageBornes(f, bornes, Juge{}, pages) {
+    paires_ = paires;
+    conducteurs_ = conducteurs;
     const size_t n = bornes.size();
     juge_.issue = [this, n, paires](int P, int T) {
         Issue i = paires[static_cast<size_t>(P - 1) * n + static_cast<size_t>(T - 1)];
@@ -51,8 +92,16 @@ CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span
                 case SiBloque::Rien: return Accord{Accord::Rien};
             }
         }
+        if (regle.refuse && regle.refuse(k)) return Accord{Accord::Info, regle.page};
         poses_ |= c.marques;
         return Accord{Accord::Pose};
+    };
+    juge_.accords = [this, conducteurs](int k) {
+        const Conducteur& c = conducteurs[static_cast<size_t>(k)];
+        uint8_t a = BitAccord(Accord::Pose);
+        if (c.bloquants != 0) a |= BitAccord(AccordBloque(c.siBloque));
+        if (regle.refuse && (!regle.peutRefuser || regle.peutRefuser(k))) a |= BitAccord(Accord::Info);
+        return a;
     };
     juge_.dessin = [this, conducteurs, couleurs = std::move(couleurs)](int k) {
         const Conducteur& c = conducteurs[static_cast<size_t>(k)];
@@ -152,6 +201,63 @@ void CablageBornes::ClicBorne(int T) {
             break;
         case Issue::Erreur: Erreur(); break;
     }
+}
+
+// ---------------------------------------------------------------- the window's answers
+
+const char* NomEvenement(Evenement e) {
+    constexpr const char* kNoms[kNombreEvenements] = {"conducteurPose", "paireRefusee", "courtCircuit",
+                                                      "terreNeutre",    "pageErreur",   "erreur",
+                                                      "dejaFait",       "danger",       "annule"};
+    return kNoms[static_cast<size_t>(e)];
+}
+
+Evenements Reponses::donnees() const {
+    Evenements e = 0;
+    for (int i = 0; i < kNombreEvenements; ++i)
+        if (entrees[static_cast<size_t>(i)]) e |= Bit(static_cast<Evenement>(i));
+    return e;
+}
+
+void CablageBornes::Repondre(Reponses r) {
+    repondus_ = r.donnees();
+    const auto sans = [&r](Evenement e) { return [f = r[e]] { f(0); }; };
+    if (r[E::ConducteurPose]) connect(this, &CablageBornes::conducteurPose, this, r[E::ConducteurPose]);
+    if (r[E::PaireRefusee]) connect(this, &CablageBornes::paireRefusee, this, sans(E::PaireRefusee));
+    if (r[E::CourtCircuit]) connect(this, &CablageBornes::courtCircuit, this, sans(E::CourtCircuit));
+    if (r[E::TerreNeutre]) connect(this, &CablageBornes::terreNeutre, this, sans(E::TerreNeutre));
+    if (r[E::PageErreur]) connect(this, &CablageBornes::pageErreur, this, r[E::PageErreur]);
+    if (r[E::Erreur]) connect(this, &CablageBornes::erreur, this, sans(E::Erreur));
+    if (r[E::DejaFait]) connect(this, &CablageBornes::dejaFait, this, sans(E::DejaFait));
+    if (r[E::Danger]) connect(this, &CablageBornes::danger, this, r[E::Danger]);
+    if (r[E::Annule]) connect(this, &CablageBornes::annule, this, sans(E::Annule));
+}
+
+Evenements CablageBornes::Possibles() const {
+    Evenements e = Bit(E::Annule);
+    if (sousTension && dangerImmediat) e |= Bit(E::Danger);
+    const int n = static_cast<int>(bornes_.size());
+    std::vector<bool> nommes;
+    for (const Borne& p : bornes_) {
+        // A terminal of no conductor is never held: clicked, it is a wrong pair.
+        if (p.ancre < 0) {
+            e |= Bit(E::Erreur);
+            continue;
+        }
+        for (const Borne& t : bornes_) {
+            if (t.ancre < 0) continue;
+            const Issue i = paires_.empty() ? juge_.issue(p.numero, t.numero)
+                                            : paires_[static_cast<size_t>((p.numero - 1) * n + t.numero - 1)];
+            e |= EvenementsIssue(i.genre);
+            if (i.siPose >= 0) e |= EvenementsIssue(i.sinon);
+            if (i.genre != Issue::Fil && (i.siPose < 0 || i.sinon != Issue::Fil)) continue;
+            if (nommes.size() <= static_cast<size_t>(i.n)) nommes.resize(static_cast<size_t>(i.n) + 1);
+            nommes[static_cast<size_t>(i.n)] = true;
+        }
+    }
+    for (size_t k = 0; k < nommes.size(); ++k)
+        if (nommes[k]) e |= EvenementsAccords(juge_.accords ? juge_.accords(static_cast<int>(k)) : kTousAccords);
+    return e;
 }
 
 bool CablageBornes::enDanger() const {
@@ -431,11 +537,10 @@ void CablageBornes::InfoErreur(int n) {
 }
 
 void CablageBornes::DejaFait() {
-    M_Vrok2& v = Vrok();
     const int n = repondre();
     DelaiVisageMs = style.dejaDelaiVisageMs;
     peindre(n, visages::Sourire);
-    message(n, 221, v.CouleurEnonce);
+    message(n, 221, CouleurEnonceDe(*f_.form));
     DelaiMessageMs = style.dejaDelaiMessageMs;
     Son("Reflechir.wav");
     Ensuite(style.dejaPause1Ms, [this, n] {
@@ -478,30 +583,36 @@ void CablageBornes::DangerSousTension(std::function<void()> apres) {
 
 // ---------------------------------------------------------------- the usual scores
 
-void CompterFil(PointsAction& p, Famille famille) {
+void CompterFil(PointsAction& p, Famille famille, Bareme bareme) {
     M_Vrok2& v = Vrok();
     p.gagnes = p.enJeu;
-    // The conductor counts under the question it was laid at.
+    const auto suivante = [&v] { v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1); };
+    if (bareme.questionAvantFil) suivante();
+    // Otherwise the conductor counts under the question it was laid at.
     CompterPoints(famille, p.enJeu, p.gagnes);
-    v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
+    if (!bareme.questionAvantFil) suivante();
 }
 
-void CompterManque(PointsAction& p, Famille famille) {
+void CompterManque(PointsAction& p, Famille famille, Bareme bareme) {
     p.gagnes = 0;
+    if (bareme.manqueSansMiseIgnore && p.enJeu == 0) return;
     CompterPoints(famille, p.enJeu, p.gagnes);
 }
 
-void BrancherReponses(CablageBornes& c, PointsAction& points, Famille famille) {
+Reponses ReponsesUsuelles(CablageBornes& c, PointsAction& points, Famille famille, Bareme bareme) {
     PointsAction* p = &points;
-    QObject::connect(&c, &CablageBornes::conducteurPose, &c, [p, famille](int) { CompterFil(*p, famille); });
-    const auto manque = [p, famille] { CompterManque(*p, famille); };
-    QObject::connect(&c, &CablageBornes::paireRefusee, &c, manque);
-    QObject::connect(&c, &CablageBornes::courtCircuit, &c, manque);
-    QObject::connect(&c, &CablageBornes::terreNeutre, &c, manque);
-    QObject::connect(&c, &CablageBornes::pageErreur, &c, manque);
-    QObject::connect(&c, &CablageBornes::erreur, &c, manque);
-    QObject::connect(&c, &CablageBornes::dejaFait, &c, &CablageBornes::DejaFait);
-    QObject::connect(&c, &CablageBornes::danger, &c, [&c] { c.BorneSousTension(); });
+    Reponses r;
+    r[E::ConducteurPose] = [p, famille, bareme](int) { CompterFil(*p, famille, bareme); };
+    for (const Evenement e : kManques) r[e] = [p, famille, bareme](int) { CompterManque(*p, famille, bareme); };
+    if (bareme.courtCircuitSurQuestion)
+        r[E::CourtCircuit] = [p](int) {
+            p->gagnes = 0;
+            NoterQuestion(p->enJeu, p->gagnes);
+        };
+    r[E::DejaFait] = [&c](int) { c.DejaFait(); };
+    r[E::Danger] = [&c](int) { c.BorneSousTension(); };
+    r[E::Annule] = kRien;
+    return r;
 }
 
 void SonImmediat(const char* fichier) { SonDirect(QString::fromLatin1(fichier)); }

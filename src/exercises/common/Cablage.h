@@ -16,8 +16,10 @@
 //
 // The board shows its answers (faces, messages, sounds, the short-circuit picture, with
 // the delays and pauses of its StyleRetours) and reports what happened as signals, at the
-// moment the outcome counts: the window connects them to its scoring, its question number
-// and whatever else it answers with (the danger, "already done"). The window's timer
+// moment the outcome counts. What the window does with each outcome (its scoring, its
+// question number, the danger, "already done") is one table of answers given to the board
+// in one place (Repondre); the board names any outcome it can report that the table
+// leaves unanswered (NonRepondus). The window's timer
 // counts the delays down. A click handler never waits: what an answer does after a pause
 // is one of the board's timed steps, run by the clock once the pause is over; clicks are
 // taken meanwhile, as ever. Closing the frame (Arret) or the window, or Reinitialiser,
@@ -25,8 +27,9 @@
 //
 //   CablageBornes c({.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
 //                    .bandeau = Image9}, kBornes, kConducteurs, kPaires, {&CouleurTerre, ...});
-//   BrancherReponses(c, points(), Famille::SimpleAllumage);
-//   connect(&c, &CablageBornes::conducteurPose, &c, [this](int k) { ... });
+//   Reponses r = ReponsesUsuelles(c, points(), Famille::SimpleAllumage);
+//   r[Evenement::DejaFait] = [this](int) { ... };  // or kRien: nothing to do, on purpose
+//   c.Repondre(std::move(r));
 //   Image1->MouseDown = [this](int, int, float, float) { c.ClicBorne(1); };
 #include <QColor>
 #include <QCursor>
@@ -55,6 +58,15 @@ class Timer;
 }  // namespace plat
 
 namespace exercises {
+
+// A place on a wiring drawing (twips): a device's picture or zone, at its size as designed.
+struct Emplacement {
+    int gauche, haut, largeur, hauteur;
+};
+// The supply's devices where the single-lighting and two-way drawings show them: the
+// subscriber breaker and the distribution board.
+inline constexpr Emplacement kDisjoncteurAbonne{30, 620, 735, 525};
+inline constexpr Emplacement kTableauDistribution{10, 1830, 1365, 1560};
 
 // One relative step of a conductor's route, in twips.
 struct Pas {
@@ -147,6 +159,50 @@ struct Juge {
     std::function<Accord(int k)> poser;
     // How conductor k is drawn now.
     std::function<Dessin(int k)> dessin;
+    // Every answer poser may give conductor k, whatever is laid: bit g for Accord genre g.
+    // Left empty, any answer may come.
+    std::function<uint8_t(int k)> accords = {};
+};
+
+// An installation's own rule on a board described by its tables, asked before a conductor
+// that no conductor laid blocks is laid: refused, the pair is explained by page `page` (a
+// miss) and nothing is drawn.
+struct Regle {
+    // Conductor k may not join those laid now, as the installation has them.
+    std::function<bool(int k)> refuse = {};
+    // Some set of conductors laid makes the rule refuse conductor k.
+    std::function<bool(int k)> peutRefuser = {};
+    int8_t page = 0;
+};
+
+// What a board reports, one kind per signal of CablageBornes (in their order).
+enum class Evenement : uint8_t {
+    ConducteurPose, PaireRefusee, CourtCircuit, TerreNeutre, PageErreur, Erreur, DejaFait, Danger, Annule
+};
+inline constexpr int kNombreEvenements = 9;
+using Evenements = uint16_t;  // bit e: Evenement e
+constexpr Evenements Bit(Evenement e) { return static_cast<Evenements>(1u << static_cast<int>(e)); }
+// The outcomes that are misses of the trainee.
+inline constexpr Evenement kManques[] = {Evenement::PaireRefusee, Evenement::CourtCircuit, Evenement::TerreNeutre,
+                                         Evenement::PageErreur, Evenement::Erreur};
+// The signal's name, as a check names an outcome left unanswered.
+const char* NomEvenement(Evenement e);
+
+// What a window does with one outcome of its board, given its number: the conductor laid,
+// the page, the terminal touched live; 0 for the others.
+using Reponse = std::function<void(int n)>;
+// Nothing to do with an outcome, said on purpose: it is answered all the same.
+inline const Reponse kRien = [](int) {};
+
+// What a window does with every outcome of its board, one entry each, given to the board in
+// one place (Repondre), as its tables are. An entry left empty is an outcome unanswered,
+// which the board's checks name (NonRepondus).
+struct Reponses {
+    std::array<Reponse, kNombreEvenements> entrees{};
+    Reponse& operator[](Evenement e) { return entrees[static_cast<size_t>(e)]; }
+    const Reponse& operator[](Evenement e) const { return entrees[static_cast<size_t>(e)]; }
+    // The outcomes given an entry.
+    Evenements donnees() const;
 };
 
 // How a board plays its answers' sounds: as the lessons play them (the default), or at
@@ -238,6 +294,8 @@ public:
     int couleurTerre = -1;
     bool dangerImmediat = false;
     bool actif = true;
+    // On a board described by its tables: the installation's own rule (none when empty).
+    Regle regle;
     // Run by the live-terminal answers before they wait (the window hides its texts), and
     // by the short circuit first of all.
     std::function<void()> avantDanger, avantCourtCircuit;
@@ -266,6 +324,16 @@ public:
     // The conductors laid set anew (bit k: conductor k), nothing drawn nor reported: an
     // installation that starts again, or one given as it stands.
     void setPoses(uint32_t poses) { poses_ = poses; }
+
+    // ---- what the window does with the outcomes
+    // The window's answers, given once: each entry answers its signal.
+    void Repondre(Reponses reponses);
+    // The outcomes this board can report, over every pair of terminals and every state:
+    // what its tables and judge answer (both ways of a conditional answer), the answers its
+    // rules may give a conductor, the live terminal answered at once, the click beside.
+    Evenements Possibles() const;
+    // Those of them the window's answers leave without an entry (0 once it answers all).
+    Evenements NonRepondus() const { return static_cast<Evenements>(Possibles() & ~repondus_); }
 
     // ---- the drawing
     // Conductor k along its route, from the anchors the last clicks stored.
@@ -320,10 +388,12 @@ public:
     // step of an answer shows or hides its text or face only while no later answer has
     // shown its own: what a trainee clicked before never cuts short what he sees now.
     int reponse() const { return reponse_; }
+    // Answer n's message is the one on show (it may hide it).
+    bool messageDe(int n) const { return message_ == n; }
 
 signals:
-    // What happened, reported when it counts (once its sound is heard). The window scores
-    // it (BrancherReponses gives the usual scores) and answers with what it wants.
+    // What happened, reported when it counts (once its sound is heard). The window's answers
+    // (Repondre; ReponsesUsuelles gives the usual scores) take each.
     void conducteurPose(int k);  // conductor k laid and drawn
     void paireRefusee();         // a pair, or the conductor it names, refused: a miss
     void courtCircuit();         // a short circuit, its explosion heard: a miss
@@ -353,9 +423,8 @@ private:
     int repondre() { return ++reponse_; }
     void message(int n, int id, const QColor& couleur, bool centre = true);
     void peindre(int n, int slot);
-    // Answer n's message is the one on show (it may hide it), or no later answer's is (it
-    // may show its own); likewise its face.
-    bool messageDe(int n) const { return message_ == n; }
+    // No later answer's message than answer n's is on show (it may show its own); likewise
+    // its face.
     bool messageLibre(int n) const { return message_ <= n; }
     bool visageLibre(int n) const { return visage_ <= n; }
     struct Suite {
@@ -374,6 +443,10 @@ private:
     Fenetre f_;
     std::span<const Borne> bornes_;
     Juge juge_;
+    // On a board described by its tables: they, as given (a conditional answer unresolved).
+    std::span<const Issue> paires_;
+    std::span<const Conducteur> conducteurs_;
+    Evenements repondus_ = 0;  // the outcomes the window answers (Repondre)
     std::span<const PageErreur> pages_;
     std::vector<plat::Control*> zones_;
     std::array<QPointF, 4> ancres_{};
@@ -383,14 +456,26 @@ private:
     int borne_ = 0;  // the terminal held (0 in Libre)
 };
 
-// The usual scores of a board's outcomes, connected, with the usual answers to the two
-// the window answers: a laid conductor wins the stake of `points` and then counts the
-// question on (CompterFil); a refused pair, a short circuit, the earth-neutral warning, an
-// explanation page and a wrong pair are misses (CompterManque); "already done" is the
-// board's DejaFait, a live terminal its BorneSousTension.
-void BrancherReponses(CablageBornes& c, PointsAction& points, shell::Famille famille);
-void CompterFil(PointsAction& points, shell::Famille famille);
-void CompterManque(PointsAction& points, shell::Famille famille);
+// How a window scores its board's outcomes, where a family differs from the usual.
+struct Bareme {
+    // The question is counted on before the conductor laid is scored, which then counts
+    // under the next question.
+    bool questionAvantFil = false;
+    // A miss with nothing at stake records nothing, so that the question it falls under can
+    // still be scored when something is staked on it.
+    bool manqueSansMiseIgnore = false;
+    // A short circuit is noted on the question alone, out of the family's totals.
+    bool courtCircuitSurQuestion = false;
+};
+
+// The usual answers to a board's outcomes, scored on `points` as `bareme` says: a laid
+// conductor wins the stake and then counts the question on (CompterFil); a refused pair,
+// a short circuit, the earth-neutral warning, an explanation page and a wrong pair are
+// misses (CompterManque); "already done" is the board's DejaFait, a live terminal its
+// BorneSousTension; the click beside the terminals asks nothing more.
+Reponses ReponsesUsuelles(CablageBornes& c, PointsAction& points, shell::Famille famille, Bareme bareme = {});
+void CompterFil(PointsAction& points, shell::Famille famille, Bareme bareme = {});
+void CompterManque(PointsAction& points, shell::Famille famille, Bareme bareme = {});
 
 // The terminal pointer: a dark-blue arrow outlined in white, hot spot at its tip.
 QCursor PointeurBorne();

@@ -9,10 +9,10 @@ using namespace shell;
 
 namespace exercises {
 
-QColor CouleurDe(CouleurTexte c) {
+QColor CouleurDe(CouleurTexte c, const QColor& enonce) {
     const M_Vrok2& v = Vrok();
     switch (c) {
-        case CouleurTexte::Enonce: return v.CouleurEnonce;
+        case CouleurTexte::Enonce: return enonce;
         case CouleurTexte::Question: return v.CouleurQuestion;
         case CouleurTexte::Bravo: return v.CouleurBravo;
         case CouleurTexte::Erreur: return v.CouleurErreur;

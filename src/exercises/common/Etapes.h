@@ -71,10 +71,11 @@ enum class Place : uint8_t {
     Haut,          // centred at the top of the panel, at Top = `haut` where given
 };
 
-// The colours of the shared state a text takes.
+// The colours a text takes: the statements' is the window's own, the others the frame's.
 enum class CouleurTexte : uint8_t { Inchangee, Enonce, Question, Bravo, Erreur, Consigne };
-// The shared state's colour of that name (Inchangee: an invalid colour).
-QColor CouleurDe(CouleurTexte c);
+// The colour of that name, `enonce` for the statements, the frame's for the others
+// (Inchangee: an invalid colour).
+QColor CouleurDe(CouleurTexte c, const QColor& enonce);
 
 // One row. Every field has its default: a row names only what it uses, and each field
 // means one thing whatever the row's kind.

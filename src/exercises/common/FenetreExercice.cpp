@@ -58,6 +58,15 @@ void FenetreExercice::LireProchaineLeconDepuis(int16_t numero) { g_debutProchain
 
 FenetreExercice::FenetreExercice(Famille famille) : famille_(famille) {}
 
+QColor FenetreExercice::CouleurEnonce() const {
+    return couleurEnonce_.isValid() ? couleurEnonce_ : Vrok().CouleurEnonce;
+}
+
+QColor CouleurEnonceDe(const plat::Form& f) {
+    const auto* e = dynamic_cast<const FenetreExercice*>(&f);
+    return e ? e->CouleurEnonce() : Vrok().CouleurEnonce;
+}
+
 FenetreExercice::~FenetreExercice() = default;
 
 void FenetreExercice::DeclarerLecon(const Lecon& lecon) {
@@ -177,7 +186,7 @@ void FenetreExercice::LigneTexte(const Etape& e) {
     if (e.rgb != 0)
         L.setForeColor(QColor::fromRgba(e.rgb));
     else if (e.couleur != CouleurTexte::Inchangee)
-        L.setForeColor(CouleurDe(e.couleur));
+        L.setForeColor(CouleurDe(e.couleur, CouleurEnonce()));
     if (e.alignement >= 0) L.setAlignment(e.alignement);
     AjusterLigne(e, L);
     L.setVisible(true);

@@ -132,9 +132,13 @@ public:
     int Rang() const;
     // The points of the action the trainee is on: the window's question or wiring sets the
     // stake, the answer boxes and the rows' answers what is won, the verdict scores them. A
-    // wiring board's outcomes are scored on them by the window's slots (BrancherReponses).
+    // wiring board's outcomes are scored on them by the window's answers (ReponsesUsuelles).
     PointsAction& points() { return points_; }
     const PointsAction& points() const { return points_; }
+    // The colour of this window's statements: the frame's, or the window's own once it
+    // gives one (which no other window then takes).
+    QColor CouleurEnonce() const;
+    void setCouleurEnonce(const QColor& c) { couleurEnonce_ = c; }
 
     // -- the lesson's rows, as both readers do them
     // A text row: the face first when the row gives one; label `label` (0: the message
@@ -257,6 +261,7 @@ protected:
 private:
     shell::Famille famille_;
     PointsAction points_;
+    QColor couleurEnonce_;  // invalid: the frame's
     plat::PictureBox* face_ = nullptr;
     plat::CommandButton* boutonSuite_ = nullptr;
     std::vector<plat::Label*> colonne_;
@@ -277,5 +282,8 @@ private:
     // A logic error when a binding was found wrong (`id` >= 0: an id not bound exactly once).
     static void VerifierActions(int id);
 };
+
+// The statements' colour of window `f`: an exercise window's own, else the frame's.
+QColor CouleurEnonceDe(const plat::Form& f);
 
 }  // namespace exercises

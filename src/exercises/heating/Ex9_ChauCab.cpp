@@ -91,26 +91,30 @@ void Ex9_ChauCab::creerCablage() {
     c.dangerImmediat = true;
     c.style.dangerDelaiMessageMs = std::nullopt;
     // The board answers by banners: a conductor laid again shows "Dejà fait", a wrong pair
-    // "ERREUR" (the board's Erreur), each score followed on the question panel.
-    connect(&c, &CablageBornes::conducteurPose, &c, [this](int) {
-        for (size_t k = 0; k < FilFait.size(); ++k) FilFait[k] = cablage_->pose(static_cast<int>(k));
-        CompterFil(points(), shell::Famille::Chauffage);
+    // "ERREUR" (the board's Erreur); every miss is scored as the family's other boards score
+    // it, and each score followed on the question panel.
+    exercises::Reponses r = exercises::ReponsesUsuelles(c, points(), shell::Famille::Chauffage);
+    r[Evenement::ConducteurPose] = [this, compter = r[Evenement::ConducteurPose]](int k) {
+        for (size_t j = 0; j < FilFait.size(); ++j) FilFait[j] = cablage_->pose(static_cast<int>(j));
+        compter(k);
         SuivreQuestion();
-    });
-    connect(&c, &CablageBornes::erreur, &c, [this] {
-        CompterManque(points(), shell::Famille::Chauffage);
-        SuivreQuestion();
-    });
-    connect(&c, &CablageBornes::dejaFait, &c, [this] { Image3->setVisible(true); });
+    };
+    for (const Evenement e : kManques)
+        r[e] = [this, manque = r[e]](int n) {
+            manque(n);
+            SuivreQuestion();
+        };
+    r[Evenement::DejaFait] = [this](int) { Image3->setVisible(true); };
     // A terminal the supply feeds is never worked on, with or without a conductor in hand:
     // the danger, nothing left in hand, nothing scored; the pause once the picture has gone.
     // A terminal taken in hand since keeps its pointer.
-    connect(&c, &CablageBornes::danger, &c, [this] {
+    r[Evenement::Danger] = [this](int) {
         cablage_->DangerSousTension([this] {
             if (cablage_->enAttente() == 0) setMousePointer(0);
             PauseClic();
         });
-    });
+    };
+    c.Repondre(std::move(r));
     // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds is
     // a danger, whatever is in hand.
     cablage_->sousTension = [this](int T) { return BorneAlimentee(T, FilFait); };

@@ -135,26 +135,13 @@ void Ex6_TelRup2::creerCablage() {
     s.dangerDelaiMessageMs = 5000;
     // The answers' sounds are heard even while the frame closes.
     s.son = &exercises::SonImmediat;
-    // The question is counted on before the conductor is scored; a short circuit is noted
-    // with nothing staked on it.
-    connect(&c, &CablageBornes::conducteurPose, &c, [this] {
-        M_Vrok2& v = Vrok();
-        exercises::PointsAction& p = points();
-        p.gagnes = p.enJeu;
-        v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1);
-        CompterPoints(Famille::Telerupteur, p.enJeu, p.gagnes);
-    });
-    const auto manque = [this] { exercises::CompterManque(points(), Famille::Telerupteur); };
-    connect(&c, &CablageBornes::paireRefusee, &c, manque);
-    connect(&c, &CablageBornes::terreNeutre, &c, manque);
-    connect(&c, &CablageBornes::pageErreur, &c, manque);
-    connect(&c, &CablageBornes::courtCircuit, &c, [this] {
-        exercises::PointsAction& p = points();
-        p.gagnes = 0;
-        NoterQuestion(p.enJeu, p.gagnes);
-    });
-    connect(&c, &CablageBornes::dejaFait, &c, &CablageBornes::DejaFait);
-    connect(&c, &CablageBornes::danger, &c, [this] { cablage_->DangerSousTension(); });
+    // The usual answers, but the question is counted on before the conductor is scored, a
+    // short circuit is noted with nothing staked on it, and a live terminal shows the danger
+    // picture.
+    exercises::Reponses r = exercises::ReponsesUsuelles(
+        c, points(), Famille::Telerupteur, {.questionAvantFil = true, .courtCircuitSurQuestion = true});
+    r[exercises::Evenement::Danger] = [this](int) { cablage_->DangerSousTension(); };
+    c.Repondre(std::move(r));
 }
 
 // ---------------------------------------------------------------- load, activation, unload

@@ -25,10 +25,6 @@ namespace {
 
 // The pictures this window puts into the shared table at each load, in slot order
 // (named in emplacements::). Slots 11, 13, 15, 17 and 18 keep the faces the frame loads.
-struct ImageDuTableau {
-    int slot;
-    const char* fichier;
-};
 constexpr ImageDuTableau kImages[] = {
     {emplacements::Schema, "Cablotrix1.bmp"},
     {emplacements::Disjoncteur, "CX_Dis.WMF"},
@@ -141,7 +137,7 @@ void Ex1_SimAll::Form_Load() {
 
     Label1->setFontSize(TaillePolice);
 
-    for (const auto& i : kImages) v.TabImages[i.slot] = plat::Picture::Load(QString::fromLatin1(i.fichier));
+    ChargerImages(kImages);
 
     PointMesure1X = 4811, PointMesure1Y = 671;
     PointMesure2X = 5391, PointMesure2Y = 3751;

@@ -237,14 +237,17 @@ void Ex2_SimAll::Queue() {
             RetablirLigneHaut();
         else
             Label1->setVisible(false);
+        ordreCouper_ = 0;
     }
-    // "Coupez le courant" has been done: the order goes with the power.
-    if (Label1->Visible() && !modele.SousTension() && Label1->Caption() == TexteLangue(170)) {
+    // The order to cut the power has been done: it goes with the power (unless a later
+    // answer of the board has taken the line meanwhile).
+    if (ordreCouper_ && Label1->Visible() && !modele.SousTension() && c.messageDe(ordreCouper_)) {
         if (cablage)
             RetablirLigneHaut();
         else
             Label1->setVisible(false);
         c.DelaiMessageMs = 0;
+        ordreCouper_ = 0;
     }
     // The line of the state, once said, follows the breaker until the wiring is over.
     if (Parmi(kEtatSuivi, n) && modele.SousTension() != sousTensionDite_) DireEtat();
@@ -305,11 +308,20 @@ void Ex2_SimAll::FinirIntroduction() {
 // A terminal held while live (or still pending when the power came back): the danger,
 // whatever the power now.
 void Ex2_SimAll::VeillerDanger() {
-    if (cablage_->enDanger()) Tenir([this] { cablage_->BorneSousTension(); });
+    if (!cablage_->enDanger()) return;
+    Tenir([this] {
+        cablage_->BorneSousTension();
+        // Its message, "Coupez le courant", shows at once (unless the frame is closing).
+        ordreCouper_ = cablage_->reponse();
+    });
 }
 
-// The terminal images are the device's now: no click on them is a wire.
-void Ex2_SimAll::TerminerCablage() { cablage_->Terminer(); }
+// The terminal images are the device's now: no click on them is a wire. The lesson's
+// texts take the message line from here: no order of the board is on it any more.
+void Ex2_SimAll::TerminerCablage() {
+    cablage_->Terminer();
+    ordreCouper_ = 0;
+}
 
 // ---------------------------------------------------------------- test of the installation
 

@@ -23,10 +23,6 @@ namespace {
 
 // The pictures this window puts into the shared table at each load; the frame's faces
 // (11, 13, 15, 17 to 20) stay.
-struct ImageDuTableau {
-    int slot;
-    const char* fichier;
-};
 constexpr ImageDuTableau kImages[] = {
     {shell::images::Dessin, "Cablotrix2.bmp"},
     {visages::Inquiet, "CX_Visage1.bmp"},
@@ -36,14 +32,9 @@ constexpr ImageDuTableau kImages[] = {
 // The drawing is painted on white; the readings below it lie on that ground too.
 const QColor kFondDessin(255, 255, 255);
 
-// A place on the drawing (twips) and its size as designed.
-struct Place {
-    int gauche, haut, largeur, hauteur;
-};
-constexpr Place kTableau{10, 1830, 1365, 1560};
-constexpr Place kDisjoncteur{30, 620, 735, 525};
-constexpr Place kInterrupteur{2470, 4950, 255, 330};
-constexpr Place kSpot{6780, 2410, 675, 555};
+// The drawing's own devices (the supply's are the kit's).
+constexpr Emplacement kInterrupteur{2470, 4950, 255, 330};
+constexpr Emplacement kSpot{6780, 2410, 675, 555};
 
 // The board is 501 pixels wide: the layout of a screen 630 pixels high holds it whole.
 constexpr ConstantesDisposition kDisposition{.hauteurConcue = 9450};
@@ -73,12 +64,12 @@ Ex2_SimAll::Ex2_SimAll() {
         z->MouseDown = [this, T](int b, int, float, float) { BorneMouseDown(T, b); };
         *zones[i] = z;
     }
-    auto placer = [](plat::Image* im, const Place& p) { im->Move(p.gauche, p.haut, p.largeur, p.hauteur); };
+    auto placer = [](plat::Image* im, const Emplacement& p) { im->Move(p.gauche, p.haut, p.largeur, p.hauteur); };
     Image10 = new plat::Image(Picture1, QStringLiteral("Image10"));
-    placer(Image10, kTableau);
+    placer(Image10, kTableauDistribution);
     Image10->Click = [this] { Image10_Click(); };
     Image11 = new plat::Image(Picture1, QStringLiteral("Image11"));
-    placer(Image11, kDisjoncteur);
+    placer(Image11, kDisjoncteurAbonne);
     Image11->Click = [this] { Image11_Click(); };
     Image12 = new plat::Image(Picture1, QStringLiteral("Image12"));
     placer(Image12, kInterrupteur);
@@ -140,7 +131,7 @@ void Ex2_SimAll::Form_Load() {
     cases().Aligner(Picture1->Width() + 40);
     Label1->setFontSize(TaillePolice);
     for (plat::Label* l : {Label2, Label4, Label5, Label6}) l->setVisible(false);
-    for (const auto& i : kImages) v.TabImages[static_cast<size_t>(i.slot)] = plat::Picture::Load(QString::fromLatin1(i.fichier));
+    ChargerImages(kImages);
 
     v.QuestionEnCours = 8;
     modele.DisjoncteurFerme = true;
@@ -154,7 +145,7 @@ void Ex2_SimAll::Form_Load() {
     points().enJeu = 10;
     points().gagnes = 0;
 
-    Image10->Move(kTableau.gauche, kTableau.haut);
+    Image10->Move(kTableauDistribution.gauche, kTableauDistribution.haut);
     Image10->setEnabled(false);
     Image11->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
     Image12->setEnabled(false);
@@ -203,13 +194,16 @@ void Ex2_SimAll::creerCablage() {
     // With the power on, the junction box's terminals and whatever the conductors laid join
     // to the phase are live: touching one is held for the script's danger watch.
     c.sousTension = [this](int T) { return modele.BorneSousTension(T); };
-    // The installation's conductors are those the board has laid, in its order (FilPlanche).
-    connect(&c, &CablageBornes::conducteurPose, &c, [this] {
+    // The usual answers; the installation's conductors are those the board has laid, in its
+    // order (FilPlanche), before the conductor is scored.
+    Reponses r = ReponsesUsuelles(c, points(), Famille::SimpleAllumage);
+    r[Evenement::ConducteurPose] = [this, compter = r[Evenement::ConducteurPose]](int k) {
         modele.Fil1_6 = cablage_->pose(F1_6), modele.Fil3_8 = cablage_->pose(F3_8);
         modele.Fil2_4 = cablage_->pose(F2_4), modele.Fil2_5 = cablage_->pose(F2_5);
         modele.Fil4_7 = cablage_->pose(F4_7), modele.Fil5_7 = cablage_->pose(F5_7);
-    });
-    BrancherReponses(c, points(), Famille::SimpleAllumage);
+        compter(k);
+    };
+    c.Repondre(std::move(r));
 }
 
 void Ex2_SimAll::BorneMouseDown(int T, int Button) {

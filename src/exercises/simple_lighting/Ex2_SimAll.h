@@ -71,6 +71,8 @@ public:
     int16_t EtatAppareils = 0;    // the device sum last seen by the test
     int16_t SpotAllume = 0;       // the spot has lit once
     bool sousTensionDite_ = true;  // what the line of the state says (the power on, at first)
+    // The board's answer whose order to cut the power is on the message line (0: none).
+    int ordreCouper_ = 0;
 
     // -- handlers
     void BorneMouseDown(int T, int Button);  // Image1_MouseDown to Image8_MouseDown

@@ -142,14 +142,13 @@ void Ex3_EtuVV::Form_Load() {
         b->setLeft(Label1->Left());
     }
     v.QuestionEnCours = 14;
-    v.TabImages[0] = Charger("CX_VV1.bmp");
-    v.TabImages[12] = Charger("CX_Visage1.bmp");
-    v.TabImages[14] = Charger("CX_Visage3.bmp");
-    v.TabImages[16] = Charger("CX_Visage5.bmp");
+    static constexpr ImageDuTableau kImages[] = {{images::Dessin, "CX_VV1.bmp"}, {images::Inquiet, "CX_Visage1.bmp"},
+                                                 {images::Sourire, "CX_Visage3.bmp"}, {images::Decu, "CX_Visage5.bmp"}};
+    ChargerImages(kImages);
     InterA = 1;
     CommutG = 1;
     points().enJeu = 10;
-    v.CouleurEnonce = QBColor(10);
+    setCouleurEnonce(QBColor(10));
     PeindreFace(exercises::visages::Ouvert);
     ActiverCommande(QStringLiteral("SUITE"), false);
     OublierCommandes();

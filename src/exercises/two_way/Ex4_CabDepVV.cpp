@@ -1,5 +1,8 @@
 #include "exercises/two_way/Ex4_CabDepVV.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "exercises/common/Disposition.h"
 #include "exercises/two_way/Installation.h"
 #include "exercises/common/Guide.h"
@@ -30,18 +33,16 @@ namespace {
 // The board is 501 pixels wide: the layout of a screen 630 pixels high holds it.
 constexpr exercises::ConstantesDisposition kDisposition{.hauteurConcue = 9450};
 
-// A place on the drawing (twips).
-struct Place {
-    int gauche, haut, largeur, hauteur;
-};
-constexpr Place kDisjoncteur{30, 620, 735, 525};
-constexpr Place kTableau{10, 1830, 1365, 1560};
-constexpr Place kLevierG{2460, 4995, 255, 330};
-constexpr Place kLevierD{7080, 4995, 255, 330};
-constexpr Place kSpot{4980, 2410, 675, 555};
-constexpr Place kBandeau{700, 5900, 5775, 870};
+// Places on the drawing (twips); the supply's devices are the kit's.
+using exercises::Emplacement;
+using exercises::kDisjoncteurAbonne;
+using exercises::kTableauDistribution;
+constexpr Emplacement kLevierG{2460, 4995, 255, 330};
+constexpr Emplacement kLevierD{7080, 4995, 255, 330};
+constexpr Emplacement kSpot{4980, 2410, 675, 555};
+constexpr Emplacement kBandeau{700, 5900, 5775, 870};
 // Measurement pictures and their readings.
-constexpr Place kMesures[8] = {
+constexpr Emplacement kMesures[8] = {
     {2550, 350, 1590, 3420}, {2870, 1960, 765, 270},  // junction box
     {4570, 1070, 2430, 2085}, {5880, 1250, 765, 270}, // lamp
     {210, 3840, 2490, 2415}, {390, 4040, 765, 270},   // left travellers
@@ -57,6 +58,23 @@ constexpr int kHautPari = 5985;       // the bet prompt
 constexpr int kHautOptions = 6450;    // the bet options, in one row
 
 const QColor kFondDessin(255, 255, 255);
+
+// The troubleshooting's offers, by the string id that captions them (the diagnoses are
+// kDiagnostics): a diagnosis straight away, a measurement first, the four places of the
+// voltmeter from kPremiereMesure on, and the two commons, which a page answers.
+constexpr int kOffreDiagnostic = 183, kOffreMesures = 238, kPremiereMesure = 247, kOffreEntreCommuns = 251;
+using E4 = Ex4_CabDepVV;
+constexpr Ex4_CabDepVV::MesureOfferte kMesuresOffertes[] = {
+    {&E4::Image1, &E4::Image2, "CX_MesTenBoiDerVV.gif", nullptr},
+    {&E4::Image3, &E4::Image4, "CX_MesTenSpotVV.gif", nullptr},
+    {&E4::Image5, &E4::Image6, "CX_MesTenNavVVg.gif", &E4::ImgVVg_Lev},
+    {&E4::Image7, &E4::Image8, "CX_MesTenNavVVg.gif", &E4::ImgVVd_Lev},
+};
+
+const Ex4_CabDepVV::MesureOfferte* MesureDe(int offre) {
+    const int i = offre - kPremiereMesure;
+    return i >= 0 && i < static_cast<int>(std::size(kMesuresOffertes)) ? &kMesuresOffertes[i] : nullptr;
+}
 
 // The guide blinks every 10 s while the lesson waits; after four blinks it shows its waiting face.
 constexpr int kReposMs = 10000;
@@ -114,7 +132,7 @@ void Ex4_CabDepVV::CreerMenus() {
 void Ex4_CabDepVV::CreerDessin() {
     // On the drawing, back to front: measurement pictures with their readings, the
     // terminals, the devices, the short-circuit banner.
-    auto image = [this](const char* nom, const Place& p) {
+    auto image = [this](const char* nom, const Emplacement& p) {
         auto* im = new plat::Image(Picture1, QString::fromLatin1(nom));
         im->Move(p.gauche, p.haut, p.largeur, p.hauteur);
         return im;
@@ -133,15 +151,15 @@ void Ex4_CabDepVV::CreerDessin() {
         z->MouseDown = [this, T](int Button, int, float, float) { BorneMouseDown(T, Button); };
         *zones[i] = z;
     }
-    auto appareil = [&](const char* nom, const Place& p, std::function<void()> clic) {
+    auto appareil = [&](const char* nom, const Emplacement& p, std::function<void()> clic) {
         plat::Image* im = image(nom, p);
         im->setMouseIcon(plat::HandCursor());
         im->setMousePointer(99);
         im->Click = std::move(clic);
         return im;
     };
-    ImgDG = appareil("ImgDG", kDisjoncteur, [this] { ImgDG_Click(); });
-    ImgTab = appareil("ImgTab", kTableau, [this] { ImgTab_Click(); });
+    ImgDG = appareil("ImgDG", kDisjoncteurAbonne, [this] { ImgDG_Click(); });
+    ImgTab = appareil("ImgTab", kTableauDistribution, [this] { ImgTab_Click(); });
     ImgVVg_Lev = appareil("ImgVVg_Lev", kLevierG, [this] { ImgVVg_Lev_Click(); });
     ImgVVd_Lev = appareil("ImgVVd_Lev", kLevierD, [this] { ImgVVd_Lev_Click(); });
     ImgSpot = image("ImgSpot", kSpot);
@@ -181,24 +199,20 @@ void Ex4_CabDepVV::CreerPlanche() {
     c.style.dangerAvantMs = 1000;
     c.style.dangerDelaiMessageMs = 6000;
     c.style.dangerVisage = -1;
-    // The installation's conductors are those the board has laid, in its order.
-    connect(&c, &CablageBornes::conducteurPose, &c, [this] {
+    // A conductor named by the pair joins those laid only as the installation's rule lets it:
+    // refused, it is explained by the page on how a two-way is wired, and nothing is drawn.
+    c.regle = {.refuse = [this](int k) { return modele.FilRefuse(k); },
+               .peutRefuser = [](int k) { return PeutEtreRefuse(k); },
+               .page = kPageRegle};
+    // The usual answers, a miss with nothing at stake recording nothing (so that the question
+    // it falls under can still be scored when something is staked on it); the installation's
+    // conductors are those the board has laid, in its order.
+    exercises::Reponses r = exercises::ReponsesUsuelles(c, points(), Famille::VaEtVient, {.manqueSansMiseIgnore = true});
+    r[exercises::Evenement::ConducteurPose] = [this, compter = r[exercises::Evenement::ConducteurPose]](int k) {
         modele.Relier(static_cast<Poses>(cablage_->poses()));
-        exercises::CompterFil(points(), Famille::VaEtVient);
-    });
-    // A miss with nothing at stake records nothing, so that the question it falls under can
-    // still be scored when something is staked on it.
-    const auto manque = [this] {
-        exercises::PointsAction& p = points();
-        p.gagnes = 0;
-        if (p.enJeu != 0) CompterPoints(Famille::VaEtVient, p.enJeu, p.gagnes);
+        compter(k);
     };
-    connect(&c, &CablageBornes::paireRefusee, &c, manque);
-    connect(&c, &CablageBornes::courtCircuit, &c, manque);
-    connect(&c, &CablageBornes::terreNeutre, &c, manque);
-    connect(&c, &CablageBornes::pageErreur, &c, manque);
-    connect(&c, &CablageBornes::dejaFait, &c, &CablageBornes::DejaFait);
-    connect(&c, &CablageBornes::danger, &c, [this] { cablage_->BorneSousTension(); });
+    c.Repondre(std::move(r));
 }
 
 Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
@@ -247,7 +261,7 @@ void Ex4_CabDepVV::Form_Load() {
     const int gauche = Picture1->Width() + (Width() - Picture1->Width() - kLargeurBouton) / 2;
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setLeft(gauche);
     Label6->setTop(kHautPari);
-    v.CouleurEnonce = QBColor(15);
+    setCouleurEnonce(QBColor(15));
     v.QuestionEnCours = 15;
     points().enJeu = 10;
     points().gagnes = 0;
@@ -259,14 +273,14 @@ void Ex4_CabDepVV::Form_Load() {
     v.HauteurInfo = 1.0f;
     modele.LevierGauche = 1;
     cablageEnCours_ = false;
-    v.TabImages[14] = plat::Picture::Load(QStringLiteral("CX_Visage3.bmp"));
-    v.TabImages[19] = plat::Picture::Load(QStringLiteral("CX_Visage9.bmp"));
-    v.TabImages[20] = plat::Picture::Load(QStringLiteral("CX_Visage10.bmp"));
+    static constexpr ImageDuTableau kImages[] = {
+        {images::Sourire, "CX_Visage3.bmp"}, {images::Attente, "CX_Visage9.bmp"}, {images::Attente2, "CX_Visage10.bmp"}};
+    ChargerImages(kImages);
 
     Picture1->setPicture(plat::Picture::Load(QStringLiteral("Fenetres/Ex4_CabDepVV_Picture1.bmp")));
     Picture1->setEnabled(false);
     PeindreFace(exercises::visages::Ouvert);
-    ImgTab->Move(kTableau.gauche, kTableau.haut);
+    ImgTab->Move(kTableauDistribution.gauche, kTableauDistribution.haut);
     ImgDG->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
     ImgVVg_Lev->setEnabled(false);
     ImgVVd_Lev->setEnabled(false);
@@ -292,10 +306,14 @@ void Ex4_CabDepVV::Form_Unload(int& Cancel) {
 
 // ---------------------------------------------------------------- helpers
 
-QString Ex4_CabDepVV::Legende(const plat::CommandButton& b) {
-    QString t = b.Caption();
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return t;
+std::array<plat::CommandButton*, 6> Ex4_CabDepVV::Boutons() const {
+    return {Command1, Command2, Command3, Command4, Command5, Command6};
+}
+
+// Button n offers string `id`: its caption shows it, the offer is kept for its click.
+void Ex4_CabDepVV::Proposer(int n, int id) {
+    offres_[static_cast<size_t>(n)] = id;
+    Legender(*Boutons()[static_cast<size_t>(n)], id);
 }
 
 void Ex4_CabDepVV::EffacerBoutons() {
@@ -315,26 +333,15 @@ void Ex4_CabDepVV::Clignement() {
 
 // ---------------------------------------------------------------- terminals and devices
 
-// The board's table names the conductor between the two terminals; whether it may join
-// those laid is the installation's rule: refused, it is a miss with the page on how a
-// two-way is wired, and nothing is drawn. A live terminal is the board's to answer.
-// The right button cancels the selection, as on the simple lighting's board.
+// The board judges the pair (its table, the installation's rule, a live terminal). The
+// right button cancels the selection, as on the simple lighting's board.
 void Ex4_CabDepVV::BorneMouseDown(int T, int Button) {
-    exercises::CablageBornes& c = *cablage_;
     if (Button == 2) {
-        c.Annuler();
+        cablage_->Annuler();
         return;
     }
-    const int P = c.enAttente();
-    if (P != 0 && P != T && !c.sousTension(T) && !c.sousTension(P)) {
-        const exercises::Issue i = c.issue(P, T);
-        if (i.genre == exercises::Issue::Fil && modele.FilRefuse(i.n)) {
-            c.InfoErreur(kPageRegle);
-            return;
-        }
-    }
     // A conductor is laid only with the power off: the lamp stays as it is.
-    c.ClicBorne(T);
+    cablage_->ClicBorne(T);
 }
 
 void Ex4_CabDepVV::Picture1_Click() { cablage_->Annuler(); }
@@ -453,8 +460,8 @@ void Ex4_CabDepVV::MenuRacine() {
     Masquer(kColonne);
     EffacerBoutons();
     LigneTexte(T(1, 237, C::Consigne, exercises::Place::Garde));
-    Legender(*Command1, 183);
-    Legender(*Command2, 238);
+    Proposer(0, kOffreDiagnostic);
+    Proposer(1, kOffreMesures);
     Empiler({Command1, Command2});
     for (plat::CommandButton* b : {Command1, Command2}) {
         b->setEnabled(true);
@@ -467,7 +474,7 @@ void Ex4_CabDepVV::MenuDiagnostic() {
     EffacerBoutons();
     LigneTexte(T(1, 184, exercises::Place::Garde));
     plat::CommandButton* boutons[] = {Command1, Command2, Command3, Command4, Command5};
-    for (size_t i = 0; i < 5; ++i) Legender(*boutons[i], kDiagnostics[i]);
+    for (size_t i = 0; i < 5; ++i) Proposer(static_cast<int>(i), kDiagnostics[i]);
     plat::Randomize();
     const int k = static_cast<int>(3 * plat::Rnd() + 1);
     const auto ordre = OrdreDiagnostics(k);
@@ -487,118 +494,88 @@ void Ex4_CabDepVV::MenuMesures() {
     Masquer(kColonne);
     EffacerBoutons();
     LigneTexte(T(1, 246, exercises::Place::Garde));
-    plat::CommandButton* boutons[] = {Command1, Command2, Command3, Command4, Command5, Command6};
-    for (int i = 0; i < 6; ++i) Legender(*boutons[i], 247 + i);
+    for (int i = 0; i < 6; ++i) Proposer(i, kPremiereMesure + i);
     Empiler({Command1, Command2, Command3, Command4, Command5, Command6}, 200);
-    for (int i = 0; i < 5; ++i) {
-        boutons[i]->setVisible(true);
-        boutons[i]->setEnabled(true);
+    for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5}) {
+        b->setVisible(true);
+        b->setEnabled(true);
     }
 }
 
 void Ex4_CabDepVV::AfficherPari() {
     LigneTexte(Aligne(T(6, 241, C::Consigne, exercises::Place::Garde), 0));
-    const auto ids = OptionsPari(DiagnosticDirect == 1);
+    paris_ = OptionsPari(DiagnosticDirect == 1);
     plat::OptionButton* options[] = {Option10p, Option20p, Option30p};
-    for (int i = 0; i < 3; ++i) {
-        Legender(*options[i], ids[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < 3; ++i) {
+        Legender(*options[i], paris_[i]);
         options[i]->setVisible(true);
     }
 }
 
 // The diagnosis given: the others go, the bet panel comes. Whether it is right counts
 // when the answer is validated.
-void Ex4_CabDepVV::Diagnostic(plat::CommandButton& choisi) {
+void Ex4_CabDepVV::Diagnostic(plat::CommandButton& choisi, int diagnostic) {
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5})
         if (b != &choisi) b->setVisible(false);
     AfficherPari();
-    for (int id : kDiagnostics)
-        if (Legende(choisi) == TexteLangue(id)) DiagnosticChoisi = id;
+    DiagnosticChoisi = diagnostic;
     points().gagnes = 0;
 }
 
-void Ex4_CabDepVV::Mesurer(plat::Image& mesure, plat::Image& lecture, const char* fichier) {
-    mesure.setPicture(plat::Picture::Load(QString::fromLatin1(fichier)));
+// The voltmeter put where the measurement offered says: its picture, its reading, the
+// lever it covers brought back over it.
+void Ex4_CabDepVV::Mesurer(const MesureOfferte& m) {
+    plat::Image& mesure = *(this->*m.mesure);
+    mesure.setPicture(plat::Picture::Load(QString::fromLatin1(m.fichier)));
     mesure.setVisible(true);
-    lecture.setPicture(LoadResPicture(101));
+    (this->*m.lecture)->setPicture(LoadResPicture(101));
     Command6->setVisible(true);
+    if (m.levier) (this->*m.levier)->ZOrder(0);
 }
 
-void Ex4_CabDepVV::Command1_Click() {
-    Command1->setEnabled(false);
-    const QString t = Legende(*Command1);
-    if (t == TexteLangue(183)) {
+// A troubleshooting button pressed: what it offers now, as its menu set it.
+void Ex4_CabDepVV::Choisir(int n) {
+    plat::CommandButton& b = *Boutons()[static_cast<size_t>(n)];
+    b.setEnabled(false);
+    const int offre = offres_[static_cast<size_t>(n)];
+    if (offre == kOffreDiagnostic) {
         DiagnosticDirect = 1;
         MenuDiagnostic();
-    } else if (t == TexteLangue(185)) {
-        Diagnostic(*Command1);
-    } else if (t == TexteLangue(247)) {
-        Mesurer(*Image1, *Image2, "CX_MesTenBoiDerVV.gif");
-    }
-}
-
-void Ex4_CabDepVV::Command2_Click() {
-    Command2->setEnabled(false);
-    const QString t = Legende(*Command2);
-    if (t == TexteLangue(189)) {
-        Diagnostic(*Command2);
-    } else if (t == TexteLangue(238)) {
+    } else if (offre == kOffreMesures) {
         MenuMesures();
-    } else if (t == TexteLangue(248)) {
-        Mesurer(*Image3, *Image4, "CX_MesTenSpotVV.gif");
-    }
-}
-
-void Ex4_CabDepVV::Command3_Click() {
-    Command3->setEnabled(false);
-    const QString t = Legende(*Command3);
-    if (t == TexteLangue(239)) {
-        Diagnostic(*Command3);
-    } else if (t == TexteLangue(249)) {
-        Mesurer(*Image5, *Image6, "CX_MesTenNavVVg.gif");
-        ImgVVg_Lev->ZOrder(0);
-    }
-}
-
-void Ex4_CabDepVV::Command4_Click() {
-    Command4->setEnabled(false);
-    const QString t = Legende(*Command4);
-    if (t == TexteLangue(240)) {
-        Diagnostic(*Command4);
-    } else if (t == TexteLangue(250)) {
-        Mesurer(*Image7, *Image8, "CX_MesTenNavVVg.gif");
-        ImgVVd_Lev->ZOrder(0);
-    }
-}
-
-void Ex4_CabDepVV::Command5_Click() {
-    Command5->setEnabled(false);
-    const QString t = Legende(*Command5);
-    if (t == TexteLangue(190)) {
-        Diagnostic(*Command5);
-    } else if (t == TexteLangue(251)) {
+    } else if (offre == kOffreEntreCommuns) {
         OuvrirInfo(QStringLiteral("CX_Inf16.rtf"), 0.79f, 0.71f);
+    } else if (const MesureOfferte* m = MesureDe(offre)) {
+        Mesurer(*m);
+    } else if (std::find(kDiagnostics.begin(), kDiagnostics.end(), offre) != kDiagnostics.end()) {
+        Diagnostic(b, offre);
     }
 }
+
+void Ex4_CabDepVV::Command1_Click() { Choisir(0); }
+
+void Ex4_CabDepVV::Command2_Click() { Choisir(1); }
+
+void Ex4_CabDepVV::Command3_Click() { Choisir(2); }
+
+void Ex4_CabDepVV::Command4_Click() { Choisir(3); }
+
+void Ex4_CabDepVV::Command5_Click() { Choisir(4); }
 
 void Ex4_CabDepVV::Command6_Click() {
     Command6->setEnabled(false);
     MenuDiagnostic();
 }
 
-// The bets: the option's caption says the stake.
-void Ex4_CabDepVV::Option10p_Click() {
-    points().enJeu = MiseDe(242);
-    ActiverCommande(QStringLiteral("VALIDER"), true);
-}
+// The bets: the option's offer says the stake.
+void Ex4_CabDepVV::Option10p_Click() { Miser(0); }
 
-void Ex4_CabDepVV::Option20p_Click() {
-    points().enJeu = Option20p->text() == TexteLangue(244) ? MiseDe(244) : MiseDe(243);
-    ActiverCommande(QStringLiteral("VALIDER"), true);
-}
+void Ex4_CabDepVV::Option20p_Click() { Miser(1); }
 
-void Ex4_CabDepVV::Option30p_Click() {
-    points().enJeu = Option30p->text() == TexteLangue(253) ? MiseDe(253) : MiseDe(244);
+void Ex4_CabDepVV::Option30p_Click() { Miser(2); }
+
+void Ex4_CabDepVV::Miser(int option) {
+    points().enJeu = MiseDe(paris_[static_cast<size_t>(option)]);
     ActiverCommande(QStringLiteral("VALIDER"), true);
 }
 

@@ -5,6 +5,7 @@
 // measurements, a diagnosis and a bet on it. The script is one linear lesson of rows
 // (Ex4_Script.cpp), declared once; the window base runs it at the window's first
 // activation in an opening. The board's tables are Planche.cpp.
+#include <array>
 #include <memory>
 #include <span>
 
@@ -119,8 +120,14 @@ public:
     void MenuMesures();
     void AfficherPari();
 
-    // The caption of a command button, its line breaks taken back to blanks.
-    static QString Legende(const plat::CommandButton& b);
+    // A measurement the troubleshooting offers: the voltmeter's picture and its reading,
+    // and the lever brought back over the picture (none: nullptr).
+    using ImageDe = plat::Image* Ex4_CabDepVV::*;
+    struct MesureOfferte {
+        ImageDe mesure, lecture;
+        const char* fichier;
+        ImageDe levier;
+    };
 
     // The lesson's rows, in order.
     static std::span<const exercises::Etape> Etapes();
@@ -162,12 +169,21 @@ private:
     void Depannage();
     void Pari();
     void Reponse();
-    void Diagnostic(plat::CommandButton& choisi);
-    void Mesurer(plat::Image& mesure, plat::Image& lecture, const char* fichier);
+    // The troubleshooting's buttons Command1 to Command6.
+    std::array<plat::CommandButton*, 6> Boutons() const;
+    void Proposer(int n, int id);
+    void Choisir(int n);  // Command1_Click to Command5_Click
+    void Miser(int option);  // Option10p_Click to Option30p_Click
+    void Diagnostic(plat::CommandButton& choisi, int diagnostic);
+    void Mesurer(const MesureOfferte& m);
     void Empiler(std::initializer_list<plat::CommandButton*> boutons, int ecartDernier = 100);
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
     bool cablageEnCours_ = false;  // the wiring lasts: its instructions stay
+    // What each troubleshooting button offers now (the string id its caption shows; 0 none),
+    // and each bet option (their first captions: 10, 20 and 30 points).
+    std::array<int, 6> offres_{};
+    std::array<int, 3> paris_{242, 243, 244};
 };
 
 }  // namespace two_way

@@ -12,6 +12,7 @@
 #include "exercises/common/Lecon.h"
 #include "exercises/two_way/Installation.h"
 #include "platform/Services.h"
+#include "shell/CX_Info.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
@@ -153,9 +154,7 @@ void Ex4_CabDepVV::Essai() {
     ImgVVg_Lev->setEnabled(true);
     ImgVVd_Lev->setEnabled(true);
     ActiverCommande(QStringLiteral("AIDE"), true);
-    v.FichierInfo = QStringLiteral("CX_Inf15.rtf");
-    v.LargeurInfo = 0.76f;
-    v.HauteurInfo = 0.8f;
+    NommerPage(QStringLiteral("CX_Inf15.rtf"), 0.76f, 0.8f);  // the page AIDE shows
     v.AnimationActive = true;
     // The test succeeds once the lamp has been switched by each commutator.
     EssaiVaEtVient essai;

@@ -102,6 +102,23 @@ bool Complete(Poses poses) {
     return false;
 }
 
+bool FilRefuse(Poses poses, int k) { return !Posee(poses, k) && !Acceptable(poses, k); }
+
+// Over every set of conductors the rule lets the trainee lay, one by one from none.
+bool PeutEtreRefuse(int k) {
+    std::array<bool, 1u << kNombreFils> atteint{};
+    atteint[0] = true;
+    // A set is reached from a smaller one: counting up visits each after its subsets.
+    for (size_t poses = 0; poses < atteint.size(); ++poses) {
+        if (!atteint[poses]) continue;
+        const Poses p = static_cast<Poses>(poses);
+        if (FilRefuse(p, k)) return true;
+        for (int f = 0; f < kNombreFils; ++f)
+            if (Acceptable(p, f)) atteint[poses | Bit(f)] = true;
+    }
+    return false;
+}
+
 bool LampeAllumee(const Circuit& c) {
     const Liaisons j = LiaisonsDe(c);
     return c.tension && j.joints(Sp_P, BD_P) && j.joints(Sp_N, BD_N);
@@ -158,10 +175,7 @@ Poses Montage::PosesVV() const {
 
 bool Montage::CablageTermine() const { return Complete(PosesVV()); }
 
-bool Montage::FilRefuse(int k) const {
-    const Poses poses = PosesVV();
-    return (poses & Bit(k)) == 0 && !Acceptable(poses, k);
-}
+bool Montage::FilRefuse(int k) const { return two_way::FilRefuse(PosesVV(), k); }
 
 bool Montage::SousTension() const { return two_way::SousTension(DisjoncteurAbonneOuvert, DisjoncteurTableauOuvert); }
 

@@ -60,6 +60,10 @@ constexpr Poses Bit(int k) { return static_cast<Poses>(1u << k); }
 bool Acceptable(Poses poses, int k);
 // The conductors laid are a whole correct installation.
 bool Complete(Poses poses);
+// Conductor k is refused: it is not laid yet and the rule does not let it join those laid.
+bool FilRefuse(Poses poses, int k);
+// Some set of conductors the rule lets be laid makes it refuse conductor k.
+bool PeutEtreRefuse(int k);
 
 // ---------------------------------------------------------------- the circuit
 

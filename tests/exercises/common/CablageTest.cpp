@@ -80,7 +80,7 @@ public:
         return {.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9};
     }
     // The board's outcomes scored on this window's points, as the two-way wiring's.
-    void brancher() { BrancherReponses(*cablage, points, Famille::VaEtVient); }
+    void brancher() { cablage->Repondre(ReponsesUsuelles(*cablage, points, Famille::VaEtVient)); }
     QColor rouge{128, 0, 0}, bleu{0, 0, 255};
     PointsAction points;
     std::unique_ptr<CablageBornes> cablage;
@@ -655,4 +655,139 @@ TEST_F(CablageTest, ALaterStepOfAnEarlierAnswerNeverCutsTheNextAnswerShort) {
                     advance(10000);
                     ASSERT_FALSE(c.enCours());
                 }
+}
+
+// The outcomes a board can report are read from its tables and its judge, over every pair
+// and every state: a window that leaves one without an answer is named.
+TEST_F(CablageTest, TheOutcomesABoardCanReportAreReadFromItsTablesItsRulesAndItsJudge) {
+    using E = Evenement;
+    constexpr Evenements kFixture = Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::CourtCircuit) |
+                                    Bit(E::TerreNeutre) | Bit(E::PageErreur) | Bit(E::DejaFait) | Bit(E::Annule);
+    // A table of one conductor and one pair: a conditional answer, refused until conductor 0 is laid.
+    constexpr Issue kCondition{Issue::Fil, 0, 0, Issue::Refus};
+    static constexpr Issue kUnePaire[] = {Sel, kCondition, Sel, Sel,  kCondition, Sel, Sel, Sel,
+                                          Sel, Sel,        Sel, Sel,  Sel,        Sel, Sel, Sel};
+    constexpr Conducteur kUnSeul[] = {{1, 2, 0, kAB, 0, 0b1, SiBloque::DejaFait}};
+    // Terminal D belongs to no conductor: clicked, it is a wrong pair.
+    constexpr Borne kSansAncre[] = {kBornes[0], kBornes[1], kBornes[2], {4, "ImgD", 300, 3000, 150, 150, -1, 75, 75}};
+    const std::vector<const QColor*> couleurs{&p->rouge, &p->bleu};
+    // The board of one conductor, set as `regler` says.
+    const auto uneSeule = [&](std::function<void(CablageBornes&)> regler) {
+        return [&, regler] {
+            auto b = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kUnSeul, kUnePaire, couleurs);
+            regler(*b);
+            return b;
+        };
+    };
+    struct Cas {
+        const char* nom;
+        std::function<std::unique_ptr<CablageBornes>()> faire;
+        Evenements attendus;
+    } cas[] = {
+        {"the pair table's answers", [&] { return std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires, couleurs, kPages); },
+         kFixture},
+        {"both ways of a conditional answer; a conductor nothing blocks is never already done",
+         uneSeule([](CablageBornes&) {}),
+         Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::Annule)},
+        {"a terminal of no conductor",
+         [&] { return std::make_unique<CablageBornes>(p->fenetre(), kSansAncre, kUnSeul, kUnePaire, couleurs); },
+         Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::Erreur) | Bit(E::Annule)},
+        {"a live terminal held for the window's watch reports nothing",
+         uneSeule([](CablageBornes& b) { b.sousTension = [](int) { return true; }; }),
+         Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::Annule)},
+        {"a live terminal answered at once",
+         uneSeule([](CablageBornes& b) {
+             b.sousTension = [](int) { return true; };
+             b.dangerImmediat = true;
+         }),
+         Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::Danger) | Bit(E::Annule)},
+        {"the installation's rule, which may refuse the conductor with its page",
+         uneSeule([](CablageBornes& b) { b.regle = {.refuse = [](int) { return false; }, .peutRefuser = [](int) { return true; }}; }),
+         Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::PageErreur) | Bit(E::Annule)},
+        {"a rule that never refuses",
+         uneSeule([](CablageBornes& b) { b.regle = {.refuse = [](int) { return false; }, .peutRefuser = [](int) { return false; }}; }),
+         Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::Annule)},
+        {"a judge of its own that says nothing of its answers may give any",
+         [&] {
+             Juge j{.issue = [](int P, int T) { return kUnePaire[static_cast<size_t>((P - 1) * 4 + (T - 1))]; },
+                    .poser = [](int) { return Accord{}; },
+                    .dessin = [](int) { return Dessin{}; }};
+             return std::make_unique<CablageBornes>(p->fenetre(), kBornes, std::move(j));
+         },
+         Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::DejaFait) | Bit(E::PageErreur) | Bit(E::Annule)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p->cablage = c.faire();
+        EXPECT_EQ(p->cablage->Possibles(), c.attendus);
+        EXPECT_EQ(p->cablage->NonRepondus(), c.attendus);
+        p->cablage.reset();
+    }
+
+    // The usual answers answer every outcome; an entry taken out is named, one said to do
+    // nothing is an answer.
+    for (const Evenement e : {E::PaireRefusee, E::DejaFait, E::Annule}) {
+        SCOPED_TRACE(NomEvenement(e));
+        p->cablage = cas[0].faire();
+        Reponses r = ReponsesUsuelles(*p->cablage, p->points, Famille::VaEtVient);
+        EXPECT_EQ(r.donnees(), (1u << kNombreEvenements) - 1);
+        r[e] = nullptr;
+        p->cablage->Repondre(r);
+        EXPECT_EQ(p->cablage->NonRepondus(), Bit(e));
+        p->cablage.reset();
+        p->cablage = cas[0].faire();
+        r[e] = kRien;
+        p->cablage->Repondre(r);
+        EXPECT_EQ(p->cablage->NonRepondus(), 0);
+        p->cablage.reset();
+    }
+}
+
+// Each entry of the window's answers takes its outcome, with its number.
+TEST_F(CablageTest, EachAnswerTakesItsOutcomeWithItsNumber) {
+    p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
+                                                 std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+    CablageBornes& b = *p->cablage;
+    b.sousTension = [](int T) { return T == 4 && Vrok().QuestionEnCours == 99; };
+    b.dangerImmediat = true;
+    QStringList vu;
+    Reponses r;
+    for (int i = 0; i < kNombreEvenements; ++i) {
+        const char* nom = NomEvenement(static_cast<Evenement>(i));
+        r.entrees[static_cast<size_t>(i)] = [&vu, nom](int n) { vu.append(QStringLiteral("%1(%2)").arg(nom).arg(n)); };
+    }
+    b.Repondre(std::move(r));
+    for (const char* nom : {"ImgA", "ImgB", "ImgB", "ImgC", "ImgD", "ImgB", "ImgC", "ImgD", "ImgD", "ImgA", "ImgC", "ImgA"})
+        clic(nom);
+    b.Annuler();
+    Vrok().QuestionEnCours = 99;
+    clic("ImgD");
+    advance(10000);
+    EXPECT_EQ(vu, (QStringList{"conducteurPose(0)", "paireRefusee(0)", "courtCircuit(0)", "terreNeutre(0)",
+                               "pageErreur(0)", "dejaFait(0)", "annule(0)", "danger(4)"}));
+}
+
+// The installation's rule refuses a conductor the tables let through: its page, a miss,
+// nothing laid nor drawn; once the rule lets it, it is laid.
+TEST_F(CablageTest, TheInstallationsRuleRefusesAConductorWithItsPage) {
+    bool refuse = true;
+    p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
+                                                 std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+    p->cablage->regle = {.refuse = [&refuse](int k) { return refuse && k == 0; }, .page = 0};
+    p->brancher();
+    const QColor fond = p->Picture1->Point(1000, 375);
+    clic("ImgA");
+    clic("ImgB");
+    EXPECT_EQ(Vrok().FichierInfo, QStringLiteral("CX_Inf7.rtf"));
+    EXPECT_FALSE(p->cablage->pose(0));
+    EXPECT_EQ(p->Picture1->Point(1000, 375), fond);
+    EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);
+    EXPECT_EQ(Vrok().Utilisateur.PointsVV, 0);
+    EXPECT_EQ(enAttente(), QString());
+    refuse = false;
+    clic("ImgB");
+    clic("ImgA");
+    EXPECT_TRUE(p->cablage->pose(0));
+    EXPECT_EQ(p->Picture1->Point(1000, 375), p->rouge);
+    EXPECT_EQ(Vrok().Utilisateur.PointsVV, 10);
 }

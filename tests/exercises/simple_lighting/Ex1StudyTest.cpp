@@ -54,14 +54,6 @@ protected:
         fixRandom({0.0});  // the answer boxes in their own order
     }
 
-    // Trainee 4 of GROUPE1.TZ2 is signed in, in evaluation mode.
-    void inscrire(FicheUtilisateur fiche = {}) {
-        fiche.Nom = QStringLiteral("DUPONT");
-        fiche.Code = QStringLiteral("DUP");
-        test::Inscrire(*this, 4, fiche);
-    }
-    FicheUtilisateur ficheEnregistree() { return test::FicheDuGroupe(4); }
-
     void ouvrir() {
         // From the event loop, as the main menu opens it: the lesson runs beside the trainee.
         DemanderExercice(1, Lancement::ApresLAppel);
@@ -118,7 +110,7 @@ protected:
 // question 4 waits for its click and scores it.
 TEST_F(Ex1StudyTest, APressNothingWaitedForAnswersNoLaterQuestion) {
     stagiaire.jouer([&] {
-        inscrire();
+        test::InscrireStagiaire(*this);
         ouvrir();
         ASSERT_TRUE(jusqua(8));
         cliquer(kNeutre);
@@ -184,7 +176,7 @@ TEST_F(Ex1StudyTest, AClickDuringTheIntroductionScoresNothing) {
 
 TEST_F(Ex1StudyTest, AllRightAnswersScoreEveryQuestionAndHandOverToTheWiring) {
     stagiaire.jouer([&] {
-        inscrire();
+        test::InscrireStagiaire(*this);
         ouvrir();
         EXPECT_TRUE(MenuVerrouille());
         // The layout: drawing on the left, the separator, the face and the texts beside it.
@@ -322,7 +314,7 @@ TEST_F(Ex1StudyTest, AllRightAnswersScoreEveryQuestionAndHandOverToTheWiring) {
         EXPECT_EQ(compte("SonMCM.wav"), 0);
         EXPECT_EQ(TextePanneau(6), "70");
         EXPECT_EQ(TextePanneau(8), " 100 %");
-        const FicheUtilisateur f = ficheEnregistree();
+        const FicheUtilisateur f = test::FicheStagiaire();
         EXPECT_TRUE(f.Ex1Fait);
         EXPECT_FALSE(f.Ex2Fait);
         EXPECT_EQ(f.DerniereQuestionSimpAll, 7);
@@ -335,7 +327,7 @@ TEST_F(Ex1StudyTest, AllRightAnswersScoreEveryQuestionAndHandOverToTheWiring) {
 
 TEST_F(Ex1StudyTest, WrongAnswersAndEmptyAnswersGetTheirFeedbackAndThePage) {
     stagiaire.jouer([&] {
-        inscrire();
+        test::InscrireStagiaire(*this);
         ouvrir();
         ASSERT_TRUE(jusqua(8));
         cliquer(kAilleurs);
@@ -423,7 +415,7 @@ TEST_F(Ex1StudyTest, WrongAnswersAndEmptyAnswersGetTheirFeedbackAndThePage) {
         suite();
 
         ASSERT_TRUE(runUntil([] { return plat::IsLoaded<TemoinEx2>(); }, 1000));
-        const FicheUtilisateur f = ficheEnregistree();
+        const FicheUtilisateur f = test::FicheStagiaire();
         EXPECT_TRUE(f.Ex1Fait);
         EXPECT_EQ(f.PointsSimpAll, -5);
         EXPECT_EQ(f.MaxSimpAll, 70);
@@ -434,7 +426,7 @@ TEST_F(Ex1StudyTest, WrongAnswersAndEmptyAnswersGetTheirFeedbackAndThePage) {
 
 TEST_F(Ex1StudyTest, FermerDuringAPauseStopsTheStudyAndRecordsNothingDone) {
     stagiaire.jouer([&] {
-        inscrire();
+        test::InscrireStagiaire(*this);
         ouvrir();
         ASSERT_TRUE(jusqua(8));
         cliquer(kNeutre);
@@ -450,7 +442,7 @@ TEST_F(Ex1StudyTest, FermerDuringAPauseStopsTheStudyAndRecordsNothingDone) {
         advance(10000);
         EXPECT_EQ(int(sounds.size()), sons);
         EXPECT_FALSE(Vrok().Utilisateur.Ex1Fait);
-        EXPECT_FALSE(ficheEnregistree().Ex1Fait);
+        EXPECT_FALSE(test::FicheStagiaire().Ex1Fait);
         EXPECT_FALSE(plat::IsLoaded<TemoinEx2>());
     });
 }
@@ -500,7 +492,7 @@ TEST_F(Ex1StudyTest, StartingTheStudyKeepsThePointsOfAFinishedWiring) {
             fiche.TotalPossible = 100;
             fiche.DerniereQuestionSimpAll = 13;
             fiche.Ex2Fait = c.ex2Fait;
-            inscrire(fiche);
+            test::InscrireStagiaire(*this, fiche);
             ouvrir();
             const FicheUtilisateur& u = Vrok().Utilisateur;
             SCOPED_TRACE(c.ex2Fait ? "wiring done" : "wiring not done");

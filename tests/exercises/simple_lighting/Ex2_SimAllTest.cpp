@@ -513,6 +513,33 @@ TEST_F(Ex2Test, TheInstructionsSayWhatHoldsWhileTheWiringLasts) {
     jouer();
 }
 
+// The order to cut the power goes once the power is cut, and the top line is back; the same
+// words on the line that are not the board's order (the line's own text) stay.
+TEST_F(Ex2Test, TheOrderToCutThePowerGoesWithThePowerAndNoOtherText) {
+    Veille danger;
+    aLEtape(7, [&] {
+        borne(1);  // live: the danger at the next second
+        veillerDanger(danger, 3000);
+    });
+    apres(3000, [&] {
+        ASSERT_NE(danger.apparu, 0u);
+        EXPECT_EQ(fenetre().Label1->Caption(), TexteLangue(170));
+        click(QStringLiteral("Image11"));  // the breaker opened
+    });
+    // Within a second the order goes, the next second the top line is back and held.
+    apres(2500, [&] {
+        Ex2_SimAll& w = fenetre();
+        EXPECT_TRUE(w.Label1->Visible());
+        EXPECT_EQ(w.Label1->Caption(), TexteLangue(164));
+        w.Label1->setCaption(TexteLangue(170));
+    });
+    apres(2500, [&] {
+        EXPECT_TRUE(fenetre().Label1->Visible());
+        EXPECT_EQ(fenetre().Label1->Caption(), TexteLangue(170));
+    });
+    jouer();
+}
+
 TEST_F(Ex2Test, ATerminalPendingWhenTheFrameClosesIsForgottenAtTheNextOpening) {
     // A supply terminal left pending: kept, it would be live at the next opening's step 7
     // (the danger) and joined to the next terminal clicked.

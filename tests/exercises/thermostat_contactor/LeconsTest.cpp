@@ -92,14 +92,6 @@ protected:
         plat::Default<AAAB2>().Show();
     }
 
-    // Trainee 4 of GROUPE1.TZ2 is signed in, in evaluation mode.
-    void inscrire() {
-        FicheUtilisateur fiche;
-        fiche.Nom = QStringLiteral("DUPONT");
-        fiche.Code = QStringLiteral("DUP");
-        test::Inscrire(*this, 4, fiche);
-    }
-    FicheUtilisateur ficheEnregistree() { return test::FicheDuGroupe(4); }
     // The trainee chooses a lesson in the main menu: the action returns at once, and the
     // lesson runs from the event loop, here to its end as the scripted trainee answers it.
     void choisir(const char* entree) {
@@ -261,7 +253,7 @@ const auto kApparitionsThermostat = {
 // and in order, each wait with its column, SUITE on and the button in place, and the
 // end recorded on disk.
 TEST_F(LeconsTest, ThermostatLessonRunsToItsEndAndHandsOverToTheContactor) {
-    inscrire();
+    test::InscrireStagiaire(*this);
     EnregistrerFenetreExercice(8, FenetreDe<TemoinLecon>());  // the next lesson stays out of this run
     stagiaire();
     choisir("M_Ex7_thermostat");
@@ -287,7 +279,7 @@ TEST_F(LeconsTest, ThermostatLessonRunsToItsEndAndHandsOverToTheContactor) {
     EXPECT_EQ(Vrok().QuestionEnCours, 37);
 
     // The end: done, step 8 of the path, saved, its entry off, the next lesson asked for.
-    const FicheUtilisateur f = ficheEnregistree();
+    const FicheUtilisateur f = test::FicheStagiaire();
     EXPECT_TRUE(f.Ex7Fait);
     EXPECT_EQ(f.EtapeParcours, 8);
     EXPECT_FALSE(entreeMenu("M_Ex7_thermostat"));
@@ -302,7 +294,7 @@ TEST_F(LeconsTest, ThermostatLessonRunsToItsEndAndHandsOverToTheContactor) {
 // trainee reads it: the lesson waits under it, nothing is recorded and the contactor
 // lesson does not open until the trainee goes on.
 TEST_F(LeconsTest, ThermostatLessonWaitsUnderItsLastPage) {
-    inscrire();
+    test::InscrireStagiaire(*this);
     EnregistrerFenetreExercice(8, FenetreDe<TemoinLecon>());
     reponsesMax = 7;
     stagiaire();
@@ -331,14 +323,14 @@ TEST_F(LeconsTest, ThermostatLessonWaitsUnderItsLastPage) {
     verifierDefauts();
     EXPECT_FALSE(plat::IsLoaded<Ex7_Thermostat>());
     EXPECT_TRUE(plat::IsLoaded<TemoinLecon>());
-    EXPECT_TRUE(ficheEnregistree().Ex7Fait);
+    EXPECT_TRUE(test::FicheStagiaire().Ex7Fait);
 }
 
 // The contactor lesson from its menu entry: the arc lesson's texts in order with the
 // column starting again under the title, the teachings in the panel, then the course
 // to its closing line, each of its texts once and in order; the end on disk.
 TEST_F(LeconsTest, ContactorLessonRunsThroughTheCourseToItsEnd) {
-    inscrire();
+    test::InscrireStagiaire(*this);
     stagiaire();
     choisir("M_Ex8_contacteur");
 
@@ -362,7 +354,7 @@ TEST_F(LeconsTest, ContactorLessonRunsThroughTheCourseToItsEnd) {
     for (const Attente& a : attentes8) EXPECT_TRUE(a.suiteActive);
     verifierDefauts();
 
-    const FicheUtilisateur f = ficheEnregistree();
+    const FicheUtilisateur f = test::FicheStagiaire();
     EXPECT_TRUE(f.Ex8Fait);
     EXPECT_EQ(f.EtapeParcours, 9);
     EXPECT_FALSE(entreeMenu("M_Ex8_contacteur"));
@@ -375,7 +367,7 @@ TEST_F(LeconsTest, ContactorLessonRunsThroughTheCourseToItsEnd) {
 // lesson follows, then the contactor lesson, then the heating project; the record on
 // disk says both lessons are done and the path is at step 9.
 TEST_F(LeconsTest, ChainFromTheImpulseRelayWiringToTheHeatingProject) {
-    inscrire();
+    test::InscrireStagiaire(*this);
     reflexion = 100;
     stagiaire();
     choisir("M_Ex6_CabTelerupteur");
@@ -383,7 +375,7 @@ TEST_F(LeconsTest, ChainFromTheImpulseRelayWiringToTheHeatingProject) {
     EXPECT_EQ(apparitions7, Attendu(kApparitionsThermostat));
     EXPECT_EQ(apparitions8.back().texte, LoadResString(421));
     EXPECT_EQ(attentes7.size(), 8u);
-    const FicheUtilisateur f = ficheEnregistree();
+    const FicheUtilisateur f = test::FicheStagiaire();
     EXPECT_TRUE(f.Ex6Fait);
     EXPECT_TRUE(f.Ex7Fait);
     EXPECT_TRUE(f.Ex8Fait);
@@ -403,7 +395,7 @@ TEST_F(LeconsTest, FermerInAPauseOrAWaitStopsTheLessonWithoutEndingIt) {
     };
     for (const Cas c : {Cas{7, 3500, false}, Cas{7, 20000, true}, Cas{8, 3500, false}, Cas{8, 20000, true}}) {
         SCOPED_TRACE(::testing::Message() << "lesson " << c.rang << " at " << c.instant);
-        inscrire();
+        test::InscrireStagiaire(*this);
         repond = false;
         apparitions7.clear(), apparitions8.clear(), vus.clear();
         ex7.clear(), ex8.clear();
@@ -426,7 +418,7 @@ TEST_F(LeconsTest, FermerInAPauseOrAWaitStopsTheLessonWithoutEndingIt) {
         EXPECT_FALSE(plat::IsLoaded<Ex7_Thermostat>() || plat::IsLoaded<Ex8_Contacteur>());
         const FicheUtilisateur& u = Vrok().Utilisateur;
         EXPECT_FALSE(u.Ex7Fait || u.Ex8Fait);
-        EXPECT_FALSE(ficheEnregistree().Ex7Fait || ficheEnregistree().Ex8Fait);
+        EXPECT_FALSE(test::FicheStagiaire().Ex7Fait || test::FicheStagiaire().Ex8Fait);
         chooseMenu("MenuExercices");
         EXPECT_TRUE(entreeMenu(c.rang == 7 ? "M_Ex7_thermostat" : "M_Ex8_contacteur"));
         EXPECT_FALSE(Demande(7) || Demande(8) || Demande(9));

@@ -29,14 +29,6 @@ protected:
         ProgrammeTest::TearDown();
     }
 
-    // Trainee 4 of GROUPE1.TZ2 is signed in, in evaluation mode.
-    void inscrire(FicheUtilisateur fiche = {}) {
-        fiche.Nom = QStringLiteral("DUPONT");
-        fiche.Code = QStringLiteral("DUP");
-        test::Inscrire(*this, 4, fiche);
-    }
-    FicheUtilisateur ficheEnregistree() { return test::FicheDuGroupe(4); }
-
     // ---- the plan
     struct Pas {
         std::function<bool()> quand;

@@ -88,7 +88,7 @@ TEST_P(Ex3Commun, TheLessonThenTheOhmmeterTestToTheEnd) {
     avant.PointsVV = 30;
     avant.TotalPossible = 50;
     avant.TotalObtenu = 30;
-    inscrire(avant);
+    test::InscrireStagiaire(*this, avant);
     fixRandom({c.tirage});
     pages();
     puis("test", [&] { return visible("Command4"); }, [&] {
@@ -109,6 +109,7 @@ TEST_P(Ex3Commun, TheLessonThenTheOhmmeterTestToTheEnd) {
     });
     puis("answer", [&] { return visible("Command3"); }, [&] {
         EXPECT_EQ(ex().Label4->Caption(), QStringLiteral("Où est le commun ?"));
+        EXPECT_EQ(ex().Label4->ForeColor(), QBColor(10));  // the study's statements are green
         sounds.clear();
         click(QString::fromLatin1(c.reponse));
         EXPECT_TRUE(sounds.contains(c.juste ? "SonMM.wav" : "SonMCM.wav"));
@@ -121,7 +122,7 @@ TEST_P(Ex3Commun, TheLessonThenTheOhmmeterTestToTheEnd) {
     });
     jouer([&] { DemanderExercice(3); });
 
-    const FicheUtilisateur f = ficheEnregistree();
+    const FicheUtilisateur f = test::FicheStagiaire();
     EXPECT_TRUE(f.Ex3Fait);
     EXPECT_EQ(f.DerniereQuestionVV, 14);
     EXPECT_EQ(f.EtapeParcours, 4);
@@ -129,6 +130,8 @@ TEST_P(Ex3Commun, TheLessonThenTheOhmmeterTestToTheEnd) {
     EXPECT_EQ(f.PointsVV, c.juste ? 10 : 0);
     EXPECT_FALSE(ouvert());
     EXPECT_TRUE(plat::IsLoaded<Temoin4>());
+    // The study's green stays its own: the next exercise's statements are the frame's white.
+    EXPECT_EQ(Vrok().CouleurEnonce, QBColor(15));
 }
 
 INSTANTIATE_TEST_SUITE_P(Communs, Ex3Commun,
@@ -141,7 +144,7 @@ TEST_F(Ex3Test, TheWiringDoneKeepsTheFamilysPoints) {
     fait.Ex4Fait = true;
     fait.MaxVV = 100;
     fait.PointsVV = 70;
-    inscrire(fait);
+    test::InscrireStagiaire(*this, fait);
     puis("page 1", [&] { return ouvert() && ex().Label1->isVisible(); }, [&] { fermer(); });
     jouer([&] { DemanderExercice(3); });
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 100);
@@ -149,7 +152,7 @@ TEST_F(Ex3Test, TheWiringDoneKeepsTheFamilysPoints) {
 }
 
 TEST_F(Ex3Test, ClosingTheFrameDuringAPauseEndsTheLessonThere) {
-    inscrire();
+    test::InscrireStagiaire(*this);
     puis("end of page 1", [&] { return ouvert() && suite(ex().Label4); }, [&] { click("B_OK"); });
     puis("page 2", [&] { return ex().AnimCommutateur; }, [&] { fermer(); });
     jouer([&] { DemanderExercice(3); });

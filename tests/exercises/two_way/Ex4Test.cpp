@@ -179,6 +179,36 @@ TEST_F(Ex4Test, AConductorLaidAgainIsAlreadyDone) {
 const QPointF kSurLaRoute[kNombreFils] = {{3650, 1072}, {4747, 1200}, {2600, 3797}, {5000, 3597}, {6890, 4100},
                                           {7250, 4000}, {7250, 4200}, {6800, 5000}, {3700, 2040}, {6000, 2040}};
 
+// The troubleshooting's buttons and bets act on what their menu offered: a caption only
+// shows it, so that a text mended in the string table (here, every caption rewritten)
+// changes nothing of what a click does.
+TEST_F(Ex4Test, TheTroubleshootingButtonsAndBetsActOnTheirOfferNotOnTheirCaption) {
+    Ex4_CabDepVV& w = planche();
+    const auto reecrire = [&w] {
+        for (plat::CommandButton* b : {w.Command1, w.Command2, w.Command3, w.Command4, w.Command5})
+            b->setCaption(QStringLiteral("?"));
+        for (plat::OptionButton* o : {w.Option10p, w.Option20p, w.Option30p}) o->setCaption(QStringLiteral("?"));
+    };
+    w.MenuRacine();
+    reecrire();
+    click("Command2");  // measure first
+    EXPECT_EQ(w.Label1->Caption(), TexteLangue(246));
+    reecrire();
+    click("Command3");  // across the left travellers
+    EXPECT_TRUE(w.Image5->isVisible());
+    EXPECT_TRUE(w.Command6->isVisible());
+    click("Command6");
+    reecrire();
+    click("Command3");  // a traveller cut
+    EXPECT_EQ(w.DiagnosticChoisi, 239);
+    EXPECT_TRUE(w.Label6->isVisible());
+    reecrire();
+    click("Option30p");
+    EXPECT_EQ(w.points().enJeu, 30);
+    click("Option20p");
+    EXPECT_EQ(w.points().enJeu, 20);
+}
+
 // The conductors the board accepts on an empty board but refuses once a rival is laid
 // (the phase and the lamp return on one common, the phase on both commons or the return
 // from both, two travellers on one traveller terminal): a miss with the page on how a
@@ -478,7 +508,7 @@ TEST_F(Ex4Test, ARightClickCancelsThePendingTerminal) {
 // button the moment it is pressed, even while the guide blinks (every 10 s of a wait,
 // five seconds with the eyes open) or a face countdown of the board runs out.
 TEST_F(Ex4Test, TheLessonAnswersWithinABeatWhileTheGuideBlinks) {
-    inscrire();
+    test::InscrireStagiaire(*this);
     fixRandom({0.2, 0.0});
     const uint32_t debut = plat::GetTickCount();
     uint32_t bien = 0, pressee = 0, essai = 0;
@@ -528,7 +558,7 @@ class Ex4Scenario : public Ex4Test, public ::testing::WithParamInterface<Deroule
 
 TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
     const Deroulement d = GetParam();
-    inscrire();
+    test::InscrireStagiaire(*this);
     fixRandom({d.panne, 0.0});
     M_Vrok2& v = Vrok();
     // Wiring: a short circuit, a refusal, a page, a straight two-way with the phase on the
@@ -654,7 +684,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
     jouer([&] { DemanderExercice(4); });
 
     EXPECT_EQ(d.panne < 0.5 ? 1 : 2, 0 + (d.panne < 0.5 ? 1 : 2));
-    const FicheUtilisateur f = ficheEnregistree();
+    const FicheUtilisateur f = test::FicheStagiaire();
     EXPECT_TRUE(f.Ex4Fait);
     EXPECT_EQ(f.DerniereQuestionVV, 23);
     EXPECT_EQ(f.EtapeParcours, 5);
@@ -681,7 +711,7 @@ INSTANTIATE_TEST_SUITE_P(Paris, Ex4Scenario,
 // leaves them in place. At the test, the power alone or one commutator alone passes
 // nothing: the test succeeds once each commutator has switched the lamp.
 TEST_F(Ex4Test, TheWiringStartsLiveAndTheTestNeedsEachCommutator) {
-    inscrire();
+    test::InscrireStagiaire(*this);
     auto texte = [](int id) { return LoadResString(id); };
     puis("statement", [&] { return ouvert() && ex().Picture1->isEnabled(); }, [&] {
         Ex4_CabDepVV& w = ex();
@@ -754,7 +784,7 @@ TEST_F(Ex4Test, TheWiringStartsLiveAndTheTestNeedsEachCommutator) {
 // board (the danger's, a refusal's) has had its time, and the installation whole, the order
 // to wire gives way to the way on.
 TEST_F(Ex4Test, TheInstructionsStayAndSayWhatHoldsWhileTheWiringLasts) {
-    inscrire();
+    test::InscrireStagiaire(*this);
     auto texte = [](int id) { return LoadResString(id); };
     uint32_t depuis = 0;
     auto colonne = [&](const char* vu) {
@@ -807,7 +837,7 @@ TEST_F(Ex4Test, TheInstructionsStayAndSayWhatHoldsWhileTheWiringLasts) {
 }
 
 TEST_F(Ex4Test, ClosingTheFrameDuringTheWiringEndsTheExercise) {
-    inscrire();
+    test::InscrireStagiaire(*this);
     puis("wiring", [&] { return ouvert() && ex().Picture1->isEnabled(); }, [&] {
         click(QStringLiteral("ImgDG"));
         paire(BD_N, Sp_N);
@@ -821,7 +851,7 @@ TEST_F(Ex4Test, ClosingTheFrameDuringTheWiringEndsTheExercise) {
     EXPECT_FALSE(Demande(5));
     EXPECT_EQ(plat::Existing<Ex4_CabDepVV>(), nullptr);  // its board, the pending terminal with it, went too
     // The frame's closing saved the wire's points; the exercise is not done.
-    const FicheUtilisateur f = ficheEnregistree();
+    const FicheUtilisateur f = test::FicheStagiaire();
     EXPECT_FALSE(f.Ex4Fait);
     EXPECT_EQ(f.PointsVV, 10);
 }
@@ -836,7 +866,7 @@ TEST_F(Ex4Test, OuiClosesTheFrameAtOnceEvenDuringTheOpeningBlink) {
     plat::setMsgBoxService(&question);
     for (const Cas c : {Cas{800, 700}, Cas{800, 3500}, Cas{2500, 400}}) {
         SCOPED_TRACE(::testing::Message() << "FERMER at " << c.fermer << ", Oui " << c.reflexion << " ms later");
-        inscrire();
+        test::InscrireStagiaire(*this);
         question.posees = 0;
         question.reflexion = c.reflexion;
         const uint32_t debut = plat::GetTickCount();

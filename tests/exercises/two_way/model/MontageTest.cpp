@@ -360,6 +360,13 @@ TEST(SurLaPlanche, RefusesOnlyAConductorNotLaidThatTheRuleForbids) {
     EXPECT_EQ(Pose(kDroitesPhaseG).PosesVV(), kDroitesPhaseG);
 }
 
+// Whatever is laid, the earth and the neutral always join; every other conductor has a
+// rival that some wiring lays first (the board must answer its refusal).
+TEST(SurLaPlanche, EveryConductorButTheEarthAndTheNeutralMayBeRefused) {
+    for (int k = 0; k < kNombreFils; ++k)
+        EXPECT_EQ(PeutEtreRefuse(k), k != W1_Neutre && k != W2_Terre) << "conductor " << k + 1;
+}
+
 // The fault drawn lies on the traveller the left blade rests on (Ng at rest, lever 1; Nd
 // operated, lever 0): a lamp lit by the test goes out with it, whatever the installation
 // and the levers. The draw below one half cuts the traveller, above it damages the
