@@ -69,7 +69,7 @@ bool Ex6_TelRup2::TestLecon(int test) {
 void Ex6_TelRup2::Dessin() {
     dessin_ = plat::Picture::Load(QStringLiteral("cx_télérupteur.gif"));
     Picture1->setPicture(dessin_);
-    Image[ImgDisjAbonne]->setPicture(plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
+    Image[ImgDisjAbonne]->setPicture(plat::Picture::Load(QStringLiteral("CX_TelDisAbo.bmp")));
 }
 
 void Ex6_TelRup2::Planche() { Picture1->setEnabled(true); }

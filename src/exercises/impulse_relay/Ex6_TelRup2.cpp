@@ -194,7 +194,7 @@ void Ex6_TelRup2::MontrerAppareils() {
 void Ex6_TelRup2::Image20_Click() {
     installation.BasculerDisjoncteurAbonne();
     const bool ferme = installation.DisjoncteurAbonneFerme;
-    Image[ImgDisjAbonne]->setPicture(ferme ? plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")) : plat::Picture());
+    Image[ImgDisjAbonne]->setPicture(ferme ? plat::Picture::Load(QStringLiteral("CX_TelDisAbo.bmp")) : plat::Picture());
     MontrerAppareils();
     exercises::Son("Declenche.wav");
 }
@@ -202,7 +202,7 @@ void Ex6_TelRup2::Image20_Click() {
 void Ex6_TelRup2::Image21_Click() {
     installation.BasculerDisjoncteurTableau();
     const bool ferme = installation.DisjoncteurTableauFerme;
-    Image[ImgDisjTableau]->setPicture(ferme ? plat::Picture() : plat::Picture::Load(QStringLiteral("CX_TabGen.bmp")));
+    Image[ImgDisjTableau]->setPicture(ferme ? plat::Picture() : plat::Picture::Load(QStringLiteral("CX_TelTabGen.bmp")));
     MontrerAppareils();
     exercises::Son("Declenche.wav");
 }

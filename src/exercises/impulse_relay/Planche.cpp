@@ -81,68 +81,76 @@ namespace {
 // and the neutral come from the junction box and the relay on tracks of their own: to the
 // first lamp from the left, to the second over the top (the earth) or round its right
 // side (the lamp return, the neutral from the box); the relay's neutral comes from below
-// the relay to each lamp's neutral terminal from below. Below the lamps, the push
-// buttons' tracks, one height per terminal they start from: the phase from 2 comes down
-// right of the relay to the highest track, the coil command from 4 down its left side to
-// the lowest; a conductor between push buttons starts from its right-hand terminal on
-// that terminal's track.
-constexpr Pas r1_8[] = {{1350, 0}, {0, 1040}};
-constexpr Pas r1_11[] = {{0, -190}, {4395, 0}};
-constexpr Pas r2_5[] = {{375, 0}, {0, 415}};
-constexpr Pas r3_6[] = {{535, 0}, {0, 780}, {-525, 0}};
-constexpr Pas r3_10[] = {{1105, 0}, {0, 1260}};
-constexpr Pas r3_13[] = {{4795, 0}, {0, 1320}};
+// the relay to each lamp's neutral terminal from below. The junction box's terminals
+// stand apart, each conductor leaving it to the right on its own track; the phase drops
+// straight onto the contact's 5.
+// Below the lamps, eleven tracks, one for each run that may be drawn with the others:
+// from the top, the phase and the coil command to push button 3, to push button 2, the
+// phase to push button 1, then the conductors between push buttons 3 and 1, 2 and 1, 3
+// and 2, and the coil command to push button 1. The phase comes down right of the relay,
+// the coil command down its left side, one lane per push button each. On a push button's
+// terminal, the conductors land side by side from above, the one from the highest track
+// on the side it comes from, so that conductors joined there never cross: two that cross
+// belong to different networks, at right angles, away from every bend and terminal.
+constexpr Pas r1_8[] = {{1350, 0}, {0, 1380}};
+constexpr Pas r1_11[] = {{4335, 0}};
+constexpr Pas r3_6[] = {{465, 0}, {0, 1155}, {-465, 0}};
+constexpr Pas r3_10[] = {{1095, 0}, {0, 1665}};
+constexpr Pas r3_13[] = {{4785, 0}, {0, 1755}};
 constexpr Pas r6_10[] = {{0, 975}, {1650, 0}};
-constexpr Pas r6_13[] = {{0, 1680}, {4455, 0}};
+constexpr Pas r6_13[] = {{0, 1425}, {4455, 0}};
 constexpr Pas r7_9[] = {{1020, 0}, {0, 330}};
-constexpr Pas r7_12[] = {{705, 0}, {0, -1245}, {3690, 0}, {0, 1665}};
-// The phase and the coil command to the push buttons.
-constexpr Pas r2_14[] = {{675, 0}, {0, 2625}, {5190, 0}, {0, 1345}};
-constexpr Pas r2_15[] = {{675, 0}, {0, 2625}, {4905, 0}, {0, 1325}};
-constexpr Pas r2_16[] = {{675, 0}, {0, 2625}, {2565, 0}, {0, 1335}};
-constexpr Pas r2_17[] = {{675, 0}, {0, 2625}, {2265, 0}, {0, 1335}};
-constexpr Pas r2_18[] = {{675, 0}, {0, 2625}, {-545, 0}, {0, 1335}};
-constexpr Pas r2_19[] = {{675, 0}, {0, 2625}, {-815, 0}, {0, 1335}};
-constexpr Pas r4_14[] = {{-225, 0}, {0, 3225}, {6150, 0}, {0, 345}};
-constexpr Pas r4_15[] = {{-225, 0}, {0, 3225}, {5865, 0}, {0, 325}};
-constexpr Pas r4_16[] = {{-225, 0}, {0, 3225}, {3525, 0}, {0, 335}};
-constexpr Pas r4_17[] = {{-225, 0}, {0, 3225}, {3225, 0}, {0, 335}};
-constexpr Pas r4_18[] = {{-225, 0}, {0, 3225}, {415, 0}, {0, 335}};
-constexpr Pas r4_19[] = {{-225, 0}, {0, 3225}, {145, 0}, {0, 335}};
-// Between push buttons.
-constexpr Pas r14_16[] = {{0, -1295}, {-2625, 0}, {0, 1135}};
-constexpr Pas r14_17[] = {{0, -1295}, {-2925, 0}, {0, 1135}};
-constexpr Pas r14_18[] = {{0, -1295}, {-5735, 0}, {0, 1135}};
-constexpr Pas r14_19[] = {{0, -1295}, {-6005, 0}, {0, 1135}};
-constexpr Pas r15_16[] = {{0, -1075}, {-2340, 0}, {0, 935}};
-constexpr Pas r15_17[] = {{0, -1075}, {-2640, 0}, {0, 935}};
-constexpr Pas r15_18[] = {{0, -1075}, {-5450, 0}, {0, 935}};
-constexpr Pas r15_19[] = {{0, -1075}, {-5720, 0}, {0, 935}};
-constexpr Pas r16_18[] = {{0, -885}, {-3110, 0}, {0, 735}};
-constexpr Pas r16_19[] = {{0, -885}, {-3380, 0}, {0, 735}};
-constexpr Pas r17_18[] = {{0, -685}, {-2810, 0}, {0, 535}};
-constexpr Pas r17_19[] = {{0, -685}, {-3080, 0}, {0, 535}};
+constexpr Pas r7_12[] = {{735, 0}, {0, -1470}, {3660, 0}, {0, 1890}};
+// The phase (from 2) and the coil command (from 4) to the push buttons: one lane per
+// button from each, leaving its terminal side by side with the others; the lane to the
+// farthest button turns first, so that the lanes never cross one another.
+constexpr Pas r2_14[] = {{520, 0}, {0, 2355}, {5190, 0}};
+constexpr Pas r2_15[] = {{520, 0}, {0, 2355}, {4830, 0}};
+constexpr Pas r2_16[] = {{430, 0}, {0, 2565}, {2556, 0}};
+constexpr Pas r2_17[] = {{430, 0}, {0, 2565}, {2196, 0}};
+constexpr Pas r2_18[] = {{340, 0}, {0, 2775}, {-530, 0}};
+constexpr Pas r2_19[] = {{340, 0}, {0, 2775}, {-890, 0}};
+constexpr Pas r4_14[] = {{-210, 0}, {0, 2085}, {6255, 0}};
+constexpr Pas r4_15[] = {{-210, 0}, {0, 2085}, {5895, 0}};
+constexpr Pas r4_16[] = {{-300, 0}, {0, 2475}, {3621, 0}};
+constexpr Pas r4_17[] = {{-300, 0}, {0, 2475}, {3261, 0}};
+constexpr Pas r4_18[] = {{-390, 0}, {0, 3615}, {535, 0}};
+constexpr Pas r4_19[] = {{-390, 0}, {0, 3615}, {175, 0}};
+// Between push buttons: up from one terminal to the track of its pair of buttons, across,
+// down to the other.
+constexpr Pas r14_16[] = {{0, -420}, {-2454, 0}};
+constexpr Pas r14_17[] = {{0, -420}, {-2814, 0}};
+constexpr Pas r14_18[] = {{0, -1020}, {-5720, 0}};
+constexpr Pas r14_19[] = {{0, -1020}, {-6080, 0}};
+constexpr Pas r15_16[] = {{0, -250}, {-2094, 0}};
+constexpr Pas r15_17[] = {{0, -250}, {-2454, 0}};
+constexpr Pas r15_18[] = {{0, -850}, {-5360, 0}};
+constexpr Pas r15_19[] = {{0, -850}, {-5720, 0}};
+constexpr Pas r16_18[] = {{0, -710}, {-2906, 0}};
+constexpr Pas r16_19[] = {{0, -710}, {-3266, 0}};
+constexpr Pas r17_18[] = {{0, -560}, {-2546, 0}};
+constexpr Pas r17_19[] = {{0, -560}, {-2906, 0}};
 
 // In the order of the conductors.
 const std::array<Route, kNbFils> kRoutes = {{
-    {1, 8, r1_8, {0, 30}},
-    {1, 11, r1_11, {-60, 0}},
-    {2, 5, r2_5, {0, -15}},
-    {2, 14, r2_14, {0, -15}},
-    {2, 15, r2_15, {0, -15}},
-    {2, 16, r2_16, {0, -15}},
-    {2, 17, r2_17, {0, -15}},
-    {2, 18, r2_18, {0, -15}},
-    {2, 19, r2_19, {0, -15}},
-    {3, 6, r3_6, {0, 60}, {60, 0}},
+    {1, 8, r1_8, {0, 45}},
+    {1, 11, r1_11, {0, -45}},
+    {2, 5, {}, {-45, 0}, {-45, 0}},  // straight down to the contact
+    {2, 14, r2_14, {45, -90}, {90, 0}},
+    {2, 15, r2_15, {45, -90}, {90, 0}},
+    {2, 16, r2_16, {45, 0}},
+    {2, 17, r2_17, {45, 0}},
+    {2, 18, r2_18, {45, 90}, {-90, 0}},
+    {2, 19, r2_19, {45, 90}, {-90, 0}},
+    {3, 6, r3_6, {0, 90}, {60, 0}},
     {3, 10, r3_10},
-    {3, 13, r3_13, {0, -60}},
-    {4, 14, r4_14},
-    {4, 15, r4_15},
+    {3, 13, r3_13, {0, -90}},
+    {4, 14, r4_14, {0, 90}, {90, 0}},
+    {4, 15, r4_15, {0, 90}, {90, 0}},
     {4, 16, r4_16},
     {4, 17, r4_17},
-    {4, 18, r4_18},
-    {4, 19, r4_19},
+    {4, 18, r4_18, {0, -90}, {-90, 0}},
+    {4, 19, r4_19, {0, -90}, {-90, 0}},
     {6, 10, r6_10},
     {6, 13, r6_13, {-60, 0}},
     {7, 9, r7_9, {0, 45}},
@@ -150,18 +158,18 @@ const std::array<Route, kNbFils> kRoutes = {{
     {8, 11, {}},  // straight across, from one lamp to the other
     {9, 12, {}},
     {10, 13, {}},
-    {14, 16, r14_16},
-    {14, 17, r14_17},
-    {14, 18, r14_18},
-    {14, 19, r14_19},
-    {15, 16, r15_16},
-    {15, 17, r15_17},
-    {15, 18, r15_18},
-    {15, 19, r15_19},
-    {16, 18, r16_18},
-    {16, 19, r16_19},
-    {17, 18, r17_18},
-    {17, 19, r17_19},
+    {14, 16, r14_16, {-90, 0}, {90, 0}},
+    {14, 17, r14_17, {-90, 0}, {90, 0}},
+    {14, 18, r14_18, {0, 0}},
+    {14, 19, r14_19, {0, 0}},
+    {15, 16, r15_16, {-90, 0}, {90, 0}},
+    {15, 17, r15_17, {-90, 0}, {90, 0}},
+    {15, 18, r15_18, {0, 0}},
+    {15, 19, r15_19, {0, 0}},
+    {16, 18, r16_18, {-90, 0}, {90, 0}},
+    {16, 19, r16_19, {-90, 0}, {90, 0}},
+    {17, 18, r17_18, {-90, 0}, {90, 0}},
+    {17, 19, r17_19, {-90, 0}, {90, 0}},
 }};
 
 }  // namespace

@@ -28,14 +28,20 @@ namespace impulse_relay {
 using exercises::Issue;
 
 inline constexpr int kTailleBorne = 150;  // twips, square; the anchor is its centre
+// The terminals where three conductors land side by side (the junction box's phase and
+// neutral, the coil's command, the push buttons') are wider, and drawn as wide: at the
+// stroke a screen gives a conductor, three strokes and the gaps between them need more
+// than 150 twips.
+inline constexpr int kTailleLarge = 240;
+inline constexpr int kCentreLarge = kTailleLarge / 2;
 
 // Each terminal's click zone (Image1 ... Image19, twips on the drawing) and its anchor
 // slot (0 A, 1 B, 2 C, 3 D), in terminal order.
 inline constexpr std::array<exercises::Borne, kNbBornes> kBornes = {{
-    {1, "Image1", 1800, 610, kTailleBorne, kTailleBorne, 0, 75, 75},    // earth, junction box
-    {2, "Image2", 1800, 800, kTailleBorne, kTailleBorne, 1, 75, 75},    // phase
-    {3, "Image3", 1790, 960, kTailleBorne, kTailleBorne, 0, 75, 75},    // neutral
-    {4, "Image4", 1740, 1200, kTailleBorne, kTailleBorne, 1, 75, 75},   // coil, command
+    {1, "Image1", 1800, 255, kTailleBorne, kTailleBorne, 0, 75, 75},    // earth, junction box
+    {2, "Image2", 1985, 840, kTailleLarge, kTailleLarge, 1, kCentreLarge, kCentreLarge},    // phase
+    {3, "Image3", 1755, 510, kTailleLarge, kTailleLarge, 0, kCentreLarge, kCentreLarge},    // neutral
+    {4, "Image4", 1695, 1080, kTailleLarge, kTailleLarge, 1, kCentreLarge, kCentreLarge},  // coil, command
     {5, "Image5", 2030, 1200, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, phase in
     {6, "Image6", 1740, 1575, kTailleBorne, kTailleBorne, 2, 75, 75},   // coil, neutral
     {7, "Image7", 2010, 1575, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, switched phase out
@@ -45,12 +51,12 @@ inline constexpr std::array<exercises::Borne, kNbBornes> kBornes = {{
     {11, "Image11", 6135, 1680, kTailleBorne, kTailleBorne, 1, 75, 75}, // lamp 2 earth
     {12, "Image12", 6135, 1950, kTailleBorne, kTailleBorne, 2, 75, 75}, // lamp 2 switched phase
     {13, "Image13", 6135, 2220, kTailleBorne, kTailleBorne, 3, 75, 75}, // lamp 2 neutral
-    {14, "Image14", 7665, 4920, kTailleBorne, kTailleBorne, 0, 75, 75}, // push button 3
-    {15, "Image15", 7380, 4900, kTailleBorne, kTailleBorne, 0, 75, 75},
-    {16, "Image16", 5040, 4910, kTailleBorne, kTailleBorne, 2, 75, 75}, // push button 2
-    {17, "Image17", 4740, 4910, kTailleBorne, kTailleBorne, 2, 75, 75},
-    {18, "Image18", 1930, 4910, kTailleBorne, kTailleBorne, 3, 75, 75}, // push button 1
-    {19, "Image19", 1660, 4910, kTailleBorne, kTailleBorne, 3, 75, 75},
+    {14, "Image14", 7650, 4875, kTailleLarge, kTailleLarge, 0, kCentreLarge, kCentreLarge}, // push button 3
+    {15, "Image15", 7290, 4855, kTailleLarge, kTailleLarge, 0, kCentreLarge, kCentreLarge},
+    {16, "Image16", 5016, 4865, kTailleLarge, kTailleLarge, 2, kCentreLarge, kCentreLarge}, // push button 2
+    {17, "Image17", 4656, 4865, kTailleLarge, kTailleLarge, 2, kCentreLarge, kCentreLarge},
+    {18, "Image18", 1930, 4865, kTailleLarge, kTailleLarge, 3, kCentreLarge, kCentreLarge}, // push button 1
+    {19, "Image19", 1570, 4865, kTailleLarge, kTailleLarge, 3, kCentreLarge, kCentreLarge},
 }};
 constexpr const exercises::Borne& BorneNumero(int t) { return kBornes[static_cast<size_t>(t - 1)]; }
 // The centre of terminal t on the drawing (twips), where its conductors attach.

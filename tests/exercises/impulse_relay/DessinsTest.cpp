@@ -101,6 +101,31 @@ TEST(ImpulseRelaySchematics, ConductorsJoinWhereTheyAreConnectedAndNowhereElse) 
     }
 }
 
+// The series montage (a breaker, a push button, an electromagnet) shows its conductors in
+// the same colours: the phase to the push button red, the command on to the coil black,
+// the neutral back blue; and the breaker's poles, drawn closed, in their conductor's colour.
+TEST(ImpulseRelaySchematics, TheMontageShowsEachRoleInItsColour) {
+    const struct {
+        const char* image;
+        const char* nom;
+        QRgb couleur;
+        QPoint depart, atteint;
+    } cas[] = {
+        {"cx_tr3.gif", "phase", kPhase, {130, 110}, {170, 150}},
+        {"cx_tr3.gif", "command", kCommande, {60, 200}, {150, 272}},
+        {"cx_tr3.gif", "neutral", kNeutre, {100, 300}, {46, 120}},
+        {"Ressources/103.bmp", "breaker's phase pole", kPhase, {66, 40}, {66, 64}},
+        {"Ressources/103.bmp", "breaker's neutral pole", kNeutre, {22, 40}, {22, 64}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.image << ", " << c.nom);
+        const QImage img = Dessin(QString::fromLatin1(c.image));
+        ASSERT_FALSE(img.isNull());
+        EXPECT_TRUE(Conducteur(img, c.depart, c.couleur).contains({c.atteint.x(), c.atteint.y()}))
+            << std::hex << img.pixel(c.depart);
+    }
+}
+
 // The installation of the wiring exercise has the two lamps the wiring asks for: the
 // second one too is fed from the contact's output and joined to the neutral, a dot where
 // each branch leaves the first lamp's conductors.

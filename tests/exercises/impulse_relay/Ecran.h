@@ -1,9 +1,10 @@
 #pragma once
-// The impulse-relay wiring window scaled to a frame of a screen's size, as the program
-// shows it there: opened by the chain, and what the test does once the trainee may wire.
+// The impulse-relay wiring window scaled to the frame a screen shows maximised, as the
+// program shows it there: opened by the chain, and what the test does once the trainee may wire.
 #include <functional>
 
 #include "Lecon.h"
+#include "exercises/PixelsPlanche.h"
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
@@ -20,12 +21,11 @@ protected:
         LeconTest::TearDown();
     }
     impulse_relay::Ex6_TelRup2* w() { return plat::Existing<impulse_relay::Ex6_TelRup2>(); }
-    // The window opened in a frame of largeur x hauteur pixels; `cabler` runs once the
-    // board takes clicks, and the lesson stops after it.
+    // The window opened in the frame as a largeur x hauteur screen shows it maximised;
+    // `cabler` runs once the board takes clicks, and the lesson stops after it.
     void ouvrirA(int largeur, int hauteur, std::function<void()> cabler) {
         Cablotrix& cadre = plat::Default<Cablotrix>();
-        cadre.setWindowState(0);
-        cadre.Move(0, 0, largeur * 15, hauteur * 15);
+        pixels::PlacerCadre(cadre, QSize(largeur, hauteur));
         puis([this] { return w() && w()->Picture1->isEnabled(); }, [this, cabler] {
             cabler();
             Vrok().Arret = true;

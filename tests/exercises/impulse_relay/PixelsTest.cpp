@@ -1,10 +1,11 @@
 // The impulse-relay wiring as a 1024 x 768 and a 1920 x 1080 screen show it, measured on
 // its pixels (PixelsPlanche.h): whole installations laid by clicks, in both click orders,
 // the push buttons in each of their layouts, fed one by one or chained, and the neutral in
-// each of its trees. Every conductor shows its role's colour; the earth, the lamp return
-// and the neutral, from the junction box and the relay to the lamps and between the
-// lamps, land side by side on their terminals, clear of the relay's, the lamps' and the
-// push buttons' terminals and of every conductor drawn with them.
+// each of its trees. Every conductor shows its role's colour, lands side by side with the
+// others of its network on its two terminals, keeps clear of every other terminal and of
+// every conductor drawn with it.
+#include <array>
+
 #include "Ecran.h"
 #include "exercises/PixelsPlanche.h"
 #include "exercises/impulse_relay/Planche.h"
@@ -30,9 +31,23 @@ std::vector<std::vector<std::pair<int, int>>> ArbresNeutre() {
     return arbres;
 }
 
+// How the push buttons are fed, from the phase's 2 or the command's 4 (the source): each
+// one from the source, chained from one to the next, from the first fed to both others,
+// or two from the source and the third from one of them.
+enum class Arbre { Etoile, Chaine, Relais, Mixte };
+void Alimenter(std::vector<std::pair<int, int>>& f, int source, const std::array<int, 3>& t, Arbre a) {
+    switch (a) {
+        case Arbre::Etoile: f.insert(f.end(), {{source, t[0]}, {source, t[1]}, {source, t[2]}}); break;
+        case Arbre::Chaine: f.insert(f.end(), {{source, t[0]}, {t[0], t[1]}, {t[1], t[2]}}); break;
+        case Arbre::Relais: f.insert(f.end(), {{source, t[0]}, {t[0], t[1]}, {t[0], t[2]}}); break;
+        case Arbre::Mixte: f.insert(f.end(), {{source, t[0]}, {source, t[1]}, {t[1], t[2]}}); break;
+    }
+}
+
 // Installation i: the neutral's tree i, the earth's and the lamp return's trees in turn,
-// the push buttons in layout i % 8, fed one by one or chained from the first; every other
-// conductor clicked from its far end.
+// the push buttons in layout i % 8; an even one feeds each button from 2 and 4, an odd
+// one takes the buttons in one of their six orders and feeds the phase's and the
+// command's sides along different trees. Every other conductor is clicked from its far end.
 std::vector<pixels::Paire> InstallationMesuree(int i, const std::vector<std::pair<int, int>>& neutre) {
     const std::vector<std::pair<int, int>> terres[] = {{{1, 8}, {1, 11}}, {{1, 8}, {8, 11}}, {{1, 11}, {8, 11}}};
     const std::vector<std::pair<int, int>> retours[] = {{{7, 9}, {7, 12}}, {{7, 9}, {9, 12}}, {{7, 12}, {9, 12}}};
@@ -40,15 +55,13 @@ std::vector<pixels::Paire> InstallationMesuree(int i, const std::vector<std::pai
     for (const auto& v : {terres[i % 3], retours[(i / 3) % 3], neutre}) f.insert(f.end(), v.begin(), v.end());
     const int L = i % 8;
     const auto phase = [L](int b) { return Reseau(14 + 2 * b, L) == 3 ? 14 + 2 * b : 15 + 2 * b; };
-    for (int b = 0; b < 3; ++b) {
-        if (i % 2 && b > 0) {
-            f.push_back({phase(b - 1), phase(b)});
-            f.push_back({Partenaire(phase(b - 1)), Partenaire(phase(b))});
-        } else {
-            f.push_back({2, phase(b)});
-            f.push_back({4, Partenaire(phase(b))});
-        }
-    }
+    constexpr std::array<std::array<int, 3>, 6> kOrdres = {{{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+    constexpr Arbre kArbres[] = {Arbre::Chaine, Arbre::Relais, Arbre::Mixte};
+    const int k = i / 2;
+    const std::array<int, 3> o = i % 2 ? kOrdres[static_cast<size_t>(k % 6)] : kOrdres[0];
+    const std::array<int, 3> p = {phase(o[0]), phase(o[1]), phase(o[2])};
+    Alimenter(f, 2, p, i % 2 ? kArbres[k % 3] : Arbre::Etoile);
+    Alimenter(f, 4, {Partenaire(p[0]), Partenaire(p[1]), Partenaire(p[2])}, i % 2 ? kArbres[(k + 1) % 3] : Arbre::Etoile);
     std::vector<pixels::Paire> ordre;
     for (size_t n = 0; n < f.size(); ++n)
         ordre.push_back(n % 2 ? pixels::Paire{f[n].second, f[n].first} : pixels::Paire{f[n].first, f[n].second});
@@ -80,20 +93,8 @@ TEST_P(PixelsTelerupteur, TheInstallationReadsOnTheScreen) {
                                              [this](int T) { borne(T); });
         ASSERT_EQ(p.fils.size(), 14u);
         for (pixels::Fil& f : p.fils) f.role = kRoleDuReseau[Reseau(f.depart, c.installation % 8)];
-        // Every conductor in its role's colour.
-        for (const pixels::Defaut& d : pixels::Defauts(p))
-            if (d.regle == 6) ADD_FAILURE() << pixels::Liste({d}).toStdString();
-        // The earth, the lamp return and the neutral on their own, the junction box's
-        // terminals aside.
-        pixels::Planche q = p;
-        std::erase_if(q.fils, [](const pixels::Fil& f) { return f.arrivee > 13 || f.depart == 2; });
-        std::erase_if(q.zones, [](const pixels::Zone& z) { return z.numero <= 3; });
-        // The junction box's terminals stand closer than a conductor's clearance: the three
-        // neutrals that may leave 3 together run there a stroke apart, which is measured
-        // only on the drawing's tables (PlancheEcranTest).
-        std::vector<pixels::Defaut> d;
-        for (const pixels::Defaut& x : pixels::Defauts(q))
-            if (!(x.regle == 4 && x.texte.count(QStringLiteral("(3-")) == 2)) d.push_back(x);
+        // Every rule, on all 14 conductors and every terminal.
+        const std::vector<pixels::Defaut> d = pixels::Defauts(p);
         EXPECT_TRUE(d.empty()) << pixels::Liste(d).toStdString();
         mesuree = true;
     });

@@ -1,10 +1,13 @@
 // The impulse-relay board as a 1024 x 768 and a 1920 x 1080 screen show it: the window
 // scaled to its frame, the conductors measured at that scale with the window's pen
-// (TracesEcran.h), in every whole installation. The earth, the lamp return and the
-// neutral, from the junction box and the relay to the lamps and from lamp to lamp: each
-// lands on its own terminals side by side with the others of its network, clear of the
-// relay's, the lamps' and the push buttons' terminals, and apart from every conductor
+// (TracesEcran.h), in every whole installation, whichever terminal of each push button
+// takes the phase: each conductor lands on its own terminals side by side with the
+// others of its network, clear of every other terminal, and apart from every conductor
 // drawn with it.
+#include <QFile>
+
+#include <algorithm>
+
 #include "../heating/Legendes.h"
 #include "Ecran.h"
 #include "TracesEcran.h"
@@ -21,16 +24,10 @@ TEST_P(PlancheEcran, EveryConductorOfEveryInstallationReads) {
     double s = 0;
     ouvrirA(GetParam().largeur, GetParam().hauteur, [&] { s = w()->ScreenScale(); });
     ASSERT_GT(s, 0.5);
-    // The conductors whose two ends are the junction box's, the relay's or the lamps'
-    // terminals, the phase to the contact (2-5) aside: it leaves 2 with the push buttons'
-    // phase.
-    uint64_t mesures = 0;
-    for (int k = 0; k < impulse_relay::kNbFils; ++k) {
-        const impulse_relay::Extremites e = impulse_relay::kFils[static_cast<size_t>(k)];
-        if (e.b <= 13 && e.a != 2) mesures |= uint64_t{1} << k;
-    }
+    // Every conductor against every terminal.
+    const uint64_t mesures = (uint64_t{1} << impulse_relay::kNbFils) - 1;
     uint32_t bornes = 0;
-    for (int t = 4; t <= impulse_relay::kNbBornes; ++t) bornes |= 1u << t;
+    for (int t = 1; t <= impulse_relay::kNbBornes; ++t) bornes |= 1u << t;
     const std::vector<QString> d = impulse_relay::ecran::Defauts(s, mesures, bornes);
     QString l;
     for (const QString& x : d) l += x + "\n";
@@ -47,6 +44,47 @@ TEST_P(PlancheEcran, EveryMarkReadsOnTheScreen) {
     ASSERT_GT(d.legendes.size(), 30u);
     for (const legendes::Legende& l : d.legendes)
         EXPECT_GE(l.encre.height() * s, 8.0) << "scale " << s << " \"" << l.texte.toStdString() << "\"";
+    // The breakers' other state, which their pictures show over the drawing, is marked too.
+    for (const char* etat : {"disabo:ferme", "tableau:ouvert"}) {
+        const QString famille = QString::fromLatin1(etat).section(u':', 0, 0), valeur = QString::fromLatin1(etat).section(u':', 1);
+        EXPECT_TRUE(std::any_of(d.legendes.begin(), d.legendes.end(), [&](const legendes::Legende& l) {
+            return l.variantes.value(famille) == QSet<QString>{valeur};
+        })) << etat;
+    }
+}
+
+// The two breakers' pictures are cut out of the board's own drawing, in their other
+// state, exactly where the window lays them: their marks have the drawing's size and
+// their edges meet its lines.
+TEST(PlancheSuperpositions, TheBreakersPicturesAreCutWhereTheyLie) {
+    QFile f(legendes::Source(QStringLiteral("impulse_relay/manifest.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lignes = QString::fromUtf8(f.readAll()).split(u'\n');
+    const struct {
+        const char* fichier;
+        const char* etat;
+        impulse_relay::ImageAppareil image;
+    } cas[] = {{"CX_TelDisAbo.bmp", "disabo=ferme", impulse_relay::ImgDisjAbonne},
+               {"CX_TelTabGen.bmp", "tableau=ouvert", impulse_relay::ImgDisjTableau}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        const auto l = std::find_if(lignes.begin(), lignes.end(), [&](const QString& x) { return x.startsWith(QLatin1String(c.fichier)); });
+        ASSERT_NE(l, lignes.end());
+        const QStringList mots = l->split(u' ', Qt::SkipEmptyParts);
+        EXPECT_EQ(mots.value(1), QStringLiteral("impulse_relay/telerupteur.svg"));
+        EXPECT_TRUE(mots.contains(QLatin1String(c.etat)));
+        const auto valeur = [&](const char* cle) {
+            for (const QString& m : mots)
+                if (m.startsWith(QLatin1String(cle) + u'=')) return m.section(u'=', 1).toDouble();
+            return -1.0;
+        };
+        const impulse_relay::PlaceAppareil& p = impulse_relay::kAppareils[static_cast<size_t>(c.image - impulse_relay::ImgDisjAbonne)];
+        EXPECT_NEAR(valeur("vx") * 15, p.gauche, 0.01);
+        EXPECT_NEAR(valeur("vy") * 15, p.haut, 0.01);
+        EXPECT_NEAR(valeur("vw") * 15, p.largeur, 0.01);
+        EXPECT_NEAR(valeur("vh") * 15, p.hauteur, 0.01);
+        EXPECT_EQ(mots.value(2), QStringLiteral("%1x%2").arg(p.largeur / 15).arg(p.hauteur / 15));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, PlancheEcran, testing::Values(Ecran{1024, 768}, Ecran{1920, 1080}),
