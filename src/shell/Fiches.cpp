@@ -9,6 +9,7 @@
 
 #include "platform/Numeric.h"
 #include "platform/Services.h"
+#include "shell/Chaine.h"
 #include "shell/M_Vrok2.h"
 #include "shell/MotDePasse.h"
 
@@ -308,6 +309,51 @@ void EffacerResultats(FicheUtilisateur& f) {
     f = vide;
 }
 
+FicheUtilisateur ReporterChangementsUtilisateur(const FicheUtilisateur& lu, const FicheUtilisateur& mien,
+                                                const FicheUtilisateur& disque, const Reprises& reprises) {
+    QByteArray octets = kCodecUtilisateur.encoder(disque);
+    kCodecUtilisateur.reporterChangements(kCodecUtilisateur.encoder(lu), kCodecUtilisateur.encoder(mien), octets);
+    FicheUtilisateur r = kCodecUtilisateur.decoder(octets);
+
+    // Points are counts: each family gets what this post added to it, whatever another
+    // post added or reset meanwhile.
+    for (const PaireFamille& p : PairesFamilles)
+        for (auto champ : {p.enJeu, p.gagnes}) r.*champ = plat::AddInt16Saturated(disque.*champ, mien.*champ - lu.*champ);
+
+    // Attempts likewise; a record that does not keep them holds none that count.
+    if (TentativesTenues(mien) || TentativesTenues(disque)) {
+        FicheUtilisateur l = lu, m = mien, d = disque;
+        for (FicheUtilisateur* f : {&l, &m, &d})
+            if (!TentativesTenues(*f)) TenirTentatives(*f);
+        TenirTentatives(r);
+        for (const Exercice& e : Chaine) {
+            if (!e.famille || e.rang > NombreTentatives) continue;
+            const PaireFamille& p = PairesFamilles[static_cast<int>(*e.famille)];
+            const bool reprise = reprises[static_cast<size_t>(e.rang - 1)];
+            const struct {
+                int16_t& (*tentative)(FicheUtilisateur&, int);
+                int16_t FicheUtilisateur::*famille;
+            } cotes[] = {{&EnJeuTentative, p.enJeu}, {&GagnesTentative, p.gagnes}};
+            for (const auto& c : cotes) {
+                const int avant = c.tentative(l, e.rang), ici = c.tentative(m, e.rang), la = c.tentative(d, e.rang);
+                // Started again here: this post took back the attempt it had read, but the
+                // one to take back is the file's.
+                if (reprise) r.*c.famille = plat::AddInt16Saturated(r.*c.famille, avant - la);
+                c.tentative(r, e.rang) = reprise ? static_cast<int16_t>(ici) : plat::AddInt16Saturated(la, ici - avant);
+            }
+        }
+    }
+
+    RecalculerTotaux(r);
+    FicheUtilisateur avantEcriture = disque;
+    RecalculerTotaux(avantEcriture);
+    const bool memesPoints =
+        r.TotalObtenu == avantEcriture.TotalObtenu && r.TotalPossible == avantEcriture.TotalPossible;
+    if (!memesPoints && r.TotalPossible > 0)
+        r.EfficaciteBarre = std::min(1.0f, plat::QuotientSingle(r.TotalObtenu, r.TotalPossible));
+    return r;
+}
+
 int PourcentageEntier(int obtenu, int possible) {
     if (possible <= 0) return 0;
     return std::min(100, plat::WholePercent(obtenu, possible));
@@ -348,6 +394,12 @@ plat::Acces enregistrerChangementsPilote() {
             QByteArray disque = kCodecPilote.encoder(p);
             kCodecPilote.reporterChangements(base, mien, disque);
             p = kCodecPilote.decoder(disque);
+            // The group file and the number name one trainee: never one post's file with
+            // another post's number.
+            if (v.Pilote.FichierGroupe != v.PiloteLu.FichierGroupe || v.Pilote.NumUtilisateur != v.PiloteLu.NumUtilisateur) {
+                p.FichierGroupe = v.Pilote.FichierGroupe;
+                p.NumUtilisateur = v.Pilote.NumUtilisateur;
+            }
         },
         &ecrit);
     if (!a) return a;
@@ -355,6 +407,25 @@ plat::Acces enregistrerChangementsPilote() {
     ecrit.FichierGroupe = v.Pilote.FichierGroupe;
     v.Pilote = ecrit;
     v.PiloteLu = ecrit;
+    return a;
+}
+
+// What this post changed in its trainee's record since it read it, written into the
+// record as the group file holds it now; Utilisateur then takes the rest of the record (a
+// manager's reset or new name on another post). Nothing is written when nothing changed.
+plat::Acces enregistrerChangementsUtilisateur(const QString& chemin, int num) {
+    M_Vrok2& v = Vrok();
+    FicheUtilisateur lu = v.UtilisateurLu;
+    RecalculerTotaux(lu);
+    const bool reprise = std::find(v.TentativesReprises.begin(), v.TentativesReprises.end(), true) != v.TentativesReprises.end();
+    if (!reprise && kCodecUtilisateur.encoder(lu) == kCodecUtilisateur.encoder(v.Utilisateur)) return {};
+    FicheUtilisateur ecrit;
+    const plat::Acces a = ModifierUtilisateurs(chemin, std::span<const int>(&num, 1), [&](int, FicheUtilisateur& f) {
+        f = ecrit = ReporterChangementsUtilisateur(lu, v.Utilisateur, f, v.TentativesReprises);
+    });
+    if (!a) return a;
+    PrendreUtilisateur(ecrit);
+    if (!v.NomUtilisateur.isEmpty()) v.NomUtilisateur = v.Utilisateur.Nom.texte();
     return a;
 }
 
@@ -423,8 +494,7 @@ bool ChargerPilote() {
                  {echec(QStringLiteral("Impossible de lire le stagiaire n° %1").arg(num), chemin, a)});
         return false;
     }
-    v.Utilisateur = u;
-    RecalculerTotaux(v.Utilisateur);
+    PrendreUtilisateur(u);
     v.PointsAuChargement = v.Utilisateur.TotalObtenu;
     return ok;
 }
@@ -445,7 +515,7 @@ bool SauverResultats(Sauvegarde quand) {
     if (chemin.isEmpty()) {
         echecs << QStringLiteral("%1 : le nom du fichier de groupe « %2 » n'est pas valide.")
                       .arg(resultats, v.Pilote.FichierGroupe.trimmed());
-    } else if (plat::Acces a = EcrireUtilisateur(chemin, num, v.Utilisateur); !a) {
+    } else if (plat::Acces a = enregistrerChangementsUtilisateur(chemin, num); !a) {
         echecs << echec(resultats, chemin, a);
     }
     // The group file first, then the settings, as ever.
@@ -464,6 +534,14 @@ bool SauverPilote() {
         return false;
     }
     return true;
+}
+
+void PrendreUtilisateur(const FicheUtilisateur& u) {
+    M_Vrok2& v = Vrok();
+    v.Utilisateur = u;
+    RecalculerTotaux(v.Utilisateur);
+    v.UtilisateurLu = v.Utilisateur;
+    v.TentativesReprises = {};
 }
 
 void EffacerUtilisateur() {

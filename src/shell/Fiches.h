@@ -79,6 +79,17 @@ struct FicheUtilisateur {
 // (MaxSimpAll, PointsSimpAll), two-way (MaxVV, PointsVV), impulse relay (MaxTel,
 // PointsTel), heating (MaxChauf, PointsChauf).
 enum class Famille { SimpleAllumage, VaEtVient, Telerupteur, Chauffage };
+struct PaireFamille {
+    int16_t FicheUtilisateur::*enJeu;
+    int16_t FicheUtilisateur::*gagnes;
+};
+// By Famille.
+inline constexpr PaireFamille PairesFamilles[] = {
+    {&FicheUtilisateur::MaxSimpAll, &FicheUtilisateur::PointsSimpAll},
+    {&FicheUtilisateur::MaxVV, &FicheUtilisateur::PointsVV},
+    {&FicheUtilisateur::MaxTel, &FicheUtilisateur::PointsTel},
+    {&FicheUtilisateur::MaxChauf, &FicheUtilisateur::PointsChauf},
+};
 
 // ---------------------------------------------------------------- attempts
 // The record keeps, for each exercise of the path (1 to NombreTentatives, the rows of the
@@ -93,6 +104,9 @@ int16_t& GagnesTentative(FicheUtilisateur& f, int exercice);
 bool TentativesTenues(const FicheUtilisateur& f);
 // Marks the record as keeping its attempts, every one at 0.
 void TenirTentatives(FicheUtilisateur& f);
+// The exercises (index n - 1) whose attempt a post started again, taking back what the
+// attempt before had added.
+using Reprises = std::array<bool, NombreTentatives>;
 
 constexpr int LongueurPilote = 60;
 constexpr int LongueurUtilisateur = 326;
@@ -158,6 +172,17 @@ void RecalculerTotaux(FicheUtilisateur& f);
 // Clears every result (totals, efficiencies, path step, family fields, done flags,
 // reserves; reserved texts to spaces); Code and Nom are kept.
 void EffacerResultats(FicheUtilisateur& f);
+// A trainee's record that several posts may change: `lu` as this post last read or wrote
+// it, `mien` as it holds it now, `disque` as the file holds it now. The record to write:
+// `disque` with what this post changed since `lu` and nothing else. The stake and
+// winnings of each family and of each attempt take what this post added to them (an
+// attempt it started again, in `reprises`, replaces the file's attempt, whose points
+// leave its family); every other field where `mien` differs from `lu` (a done flag, the
+// path step...) takes `mien`'s value, and the name, the code and whatever this post did
+// not change stay as the file holds them. The totals, and the efficiency when the points
+// moved, follow the families.
+FicheUtilisateur ReporterChangementsUtilisateur(const FicheUtilisateur& lu, const FicheUtilisateur& mien,
+                                                const FicheUtilisateur& disque, const Reprises& reprises);
 // Efficiency in whole percent for display: the whole part of 100 x obtenu / possible,
 // exact (7 of 10 shows 70), at most 100; 0 when nothing was at stake.
 int PourcentageEntier(int obtenu, int possible);
@@ -169,7 +194,7 @@ int PourcentageEntier(int obtenu, int possible);
 
 // Reads the settings, sets Reserve0 to 0 and writes them back; when they name a
 // signed-in trainee (1 to 20, in a valid existing group file) reads his record into
-// Utilisateur, recomputes the totals and sets PointsAuChargement. A trainee that
+// Utilisateur (PrendreUtilisateur) and sets PointsAuChargement. A trainee that
 // cannot be found leaves nobody signed in (NumUtilisateur 0 in memory).
 // Damaged settings are named to the user and kept aside as they are
 // ("pilote.kvx.endommagé"); the program then starts as with no settings file.
@@ -177,18 +202,26 @@ bool ChargerPilote();
 // When a save writes: only when the points changed, or whatever they are (a caller that
 // records what the points do not show: a sign-in, an exercise done).
 enum class Sauvegarde : uint8_t { SiChangee, Toujours };
-// Writes Utilisateur into the group file, then the settings (as SauverPilote), when a
-// trainee is signed in and (`quand` is Toujours, or a sign-in of this run set
-// ForcerSauvegarde, or PointsExercice differs from PointsAuChargement). The totals are
-// recomputed first.
+// Writes what this post changed in Utilisateur since it read it (UtilisateurLu) into the
+// trainee's record as the group file holds it now, under the file's lock
+// (ReporterChangementsUtilisateur), then the settings (as SauverPilote), when a trainee
+// is signed in and (`quand` is Toujours, or a sign-in of this run set ForcerSauvegarde, or
+// PointsExercice differs from PointsAuChargement). A record this post did not change is
+// not written. The totals are recomputed first; Utilisateur then holds the record as
+// written, another post's changes included.
 bool SauverResultats(Sauvegarde quand = Sauvegarde::SiChangee);
 // Writes into the settings file what this post changed: the fields where Pilote differs
 // from PiloteLu (the signed-in trainee, a manager's choice made here...), read and written
 // under the file's lock. Every other field stays as the file holds it, another post's
 // change included, and Pilote takes it: a manager's mode or password changed on another
 // post is never undone here. The signed-in trainee (group file and number) stays this
-// post's own. A missing file takes the whole of Pilote.
+// post's own; the group file and the number are one: a post that changed either writes
+// both. A missing file takes the whole of Pilote.
 bool SauverPilote();
+// `u`, read from its group file (or written there) by this post, becomes the trainee's
+// record in memory and the base of what later saves write (UtilisateurLu), totals
+// recomputed; no attempt started again.
+void PrendreUtilisateur(const FicheUtilisateur& u);
 // Clears Utilisateur in memory, all but its Code; Nom becomes spaces. Writes nothing.
 void EffacerUtilisateur();
 

@@ -49,6 +49,12 @@ struct M_Vrok2 {
     // SauverPilote). Whoever takes fields of the file into Pilote takes them here too.
     FichePilote PiloteLu;
     FicheUtilisateur Utilisateur;     // the signed-in trainee (or the cleared anonymous record)
+    // Utilisateur as this post last read or wrote it, and the attempts it started again
+    // since: a save writes into the record only what this post changed (SauverResultats).
+    // Whoever takes a record from the file into Utilisateur takes it here too
+    // (PrendreUtilisateur).
+    FicheUtilisateur UtilisateurLu;
+    Reprises TentativesReprises{};
     QString DossierGroupes;           // program folder + "/Groupes/", set by the main menu at load
     QString NomFichierQCM;            // questionnaire file in use
 

@@ -18,16 +18,6 @@ namespace {
 int16_t g_derniereQuestion = 0;  // of the exercise in play
 int g_retourNormal = 0;          // pending return of the neutral face
 
-struct Paire {
-    int16_t FicheUtilisateur::*enJeu;
-    int16_t FicheUtilisateur::*gagnes;
-};
-constexpr Paire kFamilles[] = {
-    {&FicheUtilisateur::MaxSimpAll, &FicheUtilisateur::PointsSimpAll},
-    {&FicheUtilisateur::MaxVV, &FicheUtilisateur::PointsVV},
-    {&FicheUtilisateur::MaxTel, &FicheUtilisateur::PointsTel},
-    {&FicheUtilisateur::MaxChauf, &FicheUtilisateur::PointsChauf},
-};
 
 // The face and sound of a scored answer, tested in this order: full marks first, so
 // a stake of 0 with 0 won counts as full marks.
@@ -42,7 +32,7 @@ constexpr Humeur kHumeurs[] = {
     {[](int, int) { return true; }, "sonrisa", nullptr},
 };
 
-const Paire& paire(Famille f) { return kFamilles[static_cast<int>(f)]; }
+const PaireFamille& paire(Famille f) { return PairesFamilles[static_cast<int>(f)]; }
 
 // The exercise in play that scores into `famille`: the row of that family whose window is
 // loaded (one at a time: the chain closes a window before it opens the next).
@@ -56,7 +46,7 @@ const Exercice* enJeuDans(Famille famille) {
 void tenirTentatives(FicheUtilisateur& u) {
     if (TentativesTenues(u)) return;
     TenirTentatives(u);
-    for (int f = 0; f < static_cast<int>(std::size(kFamilles)); ++f) {
+    for (int f = 0; f < static_cast<int>(std::size(PairesFamilles)); ++f) {
         const Exercice* premier = nullptr;
         bool unFait = false;
         for (const Exercice& e : Chaine) {
@@ -65,8 +55,8 @@ void tenirTentatives(FicheUtilisateur& u) {
             unFait = unFait || u.*(e.fait);
         }
         if (!premier || unFait) continue;
-        EnJeuTentative(u, premier->rang) = u.*(kFamilles[f].enJeu);
-        GagnesTentative(u, premier->rang) = u.*(kFamilles[f].gagnes);
+        EnJeuTentative(u, premier->rang) = u.*(PairesFamilles[f].enJeu);
+        GagnesTentative(u, premier->rang) = u.*(PairesFamilles[f].gagnes);
     }
 }
 
@@ -89,7 +79,7 @@ void retablirVisageNormal() {
 }  // namespace
 
 void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes) {
-    const Paire& p = paire(famille);
+    const PaireFamille& p = paire(famille);
     FicheUtilisateur& u = Vrok().Utilisateur;
     const Exercice* e = enJeuDans(famille);
     // A record that does not keep its attempts yet shares out its family's pair before
@@ -114,10 +104,12 @@ void ReprendreTentative(int exercice) {
     if (!e || !e->famille) return;
     FicheUtilisateur& u = Vrok().Utilisateur;
     tenirTentatives(u);
+    // Its save replaces the attempt the file holds then, whatever it is by then.
+    Vrok().TentativesReprises[static_cast<size_t>(exercice - 1)] = true;
     int16_t& enJeu = EnJeuTentative(u, exercice);
     int16_t& gagnes = GagnesTentative(u, exercice);
     if (enJeu == 0 && gagnes == 0) return;
-    const Paire& p = paire(*e->famille);
+    const PaireFamille& p = paire(*e->famille);
     u.*(p.enJeu) = plat::AddInt16Saturated(u.*(p.enJeu), -enJeu);
     u.*(p.gagnes) = plat::AddInt16Saturated(u.*(p.gagnes), -gagnes);
     enJeu = gagnes = 0;

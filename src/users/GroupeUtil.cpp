@@ -457,17 +457,19 @@ bool GroupeUtil::estUtilisateurConnecte(int i) const {
 void GroupeUtil::suivreRenommage(int i) {
     if (!estUtilisateurConnecte(i)) return;
     M_Vrok2& v = Vrok();
-    v.Utilisateur.Nom = UtilisateurEdite.Nom;
-    v.Utilisateur.Code = UtilisateurEdite.Code;
-    v.Utilisateur.EtapeParcours = UtilisateurEdite.EtapeParcours;
+    // Written by this post: no change left for its next save to write.
+    for (FicheUtilisateur* u : {&v.Utilisateur, &v.UtilisateurLu}) {
+        u->Nom = UtilisateurEdite.Nom;
+        u->Code = UtilisateurEdite.Code;
+        u->EtapeParcours = UtilisateurEdite.EtapeParcours;
+    }
     if (!v.NomUtilisateur.isEmpty()) v.NomUtilisateur = v.Utilisateur.Nom.texte();
 }
 
 void GroupeUtil::suivreRemiseAZero(int i) {
     if (!estUtilisateurConnecte(i)) return;
     M_Vrok2& v = Vrok();
-    v.Utilisateur = UtilisateurEdite;
-    RecalculerTotaux(v.Utilisateur);
+    PrendreUtilisateur(UtilisateurEdite);
     v.PointsAuChargement = v.Utilisateur.TotalObtenu;
     if (!v.NomUtilisateur.isEmpty()) v.NomUtilisateur = v.Utilisateur.Nom.texte();
 }

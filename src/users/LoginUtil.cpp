@@ -277,7 +277,7 @@ void LoginUtil::cmdOK_Click() {
         return;
     }
 
-    v.Utilisateur = UtilisateurTrouve;
+    PrendreUtilisateur(UtilisateurTrouve);
     v.Pilote.FichierGroupe = FichierTrouve;
     v.Pilote.NumUtilisateur = NumTrouve;
     v.NomUtilisateur = UtilisateurTrouve.Nom.texte();

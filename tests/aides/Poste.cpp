@@ -3,8 +3,12 @@
 // box the save asks is written on the standard error and answered OK.
 //
 //   b2_poste <folder> resultats <points>     post A: loads the settings (its trainee signed
-//                                            in), prints "pret", waits for a line, then saves
-//                                            the trainee's points as FERMER does
+//                                            in), prints "pret", waits for a line, then adds
+//                                            <points> won of <points> to the trainee's simple
+//                                            lighting and saves as FERMER does
+//   b2_poste <folder> voir                   post B: loads the settings (the trainee last
+//                                            signed in), prints "pret", waits for a line, then
+//                                            saves as the results view does before it shows
 //   b2_poste <folder> gestion <mode> <mot>   post B: the manager's editor validated: mode
 //                                            (0 formation, 1 evaluation) and password
 //   b2_poste <folder> qcm <nom>              the first answer of a questionnaire for the
@@ -51,9 +55,16 @@ int resultats(int points) {
     if (!shell::ChargerPilote() || v.Pilote.NumUtilisateur == 0) return 3;
     dire("pret");
     attendreLigne();
-    v.Utilisateur.PointsSimpAll = static_cast<int16_t>(points);
-    v.Utilisateur.MaxSimpAll = static_cast<int16_t>(points);
+    v.Utilisateur.PointsSimpAll = static_cast<int16_t>(v.Utilisateur.PointsSimpAll + points);
+    v.Utilisateur.MaxSimpAll = static_cast<int16_t>(v.Utilisateur.MaxSimpAll + points);
     v.ForcerSauvegarde = true;
+    return shell::SauverResultats() ? 0 : 1;
+}
+
+int voir() {
+    if (!shell::ChargerPilote() || shell::Vrok().Pilote.NumUtilisateur == 0) return 3;
+    dire("pret");
+    attendreLigne();
     return shell::SauverResultats() ? 0 : 1;
 }
 
@@ -84,12 +95,14 @@ int qcm(const QString& nom) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 4) return 2;
+    if (args.size() < 3) return 2;
     plat::setProgramFolder(args.at(1));
     shell::Vrok().DossierGroupes = QDir(args.at(1)).filePath(QStringLiteral("Groupes/"));
     BoitesEcrites boites;
     plat::setMsgBoxService(&boites);
     const QString action = args.at(2);
+    if (action == QLatin1String("voir")) return voir();
+    if (args.size() < 4) return 2;
     if (action == QLatin1String("resultats")) return resultats(args.at(3).toInt());
     if (action == QLatin1String("gestion") && args.size() >= 5) return gestion(args.at(3) == QLatin1String("1"), args.at(4));
     if (action == QLatin1String("qcm")) return qcm(args.at(3));

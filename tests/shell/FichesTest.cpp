@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/Services.h"
@@ -150,6 +151,112 @@ TEST(Fiches, WholePercentForDisplay) {
     for (const auto& c : cas) EXPECT_EQ(PourcentageEntier(c.obtenu, c.possible), c.pct) << c.obtenu << "/" << c.possible;
 }
 
+// A trainee's record saved by one post while another post changed it in the file: what
+// this post changed since it read the record goes in, what the other changed stays.
+TEST(Fiches, ARecordSaveCarriesWhatThisPostChangedIntoTheRecordTheFileHolds) {
+    // As both posts read it: Dupont, 10 of 10 in simple lighting, all from exercise 1's attempt.
+    FicheUtilisateur lu;
+    lu.Code = QStringLiteral("DUP");
+    lu.Nom = QStringLiteral("Dupont");
+    lu.PointsSimpAll = lu.MaxSimpAll = 10;
+    lu.Ex1Fait = true;
+    TenirTentatives(lu);
+    EnJeuTentative(lu, 1) = GagnesTentative(lu, 1) = 10;
+    RecalculerTotaux(lu);
+    lu.EfficaciteBarre = 1.0f;
+    // What a manager's reset of the whole group leaves.
+    const auto remis = [](FicheUtilisateur& f) { EffacerResultats(f); };
+    // Points scored in exercise `n` (of the simple lighting) without starting it again.
+    const auto marquer = [](int n, int enJeu, int gagnes) {
+        return [=](FicheUtilisateur& f) {
+            f.MaxSimpAll = static_cast<int16_t>(f.MaxSimpAll + enJeu);
+            f.PointsSimpAll = static_cast<int16_t>(f.PointsSimpAll + gagnes);
+            EnJeuTentative(f, n) = static_cast<int16_t>(EnJeuTentative(f, n) + enJeu);
+            GagnesTentative(f, n) = static_cast<int16_t>(GagnesTentative(f, n) + gagnes);
+        };
+    };
+    const auto rien = [](FicheUtilisateur&) {};
+    struct Attendu {
+        int gagnes, enJeu;                   // simple lighting
+        int tentative1[2], tentative2[2];    // at stake, won
+        const char* nom;
+        bool ex1, ex2;
+        float efficacite;
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<void(FicheUtilisateur&)> ici, ailleurs;
+        int reprise;  // the exercise started again here, 0: none
+        Attendu attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"nothing here, points there", rien, marquer(2, 10, 5), 0, {15, 20, {10, 10}, {10, 5}, "Dupont", true, false, 1.0f}},
+        {"points here, nothing there", marquer(1, 10, 10), rien, 0, {20, 20, {20, 20}, {0, 0}, "Dupont", true, false, 1.0f}},
+        {"points on both sides add up", marquer(1, 10, 10), marquer(2, 10, 5), 0,
+         {25, 30, {20, 20}, {10, 5}, "Dupont", true, false, 25.0f / 30}},
+        {"a reset there keeps only what was scored here since", marquer(2, 10, 10), remis, 0,
+         {10, 10, {0, 0}, {10, 10}, "Dupont", false, false, 1.0f}},
+        {"an exercise started again here replaces the file's attempt, even after a reset",
+         [](FicheUtilisateur& f) {  // its 10 of 10 taken back, then 8 of 10 won
+             f.PointsSimpAll = 8;
+             GagnesTentative(f, 1) = 8;
+         },
+         remis, 1, {8, 10, {10, 8}, {0, 0}, "Dupont", false, false, 0.8f}},
+        {"an exercise started again here replaces the attempt the other post made of it",
+         [](FicheUtilisateur& f) { f.PointsSimpAll = 8, GagnesTentative(f, 1) = 8; },
+         [](FicheUtilisateur& f) { f.PointsSimpAll = 13, GagnesTentative(f, 1) = 13, f.MaxSimpAll = 13, EnJeuTentative(f, 1) = 13; },
+         1, {8, 10, {10, 8}, {0, 0}, "Dupont", true, false, 0.8f}},
+        {"a name given there stays, a done flag set here goes in",
+         [](FicheUtilisateur& f) { f.Ex2Fait = true; }, [](FicheUtilisateur& f) { f.Nom = QStringLiteral("Durand"); }, 0,
+         {10, 10, {10, 10}, {0, 0}, "Durand", true, true, 1.0f}},
+        {"a flag set here survives a reset there", [](FicheUtilisateur& f) { f.Ex2Fait = true; }, remis, 0,
+         {0, 0, {0, 0}, {0, 0}, "Dupont", false, true, 0.0f}},
+        {"a name given here, a flag cleared there", [](FicheUtilisateur& f) { f.Nom = QStringLiteral("Martin"); },
+         [](FicheUtilisateur& f) { f.Ex1Fait = false; }, 0, {10, 10, {10, 10}, {0, 0}, "Martin", false, false, 1.0f}},
+        {"the other post's reset, and a name given here after",
+         [](FicheUtilisateur& f) { f.Nom = QStringLiteral("Martin"); }, remis, 0,
+         {0, 0, {0, 0}, {0, 0}, "Martin", false, false, 0.0f}},
+        {"sums held at the 16-bit limits", marquer(1, 30000, 30000),
+         [](FicheUtilisateur& f) { f.PointsSimpAll = f.MaxSimpAll = 30010; }, 0,
+         {32767, 32767, {30010, 30010}, {0, 0}, "Dupont", true, false, 1.0f}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        FicheUtilisateur mien = lu, disque = lu;
+        c.ici(mien);
+        c.ailleurs(disque);
+        RecalculerTotaux(disque);
+        Reprises reprises{};
+        if (c.reprise) reprises[static_cast<size_t>(c.reprise - 1)] = true;
+        const FicheUtilisateur r = ReporterChangementsUtilisateur(lu, mien, disque, reprises);
+        const Attendu& a = c.attendu;
+        EXPECT_EQ(r.PointsSimpAll, a.gagnes);
+        EXPECT_EQ(r.MaxSimpAll, a.enJeu);
+        EXPECT_EQ(r.TotalObtenu, a.gagnes);
+        EXPECT_EQ(r.TotalPossible, a.enJeu);
+        EXPECT_TRUE(TentativesTenues(r));
+        FicheUtilisateur t = r;
+        EXPECT_EQ(EnJeuTentative(t, 1), a.tentative1[0]);
+        EXPECT_EQ(GagnesTentative(t, 1), a.tentative1[1]);
+        EXPECT_EQ(EnJeuTentative(t, 2), a.tentative2[0]);
+        EXPECT_EQ(GagnesTentative(t, 2), a.tentative2[1]);
+        EXPECT_EQ(r.Nom.trimmed(), QString::fromUtf8(a.nom));
+        EXPECT_EQ(r.Code.texte(), QStringLiteral("DUP"));
+        EXPECT_EQ(r.Ex1Fait, a.ex1);
+        EXPECT_EQ(r.Ex2Fait, a.ex2);
+        EXPECT_FLOAT_EQ(r.EfficaciteBarre, a.efficacite);
+        EXPECT_EQ(r.PointsVV, 0);
+    }
+    // Nothing changed here: the record as the file holds it, byte for byte.
+    FicheUtilisateur disque = lu;
+    disque.Nom = QStringLiteral("Durand");
+    disque.PointsVV = 3, disque.MaxVV = 4;
+    disque.ReserveBlocs[2].Texte6 = QStringLiteral("x");
+    RecalculerTotaux(disque);
+    EXPECT_EQ(CodecUtilisateur().encoder(ReporterChangementsUtilisateur(lu, lu, disque, Reprises{})),
+              CodecUtilisateur().encoder(disque));
+}
+
 TEST(Fiches, GroupFileNames) {
     const struct { const char* nom; bool valide; } cas[] = {
         {"GROUPE1.TZ2", true}, {"GROUPE1.TZ2    ", true}, {"groupe.tz2", true}, {"../x.TZ2", false},
@@ -181,6 +288,7 @@ TEST_F(Dossier, SaveWritesOnlyWhenSomeoneIsSignedInAndSomethingChanged) {
         v.PointsExercice = c.points;
         v.PointsAuChargement = c.auChargement;
         v.Utilisateur = stagiaire();
+        v.UtilisateurLu = FicheUtilisateur{};  // as read from the missing file
         EXPECT_TRUE(SauverResultats(c.quand)) << c.num;
         EXPECT_EQ(QFileInfo::exists(chemin("Groupes/GROUPE1.TZ2")), c.ecrit) << c.num;
         EXPECT_EQ(QFileInfo::exists(chemin("pilote.kvx")), c.ecrit) << c.num;
@@ -234,9 +342,11 @@ TEST_F(Dossier, LoadingRewritesTheSettingsAndReadsTheSignedInTrainee) {
     EXPECT_EQ(v.Utilisateur.TotalPossible, 200);
     EXPECT_EQ(v.PointsAuChargement, 150);
 
-    // Nothing won since a reset of PointsExercice: saved, because 0 differs from 150.
+    // Nothing won since a reset of PointsExercice, so 0 differs from 150: a save, but
+    // nothing of the record changed here, so the record stays as the file holds it.
+    const QByteArray groupe = contenu("Groupes/GROUPE1.TZ2");
     ASSERT_TRUE(SauverResultats());
-    EXPECT_EQ(contenu("Groupes/GROUPE1.TZ2").mid(978, 326), CodecUtilisateur().encoder(v.Utilisateur));
+    EXPECT_EQ(contenu("Groupes/GROUPE1.TZ2"), groupe);
     EXPECT_TRUE(boites.boites.empty());
 }
 
@@ -671,6 +781,21 @@ TEST_F(Partage, ASaveWritesWhatThisPostChangedOverWhatTheOtherPostChanged) {
              EXPECT_EQ(d.NumUtilisateur, 2);
              EXPECT_EQ(m.NumUtilisateur, 1);  // this post's results still go to its trainee
          }},
+        {"a trainee of this group signed in here, one of another group there",
+         [](FichePilote& p) { p.NumUtilisateur = 2; },
+         [](FichePilote& p) { p.FichierGroupe = QStringLiteral("H.TZ2"), p.NumUtilisateur = 1; },
+         [](const FichePilote& d, const FichePilote& m) {
+             EXPECT_EQ(d.FichierGroupe.trimmed(), QStringLiteral("G.TZ2"));  // the pair signed in here, whole
+             EXPECT_EQ(d.NumUtilisateur, 2);
+             EXPECT_EQ(m.FichierGroupe.trimmed(), QStringLiteral("G.TZ2"));
+         }},
+        {"the same number of another group signed in here, another number there",
+         [](FichePilote& p) { p.FichierGroupe = QStringLiteral("H.TZ2"); },
+         [](FichePilote& p) { p.NumUtilisateur = 3; },
+         [](const FichePilote& d, const FichePilote&) {
+             EXPECT_EQ(d.FichierGroupe.trimmed(), QStringLiteral("H.TZ2"));
+             EXPECT_EQ(d.NumUtilisateur, 1);
+         }},
         {"this post's trainee signed out, the other post's counter",
          [](FichePilote& p) { p.NumUtilisateur = 0; }, [](FichePilote& p) { p.DernierNumQCM = 9; },
          [](const FichePilote& d, const FichePilote& m) {
@@ -698,4 +823,78 @@ TEST_F(Partage, ASaveWritesWhatThisPostChangedOverWhatTheOtherPostChanged) {
         EXPECT_EQ(CodecPilote().encoder(surDisque()), CodecPilote().encoder(avant));
     }
     EXPECT_TRUE(boites.boites.empty());
+}
+
+namespace {
+
+// The record of G.TZ2's trainee 1 as the file holds it.
+FicheUtilisateur traineeSurDisque() {
+    FicheUtilisateur u;
+    EXPECT_TRUE(LireUtilisateur(CheminGroupe(QStringLiteral("G.TZ2")), 1, u));
+    return u;
+}
+
+}  // namespace
+
+// Post B started while post A's trainee was the last one signed in; its manager opens the
+// results, which saves first. A's points, saved before or after B's start, stay.
+TEST_F(Partage, ALookAtTheResultsOnAnotherPostLeavesTheTraineesPoints) {
+    {
+        FicheUtilisateur u = traineeSurDisque();
+        u.PointsSimpAll = u.MaxSimpAll = 10;
+        ASSERT_TRUE(EcrireUtilisateur(CheminGroupe(QStringLiteral("G.TZ2")), 1, u));
+    }
+    for (const bool bAvantA : {true, false}) {
+        SCOPED_TRACE(bAvantA ? "B started before A's save" : "B started after A's save");
+        const int16_t avant = traineeSurDisque().PointsSimpAll;
+        std::unique_ptr<Poste> b;
+        if (bAvantA) {
+            b = std::make_unique<Poste>(dir.path(), QStringList{"voir"});
+            ASSERT_EQ(b->ligne(), "pret") << b->erreurs().toStdString();
+        }
+        Poste a(dir.path(), {"resultats", "10"});
+        ASSERT_EQ(a.ligne(), "pret") << a.erreurs().toStdString();
+        a.continuer();
+        ASSERT_EQ(a.fin(), 0) << a.erreurs().toStdString();
+        if (!bAvantA) {
+            b = std::make_unique<Poste>(dir.path(), QStringList{"voir"});
+            ASSERT_EQ(b->ligne(), "pret") << b->erreurs().toStdString();
+        }
+        const QByteArray groupe = contenu("Groupes/G.TZ2");
+        b->continuer();
+        ASSERT_EQ(b->fin(), 0) << b->erreurs().toStdString();
+        EXPECT_EQ(contenu("Groupes/G.TZ2"), groupe);
+        EXPECT_EQ(traineeSurDisque().PointsSimpAll, avant + 10);
+        EXPECT_EQ(traineeSurDisque().MaxSimpAll, avant + 10);
+    }
+}
+
+// Post A has its trainee, 10 of 10, in an exercise; post B's manager resets the group and
+// renames him; A's trainee then wins 10 of 10 and A saves: 10 of 10 under the new name.
+TEST_F(Partage, AManagersResetAndRenameOnAnotherPostOutliveTheTraineesSave) {
+    const QString groupe = CheminGroupe(QStringLiteral("G.TZ2"));
+    {
+        FicheUtilisateur u = traineeSurDisque();
+        u.PointsSimpAll = u.MaxSimpAll = 10;
+        u.Ex1Fait = true;
+        ASSERT_TRUE(EcrireUtilisateur(groupe, 1, u));
+    }
+    Poste a(dir.path(), {"resultats", "10"});
+    ASSERT_EQ(a.ligne(), "pret") << a.erreurs().toStdString();
+    // What the manager's group editor does on post B: every result reset, one name changed.
+    const int un = 1;
+    ASSERT_TRUE(ModifierUtilisateurs(groupe, std::span<const int>(&un, 1), [](int, FicheUtilisateur& f) {
+        EffacerResultats(f);
+        f.Nom = QStringLiteral("Durand");
+    }));
+    a.continuer();
+    ASSERT_EQ(a.fin(), 0) << a.erreurs().toStdString();
+
+    const FicheUtilisateur u = traineeSurDisque();
+    EXPECT_EQ(u.Nom.trimmed(), QStringLiteral("Durand"));
+    EXPECT_EQ(u.Code.texte(), QStringLiteral("AB1"));
+    EXPECT_EQ(u.PointsSimpAll, 10);
+    EXPECT_EQ(u.MaxSimpAll, 10);
+    EXPECT_EQ(u.TotalObtenu, 10);
+    EXPECT_FALSE(u.Ex1Fait);
 }
