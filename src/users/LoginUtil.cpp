@@ -281,7 +281,9 @@ void LoginUtil::cmdOK_Click() {
     v.Pilote.FichierGroupe = FichierTrouve;
     v.Pilote.NumUtilisateur = NumTrouve;
     v.NomUtilisateur = UtilisateurTrouve.Nom.texte();
-    // This save names the new trainee in the settings; every later one of the run writes too.
+    // This save names the new trainee in the settings, even one this post had signed in
+    // before another post named its own there; every later one of the run writes too.
+    v.PiloteLu.NumUtilisateur = 0;
     v.ForcerSauvegarde = true;
     SauverResultats(Sauvegarde::Toujours);
     plat::MsgBox(QStringLiteral("Parfait, vous pouvez réaliser les exercices."), plat::vbOKOnly,

@@ -132,6 +132,28 @@ TEST_F(LoginUtilTest, RightCodeSignsTheUserInAndSavesHisRecordUnchanged) {
     EXPECT_EQ(octets("Groupes/GROUPE1.TZ2"), groupeAvant);
 }
 
+// Another post signs its own trainee in meanwhile: a sign-in here names this post's trainee
+// in the settings, group file and number together, even the one it had already.
+TEST_F(LoginUtilTest, ASignInNamesItsTraineeInTheSettingsWhateverAnotherPostNamedThere) {
+    const struct { const char* nom; const char* code; int16_t numero; } cas[] = {
+        {"Élodie", "EF3", 4},  // the same trainee again
+        {"Martin", "AB1", 1},  // another one of the same group
+    };
+    connecter(ouvrir(), QStringLiteral("Élodie"), QStringLiteral("EF3"));
+    ASSERT_EQ(piloteSurDisque().NumUtilisateur, 4);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(ModifierPilote([](FichePilote& p) {
+            p.FichierGroupe = QStringLiteral("GROUPE2.TZ2");
+            p.NumUtilisateur = 4;
+        }));
+        connecter(ouvrir(), QString::fromUtf8(c.nom), QString::fromUtf8(c.code));
+        const FichePilote p = piloteSurDisque();
+        EXPECT_EQ(p.FichierGroupe.trimmed(), QStringLiteral("GROUPE1.TZ2"));
+        EXPECT_EQ(p.NumUtilisateur, c.numero);
+    }
+}
+
 // The follow-up is the opening's: the next opening without one only closes the window.
 TEST_F(LoginUtilTest, OnlyTheFollowUpGivenAtThisOpeningIsRun) {
     LoginUtil& f = ouvrir(true);
