@@ -3,6 +3,8 @@
 // restart; the once-per-question rule holds within one exercise.
 #include <QDir>
 
+#include <functional>
+
 #include "BouchonsExercices.h"
 #include "shell/Fiches.h"
 
@@ -195,6 +197,67 @@ TEST_F(TentativesTest, AnAttemptLeftInAnEarlierRunIsTakenBackToo) {
     EXPECT_EQ(lu.TotalPossible, 140);
     EXPECT_EQ(lu.TotalObtenu, 140);
     EXPECT_EQ(EnJeuTentative(lu, 6), 140);  // the attempt of this opening, kept for the next
+}
+
+// Another post changes the trainee's record while this one has him signed in: its
+// manager resets the group, or his other exercise scores there. This post opens an
+// exercise again and saves: its new attempt replaces the one the file holds then, and
+// the rest of the file stays.
+TEST_F(TentativesTest, AnAttemptStartedAgainReplacesTheOneTheFileHoldsWhateverAnotherPostDid) {
+    const QString groupes = QDir(plat::ProgramFolder()).filePath("Groupes");
+    QDir().mkpath(groupes);
+    const QString chemin = QDir(groupes).filePath("ESSAI.TZ2");
+    const int deux = 2;
+    const struct {
+        const char* quoi;
+        std::function<void(FicheUtilisateur&)> ailleurs;
+        int16_t enJeu, gagnes;  // the family in the file afterwards
+        bool ex5;
+    } cas[] = {
+        {"nothing there", [](FicheUtilisateur&) {}, 140, 140, true},
+        {"the group reset there", [](FicheUtilisateur& f) { EffacerResultats(f); }, 140, 140, false},
+        {"the study scored there", [](FicheUtilisateur& f) { f.MaxTel = static_cast<int16_t>(f.MaxTel + 20), f.PointsTel = static_cast<int16_t>(f.PointsTel + 5); },
+         160, 145, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        propre();
+        enregistrer();
+        // Martin's last wiring, left unfinished: 80 of 90.
+        FicheUtilisateur martin;
+        martin.Code = QStringLiteral("12A");
+        martin.Nom = QStringLiteral("Martin");
+        martin.Ex5Fait = true;
+        martin.MaxTel = 90, martin.PointsTel = 80;
+        TenirTentatives(martin);
+        EnJeuTentative(martin, 6) = 90, GagnesTentative(martin, 6) = 80;
+        ASSERT_TRUE(EcrireUtilisateur(chemin, 2, martin));
+        Vrok().Pilote.ModeEvaluation = true;
+        Vrok().Pilote.FichierGroupe = QStringLiteral("ESSAI.TZ2");
+        Vrok().Pilote.NumUtilisateur = 2;
+        ASSERT_TRUE(SauverPilote());
+        ASSERT_TRUE(ChargerPilote());
+
+        ASSERT_TRUE(ModifierUtilisateurs(chemin, std::span<const int>(&deux, 1), [&](int, FicheUtilisateur& f) {
+            c.ailleurs(f);
+            RecalculerTotaux(f);
+        }));
+        // The whole wiring this time, fourteen conductors.
+        scorer(6, std::vector<std::pair<int16_t, int16_t>>(14, {10, 10}), 24);
+        ouvrirSur(6);
+        fermer();
+
+        FicheUtilisateur lu;
+        ASSERT_TRUE(LireUtilisateur(chemin, 2, lu));
+        EXPECT_EQ(lu.MaxTel, c.enJeu);
+        EXPECT_EQ(lu.PointsTel, c.gagnes);
+        EXPECT_EQ(lu.TotalObtenu, c.gagnes);
+        EXPECT_EQ(EnJeuTentative(lu, 6), 140);
+        EXPECT_EQ(GagnesTentative(lu, 6), 140);
+        EXPECT_EQ(lu.Ex5Fait, c.ex5);
+        EXPECT_EQ(Vrok().Utilisateur.PointsTel, c.gagnes);  // this post takes the file's record
+        plat::Form::DiscardAll();
+    }
 }
 
 // A record written before attempts were kept: a family none of whose scoring exercises
