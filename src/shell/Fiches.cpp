@@ -318,7 +318,8 @@ FicheUtilisateur ReporterChangementsUtilisateur(const FicheUtilisateur& lu, cons
     // Points are counts: each family gets what this post added to it, whatever another
     // post added or reset meanwhile.
     for (const PaireFamille& p : PairesFamilles)
-        for (auto champ : {p.enJeu, p.gagnes}) r.*champ = plat::AddInt16Saturated(disque.*champ, mien.*champ - lu.*champ);
+        for (auto champ : {p.enJeu, p.gagnes})
+            r.*champ = plat::AddInt16Saturated(disque.*champ, mien.*champ - lu.*champ);
 
     // Attempts likewise; a record that does not keep them holds none that count.
     if (TentativesTenues(mien) || TentativesTenues(disque)) {
@@ -396,7 +397,8 @@ plat::Acces enregistrerChangementsPilote() {
             p = kCodecPilote.decoder(disque);
             // The group file and the number name one trainee: never one post's file with
             // another post's number.
-            if (v.Pilote.FichierGroupe != v.PiloteLu.FichierGroupe || v.Pilote.NumUtilisateur != v.PiloteLu.NumUtilisateur) {
+            if (v.Pilote.FichierGroupe != v.PiloteLu.FichierGroupe ||
+                v.Pilote.NumUtilisateur != v.PiloteLu.NumUtilisateur) {
                 p.FichierGroupe = v.Pilote.FichierGroupe;
                 p.NumUtilisateur = v.Pilote.NumUtilisateur;
             }
@@ -417,7 +419,7 @@ plat::Acces enregistrerChangementsUtilisateur(const QString& chemin, int num) {
     M_Vrok2& v = Vrok();
     FicheUtilisateur lu = v.UtilisateurLu;
     RecalculerTotaux(lu);
-    const bool reprise = std::find(v.TentativesReprises.begin(), v.TentativesReprises.end(), true) != v.TentativesReprises.end();
+    const bool reprise = std::ranges::find(v.TentativesReprises, true) != v.TentativesReprises.end();
     if (!reprise && kCodecUtilisateur.encoder(lu) == kCodecUtilisateur.encoder(v.Utilisateur)) return {};
     FicheUtilisateur ecrit;
     const plat::Acces a = ModifierUtilisateurs(chemin, std::span<const int>(&num, 1), [&](int, FicheUtilisateur& f) {

@@ -18,7 +18,6 @@ namespace {
 int16_t g_derniereQuestion = 0;  // of the exercise in play
 int g_retourNormal = 0;          // pending return of the neutral face
 
-
 // The face and sound of a scored answer, tested in this order: full marks first, so
 // a stake of 0 with 0 won counts as full marks.
 struct Humeur {

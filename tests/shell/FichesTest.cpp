@@ -190,8 +190,10 @@ TEST(Fiches, ARecordSaveCarriesWhatThisPostChangedIntoTheRecordTheFileHolds) {
         Attendu attendu;
     };
     const std::vector<Cas> cas = {
-        {"nothing here, points there", rien, marquer(2, 10, 5), 0, {15, 20, {10, 10}, {10, 5}, "Dupont", true, false, 1.0f}},
-        {"points here, nothing there", marquer(1, 10, 10), rien, 0, {20, 20, {20, 20}, {0, 0}, "Dupont", true, false, 1.0f}},
+        {"nothing here, points there", rien, marquer(2, 10, 5), 0,
+         {15, 20, {10, 10}, {10, 5}, "Dupont", true, false, 1.0f}},
+        {"points here, nothing there", marquer(1, 10, 10), rien, 0,
+         {20, 20, {20, 20}, {0, 0}, "Dupont", true, false, 1.0f}},
         {"points on both sides add up", marquer(1, 10, 10), marquer(2, 10, 5), 0,
          {25, 30, {20, 20}, {10, 5}, "Dupont", true, false, 25.0f / 30}},
         {"a reset there keeps only what was scored here since", marquer(2, 10, 10), remis, 0,
@@ -204,10 +206,14 @@ TEST(Fiches, ARecordSaveCarriesWhatThisPostChangedIntoTheRecordTheFileHolds) {
          remis, 1, {8, 10, {10, 8}, {0, 0}, "Dupont", false, false, 0.8f}},
         {"an exercise started again here replaces the attempt the other post made of it",
          [](FicheUtilisateur& f) { f.PointsSimpAll = 8, GagnesTentative(f, 1) = 8; },
-         [](FicheUtilisateur& f) { f.PointsSimpAll = 13, GagnesTentative(f, 1) = 13, f.MaxSimpAll = 13, EnJeuTentative(f, 1) = 13; },
+         [](FicheUtilisateur& f) {  // 13 of 13 there in a new attempt of its own
+             f.PointsSimpAll = f.MaxSimpAll = 13;
+             GagnesTentative(f, 1) = EnJeuTentative(f, 1) = 13;
+         },
          1, {8, 10, {10, 8}, {0, 0}, "Dupont", true, false, 0.8f}},
         {"a name given there stays, a done flag set here goes in",
-         [](FicheUtilisateur& f) { f.Ex2Fait = true; }, [](FicheUtilisateur& f) { f.Nom = QStringLiteral("Durand"); }, 0,
+         [](FicheUtilisateur& f) { f.Ex2Fait = true; },
+         [](FicheUtilisateur& f) { f.Nom = QStringLiteral("Durand"); }, 0,
          {10, 10, {10, 10}, {0, 0}, "Durand", true, true, 1.0f}},
         {"a flag set here survives a reset there", [](FicheUtilisateur& f) { f.Ex2Fait = true; }, remis, 0,
          {0, 0, {0, 0}, {0, 0}, "Dupont", false, true, 0.0f}},

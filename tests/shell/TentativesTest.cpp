@@ -200,7 +200,7 @@ TEST_F(TentativesTest, AnAttemptLeftInAnEarlierRunIsTakenBackToo) {
 }
 
 // Another post changes the trainee's record while this one has him signed in: its
-// manager resets the group, or his other exercise scores there. This post opens an
+// manager resets the group, or his family scores there. This post opens an
 // exercise again and saves: its new attempt replaces the one the file holds then, and
 // the rest of the file stays.
 TEST_F(TentativesTest, AnAttemptStartedAgainReplacesTheOneTheFileHoldsWhateverAnotherPostDid) {
@@ -216,7 +216,11 @@ TEST_F(TentativesTest, AnAttemptStartedAgainReplacesTheOneTheFileHoldsWhateverAn
     } cas[] = {
         {"nothing there", [](FicheUtilisateur&) {}, 140, 140, true},
         {"the group reset there", [](FicheUtilisateur& f) { EffacerResultats(f); }, 140, 140, false},
-        {"the study scored there", [](FicheUtilisateur& f) { f.MaxTel = static_cast<int16_t>(f.MaxTel + 20), f.PointsTel = static_cast<int16_t>(f.PointsTel + 5); },
+        {"the family scored there",
+         [](FicheUtilisateur& f) {
+             f.MaxTel = static_cast<int16_t>(f.MaxTel + 20);
+             f.PointsTel = static_cast<int16_t>(f.PointsTel + 5);
+         },
          160, 145, true},
     };
     for (const auto& c : cas) {
