@@ -875,6 +875,21 @@ TEST_F(Partage, ALookAtTheResultsOnAnotherPostLeavesTheTraineesPoints) {
     }
 }
 
+// The same trainee signed in on two posts, both saving at the same moment: each post's
+// points are in the file.
+TEST_F(Partage, TwoPostsSavingOneTraineeAtOnceBothKeepTheirPoints) {
+    Poste a(dir.path(), {"resultats", "10"});
+    Poste b(dir.path(), {"resultats", "5"});
+    ASSERT_EQ(a.ligne(), "pret") << a.erreurs().toStdString();
+    ASSERT_EQ(b.ligne(), "pret") << b.erreurs().toStdString();
+    a.continuer();
+    b.continuer();
+    ASSERT_EQ(a.fin(), 0) << a.erreurs().toStdString();
+    ASSERT_EQ(b.fin(), 0) << b.erreurs().toStdString();
+    EXPECT_EQ(traineeSurDisque().PointsSimpAll, 15);
+    EXPECT_EQ(traineeSurDisque().TotalPossible, 15);
+}
+
 // Post A has its trainee, 10 of 10, in an exercise; post B's manager resets the group and
 // renames him; A's trainee then wins 10 of 10 and A saves: 10 of 10 under the new name.
 TEST_F(Partage, AManagersResetAndRenameOnAnotherPostOutliveTheTraineesSave) {
