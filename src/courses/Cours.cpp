@@ -182,7 +182,7 @@ void Cours::creerEtiquettes() {
     L_Bornes->setForeColor(kRougeTexte);
     L_Bornes->setBackColor(plat::RGB(255, 255, 192));
     L_Bornes->setBackStyle(1);
-    L_Bornes->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    L_Bornes->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     L_Bornes->setAnnounced(true);
 }
 

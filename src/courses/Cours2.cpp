@@ -184,7 +184,7 @@ void Cours::prendreSaisie(int slot) {
     const plat::TextBox& boite = *Text[slot - 1];
     const int droite = Picture1->ScaleWidth() - L_Bornes->Width() - static_cast<int>(4 * TwipsParPixelX);
     L_Bornes->Move(std::max(0, std::min(boite.Left(), droite)),
-                   boite.Top() + boite.Height() + static_cast<int>(2 * TwipsParPixelY));
+                   boite.Top() + boite.Height() + static_cast<int>(6 * TwipsParPixelY));
     L_Bornes->show();
 }
 

@@ -158,6 +158,8 @@ QRect InterfaceCase::rect() const {
 QAccessible::State InterfaceCase::state() const {
     QAccessible::State s;
     if (!isValid() || !table_->controle().isVisible()) s.invisible = true;
+    // The keyboard goes from cell to cell of a table that takes it.
+    s.focusable = !estLegende() && table_->controle().focusPolicy() != Qt::NoFocus;
     int l = 0, c = 0;
     if (!estLegende() && table_->controle().hasFocus() && table_->lue().caseCourante(l, c) && l == ligne_ &&
         c == colonne_)
