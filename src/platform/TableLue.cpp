@@ -147,7 +147,10 @@ QAccessibleInterface* InterfaceCase::table() const { return table_; }
 
 QString InterfaceCase::text(QAccessible::Text t) const {
     if (t != QAccessible::Name || !isValid()) return QString();
-    return estLegende() ? table_->lue().legendeLue() : table_->lue().texteLu(ligne_, colonne_);
+    if (estLegende()) return table_->lue().legendeLue();
+    // A blank cell (an empty place of a group) is read as such, as a blank item of a list.
+    const QString texte = table_->lue().texteLu(ligne_, colonne_);
+    return texte.trimmed().isEmpty() ? QStringLiteral("vide") : texte;
 }
 
 QRect InterfaceCase::rect() const {

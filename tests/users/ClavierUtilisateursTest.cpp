@@ -222,6 +222,9 @@ TEST_F(ClavierUtilisateursTest, TheResultsTableIsReadCellByCell) {
         EXPECT_GT(bleus, 10);
     }
     EXPECT_EQ(t->cellAt(19, 0)->text(QAccessible::Name), QStringLiteral("20"));
+    // An empty place of the group, a cell the keyboard may stop on, is said to be empty.
+    EXPECT_EQ(t->cellAt(19, 1)->text(QAccessible::Name), QStringLiteral("vide"));
+    EXPECT_TRUE(t->cellAt(19, 1)->state().focusable);
     EXPECT_EQ(a->childCount(), 1 + 8 + 20 * 8);
 
     touche(Qt::Key_Down);
