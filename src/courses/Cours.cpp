@@ -177,6 +177,13 @@ void Cours::creerEtiquettes() {
     // reader is told of them.
     if (numero_ == 2)
         for (plat::Label* l : Revelation) l->setAnnounced(true);
+    // Under an answer box, what became of a number typed beyond the box's range.
+    L_Bornes = etiquette(this, Picture1, QStringLiteral("L_Bornes"));
+    L_Bornes->setForeColor(kRougeTexte);
+    L_Bornes->setBackColor(plat::RGB(255, 255, 192));
+    L_Bornes->setBackStyle(1);
+    L_Bornes->SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    L_Bornes->setAnnounced(true);
 }
 
 // Course 1's options, then course 2's answer slots.

@@ -65,6 +65,7 @@ public:
     plat::Label* Label7;  // reveal of slot 5
     plat::Label* Label8;  // reveal of slot 6
     plat::Label* Label10; // reveal of slot 8
+    plat::Label* L_Bornes; // course 2: a number typed beyond its box's range, and the value taken
 
     // ---- evaluation
     std::array<OptionReponse*, 4> Option1{};
@@ -178,6 +179,7 @@ private:
     void cacherExercices();
     void pageExercice();
     void afficherValeurBarre(int slot);
+    void prendreSaisie(int slot);
     void pageComplete(int page);
     bool pageFaite(int page) const;
     int pageSuivante(int depuis, int sens) const;

@@ -47,6 +47,7 @@ void Cours::cacherExercices() {
         Revelation[i]->hide();
     }
     for (plat::OptionButton* o : Option1) o->hide();
+    L_Bornes->hide();
     Picture7->hide();
     B_Aide->hide();
 }
@@ -154,13 +155,44 @@ void Cours::afficherValeurBarre(int slot) {
 // A number being typed is left as typed: the box shows the bar's value again when the
 // learner leaves it or presses Enter.
 void Cours::VScroll_Change(int slot) {
-    if (!synchroReponse_) afficherValeurBarre(slot);
+    if (synchroReponse_) return;
+    L_Bornes->hide();
+    afficherValeurBarre(slot);
+}
+
+// The number typed is taken: the box shows the bar's value. One beyond the bar's ends
+// became the nearer end; the learner is told so under the box, with the box's range.
+void Cours::prendreSaisie(int slot) {
+    const QString tape = Text[slot - 1]->Text();
+    afficherValeurBarre(slot);
+    const std::optional<double> v = LireNombre(tape);
+    const Exercice* e = TrouverExercice(NumPage, slot);
+    const int diviseur = e ? e->diviseur : 100;
+    const BarreReponse& barre = *VScroll[slot - 1];
+    const int bas = std::min(barre.haut(), barre.bas()), haut = std::max(barre.haut(), barre.bas());
+    if (!v || tape == Text[slot - 1]->Text()) return;
+    const double position = std::round(*v * diviseur);
+    if (position >= bas && position <= haut) return;
+    const auto ecrire = [diviseur](int p) { return EcrireSimple(static_cast<float>(static_cast<double>(p) / diviseur)); };
+    const Case* c = nullptr;
+    for (const Case& k : kCases)
+        if (k.page == NumPage && k.slot == slot) c = &k;
+    L_Bornes->setCaption(QStringLiteral("%1 : de %2 à %3 seulement ; valeur retenue : %4")
+                             .arg(c ? u8(c->reponse) : QStringLiteral("Réponse"), ecrire(bas), ecrire(haut),
+                                  Text[slot - 1]->Text()));
+    // Under the box, moved left as far as it must to stay whole on the slide.
+    const plat::TextBox& boite = *Text[slot - 1];
+    const int droite = Picture1->ScaleWidth() - L_Bornes->Width() - static_cast<int>(4 * TwipsParPixelX);
+    L_Bornes->Move(std::max(0, std::min(boite.Left(), droite)),
+                   boite.Top() + boite.Height() + static_cast<int>(6 * TwipsParPixelY));
+    L_Bornes->show();
 }
 
 // The bar goes to the position nearest the number typed, within its ends; what is not yet
 // a number (an empty box) leaves it where it is.
 void Cours::Text_Change(int slot) {
     if (synchroReponse_) return;
+    L_Bornes->hide();
     const std::optional<double> v = LireNombre(Text[slot - 1]->Text());
     if (!v) return;
     const Exercice* e = TrouverExercice(NumPage, slot);
@@ -175,7 +207,7 @@ void Cours::Text_Change(int slot) {
 // Digits and one decimal separator (the point is written as a comma); Enter shows the
 // value taken.
 void Cours::Text_KeyPress(int slot, int& KeyAscii) {
-    if (KeyAscii == 13) return afficherValeurBarre(slot);
+    if (KeyAscii == 13) return prendreSaisie(slot);
     if (KeyAscii < 32 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
     const plat::TextBox& t = *Text[slot - 1];
     const bool virguleRestante = t.Text().contains(QLatin1Char(',')) && !t.SelText().contains(QLatin1Char(','));
@@ -188,7 +220,7 @@ void Cours::Text_GotFocus(int slot) {
     Text[slot - 1]->setSelLength(static_cast<int>(Text[slot - 1]->Text().size()));
 }
 
-void Cours::Text_LostFocus(int slot) { afficherValeurBarre(slot); }
+void Cours::Text_LostFocus(int slot) { prendreSaisie(slot); }
 
 void Cours::B_valider_Click(int slot) {
     const int i = slot - 1;

@@ -26,6 +26,14 @@ void SetAccessibleName(Control& c, const QString& name) {
     for (; w; w = w->focusProxy()) w->setAccessibleName(name);
 }
 
+namespace {
+constexpr char kTexteLu[] = "b2TexteLu";
+}  // namespace
+
+// Kept apart from the accessible name: Qt tells a reader of a new name at once, and the
+// label's announcement would tell it a second time.
+void SetSpokenText(Label& l, const QString& texte) { l.setProperty(kTexteLu, texte); }
+
 QString NomLisible(const QString& legende) {
     // A dash with a blank on either side separates parts; one within a word
     // ("va-et-vient"), a sign or a dash that starts a line does not.
@@ -73,8 +81,10 @@ public:
         return bouton() ? QAccessible::Button : l_->Announced() ? QAccessible::StatusBar : QAccessible::StaticText;
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && l_->accessibleName().isEmpty())
+        if (t == QAccessible::Name && l_->accessibleName().isEmpty()) {
+            if (const QString dit = l_->property(kTexteLu).toString(); !dit.isEmpty()) return dit;
             return NomLisible(l_->buddy() ? sansLettreDAcces(l_->text()) : l_->text());
+        }
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override {
@@ -104,6 +114,18 @@ public:
     QAbstractSlider* barre() const { return barre_; }
     double valeur(int position) const { return valeurDe_(position); }
     double valeur() const { return barre_ ? valeurDe_(barre_->value()) : 0.0; }
+    // The number the box shows (a decimal comma or point); false: none.
+    bool affiche(double& v) const {
+        auto* e = qobject_cast<QLineEdit*>(static_cast<TextBox*>(parent())->editor());
+        bool lu = false;
+        if (e) v = e->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&lu);
+        return lu;
+    }
+    // Whether the box shows the bar's value.
+    bool montre() const {
+        double v = 0.0;
+        return affiche(v) && std::abs(v - valeur()) <= 1e-6 * std::max(1.0, std::abs(v));
+    }
     double extreme(bool haut) const {
         if (!barre_) return 0.0;
         const double a = valeurDe_(barre_->minimum()), b = valeurDe_(barre_->maximum());
@@ -175,7 +197,11 @@ public:
         else
             QAccessibleWidget::doAction(action);
     }
-    QVariant currentValue() const override { return c_ ? c_->valeur() : 0.0; }
+    // What the box shows: a number being typed is read as typed until it is taken.
+    QVariant currentValue() const override {
+        double v = 0.0;
+        return !c_ ? 0.0 : c_->affiche(v) ? v : c_->valeur();
+    }
     void setCurrentValue(const QVariant& v) override {
         if (c_) c_->fixer(v.toDouble());
     }
@@ -290,7 +316,10 @@ void SetSpinBox(TextBox& boite, QAbstractSlider& barre, std::function<double(int
     boite.editor()->installEventFilter(c);
     barre.setProperty(kParSaBoite, true);
     QWidget* editeur = boite.editor();
+    // The bar follows a number being typed, within its ends: the reader hears what is
+    // typed, not the bar's value, until the box shows the value taken.
     QObject::connect(&barre, &QAbstractSlider::valueChanged, c, [c, editeur] {
+        if (!c->montre()) return;
         QAccessibleValueChangeEvent ev(editeur, c->valeur());
         interne::signaler(ev);
     });

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAbstractSlider;
+class QKeyEvent;
 class QWidget;
 
 namespace plat {
@@ -29,6 +30,11 @@ class TextBox;
 // its focus in its place (the editor of a text box). A button keeps this name whatever
 // caption or tool tip it gets afterwards.
 void SetAccessibleName(Control& c, const QString& name);
+
+// What a screen reader says of an announced label in place of its text (a verdict with
+// the points the label shows), set without a word: the label's next announcement (its new
+// text, or Announce) tells it, once. A null string: the label's text again.
+void SetSpokenText(Label& l, const QString& texte);
 
 // The words of a caption as a screen reader should say them: the blanks that place it
 // on the screen go, and so do the empty parts its separators leave (a window's title
@@ -85,6 +91,36 @@ public:
     int indexLu(int ligne, int colonne) const {
         return (legendeLue().isNull() ? 0 : 1) + (ligne + 1) * colonnesLues() + colonne;
     }
+};
+
+// A table read by a screen reader that the keyboard goes through cell by cell: the arrow
+// keys from cell to cell (the row of titles above the first row), Home / End to the first
+// / last column, Ctrl+Home / Ctrl+End to the first / last row, Page Up / Page Down ten
+// rows. The control (the QWidget given) takes the focus; the reader follows the cell, and
+// a frame shows it while the control has the keyboard. Keys that are no move in a table
+// go on to the control's own handler.
+class TableParcourue : public TableLue {
+public:
+    explicit TableParcourue(QWidget* controle);
+    int LigneCourante() const { return ligne_; }
+    int ColonneCourante() const { return colonne_; }
+    void placer(int ligne, int colonne);
+    bool caseCourante(int& ligne, int& colonne) const override;
+
+    // Moves as the key says; false for a key that is no move in a table.
+    bool toucheTable(const QKeyEvent* e);
+    // The reader is told of the cell the keyboard is on (when the control has it).
+    void annoncerCase();
+    // The frame around the cell the keyboard is on, while the control has it.
+    void dessinerCase();
+
+protected:
+    // What the table shows changed: the cell stays within it, the reader is told.
+    void tableChangee();
+
+private:
+    QWidget* controle_;
+    int ligne_ = 0, colonne_ = 0;
 };
 
 namespace interne {

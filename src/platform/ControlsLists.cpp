@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/Accessibility.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
@@ -99,9 +101,14 @@ void ListBox::keyPressEvent(QKeyEvent* e) {
 }
 
 namespace {
-// A blank item (an empty place of a group) is read as such, not as silence.
-void nommerVide(QListWidgetItem* it) {
-    if (it) it->setData(Qt::AccessibleTextRole, it->text().trimmed().isEmpty() ? QVariant(QStringLiteral("vide")) : QVariant());
+// A blank item (an empty place of a group) is read as such, not as silence; an item padded
+// with blanks (a name in a file's name) is read as its words.
+void nommerElement(QListWidgetItem* it) {
+    if (!it) return;
+    const QString mots = NomLisible(it->text());
+    it->setData(Qt::AccessibleTextRole, mots.isEmpty()            ? QVariant(QStringLiteral("vide"))
+                                        : mots != it->text() ? QVariant(mots)
+                                                             : QVariant());
 }
 }  // namespace
 
@@ -113,7 +120,7 @@ void ListBox::AddItem(const QString& item, int index) {
         while (at < count() && QString::compare(this->item(at)->text(), item, Qt::CaseInsensitive) <= 0) ++at;
     }
     insertItem(at, item);
-    nommerVide(this->item(at));
+    nommerElement(this->item(at));
     newIndex_ = at;
 }
 
@@ -134,7 +141,7 @@ QString ListBox::List(int i) const { return i >= 0 && i < count() ? item(i)->tex
 void ListBox::setList(int i, const QString& text) {
     if (i < 0 || i >= count()) return;
     item(i)->setText(text);
-    nommerVide(item(i));
+    nommerElement(item(i));
 }
 
 void ListBox::setListIndex(int i) { setCurrentRow(i < count() ? i : -1); }
@@ -155,7 +162,7 @@ void ListBox::setSorted(bool on) {
     for (const auto& [text, data] : items) {
         addItem(text);
         item(count() - 1)->setData(Qt::UserRole, data);
-        nommerVide(item(count() - 1));
+        nommerElement(item(count() - 1));
     }
     if (!chosen.isEmpty()) setCurrentRow(int(findItems(chosen, Qt::MatchExactly).isEmpty() ? -1 : row(findItems(chosen, Qt::MatchExactly).first())));
 }
@@ -207,7 +214,10 @@ void FileListBox::Refresh() {
     const QDir dir(path_);
     // Name filters without QDir::CaseSensitive match whatever the case: "*.TZ2" finds "a.tz2".
     const QStringList files = dir.entryList(filters, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    for (const QString& f : files) addItem(f);
+    for (const QString& f : files) {
+        addItem(f);
+        nommerElement(item(count() - 1));
+    }
     setCurrentRow(-1);
 }
 

@@ -22,6 +22,33 @@ using namespace interne;
 
 // ---------------------------------------------------------------- TextBox
 
+namespace {
+// A box of several lines shows the keyboard in it as a box of one line does: a frame in
+// the highlight colour round its text, which the style draws for no box but a line.
+class BoiteLignes : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPlainTextEdit::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(viewport());
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QPlainTextEdit::focusInEvent(e);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QPlainTextEdit::focusOutEvent(e);
+        viewport()->update();
+    }
+};
+}  // namespace
+
 TextBox::TextBox(QWidget* container, const QString& name)
     : QWidget(container), Control(this, container, name), line_(new QLineEdit(this)) {
     consumeMouse_ = false;
@@ -134,7 +161,7 @@ void TextBox::setLocked(bool on) {
 void TextBox::setMultiLine(bool on) {
     if (on == multiLine_) return;
     if (on && !multi_) {
-        multi_ = new QPlainTextEdit(this);
+        multi_ = new BoiteLignes(this);
         multi_->setGeometry(rect());
         multi_->setReadOnly(locked_);
         multi_->setPalette(line_->palette());

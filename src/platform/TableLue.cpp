@@ -1,8 +1,11 @@
 // A control read as a table by a screen reader (TableLue): its children are the caption
 // when it has one, then the column titles, then the cells row by row.
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/Accessibility.h"
@@ -144,7 +147,10 @@ QAccessibleInterface* InterfaceCase::table() const { return table_; }
 
 QString InterfaceCase::text(QAccessible::Text t) const {
     if (t != QAccessible::Name || !isValid()) return QString();
-    return estLegende() ? table_->lue().legendeLue() : table_->lue().texteLu(ligne_, colonne_);
+    if (estLegende()) return table_->lue().legendeLue();
+    // A blank cell (an empty place of a group) is read as such, as a blank item of a list.
+    const QString texte = table_->lue().texteLu(ligne_, colonne_);
+    return texte.trimmed().isEmpty() ? QStringLiteral("vide") : texte;
 }
 
 QRect InterfaceCase::rect() const {
@@ -155,6 +161,8 @@ QRect InterfaceCase::rect() const {
 QAccessible::State InterfaceCase::state() const {
     QAccessible::State s;
     if (!isValid() || !table_->controle().isVisible()) s.invisible = true;
+    // The keyboard goes from cell to cell of a table that takes it.
+    s.focusable = !estLegende() && table_->controle().focusPolicy() != Qt::NoFocus;
     int l = 0, c = 0;
     if (!estLegende() && table_->controle().hasFocus() && table_->lue().caseCourante(l, c) && l == ligne_ &&
         c == colonne_)
@@ -168,6 +176,96 @@ QList<QAccessibleInterface*> InterfaceCase::columnHeaderCells() const {
 }
 
 }  // namespace
+
+namespace {
+// The keys, the focus and the painting of a table the keyboard goes through.
+class SuiviTable : public QObject {
+public:
+    SuiviTable(QWidget* controle, TableParcourue* t) : QObject(controle), t_(t) { controle->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = static_cast<QWidget*>(o);
+        switch (e->type()) {
+            case QEvent::KeyPress:
+                if (!t_->toucheTable(static_cast<QKeyEvent*>(e))) return false;
+                e->accept();
+                return true;
+            case QEvent::FocusIn:
+                w->update();
+                t_->annoncerCase();
+                return false;
+            case QEvent::FocusOut: w->update(); return false;
+            case QEvent::Paint: t_->dessinerCase(); return false;
+            default: return false;
+        }
+    }
+
+private:
+    TableParcourue* t_;
+};
+}  // namespace
+
+TableParcourue::TableParcourue(QWidget* controle) : controle_(controle) {
+    controle_->setFocusPolicy(Qt::StrongFocus);
+    new SuiviTable(controle_, this);
+}
+
+bool TableParcourue::caseCourante(int& ligne, int& colonne) const {
+    ligne = ligne_, colonne = colonne_;
+    return true;
+}
+
+void TableParcourue::placer(int ligne, int colonne) {
+    if (colonnesLues() == 0) return;
+    ligne = std::clamp(ligne, -1, lignesLues() - 1);
+    colonne = std::clamp(colonne, 0, colonnesLues() - 1);
+    if (ligne == ligne_ && colonne == colonne_) return;
+    ligne_ = ligne;
+    colonne_ = colonne;
+    controle_->update();
+    annoncerCase();
+}
+
+bool TableParcourue::toucheTable(const QKeyEvent* e) {
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    const int derniere = lignesLues() - 1, droite = colonnesLues() - 1;
+    switch (e->key()) {
+        case Qt::Key_Up: placer(ligne_ - 1, colonne_); return true;
+        case Qt::Key_Down: placer(ligne_ + 1, colonne_); return true;
+        case Qt::Key_Left: placer(ligne_, colonne_ - 1); return true;
+        case Qt::Key_Right: placer(ligne_, colonne_ + 1); return true;
+        case Qt::Key_PageUp: placer(ligne_ - 10, colonne_); return true;
+        case Qt::Key_PageDown: placer(ligne_ + 10, colonne_); return true;
+        case Qt::Key_Home: ctrl ? placer(std::min(0, derniere), 0) : placer(ligne_, 0); return true;
+        case Qt::Key_End: ctrl ? placer(derniere, droite) : placer(ligne_, droite); return true;
+        default: return false;
+    }
+}
+
+void TableParcourue::tableChangee() {
+    ligne_ = std::clamp(ligne_, lignesLues() == 0 ? -1 : 0, lignesLues() - 1);
+    colonne_ = std::clamp(colonne_, 0, std::max(0, colonnesLues() - 1));
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent ev(controle_, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&ev);
+    }
+    controle_->update();
+    annoncerCase();
+}
+
+void TableParcourue::annoncerCase() {
+    if (!controle_->hasFocus() || !QAccessible::isActive() || colonnesLues() == 0) return;
+    QAccessibleEvent ev(controle_, QAccessible::Focus);
+    ev.setChild(indexLu(ligne_, colonne_));
+    QAccessible::updateAccessibility(&ev);
+}
+
+void TableParcourue::dessinerCase() {
+    const QRect r = caseLue(ligne_, colonne_);
+    if (!controle_->hasFocus() || r.isEmpty()) return;
+    QPainter p(controle_);
+    p.setPen(QPen(QColor(10, 10, 255), 1));
+    p.drawRect(QRect(controle_->mapFromGlobal(r.topLeft()), r.size()).adjusted(0, 0, -1, -1));
+}
 
 namespace interne {
 QAccessibleInterface* interfaceTable(QWidget* w, TableLue* t) { return new InterfaceTable(w, t); }

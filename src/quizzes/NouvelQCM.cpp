@@ -108,6 +108,8 @@ void NouvelQCM::creerQuestion() {
     L_NumQuestion->setBorderStyle(1);
     L_NumQuestion->setAlignment(2);
     L_NumQuestion->Move(1050, 840, 525, 300);
+    // A screen reader hears the number of the question shown as it changes.
+    L_NumQuestion->setAnnounced(true);
     Text1 = boite(this, "Text1", kMaxQuestion, true);
     Text1->Move(1665, 750, 5445, 770);
     Label2 = etiquette(this, nullptr, "Label2", QStringLiteral("Image éventuelle, exemple : bouteilles.jpg"), 9.75, true,
@@ -264,6 +266,7 @@ void NouvelQCM::Form_Load() {
         // last one read elsewhere.
         QuestionQCM() = FicheQuestion{};
         Text7->setText(QString());
+        montree_ = saisie();
     } else if (!lireEtAfficher()) {
         return;
     }
@@ -278,9 +281,34 @@ void NouvelQCM::Form_Activate() {
     L_NomFichier->setCaption(QStringLiteral(" ") + Vrok().NomFichierQCM);
 }
 
+void NouvelQCM::Form_QueryUnload(int& Cancel, int) {
+    if (!abandonAccepte()) Cancel = 1;
+}
+
 void NouvelQCM::Form_Unload(int&) { VerrouMenu(this, false); }
 
-void NouvelQCM::Timer1_Timer() { L_NumQuestion->setCaption(QString::number(QuestionCourante)); }
+void NouvelQCM::Timer1_Timer() { montrerNumero(QuestionCourante); }
+
+void NouvelQCM::montrerNumero(qint64 numero) {
+    plat::SetSpokenText(*L_NumQuestion, QStringLiteral("Question n° %1").arg(numero));
+    L_NumQuestion->setCaption(QString::number(numero));
+}
+
+// What the boxes and the right answer say now, to be compared with what was shown.
+QStringList NouvelQCM::saisie() const {
+    QStringList textes;
+    for (const plat::TextBox* t : {Text1, Text2, Text3, Text4, Text5, Text6, Text7}) textes << t->Text();
+    return textes << Nettoye(QuestionQCM().BonneReponse);
+}
+
+// Leaving loses a question typed and not saved: the manager says so first.
+bool NouvelQCM::abandonAccepte() {
+    if (saisie() == montree_) return true;
+    return plat::MsgBox(QStringLiteral("La question n° %1 est modifiée et n'est pas enregistrée.\n\n"
+                                       "Fermer sans l'enregistrer ?")
+                            .arg(QuestionCourante),
+                        plat::vbYesNo + plat::vbQuestion + plat::vbDefaultButton2, kTitre) == plat::vbYes;
+}
 
 void NouvelQCM::OptionA_Click() { QuestionQCM().BonneReponse = QStringLiteral("a"); }
 void NouvelQCM::OptionB_Click() { QuestionQCM().BonneReponse = QStringLiteral("b"); }
@@ -296,6 +324,7 @@ bool NouvelQCM::lireEtAfficher() {
     QuestionQCM() = q;
     afficherTextes();
     afficherImage();
+    montree_ = saisie();
     return true;
 }
 
@@ -411,9 +440,11 @@ void NouvelQCM::B_Enregistrer_Click() {
         return;
     }
     QuestionQCM() = q;
-    L_NumQuestion->setCaption(QString::number(QuestionCourante));
+    montrerNumero(QuestionCourante);
     ++QuestionCourante;
     lireEtAfficher();
+    // The next question is written from its text on.
+    Text1->SetFocus();
 }
 
 void NouvelQCM::File1_Click() {
@@ -441,6 +472,8 @@ void NouvelQCM::File1_Click() {
     }
 }
 
-void NouvelQCM::B_Qitter_Click() { Unload(); }
+void NouvelQCM::B_Qitter_Click() {
+    if (abandonAccepte()) Unload();
+}
 
 }  // namespace quizzes

@@ -11,7 +11,9 @@
 // The text boxes hold the texts being edited; the question buffer (QuestionQCM)
 // receives them only when the question is saved, except the right-answer letter,
 // which an option button writes into the buffer at once.
+// Quitter, Escape and the close box ask before leaving a question edited and not saved.
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -64,6 +66,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
     void Timer1_Timer();
     void OptionA_Click();
@@ -95,7 +98,11 @@ private:
     void afficherImage();
     std::array<plat::OptionButton*, 4> options() const { return {OptionA, OptionB, OptionC, OptionD}; }
     std::array<plat::TextBox*, 4> reponses() const { return {Text2, Text3, Text4, Text5}; }
+    void montrerNumero(qint64 numero);
+    QStringList saisie() const;
+    bool abandonAccepte();
     bool endommageSignale_ = false;
+    QStringList montree_;  // what saisie() gave when the question was shown or saved
 };
 
 }  // namespace quizzes

@@ -330,8 +330,8 @@ void QCMTZ2::ValiderReponse() {
         if (Vrok().Pilote.ModeEvaluation) enregistrer();
         TotalPoints += points;
         // A screen reader is told whether the answer was right, and the points.
-        L_points->setAccessibleName((points > 0 ? QStringLiteral("Bonne réponse. ") : QStringLiteral("Mauvaise réponse. ")) +
-                                    QString::number(TotalPoints) + QStringLiteral(" points"));
+        plat::SetSpokenText(*L_points, (points > 0 ? QStringLiteral("Bonne réponse. ") : QStringLiteral("Mauvaise réponse. ")) +
+                                           QString::number(TotalPoints) + QStringLiteral(" points"));
         const bool dejaLu = L_points->isVisible() && pointsMontres_ == TotalPoints;
         L_points->setCaption(QStringLiteral(" ") + QString::number(TotalPoints) + QStringLiteral(" points"));
         L_points->setVisible(true);

@@ -34,13 +34,14 @@ const char* const kTitresLus[5] = {"N° question", "Thème", "Bonne réponse", "
 
 }  // namespace
 
-// The report's table as a screen reader reads it: the labels of the header and of the
-// rows lie in this transparent layer, which is exposed as one table (column titles, then
-// the rows shown, cell by cell) described by who answered which questionnaire and when;
-// the labels themselves are not read one by one, nor the header's placeholders.
-class ResultatQCM::Grille : public QWidget, public plat::TableLue {
+// The report's table as the keyboard and a screen reader read it: the labels of the header
+// and of the rows lie in this transparent layer, which the Tab key reaches and which is
+// exposed as one table (column titles, then the rows shown, cell by cell) described by who
+// answered which questionnaire and when, and the success rate; the labels themselves are
+// not read one by one, nor the header's placeholders.
+class ResultatQCM::Grille : public QWidget, public plat::TableParcourue {
 public:
-    Grille(ResultatQCM* f) : QWidget(f), f_(f) {
+    Grille(ResultatQCM* f) : QWidget(f), TableParcourue(this), f_(f) {
         setObjectName(QStringLiteral("Grille"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAccessibleName(QStringLiteral("Réponses"));
@@ -62,7 +63,11 @@ public:
         const plat::Label* l = etiquette(ligne, colonne);
         return QRect(l->mapToGlobal(QPoint(0, 0)), l->size());
     }
-    QString descriptionLue() const override { return f_->Resume(); }
+    QString descriptionLue() const override {
+        const QString taux = f_->Label2->isVisibleTo(f_) ? f_->Label2->Caption().trimmed() : QString();
+        return taux.isEmpty() ? f_->Resume() : f_->Resume() + QStringLiteral(" ; ") + taux;
+    }
+    using TableParcourue::tableChangee;
 };
 
 ResultatQCM::ResultatQCM() {
@@ -191,10 +196,7 @@ void ResultatQCM::viderTableau() {
 void ResultatQCM::montrees(int lignes, bool enTete) {
     NbLignesMontrees = lignes;
     enTeteLu_ = enTete;
-    if (QAccessible::isActive()) {
-        QAccessibleTableModelChangeEvent ev(grille_, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&ev);
-    }
+    grille_->tableChangee();
 }
 
 QString ResultatQCM::Resume() const {

@@ -3,7 +3,9 @@
 // "Résultats"; the window shows who answered which questionnaire and when (from the
 // file's first record), one row per answer for up to 20 answers, and the success
 // rate. "Imprimer" prints the window's client area without the file list and the
-// button. The window only reads; the main menu is locked while it is open.
+// button. The window only reads; the main menu is locked while it is open. The Tab key
+// reaches the answers table after the list and the button; the arrow keys read it cell
+// by cell, as the results table is read.
 //
 //   plat::Default<quizzes::ResultatQCM>().Show();
 #include <QString>

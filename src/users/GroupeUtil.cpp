@@ -134,6 +134,8 @@ GroupeUtil::GroupeUtil() {
     setBackColor(kFond);
     // The Tab key goes from control to control, never to the window itself.
     setFocusPolicy(Qt::NoFocus);
+    // Escape acts as Annuler and as the close box.
+    setEscapeCloses(true);
 
     // Made in this order: a screen reader meets the controls in the order they were made.
     creerLignes();
@@ -409,7 +411,27 @@ void GroupeUtil::efficaciteDesOptions() {
     Vrok().Pilote.EfficaciteMini = e;
 }
 
-void GroupeUtil::B_annuler_Click() { Unload(); }
+void GroupeUtil::Form_QueryUnload(int& Cancel, int) {
+    if (!abandonAccepte()) Cancel = 1;
+}
+
+void GroupeUtil::B_annuler_Click() {
+    if (abandonAccepte()) Unload();
+}
+
+// A name or a code edited, or a new password typed, that no save has kept yet.
+bool GroupeUtil::saisieNonEnregistree() const {
+    for (int i = 1; i <= 20 && !cheminCharge_.isEmpty(); ++i)
+        if (modifie(i)) return true;
+    return T_MotPasse->isVisible() && !T_MotPasse->Text().isEmpty();
+}
+
+// Leaving loses what was typed and not saved: the manager says so first.
+bool GroupeUtil::abandonAccepte() {
+    if (!saisieNonEnregistree()) return true;
+    return plat::MsgBox(QStringLiteral("Les modifications ne sont pas enregistrées.\n\nFermer sans les enregistrer ?"),
+                        plat::vbYesNo + plat::vbQuestion + plat::vbDefaultButton2, kTitre) == plat::vbYes;
+}
 
 // ---------------------------------------------------------------- names and codes
 

@@ -16,6 +16,8 @@
 // a row emptied of both name and code is an empty place in the group.
 // A new password is typed twice, masked, and saved only by B_Valider (which saves the
 // names and codes edited too).
+// Annuler, Escape and the close box ask before leaving names, codes or a new password
+// typed and not saved.
 #include <QString>
 
 #include <array>
@@ -64,6 +66,7 @@ public:
     void Form_Initialize() override;
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void Form_Unload(int& Cancel) override;
     void File1_Click();
     void Option_Click(int k);
@@ -91,6 +94,8 @@ private:
     void cocherEfficacite();
     void efficaciteDesOptions();
     bool modifie(int i) const;
+    bool saisieNonEnregistree() const;
+    bool abandonAccepte();
     bool verifierCode(int i);
     // Writes the names and codes edited; false (and nothing written) when a code is
     // refused or the file cannot be written.

@@ -21,7 +21,7 @@
 
 namespace users {
 
-class TableauResultats : public QWidget, public plat::Control, public plat::TableLue {
+class TableauResultats : public QWidget, public plat::Control, public plat::TableParcourue {
 public:
     TableauResultats(QWidget* container, const QString& name);
 
@@ -38,9 +38,6 @@ public:
     QString Date() const { return date_; }
     // Where a cell lies in the control, in pixels (empty outside the table).
     QRect Case(int ligne, int colonne) const;
-    int LigneCourante() const { return ligne_; }
-    int ColonneCourante() const { return colonne_; }
-    void placer(int ligne, int colonne);
 
     // plat::TableLue
     int lignesLues() const override { return Lignes(); }
@@ -49,22 +46,16 @@ public:
     QRect caseLue(int ligne, int colonne) const override;
     QString descriptionLue() const override;
     QString legendeLue() const override;
-    bool caseCourante(int& ligne, int& colonne) const override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    void annoncer();
     QStringList titres_;
     std::vector<QStringList> lignes_;
     QString date_;
     std::vector<double> bords_;
     std::vector<std::pair<double, double>> rangees_;
-    int ligne_ = 0, colonne_ = 0;
 };
 
 }  // namespace users

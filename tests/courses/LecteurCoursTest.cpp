@@ -147,6 +147,62 @@ TEST_F(LecteurCoursTest, Course2AnswerBoxesAreSpinBoxesThatStateTheirFigures) {
     EXPECT_TRUE(lecteur.annonces(calc.Readout).contains(QStringLiteral("42,")));
 }
 
+// A number typed beyond an answer box's range: while it is typed, a screen reader hears
+// it as typed, never the bar's end that follows it; once taken (Enter, or leaving the box),
+// the box shows that end and the learner is told so under the box, with the box's range,
+// on the slide. A number within the range, or the arrows, say nothing more.
+TEST_F(LecteurCoursTest, ANumberTypedBeyondTheRangeIsToldAsItIsTaken) {
+    const struct {
+        const char* tape;  // then Enter ('\r') or Tab ('\t')
+        int slot;
+        const char* dit;   // null: nothing said
+    } kCas[] = {
+        {"123\r", 1, "R : de 0,56 à 99,4 seulement ; valeur retenue : 99,4"},
+        {"0,005\t", 1, "R : de 0,56 à 99,4 seulement ; valeur retenue : 0,56"},
+        {"99,41\r", 1, "R : de 0,56 à 99,4 seulement ; valeur retenue : 99,4"},
+        {"12\r", 1, nullptr},
+        {"99,4\t", 1, nullptr},
+        {"50\t", 2, "I : de 0,12 à 9 seulement ; valeur retenue : 9"},
+    };
+    for (const auto& k : kCas) {
+        SCOPED_TRACE(k.tape);
+        Cour2p& c = page6();
+        c.Text[k.slot - 1]->SetFocus();
+        QAccessibleInterface* r = test::Lu(c.Text[k.slot - 1]);
+        // Each value told while typing (the event carries the bar's, in hundredths on this
+        // page), and what the box then shows.
+        std::vector<std::pair<double, QString>> valeurs;
+        plat::SetReaderObserver([&](QObject* o, QAccessible::Event type, const QString&) {
+            if (o == c.Text[k.slot - 1]->editor() && type == QAccessible::ValueChanged)
+                valeurs.emplace_back(c.VScroll[k.slot - 1]->valeur() / 100.0, c.Text[k.slot - 1]->Text());
+        });
+        const QString tape = QString::fromUtf8(k.tape);
+        typeKeys(tape.chopped(1));
+        plat::SetReaderObserver(nullptr);
+        for (const auto& [valeur, montre] : valeurs)
+            EXPECT_EQ(valeur, QString(montre).replace(',', '.').toDouble()) << "told " << valeur << " over " << montre.toStdString();
+        EXPECT_EQ(r->valueInterface()->currentValue().toDouble(), tape.chopped(1).replace(',', '.').toDouble())
+            << "what is typed is read as typed";
+        EXPECT_FALSE(c.L_Bornes->isVisible());
+        test::EcouteLecteur lecteur;
+        typeKeys(tape.right(1));
+        if (!k.dit) {
+            EXPECT_FALSE(c.L_Bornes->isVisible());
+            EXPECT_TRUE(lecteur.annonces(c.L_Bornes).isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(c.L_Bornes->isVisible());
+        EXPECT_EQ(lecteur.annonces(c.L_Bornes), QStringList{QString::fromUtf8(k.dit)});
+        // Whole on the slide, under its box.
+        EXPECT_TRUE(c.Picture1->rect().contains(c.L_Bornes->geometry()));
+        EXPECT_GE(c.L_Bornes->geometry().top(), c.Text[k.slot - 1]->geometry().bottom());
+        // Typed again, the note goes.
+        c.Text[k.slot - 1]->SetFocus();
+        typeKeys(QStringLiteral("5"));
+        EXPECT_FALSE(c.L_Bornes->isVisible());
+    }
+}
+
 // Every answer box exposes as its value the number it shows, on each exercise page,
 // whatever its bar's divisor.
 TEST_F(LecteurCoursTest, AnswerBoxesExposeTheValueTheyShow) {

@@ -668,6 +668,61 @@ def touches_combinees_et_echap(s):
     ecouteur.deregister("object:state-changed:showing")
 
 
+def fiche_resultat(nom, questionnaire, numero, theme, bonne, reponse, points):
+    """One record of a run's result file, as the runner writes it."""
+    texte = lambda t, n: t.encode("cp1252").ljust(n, b" ")[:n]  # noqa: E731
+    return (texte(nom, 15) + texte(questionnaire, 10) + texte("13/12/2026 - 14:23:05", 21) + struct.pack("<h", numero)
+            + texte(theme, 20) + texte(bonne, 1) + texte(reponse, 1) + struct.pack("<h", points))
+
+
+def verdict_et_bilan_au_clavier(s):
+    """At the keyboard alone, with a screen reader listening: a questionnaire's answer is
+    told once (one new name and one show of the status text); the report of a run lists
+    its file as its words, and Tab reaches its answers table, read cell by cell."""
+    os.makedirs(os.path.join(s.dossier, "Résultats"), exist_ok=True)
+    with open(os.path.join(s.dossier, "Résultats", "Martin   2367.KVX"), "wb") as fichier:
+        fichier.write(fiche_resultat("Martin", "QCMV1", 3, "Mesures", "a", "a", 10)
+                      + fiche_resultat("Martin", "QCMV1", 7, "Sécurité", "b", "c", 0))
+    menu_au_clavier(s, "Test QCM", "Répondre à un questionnaire à choix multiple")
+    s.fenetre("QCM")
+    choisir_dans_liste(s, "QCMV1.KVX")
+    s.fenetre("Q 1")
+    recus, ecouteur = ecouter(s, "object:property-change:accessible-name", "object:state-changed:showing")
+    pomper(1.0)
+    del recus[:]
+    aller_a(s, lambda a: s.role(a) == "push button" and s.nom(a) not in ("", "Fermer"), "an answer")
+    s.touches("space")
+    s.fenetre("Q 2")
+    pomper(2.0)
+    dits = [r for r in recus if r[1] == "status bar" and "réponse" in r[2]]
+    noms = sum(1 for r in dits if r[0] == "object:property-change:accessible-name")
+    if noms != 1 or not dits[0][2].endswith(" points"):
+        raise Echec(f"the verdict was told by {noms} new name(s): {dits}")
+    ecouteur.deregister("object:property-change:accessible-name")
+    ecouteur.deregister("object:state-changed:showing")
+    s.touches("Escape")
+    s.sans_fenetre("QCM")
+
+    menu_au_clavier(s, "Gestion", "Voir le bilan des QCM")
+    f = s.fenetre("Bilan du QCM")
+    choisir_dans_liste(s, "Martin 2367.KVX", touche="space")
+    table = aller_a(s, lambda a: s.role(a) in ("table", "table cell"), "the answers table")
+    if s.role(table) == "table cell":
+        table = table.get_parent()
+    if "Taux de réussite : 50 %" not in table.get_description():
+        raise Echec(f"the table is described as {table.get_description()!r}")
+    lus = []
+    for touche in ("Right", "Down", "End"):
+        s.touches(touche)
+        s.attendre(lambda: s.role(au_clavier(s)) == "table cell" and s.nom(au_clavier(s)) not in lus[-1:], 10,
+                   f"{touche} to move in the table")
+        lus.append(s.nom(au_clavier(s)))
+    if lus != ["Mesures", "Sécurité", "0"]:
+        raise Echec(f"the table read {lus}")
+    s.touches("Escape")
+    s.sans_fenetre("Bilan du QCM")
+
+
 def nom_vide(nom):
     return not any(ch.isalnum() for ch in nom) or bool(_NOM_DE_CONTROLE.match(nom.strip()))
 
@@ -785,6 +840,7 @@ PARCOURS = {
     "au_clavier": au_clavier_seul,
     "noms": noms,
     "touches_combinees": touches_combinees_et_echap,
+    "verdict_et_bilan": verdict_et_bilan_au_clavier,
 }
 
 

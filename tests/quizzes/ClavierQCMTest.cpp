@@ -2,7 +2,10 @@
 // focus is when a window opens, where the Tab key goes, and what each control is called.
 #include "QuizFixture.h"
 
+#include <algorithm>
+
 #include <QAccessible>
+#include <QApplication>
 
 #include "quizzes/ChoixQCM.h"
 #include "quizzes/NouvelQCM.h"
@@ -165,6 +168,84 @@ TEST_F(ClavierQCMTest, TheEditorsTabOrderFollowsTheScreen) {
     EXPECT_EQ(Tabulations(*this, int(retour.size()), true), retour);
 }
 
+// In the editor, Escape asks as Quitter and the close box do before a question typed and
+// not saved is lost ("Non" keeps it); a question shown as it was read, or saved, leaves at
+// once. After a save, the keyboard goes to the next question's text and a screen reader
+// hears that question's number; every box, of one line or several, shows the keyboard in it.
+TEST_F(ClavierQCMTest, TheEditorAsksBeforeLosingAQuestionAndTellsTheNextNumber) {
+    const QString question = QStringLiteral("Fermer sans l'enregistrer ?");
+    const struct {
+        const char* quoi;
+        std::function<void(NouvelQCM&)> quitter;
+    } cas[] = {
+        {"Escape", [this](NouvelQCM&) { touche(Qt::Key_Escape); }},
+        {"Quitter", [](NouvelQCM& e) { e.B_Qitter->userClick(); }},
+        {"the close box", [](NouvelQCM& e) { e.close(); }},
+    };
+    const QByteArray avant = octets("Qcm/A.KVX");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        boxes.clear();
+        Vrok().NomFichierQCM = QStringLiteral("A.KVX");
+        NouvelQCM& e = plat::Default<NouvelQCM>();
+        e.Show();
+        ASSERT_EQ(focused(), e.Text1);
+        typeKeys(QStringLiteral(" ?"));
+        answerNextBox(plat::vbNo);
+        c.quitter(e);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.endsWith(question)) << boxes[0].text.toStdString();
+        ASSERT_TRUE(plat::IsLoaded<NouvelQCM>()) << "Non keeps the question";
+        EXPECT_TRUE(e.Text1->Text().endsWith(QStringLiteral(" ?")));
+        answerNextBox(plat::vbYes);
+        c.quitter(e);
+        EXPECT_FALSE(plat::IsLoaded<NouvelQCM>());
+        EXPECT_EQ(octets("Qcm/A.KVX"), avant);
+        plat::Form::DiscardAll();
+    }
+
+    test::EcouteLecteur lecteur;
+    Vrok().NomFichierQCM = QStringLiteral("A.KVX");
+    NouvelQCM& e = plat::Default<NouvelQCM>();
+    e.Show();
+    advance(1000);
+    typeKeys(QStringLiteral(" ?"));
+    e.B_Enregistrer->SetFocus();
+    answerNextBox(plat::vbYes);
+    touche(Qt::Key_Space);
+    ASSERT_EQ(e.QuestionCourante, 2);
+    EXPECT_EQ(focused(), e.Text1) << "the next question is written from its text";
+    advance(1000);
+    ASSERT_FALSE(lecteur.annonces(e.L_NumQuestion).isEmpty());
+    EXPECT_EQ(lecteur.annonces(e.L_NumQuestion).last(), QStringLiteral("Question n° 2"));
+    boxes.clear();
+    touche(Qt::Key_Escape);
+    EXPECT_TRUE(boxes.empty()) << "a saved question leaves at once";
+    EXPECT_FALSE(plat::IsLoaded<NouvelQCM>());
+
+    // The keyboard shows in a box of several lines as in one of a single line: a frame
+    // in the highlight colour, which goes with the keyboard.
+    NouvelQCM& f = plat::Default<NouvelQCM>();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    const QColor surligne = f.Text2->editor()->palette().color(QPalette::Highlight);
+    const auto cadre = [&](plat::TextBox* t) {
+        const QImage img = t->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x : {1, 2, 3, img.width() - 4, img.width() - 3, img.width() - 2}) n += img.pixelColor(x, y) == surligne;
+        return n;
+    };
+    for (plat::TextBox* t : {f.Text1, f.Text2, f.Text5}) {
+        SCOPED_TRACE(t->Name().toStdString());
+        f.Text7->SetFocus();
+        const int sans = cadre(t);
+        t->SetFocus();
+        EXPECT_EQ(sans, 0);
+        EXPECT_GE(cadre(t), t->height()) << "a frame down both sides";
+    }
+}
+
 // What a screen reader says of each box, list and option of the editor, and of each
 // questionnaire window.
 TEST_F(ClavierQCMTest, EveryBoxListAndWindowIsNamed) {
@@ -209,11 +290,15 @@ TEST_F(ClavierQCMTest, EveryBoxListAndWindowIsNamed) {
 }
 
 // The report opens on its list of runs, whose focus shows nothing yet; the arrow keys
-// show each run in turn.
+// show each run in turn. Tab goes on to Imprimer, then to the answers table, read cell by
+// cell with the arrow keys, the success rate with who answered and when; a run's file
+// reads as its words, without the blanks of the trainee's name in it.
 TEST_F(ClavierQCMTest, TheReportIsReadAtTheKeyboard) {
     poser("Résultats/UN.RES", quizzes::CodecResultat().encoder(quizzes::FicheResultat{}));
     quizzes::FicheResultat juste;  // a run of one right answer
     juste.NomUtilisateur = QStringLiteral("ELEVE");
+    juste.Questionnaire = QStringLiteral("QCMV1");
+    juste.Theme = QStringLiteral("Mesures");
     juste.NumQuestion = 1;
     juste.BonneReponse = QStringLiteral("b");
     juste.ReponseUtilisateur = QStringLiteral("b");
@@ -227,7 +312,43 @@ TEST_F(ClavierQCMTest, TheReportIsReadAtTheKeyboard) {
     touche(Qt::Key_Down);
     EXPECT_EQ(r.File1->FileName(), QStringLiteral("DEUX.RES"));
     EXPECT_TRUE(r.Label2->Visible());
-    EXPECT_EQ(Tabulations(*this, 2), (std::vector<std::string>{"B_Imprimer", "File1"}));
+    EXPECT_EQ(Tabulations(*this, 1), (std::vector<std::string>{"B_Imprimer"}));
+    touche(Qt::Key_Tab);
+    QWidget* grille = QApplication::focusWidget();
+    ASSERT_TRUE(grille);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grille);
+    ASSERT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Description),
+              QStringLiteral("Utilisateur : ELEVE ; questionnaire : QCMV1 ; date :  ; Taux de réussite : 100 %"));
+    ASSERT_TRUE(table->focusChild());
+    EXPECT_EQ(table->focusChild()->text(QAccessible::Name), QStringLiteral("1")) << "the first answer's number";
+    const struct {
+        int touche;
+        const char* lu;
+    } pas[] = {{Qt::Key_Right, "Mesures"}, {Qt::Key_End, "10"}, {Qt::Key_Up, "Points"}, {Qt::Key_Left, "Réponse de l'utilisateur"},
+               {Qt::Key_Down, "b"}, {Qt::Key_Down, "b"}};
+    for (const auto& p : pas) {
+        QTest::keyClick(grille, Qt::Key(p.touche));  // the table is no control of the window's own
+        ASSERT_TRUE(table->focusChild());
+        EXPECT_EQ(table->focusChild()->text(QAccessible::Name), QString::fromUtf8(p.lu)) << p.lu;
+    }
+    // The cell the keyboard is on shows, framed in blue on the white page.
+    QRect ou = table->focusChild()->rect();
+    ou.moveTopLeft(grille->mapFromGlobal(ou.topLeft()));
+    const QImage vue = grille->grab(ou).toImage();
+    int bleus = 0;
+    for (int x = 0; x < vue.width(); ++x) bleus += vue.pixelColor(x, 0).blue() > 200 && vue.pixelColor(x, 0).red() < 60;
+    EXPECT_GT(bleus, vue.width() / 2);
+    QTest::keyClick(grille, Qt::Key_Tab);
+    EXPECT_EQ(focused(), r.File1);
+
+    poser("Résultats/Martin   2367.KVX", quizzes::CodecResultat().encoder(juste));
+    r.File1->Refresh();
+    QAccessibleTableInterface* fichiers = test::Lu(r.File1)->tableInterface();
+    ASSERT_TRUE(fichiers);
+    QStringList lus;
+    for (int i = 0; i < fichiers->rowCount(); ++i) lus << fichiers->cellAt(i, 0)->text(QAccessible::Name);
+    EXPECT_EQ(lus, (QStringList{"DEUX.RES", "Martin 2367.KVX", "UN.RES"}));
 }
 
 }  // namespace
@@ -265,14 +386,13 @@ TEST_F(ClavierQCMTest, EscapeClosesEachQuestionnaireWindow) {
 }
 
 // The runner tells a screen reader, away from the focus, whether the answer was right and
-// the points: a status text announced after each answer.
+// the points: a status text announced after each answer, once.
 TEST_F(ClavierQCMTest, TheRunnerAnnouncesEachVerdictAndThePoints) {
     test::EcouteLecteur lecteur;
     QCMTZ2& f = ouvrirQCM();
     touche(Qt::Key_Down);
     touche(Qt::Key_Return);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.L_points)->role(), QAccessible::StatusBar);
-    QStringList attendus;
     int total = 0;
     for (int k = 0; k < 3; ++k) {
         const QString bonne = quizzes::QuestionQCM().BonneReponse.texte();
@@ -284,11 +404,20 @@ TEST_F(ClavierQCMTest, TheRunnerAnnouncesEachVerdictAndThePoints) {
         }
         ASSERT_TRUE(bouton);
         total += k == 0 ? 10 : 0;
-        attendus << (k == 0 ? QStringLiteral("Bonne réponse. ") : QStringLiteral("Mauvaise réponse. ")) +
-                        QString::number(total) + QStringLiteral(" points");
+        const QString verdict = (k == 0 ? QStringLiteral("Bonne réponse. ") : QStringLiteral("Mauvaise réponse. ")) +
+                                QString::number(total) + QStringLiteral(" points");
+        lecteur.evenements.clear();
         bouton->userClick();
+        advance(50);
+        int noms = 0;
+        for (const auto& e : lecteur.evenements) noms += e.objet == f.L_points && e.type == QAccessible::NameChanged;
+        EXPECT_EQ(noms, 1) << verdict.toStdString();
+        EXPECT_EQ(lecteur.annonces(f.L_points), QStringList{verdict});
+        // A name set on the label itself would be told by the toolkit once more, out of
+        // the platform's hands: the verdict is what the label is read as, not its name.
+        EXPECT_TRUE(f.L_points->accessibleName().isEmpty());
+        EXPECT_EQ(test::Lu(f.L_points)->text(QAccessible::Name), verdict);
     }
-    EXPECT_EQ(lecteur.annonces(f.L_points), attendus);
 }
 
 }  // namespace

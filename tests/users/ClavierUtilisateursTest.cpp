@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 
+#include <functional>
+
 #include "support/Clavier.h"
 #include "users/GroupeUtil.h"
 #include "users/LoginRes.h"
@@ -88,6 +90,46 @@ TEST_F(ClavierUtilisateursTest, TheGroupEditorsTabOrderFollowsTheScreen) {
     touche(Qt::Key_Space);
     ASSERT_EQ(focused(), g.T_MotPasse);
     EXPECT_EQ(Tabulations(*this, 4), (std::vector<std::string>{"T_Confirmation", "B_Valider", "File1", "B_init1"}));
+}
+
+// Escape leaves the group editor as Annuler and the close box do: at once when nothing
+// typed is unsaved; otherwise after a question, whose "Non" keeps the window and what was
+// typed. Nothing of what was typed reaches the group file.
+TEST_F(ClavierUtilisateursTest, EscapeLeavesTheGroupEditorAsAnnulerDoes) {
+    const struct {
+        const char* quoi;
+        const char* tape;  // into the first trainee's name
+        std::function<void(GroupeUtil&)> quitter;
+    } cas[] = {
+        {"Escape, nothing typed", "", [this](GroupeUtil&) { touche(Qt::Key_Escape); }},
+        {"Escape, a name typed", "Bernard", [this](GroupeUtil&) { touche(Qt::Key_Escape); }},
+        {"Annuler, a name typed", "Bernard", [](GroupeUtil& g) { g.B_annuler->userClick(); }},
+        {"the close box, a name typed", "Bernard", [](GroupeUtil& g) { g.close(); }},
+    };
+    const QByteArray groupe = octets("Groupes/GROUPE1.TZ2");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        boxes.clear();
+        GroupeUtil& g = ouvrir<GroupeUtil>();
+        g.Text[1]->SetFocus();
+        typeKeys(QString::fromUtf8(c.tape));
+        const bool question = *c.tape != 0;
+        if (question) {
+            answerNextBox(plat::vbNo);
+            c.quitter(g);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, QStringLiteral("Les modifications ne sont pas enregistrées.\n\nFermer sans les enregistrer ?"));
+            EXPECT_EQ(boxes[0].style & plat::vbDefaultButton2, plat::vbDefaultButton2) << "Non by default";
+            ASSERT_TRUE(plat::IsLoaded<GroupeUtil>()) << "Non keeps the editor";
+            EXPECT_EQ(g.Text[1]->Text(), QString::fromUtf8(c.tape));
+            answerNextBox(plat::vbYes);
+        }
+        c.quitter(g);
+        EXPECT_FALSE(plat::IsLoaded<GroupeUtil>());
+        EXPECT_EQ(boxes.size(), question ? 2u : 0u);
+        EXPECT_EQ(octets("Groupes/GROUPE1.TZ2"), groupe);
+        plat::Form::DiscardAll();
+    }
 }
 
 // What a screen reader says of each box, list and button of the users' windows, and of
@@ -180,6 +222,9 @@ TEST_F(ClavierUtilisateursTest, TheResultsTableIsReadCellByCell) {
         EXPECT_GT(bleus, 10);
     }
     EXPECT_EQ(t->cellAt(19, 0)->text(QAccessible::Name), QStringLiteral("20"));
+    // An empty place of the group, a cell the keyboard may stop on, is said to be empty.
+    EXPECT_EQ(t->cellAt(19, 1)->text(QAccessible::Name), QStringLiteral("vide"));
+    EXPECT_TRUE(t->cellAt(19, 1)->state().focusable);
     EXPECT_EQ(a->childCount(), 1 + 8 + 20 * 8);
 
     touche(Qt::Key_Down);

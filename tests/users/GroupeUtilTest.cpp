@@ -268,6 +268,7 @@ TEST_F(GroupeUtilTest, NewPasswordIsMaskedTypedTwiceAndSavedOnlyByValider) {
     f.Form_Activate();  // back from another window: the typed text stays, nothing is stored
     EXPECT_EQ(f.T_MotPasse->Text(), "Disjoncteu");
     EXPECT_EQ(octets("pilote.kvx"), pilote);
+    answerNextBox(plat::vbYes);  // leaving the typed password behind, as Annuler asks
     click("B_annuler");
     EXPECT_TRUE(VerifierMotDePasse(piloteSurDisque(), "tableau"));
 
