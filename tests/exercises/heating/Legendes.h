@@ -31,6 +31,7 @@ struct Legende {
     QString texte;
     QRectF encre;  // the ink of its letters
     double taille = 0;  // its font size
+    bool gras = false;
     Variantes variantes;
 };
 
@@ -65,6 +66,22 @@ inline QRectF Encre(const QString& texte, double x, double y, double taille, boo
     const QRectF r = fm.tightBoundingRect(texte);
     const double debut = ancrage == QLatin1String("middle") ? x - avance / 2 : ancrage == QLatin1String("end") ? x - avance : x;
     return QRectF(debut + r.left() / 8, y + r.top() / 8, r.width() / 8, r.height() / 8);
+}
+
+// How high the ink of a caption's capital letters and digits stands, their accents left
+// out (what a reader needs to make them out); a caption without any: a capital's height
+// in its font.
+inline double HauteurCapitales(const Legende& l) {
+    QString capitales;
+    for (const QChar c : l.texte) {
+        const QChar base = c.decomposition().isEmpty() ? c : c.decomposition().front();
+        if (base.isUpper() || base.isDigit()) capitales += base;
+    }
+    if (capitales.isEmpty()) capitales = QStringLiteral("H");
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(qMax(1, qRound(l.taille * 8)));
+    f.setBold(l.gras);
+    return QFontMetricsF(f).tightBoundingRect(capitales).height() / 8;
 }
 
 // Every caption and straight stroke of the SVG file at `chemin` (under assets/),
@@ -131,6 +148,7 @@ inline Dessin Lire(const QString& chemin) {
         } else if (xml.name() == QLatin1String("text")) {
             Legende l;
             l.taille = n.taille;
+            l.gras = n.gras;
             l.variantes = n.variantes;
             const double x = nombre(a, "x") + n.decalage.x(), y = nombre(a, "y") + n.decalage.y();
             const bool gras = n.gras;
