@@ -99,8 +99,8 @@ struct PlaceAppareil {
     int16_t gauche, haut, largeur, hauteur;
 };
 inline constexpr std::array<PlaceAppareil, 10> kAppareils = {{
-    {30, 610, 735, 525},      // subscriber breaker
-    {20, 1830, 1365, 1560},   // distribution-board breaker
+    {30, 615, 735, 525},      // subscriber breaker
+    {15, 1830, 1365, 1560},   // distribution-board breaker
     {3600, 2420, 675, 555},   // lamp 1
     {6340, 2415, 675, 555},   // lamp 2
     {1700, 1310, 225, 225},   // relay contact
