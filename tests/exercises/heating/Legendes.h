@@ -55,10 +55,12 @@ struct Dessin {
 
 inline QString Source(const QString& chemin) { return QStringLiteral(B2_SOURCE_DIR "/assets/") + chemin; }
 
-// The ink box of a text as drawn at (x, y) with its anchor, size and weight.
-inline QRectF Encre(const QString& texte, double x, double y, double taille, bool gras, const QString& ancrage) {
+// The ink box of a text as drawn at (x, y) with its anchor, size and weight, in its family
+// (Liberation Sans unless given).
+inline QRectF Encre(const QString& texte, double x, double y, double taille, bool gras, const QString& ancrage,
+                    const QString& famille = {}) {
     // Metrics taken at eight times the size, for sizes of a few pixels.
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(famille.isEmpty() ? QStringLiteral("Liberation Sans") : famille);
     f.setPixelSize(qMax(1, qRound(taille * 8)));
     f.setBold(gras);
     const QFontMetricsF fm(f);
@@ -100,6 +102,7 @@ inline Dessin Lire(const QString& chemin) {
         double taille = 0;
         bool gras = false;
         QString ancrage;
+        QString famille;
     };
     std::vector<Niveau> pile{{}};
     auto nombre = [](const QXmlStreamAttributes& a, const char* nom) { return a.value(QLatin1String(nom)).toDouble(); };
@@ -121,6 +124,8 @@ inline Dessin Lire(const QString& chemin) {
         if (a.hasAttribute(QLatin1String("font-size"))) n.taille = nombre(a, "font-size");
         if (a.hasAttribute(QLatin1String("font-weight"))) n.gras = a.value(QLatin1String("font-weight")) == QLatin1String("bold");
         if (a.hasAttribute(QLatin1String("text-anchor"))) n.ancrage = a.value(QLatin1String("text-anchor")).toString();
+        if (a.hasAttribute(QLatin1String("font-family")))
+            n.famille = a.value(QLatin1String("font-family")).toString().remove(u'\'').trimmed();
         if (a.hasAttribute(QLatin1String("stroke")))
             n.pale = QColor::fromString(a.value(QLatin1String("stroke")).toString()).lightnessF() > 0.85;
         for (const QString& mot : a.value(QLatin1String("variant")).toString().split(u' ', Qt::SkipEmptyParts)) {
@@ -152,11 +157,11 @@ inline Dessin Lire(const QString& chemin) {
             l.variantes = n.variantes;
             const double x = nombre(a, "x") + n.decalage.x(), y = nombre(a, "y") + n.decalage.y();
             const bool gras = n.gras;
-            const QString ancrage = n.ancrage;
+            const QString ancrage = n.ancrage, famille = n.famille;
             l.texte = xml.readElementText();  // reads to the text's end element
             pile.pop_back();
             if (l.texte.trimmed().isEmpty()) continue;
-            l.encre = Encre(l.texte, x, y, l.taille, gras, ancrage);
+            l.encre = Encre(l.texte, x, y, l.taille, gras, ancrage, famille);
             d.legendes.push_back(l);
         }
     }

@@ -94,12 +94,8 @@ TEST_P(PixelsTelerupteur, TheInstallationReadsOnTheScreen) {
         ASSERT_EQ(p.fils.size(), 14u);
         pixels::Legendes(p, QStringLiteral("impulse_relay/telerupteur.svg"), p.echelle);
         for (pixels::Fil& f : p.fils) f.role = kRoleDuReseau[Reseau(f.depart, c.installation % 8)];
-        // Every rule, on all 14 conductors and every terminal; but terminal 4 stands across
-        // the junction box's bottom outline and the relay's top, so that the conductors
-        // leaving it run along those outlines at the larger size: not judged by rule 7 until
-        // the relay stands clear of the box.
-        std::vector<pixels::Defaut> d = pixels::Defauts(p);
-        std::erase_if(d, [](const pixels::Defaut& x) { return x.regle == 7 && x.texte.contains(QLatin1String(" (4-")); });
+        // Every rule, on all 14 conductors and every terminal.
+        const std::vector<pixels::Defaut> d = pixels::Defauts(p);
         EXPECT_TRUE(d.empty()) << pixels::Liste(d).toStdString();
         mesuree = true;
     });
