@@ -14,8 +14,9 @@
 //      mid-air junction);
 //   5. no jog: no segment shorter than Regles::segment, none slanted by a pixel or two;
 //   6. a conductor given its role is drawn in that role's colour (CouleurDuRole);
-//   7. a conductor covers no ink of the bare drawing (a caption, a mark, a device's
-//      outline), but inside the zones of the terminals.
+//   7. outside the terminals' zones, a conductor covers no caption and runs along no
+//      outline or mark of the bare drawing: it may only cross one square (Legendes gives
+//      the captions).
 // Gaps are counted in free pixels between the strokes: two strokes whose nearest pixels
 // are d apart (centre to centre) leave d - 1 pixels between them.
 //
@@ -23,6 +24,7 @@
 //   pixels::Planche p = pixels::Capturer(w, *w.Picture1, w.cablage(), bornes, ordre,
 //                                        [&](int T) { borne(T); });
 //   pixels::Roles(p, {{W1_Neutre, pixels::Role::Neutre}, ...});
+//   pixels::Legendes(p, QStringLiteral("two_way/cablage.svg"), p.echelle);  // for rule 7
 //   const auto d = pixels::Defauts(p);
 //   EXPECT_TRUE(d.empty()) << pixels::Liste(d);
 #include <QColor>
