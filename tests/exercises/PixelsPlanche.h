@@ -13,7 +13,10 @@
 //      run side by side, never touching but at that terminal (no shared stretch, no
 //      mid-air junction);
 //   5. no jog: no segment shorter than Regles::segment, none slanted by a pixel or two;
-//   6. a conductor given its role is drawn in that role's colour (CouleurDuRole).
+//   6. a conductor given its role is drawn in that role's colour (CouleurDuRole);
+//   7. outside the terminals' zones, a conductor covers no caption and runs along no
+//      outline or mark of the bare drawing: it may only cross one square (Legendes gives
+//      the captions).
 // Gaps are counted in free pixels between the strokes: two strokes whose nearest pixels
 // are d apart (centre to centre) leave d - 1 pixels between them.
 //
@@ -21,6 +24,7 @@
 //   pixels::Planche p = pixels::Capturer(w, *w.Picture1, w.cablage(), bornes, ordre,
 //                                        [&](int T) { borne(T); });
 //   pixels::Roles(p, {{W1_Neutre, pixels::Role::Neutre}, ...});
+//   pixels::Legendes(p, QStringLiteral("two_way/cablage.svg"), p.echelle);  // for rule 7
 //   const auto d = pixels::Defauts(p);
 //   EXPECT_TRUE(d.empty()) << pixels::Liste(d);
 #include <QColor>
@@ -90,6 +94,12 @@ struct Fil {
     QString nom() const { return QStringLiteral("conductor %1 (%2-%3)").arg(k + 1).arg(depart).arg(arrivee); }
 };
 
+// A caption of the drawing as shown, pixels of the drawing.
+struct Legende {
+    QString texte;
+    QRect px;  // the ink of its letters
+};
+
 struct Planche {
     QImage fond;     // the drawing before any conductor
     QImage image;    // the drawing once every conductor of the order is laid
@@ -97,6 +107,7 @@ struct Planche {
     int trait = 2;       // a conductor's stroke, pixels
     std::vector<Zone> zones;
     std::vector<Fil> fils;
+    std::vector<Legende> legendes;  // those the bare drawing shows
     const Zone* zone(int numero) const {
         for (const Zone& z : zones)
             if (z.numero == numero) return &z;
@@ -121,6 +132,13 @@ struct Regles {
     // its own terminals' zones are then left out of rule 1. 0: none are.
     int sortie = 0;
 };
+
+// Ink of the bare drawing: a caption's letters, a mark, an outline, a drawn wire; not a
+// background, nor the pale fill of a device's body, over which conductors run.
+inline bool Encre(QRgb c) {
+    const int hi = std::max({qRed(c), qGreen(c), qBlue(c)}), lo = std::min({qRed(c), qGreen(c), qBlue(c)});
+    return (hi + lo) / 2 < 175 || hi - lo >= 110;
+}
 
 struct Defaut {
     int regle;
@@ -265,6 +283,44 @@ inline std::vector<Croisee> Croisements(const Fil& a, const Fil& b) {
 
 inline QPoint Arrondi(QPointF p) { return p.toPoint(); }
 
+// Rule 7: a conductor covers no caption (no pixel of it on a caption's ink box) and runs
+// along no outline or mark: its pixels over the bare drawing's ink, outside every
+// terminal's zone (and the pixel around it, where a terminal's block meets its lead), lie
+// in patches no longer than a square crossing of a line makes.
+inline void SurLEncre(const Planche& p, const Fil& f, std::vector<Defaut>& out) {
+    if (p.fond.isNull()) return;
+    const auto borne = [&p](QPoint q) {
+        return std::any_of(p.zones.begin(), p.zones.end(), [q](const Zone& z) { return z.px.adjusted(-1, -1, 1, 1).contains(q); });
+    };
+    for (const Legende& l : p.legendes) {
+        const auto q = std::find_if(f.pixels.begin(), f.pixels.end(), [&](QPoint x) { return l.px.contains(x) && !borne(x); });
+        if (q != f.pixels.end()) out.push_back({7, f.nom() + " covers the caption \"" + l.texte + "\"", *q});
+    }
+    // The patches of ink covered, 8-connected.
+    std::vector<QPoint> encre;
+    for (QPoint q : f.pixels)
+        if (p.fond.rect().contains(q) && Encre(p.fond.pixel(q)) && !borne(q)) encre.push_back(q);
+    std::vector<bool> vu(encre.size(), false);
+    for (size_t i = 0; i < encre.size(); ++i) {
+        if (vu[i]) continue;
+        QRect b(encre[i], QSize(1, 1));
+        std::vector<size_t> pile{i};
+        vu[i] = true;
+        while (!pile.empty()) {
+            const QPoint q = encre[pile.back()];
+            pile.pop_back();
+            for (size_t j = 0; j < encre.size(); ++j)
+                if (!vu[j] && std::abs(encre[j].x() - q.x()) <= 1 && std::abs(encre[j].y() - q.y()) <= 1) {
+                    vu[j] = true;
+                    b |= QRect(encre[j], QSize(1, 1));
+                    pile.push_back(j);
+                }
+        }
+        if (const int l = std::max(b.width(), b.height()); l > p.trait + 4)
+            out.push_back({7, f.nom() + QStringLiteral(" runs %1 px along an outline or mark").arg(l), b.topLeft()});
+    }
+}
+
 // Rule 1: clear of every terminal the conductor does not end at. Inside the zone of one
 // of its own terminals the conductor is on that terminal: those pixels are not counted.
 inline void ContreBornes(const Planche& p, const Fil& f, const Regles& r, std::vector<Defaut>& out) {
@@ -377,6 +433,7 @@ inline std::vector<Defaut> Defauts(const Planche& p, const Regles& r = {}) {
         const Fil& f = p.fils[i];
         Trace(p, f, r, out);
         ContreBornes(p, f, r, out);
+        SurLEncre(p, f, out);
         // As seen: the earth striped green-and-yellow, any other in its role's colour alone.
         const QColor attendue = CouleurDuRole(f.role);
         const bool terre = f.terre && (f.vue == exercises::kVertTerre || f.vue == exercises::kJauneTerre);
@@ -546,16 +603,29 @@ inline Planche Capturer(plat::Form& fenetre, plat::PictureBox& dessin, exercises
     return p;
 }
 
-// The marks of the drawing at `svg` (under assets/) less than 8 px high when each pixel of
-// the drawing is shown `echelle` pixels large, one a line; a drawing without marks is
-// one too.
+// The captions of the drawing at `svg` (under assets/) that the bare drawing shows (some
+// ink inside their box), each unit of the drawing shown `unite` pixels large: rule 7
+// keeps conductors off them.
+inline void Legendes(Planche& p, const QString& svg, double unite) {
+    for (const legendes::Legende& l : legendes::Lire(svg).legendes) {
+        const QRect r = QRectF(l.encre.topLeft() * unite, l.encre.size() * unite).toAlignedRect() & p.fond.rect();
+        bool montree = false;
+        for (int y = r.top(); y <= r.bottom() && !montree; ++y)
+            for (int x = r.left(); x <= r.right() && !montree; ++x) montree = Encre(p.fond.pixel(x, y));
+        if (montree) p.legendes.push_back({l.texte, r});
+    }
+}
+
+// The marks of the drawing at `svg` (under assets/) whose capitals and digits stand less
+// than 8 px of ink high when each unit of the drawing is shown `echelle` pixels large,
+// one a line; a drawing without marks is one too.
 inline std::string MarquesIllisibles(const QString& svg, double echelle) {
     const legendes::Dessin d = legendes::Lire(svg);
     if (d.legendes.empty()) return "no mark read in " + svg.toStdString();
     std::string r;
     for (const legendes::Legende& l : d.legendes)
-        if (l.encre.height() * echelle < 8.0)
-            r += QStringLiteral("\"%1\" %2 px\n").arg(l.texte).arg(l.encre.height() * echelle).toStdString();
+        if (const double h = legendes::HauteurCapitales(l) * echelle; h < 8.0)
+            r += QStringLiteral("\"%1\" %2 px\n").arg(l.texte).arg(h, 0, 'f', 2).toStdString();
     return r;
 }
 

@@ -94,13 +94,13 @@ namespace {
 // belong to different networks, at right angles, away from every bend and terminal.
 constexpr Pas r1_8[] = {{1350, 0}, {0, 1380}};
 constexpr Pas r1_11[] = {{4335, 0}};
-constexpr Pas r3_6[] = {{465, 0}, {0, 1155}, {-465, 0}};
+constexpr Pas r3_6[] = {{465, 0}, {0, 1485}, {-465, 0}};
 constexpr Pas r3_10[] = {{1095, 0}, {0, 1665}};
 constexpr Pas r3_13[] = {{4785, 0}, {0, 1755}};
-constexpr Pas r6_10[] = {{0, 975}, {1650, 0}};
-constexpr Pas r6_13[] = {{0, 1425}, {4455, 0}};
-constexpr Pas r7_9[] = {{1020, 0}, {0, 330}};
-constexpr Pas r7_12[] = {{735, 0}, {0, -1470}, {3660, 0}, {0, 1890}};
+constexpr Pas r6_10[] = {{0, 645}, {1650, 0}};
+constexpr Pas r6_13[] = {{0, 1095}, {4455, 0}};
+constexpr Pas r7_9[] = {{1020, 0}};
+constexpr Pas r7_12[] = {{735, 0}, {0, -1800}, {3660, 0}, {0, 1890}};
 // The phase (from 2) and the coil command (from 4) to the push buttons: one lane per
 // button from each, leaving its terminal side by side with the others; the lane to the
 // farthest button turns first, so that the lanes never cross one another.
@@ -110,12 +110,12 @@ constexpr Pas r2_16[] = {{430, 0}, {0, 2565}, {2556, 0}};
 constexpr Pas r2_17[] = {{430, 0}, {0, 2565}, {2196, 0}};
 constexpr Pas r2_18[] = {{340, 0}, {0, 2775}, {-530, 0}};
 constexpr Pas r2_19[] = {{340, 0}, {0, 2775}, {-890, 0}};
-constexpr Pas r4_14[] = {{-210, 0}, {0, 2085}, {6255, 0}};
-constexpr Pas r4_15[] = {{-210, 0}, {0, 2085}, {5895, 0}};
-constexpr Pas r4_16[] = {{-300, 0}, {0, 2475}, {3621, 0}};
-constexpr Pas r4_17[] = {{-300, 0}, {0, 2475}, {3261, 0}};
-constexpr Pas r4_18[] = {{-390, 0}, {0, 3615}, {535, 0}};
-constexpr Pas r4_19[] = {{-390, 0}, {0, 3615}, {175, 0}};
+constexpr Pas r4_14[] = {{-210, 0}, {0, 1965}, {6255, 0}};
+constexpr Pas r4_15[] = {{-210, 0}, {0, 1965}, {5895, 0}};
+constexpr Pas r4_16[] = {{-300, 0}, {0, 2355}, {3621, 0}};
+constexpr Pas r4_17[] = {{-300, 0}, {0, 2355}, {3261, 0}};
+constexpr Pas r4_18[] = {{-390, 0}, {0, 3495}, {535, 0}};
+constexpr Pas r4_19[] = {{-390, 0}, {0, 3495}, {175, 0}};
 // Between push buttons: up from one terminal to the track of its pair of buttons, across,
 // down to the other.
 constexpr Pas r14_16[] = {{0, -420}, {-2454, 0}};

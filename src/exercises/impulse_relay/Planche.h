@@ -41,10 +41,10 @@ inline constexpr std::array<exercises::Borne, kNbBornes> kBornes = {{
     {1, "Image1", 1800, 255, kTailleBorne, kTailleBorne, 0, 75, 75},    // earth, junction box
     {2, "Image2", 1985, 840, kTailleLarge, kTailleLarge, 1, kCentreLarge, kCentreLarge},    // phase
     {3, "Image3", 1755, 510, kTailleLarge, kTailleLarge, 0, kCentreLarge, kCentreLarge},    // neutral
-    {4, "Image4", 1695, 1080, kTailleLarge, kTailleLarge, 1, kCentreLarge, kCentreLarge},  // coil, command
-    {5, "Image5", 2030, 1200, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, phase in
-    {6, "Image6", 1740, 1575, kTailleBorne, kTailleBorne, 2, 75, 75},   // coil, neutral
-    {7, "Image7", 2010, 1575, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, switched phase out
+    {4, "Image4", 1695, 1200, kTailleLarge, kTailleLarge, 1, kCentreLarge, kCentreLarge},  // coil, command
+    {5, "Image5", 2030, 1530, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, phase in
+    {6, "Image6", 1740, 1905, kTailleBorne, kTailleBorne, 2, 75, 75},   // coil, neutral
+    {7, "Image7", 2010, 1905, kTailleBorne, kTailleBorne, 0, 75, 75},   // contact, switched phase out
     {8, "Image8", 3390, 1680, kTailleBorne, kTailleBorne, 2, 75, 75},   // lamp 1 earth
     {9, "Image9", 3390, 1950, kTailleBorne, kTailleBorne, 1, 75, 75},   // lamp 1 switched phase
     {10, "Image10", 3390, 2220, kTailleBorne, kTailleBorne, 1, 75, 75}, // lamp 1 neutral
@@ -99,16 +99,16 @@ struct PlaceAppareil {
     int16_t gauche, haut, largeur, hauteur;
 };
 inline constexpr std::array<PlaceAppareil, 10> kAppareils = {{
-    {30, 610, 735, 525},      // subscriber breaker
-    {20, 1830, 1365, 1560},   // distribution-board breaker
+    {30, 615, 735, 525},      // subscriber breaker
+    {15, 1830, 1365, 1560},   // distribution-board breaker
     {3600, 2420, 675, 555},   // lamp 1
     {6340, 2415, 675, 555},   // lamp 2
-    {1700, 1310, 225, 225},   // relay contact
+    {1700, 1640, 225, 225},   // relay contact
     {2415, 5775, 3600, 630},  // short-circuit banner
     {1550, 5080, 660, 480},   // push button 1
     {4630, 5080, 660, 480},   // push button 2
     {7270, 5080, 660, 480},   // push button 3
-    {1725, 1350, 180, 225},   // relay coil, between terminals 4 and 6
+    {1725, 1680, 180, 225},   // relay coil, between terminals 4 and 6
 }};
 
 // ------------------------------------------------------------ routes and judge

@@ -17,7 +17,7 @@ constexpr Borne kBornes[] = {
     {1, "Image1", 2410, 600, 240, 165, A, 100, 90},    // earth, junction box
     {2, "Image2", 2410, 870, 240, 165, A, 200, 90},    // phase, junction box
     {3, "Image3", 2410, 1140, 240, 165, A, 110, 90},   // neutral, junction box
-    {4, "Image4", 2430, 4800, 200, 160, B, 90, 10},    // switch
+    {4, "Image4", 2430, 4800, 200, 160, B, 90, 80},    // switch
     {5, "Image5", 2540, 5290, 195, 165, B, 100, 100},  // switch
     {6, "Image6", 6480, 1785, 195, 165, B, 105, 45},   // earth, spot
     {7, "Image7", 6330, 2025, 195, 165, A, 90, 75},    // phase, spot (the lamp's return)
@@ -41,7 +41,6 @@ constexpr Pas kRoute2_4[] = {{190, 0}, {0, 3740}, {-280, 0}};
 constexpr Pas kRoute2_5[] = {{190, 0}, {0, 4430}};
 constexpr Pas kRoute4_7[] = {{-3420, 0}, {0, 2780}};
 constexpr Pas kRoute5_7[] = {{-3420, 0}, {0, 3290}};
-constexpr Pas kMilieu4{0, 70};
 
 // One phase conductor and one return conductor, on different switch terminals. Earth
 // and neutral placed again only end the selection; the others are refused.
@@ -50,7 +49,7 @@ constexpr Conducteur kConducteurs[] = {
     {3, 8, Neutre, kRoute3_8, bit(F3_8), bit(F3_8), SiBloque::Rien},
     {2, 4, Phase, kRoute2_4, bit(F2_4) | bit(F2_5) | bit(F4_7), bit(F2_4), SiBloque::Refus},
     {2, 5, Phase, kRoute2_5, bit(F2_4) | bit(F2_5) | bit(F5_7), bit(F2_5), SiBloque::Refus},
-    {7, 4, Retour, kRoute4_7, bit(F2_4) | bit(F4_7) | bit(F5_7), bit(F4_7), SiBloque::Refus, {}, kMilieu4},
+    {7, 4, Retour, kRoute4_7, bit(F2_4) | bit(F4_7) | bit(F5_7), bit(F4_7), SiBloque::Refus},
     {7, 5, Retour, kRoute5_7, bit(F2_5) | bit(F4_7) | bit(F5_7), bit(F5_7), SiBloque::Refus},
 };
 

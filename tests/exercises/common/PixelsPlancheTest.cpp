@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 #include "exercises/PixelsPlanche.h"
 
 namespace {
@@ -21,10 +23,16 @@ struct TraceDessinee {
 
 // Five terminals: 1 at the left (its centre at 15, 55), 2 at the right (185, 55), 3 at
 // the top (100, 15), 4 at the bottom (100, 105), 5 at the top right (165, 15).
-pixels::Planche PlancheDessinee(const std::vector<TraceDessinee>& traces) {
+// `dessin` draws the bare board under the conductors (captions, outlines).
+pixels::Planche PlancheDessinee(const std::vector<TraceDessinee>& traces,
+                                const std::function<void(QPainter&)>& dessin = {}) {
     pixels::Planche p;
     p.fond = QImage(200, 120, QImage::Format_RGB32);
     p.fond.fill(Qt::white);
+    if (dessin) {
+        QPainter g(&p.fond);
+        dessin(g);
+    }
     p.zones = {{1, "T1", QRect(10, 50, 10, 10)},
                {2, "T2", QRect(180, 50, 10, 10)},
                {3, "T3", QRect(95, 10, 10, 10)},
@@ -101,6 +109,73 @@ TEST(PixelsPlanche, EachMisleadingDrawingBreaksItsRule) {
         const pixels::Planche p = PlancheDessinee(c.traces);
         EXPECT_EQ(RulesBroken(p), c.regles) << c.cas << "\n" << pixels::ListeStd(pixels::Defauts(p));
     }
+}
+
+// What the board shows under its conductors: captions, devices' outlines, terminals'
+// blocks. A conductor covers no caption, runs along no outline, and may cross an outline
+// square to enter a device or lie on its own terminals' blocks.
+TEST(PixelsPlanche, AConductorCoversNoCaptionAndRunsAlongNoOutline) {
+    const TraceDessinee droit{1, 2, {{15, 55}, {185, 55}}};
+    const auto lettre = [](QPainter& g) { g.fillRect(QRect(60, 50, 2, 9), QColor(90, 100, 112)); };
+    const auto contour = [](QPainter& g) {
+        g.setPen(QColor(140, 133, 114));
+        g.drawRect(QRect(40, 30, 100, 25));
+    };
+    const auto traverse = [](QPainter& g) {
+        g.setPen(QColor(140, 133, 114));
+        g.drawRect(QRect(40, 30, 100, 60));
+    };
+    const auto corpsEtBornes = [](QPainter& g) {
+        g.fillRect(QRect(40, 40, 100, 30), QColor(247, 243, 228));  // a device's pale body
+        g.fillRect(QRect(10, 50, 10, 10), QColor(226, 196, 106));   // the terminals' brass blocks
+        g.fillRect(QRect(180, 50, 10, 10), QColor(226, 196, 106));
+    };
+    const struct {
+        const char* cas;
+        std::function<void(QPainter&)> dessin;
+        std::vector<pixels::Legende> legendes;
+        std::vector<int> regles;
+    } cas[] = {
+        {"a conductor through a caption", lettre, {{"Lampe", QRect(56, 50, 30, 9)}}, {7}},
+        {"a conductor along a device's outline", contour, {}, {7}},
+        {"a conductor crossing outlines square, into a device and out", traverse, {}, {}},
+        {"a conductor over a device's body, onto its terminals' blocks", corpsEtBornes, {}, {}},
+    };
+    for (const auto& c : cas) {
+        pixels::Planche p = PlancheDessinee({droit}, c.dessin);
+        p.legendes = c.legendes;
+        EXPECT_EQ(RulesBroken(p), c.regles) << c.cas << "\n" << pixels::ListeStd(pixels::Defauts(p));
+    }
+}
+
+// A caption is read by its capitals and digits: an accent over them or a letter under the
+// line does not make them taller. At 1024 x 768 a board is shown about 1.084 times its size.
+TEST(PixelsPlanche, ACaptionsHeightIsItsCapitalsInk) {
+    const struct {
+        const char* texte;
+        double taille;
+        bool lisible;
+    } cas[] = {
+        {"Télérupteur", 8.5, false},  // its ink with the accent and the p: over 8 px
+        {"Lampe 1", 9, false},
+        {"Arrivée du réseau", 10.5, false},
+        {"Télérupteur", 11, true},
+        {"réduit", 11, true},  // no capital: a capital's height in its font
+    };
+    for (const auto& c : cas) {
+        legendes::Legende l;
+        l.texte = QString::fromUtf8(c.texte);
+        l.taille = c.taille;
+        l.gras = true;
+        EXPECT_EQ(legendes::HauteurCapitales(l) * 1.084 >= 8.0, c.lisible)
+            << c.texte << " " << c.taille << ": " << legendes::HauteurCapitales(l) * 1.084 << " px";
+    }
+    legendes::Legende accent;
+    accent.texte = QStringLiteral("Télérupteur");
+    accent.taille = 8.5;
+    accent.gras = true;
+    accent.encre = legendes::Encre(accent.texte, 0, 0, accent.taille, true, {});
+    EXPECT_GE(accent.encre.height() * 1.084, 8.0);
 }
 
 // A fault says where it is, and how far: here the conductor's pixel nearest the terminal's

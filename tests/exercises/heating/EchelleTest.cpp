@@ -84,15 +84,14 @@ TEST_F(EchelleHeatingTest, EarthMarksReadAt1024x768) {
 
 // Every caption of the board (the breakers' N, L and ratings, the terminal marks, the
 // selector's "réduit" and "normal", the devices' names) as a 1024 x 768 screen shows it:
-// its letters at least 8 pixels high.
+// its capitals and digits at least 8 pixels of ink high.
 TEST_F(EchelleHeatingTest, EveryCaptionReadsAt1024x768) {
     Cablotrix& cadre = plat::Default<Cablotrix>();
     pixels::PlacerCadre(cadre, {1024, 768});
     const double pixels = cablage().ScreenScale() / 15;
     const legendes::Dessin d = legendes::Lire(QStringLiteral("heating/planche.svg"));
     ASSERT_GT(d.legendes.size(), 40u);
-    for (const legendes::Legende& l : d.legendes)
-        EXPECT_GE(l.encre.height() * pixels, 8.0) << "\"" << l.texte.toStdString() << "\"";
+    EXPECT_EQ(pixels::MarquesIllisibles(QStringLiteral("heating/planche.svg"), pixels), "");
     fermer();
 }
 

@@ -31,6 +31,7 @@ struct Legende {
     QString texte;
     QRectF encre;  // the ink of its letters
     double taille = 0;  // its font size
+    bool gras = false;
     Variantes variantes;
 };
 
@@ -54,10 +55,12 @@ struct Dessin {
 
 inline QString Source(const QString& chemin) { return QStringLiteral(B2_SOURCE_DIR "/assets/") + chemin; }
 
-// The ink box of a text as drawn at (x, y) with its anchor, size and weight.
-inline QRectF Encre(const QString& texte, double x, double y, double taille, bool gras, const QString& ancrage) {
+// The ink box of a text as drawn at (x, y) with its anchor, size and weight, in its family
+// (Liberation Sans unless given).
+inline QRectF Encre(const QString& texte, double x, double y, double taille, bool gras, const QString& ancrage,
+                    const QString& famille = {}) {
     // Metrics taken at eight times the size, for sizes of a few pixels.
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(famille.isEmpty() ? QStringLiteral("Liberation Sans") : famille);
     f.setPixelSize(qMax(1, qRound(taille * 8)));
     f.setBold(gras);
     const QFontMetricsF fm(f);
@@ -65,6 +68,22 @@ inline QRectF Encre(const QString& texte, double x, double y, double taille, boo
     const QRectF r = fm.tightBoundingRect(texte);
     const double debut = ancrage == QLatin1String("middle") ? x - avance / 2 : ancrage == QLatin1String("end") ? x - avance : x;
     return QRectF(debut + r.left() / 8, y + r.top() / 8, r.width() / 8, r.height() / 8);
+}
+
+// How high the ink of a caption's capital letters and digits stands, their accents left
+// out (what a reader needs to make them out); a caption without any: a capital's height
+// in its font.
+inline double HauteurCapitales(const Legende& l) {
+    QString capitales;
+    for (const QChar c : l.texte) {
+        const QChar base = c.decomposition().isEmpty() ? c : c.decomposition().front();
+        if (base.isUpper() || base.isDigit()) capitales += base;
+    }
+    if (capitales.isEmpty()) capitales = QStringLiteral("H");
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(qMax(1, qRound(l.taille * 8)));
+    f.setBold(l.gras);
+    return QFontMetricsF(f).tightBoundingRect(capitales).height() / 8;
 }
 
 // Every caption and straight stroke of the SVG file at `chemin` (under assets/),
@@ -83,6 +102,7 @@ inline Dessin Lire(const QString& chemin) {
         double taille = 0;
         bool gras = false;
         QString ancrage;
+        QString famille;
     };
     std::vector<Niveau> pile{{}};
     auto nombre = [](const QXmlStreamAttributes& a, const char* nom) { return a.value(QLatin1String(nom)).toDouble(); };
@@ -104,6 +124,8 @@ inline Dessin Lire(const QString& chemin) {
         if (a.hasAttribute(QLatin1String("font-size"))) n.taille = nombre(a, "font-size");
         if (a.hasAttribute(QLatin1String("font-weight"))) n.gras = a.value(QLatin1String("font-weight")) == QLatin1String("bold");
         if (a.hasAttribute(QLatin1String("text-anchor"))) n.ancrage = a.value(QLatin1String("text-anchor")).toString();
+        if (a.hasAttribute(QLatin1String("font-family")))
+            n.famille = a.value(QLatin1String("font-family")).toString().remove(u'\'').trimmed();
         if (a.hasAttribute(QLatin1String("stroke")))
             n.pale = QColor::fromString(a.value(QLatin1String("stroke")).toString()).lightnessF() > 0.85;
         for (const QString& mot : a.value(QLatin1String("variant")).toString().split(u' ', Qt::SkipEmptyParts)) {
@@ -131,14 +153,15 @@ inline Dessin Lire(const QString& chemin) {
         } else if (xml.name() == QLatin1String("text")) {
             Legende l;
             l.taille = n.taille;
+            l.gras = n.gras;
             l.variantes = n.variantes;
             const double x = nombre(a, "x") + n.decalage.x(), y = nombre(a, "y") + n.decalage.y();
             const bool gras = n.gras;
-            const QString ancrage = n.ancrage;
+            const QString ancrage = n.ancrage, famille = n.famille;
             l.texte = xml.readElementText();  // reads to the text's end element
             pile.pop_back();
             if (l.texte.trimmed().isEmpty()) continue;
-            l.encre = Encre(l.texte, x, y, l.taille, gras, ancrage);
+            l.encre = Encre(l.texte, x, y, l.taille, gras, ancrage, famille);
             d.legendes.push_back(l);
         }
     }

@@ -38,6 +38,7 @@ protected:
         pixels::PlacerCadre(cadre, {largeur, hauteur});
         Ex9_ChauCab& f = cablage();
         pixels::Planche p = pixels::Capturer(f, *f.Picture1, f.cablage(), kBornes, ordre, [&](int T) { borne(T); });
+        pixels::Legendes(p, QStringLiteral("heating/planche.svg"), p.echelle / 15);  // drawn in twips
         EXPECT_TRUE(f.Complet());
         for (const pixels::RoleFil& r : kRolesChauffage)
             if (pixels::Fil* fil = p.fil(r.k)) {

@@ -92,6 +92,7 @@ TEST_P(PixelsTelerupteur, TheInstallationReadsOnTheScreen) {
                                              InstallationMesuree(c.installation, arbres[static_cast<size_t>(c.installation)]),
                                              [this](int T) { borne(T); });
         ASSERT_EQ(p.fils.size(), 14u);
+        pixels::Legendes(p, QStringLiteral("impulse_relay/telerupteur.svg"), p.echelle);
         for (pixels::Fil& f : p.fils) f.role = kRoleDuReseau[Reseau(f.depart, c.installation % 8)];
         // Every rule, on all 14 conductors and every terminal.
         const std::vector<pixels::Defaut> d = pixels::Defauts(p);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "../heating/Legendes.h"
+#include "exercises/PixelsPlanche.h"
 #include "Ecran.h"
 #include "TracesEcran.h"
 
@@ -35,15 +36,14 @@ TEST_P(PlancheEcran, EveryConductorOfEveryInstallationReads) {
 }
 
 // Every mark of the board (terminal numbers, devices' names, the breaker's and the
-// board's markings) stands at least 8 px high on the screen.
+// board's markings): its capitals and digits at least 8 px of ink high on the screen.
 TEST_P(PlancheEcran, EveryMarkReadsOnTheScreen) {
     double s = 0;
     ouvrirA(GetParam().largeur, GetParam().hauteur, [&] { s = w()->ScreenScale(); });
     ASSERT_GT(s, 0.5);
     const legendes::Dessin d = legendes::Lire(QStringLiteral("impulse_relay/telerupteur.svg"));
     ASSERT_GT(d.legendes.size(), 30u);
-    for (const legendes::Legende& l : d.legendes)
-        EXPECT_GE(l.encre.height() * s, 8.0) << "scale " << s << " \"" << l.texte.toStdString() << "\"";
+    EXPECT_EQ(pixels::MarquesIllisibles(QStringLiteral("impulse_relay/telerupteur.svg"), s), "") << "scale " << s;
     // The breakers' other state, which their pictures show over the drawing, is marked too.
     for (const char* etat : {"disabo:ferme", "tableau:ouvert"}) {
         const QString famille = QString::fromLatin1(etat).section(u':', 0, 0), valeur = QString::fromLatin1(etat).section(u':', 1);

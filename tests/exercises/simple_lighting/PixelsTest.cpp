@@ -3,6 +3,7 @@
 // phase on either switch terminal), laid in two orders and from either end, no conductor
 // passes by a terminal, none reads as joined to another, each lands on its terminals, none
 // jogs, each is drawn in its role's colour.
+#include "exercises/PixelsCadre.h"
 #include "exercises/PixelsPlanche.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "exercises/simple_lighting/Planche.h"
@@ -19,21 +20,8 @@ namespace {
 using pixels::Paire;
 using pixels::Role;
 
-// Keeps the frame open (the chain's window requested) while the board is tried alone.
-class TemoinPixelsEx2 : public plat::Form {};
-
-class Ex2PixelsTest : public test::ProgrammeTest {
+class Ex2PixelsTest : public pixels::CadreDePlanche<Ex2_SimAll, test::ProgrammeTest, 2> {
 protected:
-    void SetUp() override {
-        ProgrammeTest::SetUp();
-        EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
-        EnregistrerFenetreExercice(5, FenetreDe<TemoinPixelsEx2>());
-        plat::SetScreenScaling(true);
-    }
-    void TearDown() override {
-        plat::SetScreenScaling(false);
-        ProgrammeTest::TearDown();
-    }
     // The board opened in the frame of the size given, scaled to it, its lesson
     // parked on a label no row has (none of it read), the subscriber breaker opened by a
     // click on it.
@@ -51,19 +39,13 @@ protected:
         EXPECT_FALSE(w.modele.DisjoncteurFerme);
         return w;
     }
-    // A click where terminal T is seen, its answer followed to its end.
-    void borne(Ex2_SimAll& w, int T) {
-        const plat::Control* zone =
-            plat::FindControl(&w, QString::fromLatin1(BornesPlanche()[static_cast<size_t>(T - 1)].nom));
-        ASSERT_TRUE(zone);
-        EXPECT_EQ(w.userClickAtPixel(zone->widget()->mapTo(&w, zone->widget()->rect().center())), zone->widget()) << T;
-        ASSERT_TRUE(runUntil([&w] { return !w.IsLoaded() || !w.cablage().enCours(); }, 20000)) << T;
-    }
+    void borne(Ex2_SimAll& w, int T) { cliquerBorne(w, BornesPlanche(), T); }
     static constexpr int16_t kGaree = 999;
     pixels::Planche capturer(QSize cadrePx, const std::vector<Paire>& ordre) {
         Ex2_SimAll& w = planche(cadrePx);
         pixels::Planche p =
             pixels::Capturer(w, *w.Picture1, w.cablage(), BornesPlanche(), ordre, [&](int T) { borne(w, T); });
+        pixels::Legendes(p, QStringLiteral("simple_lighting/cablotrix2.svg"), p.echelle);
         pixels::Roles(p, {{F1_6, Role::Terre},
                           {F3_8, Role::Neutre},
                           {F2_4, Role::Phase},

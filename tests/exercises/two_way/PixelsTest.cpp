@@ -4,6 +4,7 @@
 // orders and from either end, no conductor passes by a terminal, none reads as joined to
 // another, each lands on its terminals, none jogs, each is drawn in its role's colour.
 #include "Eleve.h"
+#include "exercises/PixelsCadre.h"
 #include "exercises/PixelsPlanche.h"
 #include "exercises/two_way/Ex4_CabDepVV.h"
 #include "exercises/two_way/Planche.h"
@@ -16,21 +17,8 @@ namespace {
 using pixels::Paire;
 using pixels::Role;
 
-// Keeps the frame open (the chain's window requested) while the board is tried alone.
-class Temoin : public plat::Form {};
-
-class Ex4PixelsTest : public two_way_test::LeconTest {
+class Ex4PixelsTest : public pixels::CadreDePlanche<Ex4_CabDepVV, two_way_test::LeconTest, 4> {
 protected:
-    void SetUp() override {
-        LeconTest::SetUp();
-        EnregistrerFenetreExercice(4, FenetreDe<Ex4_CabDepVV>());
-        EnregistrerFenetreExercice(5, FenetreDe<Temoin>());
-        plat::SetScreenScaling(true);
-    }
-    void TearDown() override {
-        plat::SetScreenScaling(false);
-        LeconTest::TearDown();
-    }
     // The board alone (no lesson: the exercise is not requested) in the frame of the
     // size given, scaled to it, off power.
     Ex4_CabDepVV& planche(QSize cadrePx) {
@@ -42,17 +30,12 @@ protected:
         click(w, QStringLiteral("ImgDG"));  // the subscriber breaker opened
         return w;
     }
-    // A click where terminal T is seen, its answer followed to its end.
-    void borne(Ex4_CabDepVV& w, int T) {
-        const plat::Control* zone = plat::FindControl(&w, QString::fromLatin1(BornesVV()[static_cast<size_t>(T - 1)].nom));
-        ASSERT_TRUE(zone);
-        EXPECT_EQ(w.userClickAtPixel(zone->widget()->mapTo(&w, zone->widget()->rect().center())), zone->widget()) << T;
-        runUntil([&w] { return !w.IsLoaded() || !w.cablage().enCours(); });
-    }
+    void borne(Ex4_CabDepVV& w, int T) { cliquerBorne(w, BornesVV(), T); }
     pixels::Planche capturer(QSize cadrePx, const std::vector<Paire>& ordre) {
         Ex4_CabDepVV& w = planche(cadrePx);
         pixels::Planche p =
             pixels::Capturer(w, *w.Picture1, w.cablage(), BornesVV(), ordre, [&](int T) { borne(w, T); });
+        pixels::Legendes(p, QStringLiteral("two_way/cablage.svg"), p.echelle);
         pixels::Roles(p, {{W1_Neutre, Role::Neutre},
                           {W2_Terre, Role::Terre},
                           {W3_PhaseG, Role::Phase},
