@@ -42,7 +42,7 @@ namespace plat {
 class ControlFilter;
 
 // ---------------------------------------------------------------- Control
-class Control {
+class Control : public PlaceTwips<Control> {
 public:
     Control(QWidget* self, QWidget* container, const QString& name);
     virtual ~Control();
@@ -59,12 +59,8 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
-    void setLeft(int v) { Move(v, Top(), Width(), Height()); }
-    void setTop(int v) { Move(Left(), v, Width(), Height()); }
-    void setWidth(int v) { Move(Left(), Top(), v, Height()); }
-    void setHeight(int v) { Move(Left(), Top(), Width(), v); }
     virtual void Move(int left, int top, int width, int height);
-    void Move(int left, int top) { Move(left, top, Width(), Height()); }
+    using PlaceTwips<Control>::Move;  // and setLeft, setTop, setWidth, setHeight
 
     // The control's own flag (true although its window is hidden).
     bool Visible() const;

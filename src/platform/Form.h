@@ -52,6 +52,24 @@ namespace plat {
 class Form;
 class MdiForm;
 
+// What a window and a control both derive from their place (Left, Top, Width, Height and
+// the four-figure Move, each their own): one figure changed, the others kept.
+template <class Place>
+class PlaceTwips {
+public:
+    void setLeft(int v) { place().Move(v, place().Top(), place().Width(), place().Height()); }
+    void setTop(int v) { place().Move(place().Left(), v, place().Width(), place().Height()); }
+    void setWidth(int v) { place().Move(place().Left(), place().Top(), v, place().Height()); }
+    void setHeight(int v) { place().Move(place().Left(), place().Top(), place().Width(), v); }
+    void Move(int left, int top) { place().Move(left, top, place().Width(), place().Height()); }
+
+protected:
+    ~PlaceTwips() = default;
+
+private:
+    Place& place() { return static_cast<Place&>(*this); }
+};
+
 // Sets up the toolkit once at start: the old forms' fonts ("MS Sans Serif", "Times New
 // Roman"...) mapped to metric-compatible ones, and the handling of window activation.
 void SetupToolkit();
@@ -166,7 +184,7 @@ private:
 };
 
 // ---------------------------------------------------------------- Form
-class Form : public QWidget, public Canvas {
+class Form : public QWidget, public Canvas, public PlaceTwips<Form> {
     Q_OBJECT
 public:
     explicit Form(QWidget* parent = nullptr);
@@ -225,12 +243,8 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
-    void setLeft(int v) { Move(v, Top(), Width(), Height()); }
-    void setTop(int v) { Move(Left(), v, Width(), Height()); }
-    void setWidth(int v) { Move(Left(), Top(), v, Height()); }
-    void setHeight(int v) { Move(Left(), Top(), Width(), v); }
     void Move(int left, int top, int width, int height);
-    void Move(int left, int top) { Move(left, top, Width(), Height()); }
+    using PlaceTwips<Form>::Move;  // and setLeft, setTop, setWidth, setHeight
     int ScaleWidth() const;
     int ScaleHeight() const;
 

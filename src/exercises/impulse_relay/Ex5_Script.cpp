@@ -43,7 +43,7 @@ constexpr Etape kEtapes[] = {
     A(E::kTelerupteur), AvecSon(T(1, 281), kNotify), P(2000), T(2, 282), A(E::kPremiereImpulsion), T(3, 283),
     A(E::kSecondeImpulsion), T(4, 284), W(4), M(E::kColonne),
     // The installation of the next exercise.
-    Img(1, "cx_tr5.gif"), AvecSon(T(1, 285), kNotify), P(2000), T(2, 286), P(3000), T(3, 287, C::Consigne), P(2000),
+    A(E::kCouloir), AvecSon(T(1, 285), kNotify), P(2000), T(2, 286), P(3000), T(3, 287, C::Consigne), P(2000),
     T(4, 289), W(4), M(E::kColonne), Fin(),
 };
 static_assert(exercises::RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
@@ -71,7 +71,6 @@ bool Ex5_TelRup::LeconDemandee() const { return Demande(Rang()); }
 void Ex5_TelRup::MontrerImage(const Etape& e) {
     Picture1->setPicture(plat::Picture::Load(QString::fromLatin1(e.fichier)));
     Picture1->setEnabled(true);
-    if (etude.ModeTelerupteur) MontrerRelais();  // the relay's devices as this drawing shows them
 }
 
 // A wait for the trainee's gesture on a device, the guide's animation on meanwhile.

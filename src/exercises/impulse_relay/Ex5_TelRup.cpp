@@ -56,7 +56,7 @@ constexpr Position kContactRelais{5550, 3660, 1020, 600};
 constexpr Position kLampeRelais{6450, 4380, 600, 615};
 // The installation of the wiring exercise: the hallway's two lamps side by side on the
 // relay's contact, lit together by one picture.
-const QString kCouloir = QStringLiteral("cx_tr5.gif");
+const QString kDessinCouloir = QStringLiteral("cx_tr5.gif");
 constexpr Position kLampesCouloir{6450, 4380, 1425, 615};
 
 // The pictures of the program's resources laid over the drawings.
@@ -125,6 +125,7 @@ Ex5_TelRup::Ex5_TelRup() : FenetreExercice(Famille::Telerupteur) {
         {kTelerupteur, &Ex5_TelRup::PasserEnModeTelerupteur},
         {kPremiereImpulsion, &Ex5_TelRup::PremiereImpulsion},
         {kSecondeImpulsion, &Ex5_TelRup::SecondeImpulsion},
+        {kCouloir, &Ex5_TelRup::Couloir},
     };
     static_assert(exercises::ActionMalLiee(kActions, kNombreActions) == -1, "a step bound twice or not at all");
     DeclarerLecon({.etapes = Etapes(), .attente = kAttente}, kActions);
@@ -136,6 +137,7 @@ void Ex5_TelRup::ReinitialiserAppareils() {
     etude = {};
     BoutonPresse = PlaqueVue = false;
     Impulsions = 0;
+    dessinRelais = DessinRelais::Schema;
     Picture1->setPicture(plat::Picture());
     Picture1->Cls();
     Picture1->setEnabled(false);
@@ -200,7 +202,16 @@ void Ex5_TelRup::PasserEnModeTelerupteur() {
     Placer(*Image[ImgBobine], kBobine);
     Image[ImgContactRelais]->setPicture(LoadResPicture(kPhotoContactFerme));
     Placer(*Image[ImgContactRelais], kContactRelais);
-    MontrerRelais();  // and the lamp's picture, as the drawing shown has one lamp or two
+    dessinRelais = DessinRelais::Schema;
+    MontrerRelais();
+}
+
+// The installation of the wiring exercise under the relay's devices, as they stand.
+void Ex5_TelRup::Couloir() {
+    dessinRelais = DessinRelais::Couloir;
+    Picture1->setPicture(plat::Picture::Load(kDessinCouloir));
+    Picture1->setEnabled(true);
+    MontrerRelais();
 }
 
 // ---------------------------------------------------------------- devices
@@ -212,7 +223,7 @@ void Ex5_TelRup::Interrupteur_Click() {
 
 void Ex5_TelRup::MontrerRelais() {
     // The hallway of the wiring exercise has two lamps: one picture lights both.
-    const bool couloir = Picture1->picture().fileName().endsWith(kCouloir, Qt::CaseInsensitive);
+    const bool couloir = dessinRelais == DessinRelais::Couloir;
     Image[ImgLampeRelais]->setPicture(plat::Picture::Load(QString::fromLatin1(couloir ? "CX_TrLampes.bmp" : "CX_TrLampe.bmp")));
     Placer(*Image[ImgLampeRelais], couloir ? kLampesCouloir : kLampeRelais);
     Image[ImgBobine]->setVisible(etude.BobineExcitee());

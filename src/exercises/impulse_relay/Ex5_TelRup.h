@@ -49,6 +49,10 @@ public:
     bool BoutonPresse = false;  // the push button went down
     bool PlaqueVue = false;     // the electromagnet attracted its plate
     int Impulsions = 0;         // impulses that changed the relay over
+    // The drawing under the relay's devices: its schematic with one lamp, or the hallway
+    // of the wiring exercise with two lamps side by side on the relay's contact.
+    enum class DessinRelais : uint8_t { Schema, Couloir };
+    DessinRelais dessinRelais = DessinRelais::Schema;
 
     // -- handlers
     void Interrupteur_Click();      // Image1_Click to Image3_Click
@@ -78,6 +82,7 @@ public:
         kTelerupteur,        // the relay's schematic with its push buttons, coil, contact and lamp
         kPremiereImpulsion,  // until an impulse changes the relay over
         kSecondeImpulsion,   // ... and a second one
+        kCouloir,            // the hallway of the next exercise under the relay's devices
         kNombreActions
     };
 
@@ -93,6 +98,7 @@ private:
     void PasserEnModeTelerupteur();
     void PremiereImpulsion();
     void SecondeImpulsion();
+    void Couloir();
     // The relay's coil, contact and lamp, and the electromagnet's plate, as the study has them.
     void MontrerRelais();
     void MontrerPlaque();

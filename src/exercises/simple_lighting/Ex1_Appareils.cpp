@@ -2,6 +2,8 @@
 // the clicks that answer the questions and operate the devices, and the hover help.
 #include "exercises/simple_lighting/Ex1_Appareils.h"
 
+#include <algorithm>
+
 #include "exercises/simple_lighting/Ex1_SimAll.h"
 #include "platform/Clock.h"
 #include "shell/M_Vrok2.h"
@@ -28,6 +30,10 @@ const ZoneReponse* ZoneDeQuestion(int question) {
     for (const auto& z : kZonesReponse)
         if (z.question == question) return &z;
     return nullptr;
+}
+
+bool QuestionsDuDessinPassees(int question) {
+    return std::ranges::none_of(kZonesReponse, [question](const ZoneReponse& z) { return z.question >= question; });
 }
 
 // What the pointer names on the drawing, first match wins. The levers and buttons that
@@ -170,7 +176,7 @@ void Ex1_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
     // Each operation of a device clicks.
     auto declic = [] { exercises::Son("Declenche.wav"); };
     // The divisional breaker's lever, once the questions on the drawing are over.
-    if (v.QuestionEnCours > 5 && DisjoncteurActif &&
+    if (QuestionsDuDessinPassees(v.QuestionEnCours) && DisjoncteurActif &&
         Rect{310, 600, 700, 1490}.contient(X - PosDisjoncteurX, Y - PosDisjoncteurY)) {
         if (!appareils.DisjoncteurFerme) {
             FermerDisjoncteur();
@@ -210,7 +216,8 @@ void Ex1_SimAll::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
 void Ex1_SimAll::Picture1_MouseMove(int Button, int Shift, float X, float Y) {
     (void)Button, (void)Shift;
     Picture1->setMousePointer(0);
-    if (Vrok().QuestionEnCours <= 5) return;
+    // Before, the help would name what the questions ask for.
+    if (!QuestionsDuDessinPassees(Vrok().QuestionEnCours)) return;
     const Reperes r{OrigineX,        OrigineY,        PosInterrupteurX, PosInterrupteurY,
                     PosDisjoncteurX, PosDisjoncteurY, PosDisjGeneralX,  PosDisjGeneralY};
     const ZoneBulle* z = ZoneSousPointeur(r, X, Y);

@@ -29,6 +29,9 @@ struct ZoneReponse {
 };
 // nullptr for a question that is not answered on the drawing.
 const ZoneReponse* ZoneDeQuestion(int question);
+// True once every question answered on the drawing lies before `question`: from then on
+// the hover help may name the devices those questions ask for.
+bool QuestionsDuDessinPassees(int question);
 
 // The reference points of the hover zones: the diagram's origin and the places where
 // the device pictures are painted.

@@ -174,37 +174,53 @@ int Ex3_EtuVV::GaucheTest() const { return (Picture1->Width() - plat::PixelsToTw
 
 void Ex3_EtuVV::Image2_Click() {
     InterA = InterA == 0 ? 1 : 0;
-    Image1->setVisible(LampeInterrupteurs(InterA, InterB));
+    if (PieceDuSchema) CommutG = InterA;
+    MontrerLampes();
     exercises::Son("Declenche.wav");
 }
 
 void Ex3_EtuVV::Image3_Click() {
     InterB = InterB == 0 ? 1 : 0;
-    Image1->setVisible(LampeInterrupteurs(InterA, InterB));
+    if (PieceDuSchema) CommutD = InterB;
+    MontrerLampes();
     exercises::Son("Declenche.wav");
 }
 
-void Ex3_EtuVV::LampeSchema() {
-    Image7->setVisible(two_way::LampeSchema(CommutG, CommutD, Alimentation));
-    exercises::Son("Declenche.wav");
+// The room's lamp, and once the room shows the schematic's installation, the
+// schematic's devices as they stand and its lamp, the room's lighting with it.
+void Ex3_EtuVV::MontrerLampes() {
+    if (!PieceDuSchema) {
+        Image1->setVisible(LampeInterrupteurs(InterA, InterB));
+        return;
+    }
+    Image5->setPicture(CommutG == 1 ? plat::Picture() : Charger("CX_VV6.BMP"));
+    Image6->setPicture(CommutD == 1 ? Charger("CX_VV7.BMP") : plat::Picture());
+    Image8->setPicture(Alimentation ? Charger("CX_VV8.BMP") : plat::Picture());
+    const bool allumee = two_way::LampeSchema(CommutG, CommutD, Alimentation);
+    Image7->setVisible(allumee);
+    Image1->setVisible(allumee);
 }
 
+// The schematic's devices answer only while the room shows its installation: switch A
+// is the left commutator, switch B the right one.
 void Ex3_EtuVV::Image5_Click() {
     CommutG = CommutG == 0 ? 1 : 0;
-    Image5->setPicture(CommutG == 1 ? plat::Picture() : Charger("CX_VV6.BMP"));
-    LampeSchema();
+    InterA = CommutG;
+    MontrerLampes();
+    exercises::Son("Declenche.wav");
 }
 
 void Ex3_EtuVV::Image6_Click() {
     CommutD = CommutD == 0 ? 1 : 0;
-    Image6->setPicture(CommutD == 1 ? Charger("CX_VV7.BMP") : plat::Picture());
-    LampeSchema();
+    InterB = CommutD;
+    MontrerLampes();
+    exercises::Son("Declenche.wav");
 }
 
 void Ex3_EtuVV::Image8_Click() {
     Alimentation = !Alimentation;
-    Image8->setPicture(Alimentation ? Charger("CX_VV8.BMP") : plat::Picture());
-    LampeSchema();
+    MontrerLampes();
+    exercises::Son("Declenche.wav");
 }
 
 void Ex3_EtuVV::TimerAnimation_Timer() {
@@ -230,8 +246,8 @@ void Ex3_EtuVV::TimerAnimation_Timer() {
 
 // ---------------------------------------------------------------- the ohmmeter test
 
-void Ex3_EtuVV::Tester(plat::CommandButton& b, const char* etat, const char* image, const char* communZero) {
-    EtatTest = QString::fromLatin1(etat);
+void Ex3_EtuVV::Tester(plat::CommandButton& b, EtapeTest etat, const char* image, const char* communZero) {
+    EtatTest = etat;
     b.setEnabled(false);
     Image1->setPicture(Charger(image));
     Image1->setVisible(true);
@@ -240,14 +256,23 @@ void Ex3_EtuVV::Tester(plat::CommandButton& b, const char* etat, const char* ima
     Image4_Click();
 }
 
-void Ex3_EtuVV::Command4_Click() { Tester(*Command4, "Tester A-B", "CX_VV14.bmp", "A"); }
-void Ex3_EtuVV::Command5_Click() { Tester(*Command5, "Tester B-C", "CX_VV15.bmp", "B"); }
+void Ex3_EtuVV::Command4_Click() { Tester(*Command4, EtapeTest::TesterAB, "CX_VV14.bmp", "A"); }
+void Ex3_EtuVV::Command5_Click() { Tester(*Command5, EtapeTest::TesterBC, "CX_VV15.bmp", "B"); }
+
+// The pair the probes are on: A-C before a test button is used or once the answer is given.
+static Paire PaireSondee(Ex3_EtuVV::EtapeTest e) {
+    switch (e) {
+        case Ex3_EtuVV::EtapeTest::TesterAB: return Paire::AB;
+        case Ex3_EtuVV::EtapeTest::TesterBC: return Paire::BC;
+        case Ex3_EtuVV::EtapeTest::Aucune:
+        case Ex3_EtuVV::EtapeTest::Continuer: break;
+    }
+    return Paire::AC;
+}
 
 void Ex3_EtuVV::Image4_Click() {
     if (!TestArme) return;
-    const Paire p = EtatTest == QLatin1String("Tester A-B")   ? Paire::AB
-                    : EtatTest == QLatin1String("Tester B-C") ? Paire::BC
-                                                              : Paire::AC;
+    const Paire p = PaireSondee(EtatTest);
     LevierActionne = !LevierActionne;
     Image4->setPicture(LevierActionne ? Charger("CX_IntOn2.bmp") : plat::Picture());
     ++ClicsLevier;
@@ -261,7 +286,7 @@ void Ex3_EtuVV::Repondre(plat::CommandButton& b, const char* lettre) {
     exercises::PointsAction& p = points();
     p.gagnes = Commun == QLatin1String(lettre) ? p.enJeu : int16_t{0};
     CompterPoints(Famille::VaEtVient, p.enJeu, p.gagnes);
-    EtatTest = QStringLiteral("Continuer");
+    EtatTest = EtapeTest::Continuer;
     // One answer: the test is over.
     TestArme = false;
     for (plat::CommandButton* r : {Command1, Command2, Command3, Command4, Command5}) r->setEnabled(false);

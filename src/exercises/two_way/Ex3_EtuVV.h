@@ -60,9 +60,16 @@ public:
     bool AnimCommutateur = false;
     int16_t ImageAnim = 0;
     int AnimMs = 0, VisageMs = 0;  // since the lever last swapped, since the guide last blinked
+    // From the schematic's arrival until the lesson puts its drawings away, the room's
+    // switches A and B are the schematic's left and right commutators, behind its supply
+    // switch: the room shows the schematic's installation and its lamp.
+    bool PieceDuSchema = false;
     QString Commun;   // "A", "B" or "C"
     bool TestArme = false;
-    QString EtatTest;  // "", "Tester A-B", "Tester B-C", "Continuer"
+    // The ohmmeter test: no pair chosen yet, the probes on A-B or on B-C (either test
+    // button, the other one still able to change the pair), then the answer given.
+    enum class EtapeTest : uint8_t { Aucune, TesterAB, TesterBC, Continuer };
+    EtapeTest EtatTest = EtapeTest::Aucune;
     bool LevierActionne = false;
     int ClicsLevier = 0;  // lever moves since the test was armed
 
@@ -126,8 +133,8 @@ private:
     void Reponses();
     void Verdict();
     void Repondre(plat::CommandButton& b, const char* lettre);
-    void Tester(plat::CommandButton& b, const char* etat, const char* image, const char* communZero);
-    void LampeSchema();
+    void Tester(plat::CommandButton& b, EtapeTest etat, const char* image, const char* communZero);
+    void MontrerLampes();
     void MontrerCommun();
 
     int decalage_ = 0;  // the page-1 drawing centred across the box

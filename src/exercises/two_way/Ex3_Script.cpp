@@ -114,6 +114,12 @@ void Ex3_EtuVV::Schema() {
         im->setVisible(true);
         im->setEnabled(true);
     }
+    // The schematic is the room's installation: its commutators stand as the room's
+    // switches, its supply switch open, so both lamps are off.
+    PieceDuSchema = true;
+    CommutG = InterA;
+    CommutD = InterB;
+    MontrerLampes();
 }
 
 void Ex3_EtuVV::SansSchema() {
@@ -121,6 +127,10 @@ void Ex3_EtuVV::SansSchema() {
         im->setVisible(false);
         im->setEnabled(false);
     }
+    // The drawing left shows the supply switch open: the room's lamp goes out with the
+    // schematic's.
+    Alimentation = false;
+    MontrerLampes();
 }
 
 void Ex3_EtuVV::RepereCommun() {
@@ -130,6 +140,7 @@ void Ex3_EtuVV::RepereCommun() {
 }
 
 void Ex3_EtuVV::RangerLecon() {
+    PieceDuSchema = false;
     Image4->setVisible(false);
     Image9->setVisible(false);
     // The page-1 switches rest: their lamp picture now shows the probes.
@@ -157,7 +168,7 @@ void Ex3_EtuVV::Ohmmetre() {
 void Ex3_EtuVV::Tirage() {
     plat::Randomize();
     Commun = QString(QLatin1Char("ABC"[static_cast<int>(3 * plat::Rnd())]));
-    EtatTest.clear();
+    EtatTest = EtapeTest::Aucune;
     LevierActionne = false;
     ClicsLevier = 0;
 }
@@ -172,7 +183,7 @@ void Ex3_EtuVV::Paires() {
         b->setEnabled(true);
         b->setVisible(true);
     }
-    exercises::AttendreDansScript([this] { return !EtatTest.isEmpty(); });
+    exercises::AttendreDansScript([this] { return EtatTest != EtapeTest::Aucune; });
     Label2->setTop(Command5->Top() + Command5->Height() + 150);
 }
 
@@ -193,7 +204,7 @@ void Ex3_EtuVV::Reponses() {
         b->setEnabled(true);
         b->setVisible(true);
     }
-    exercises::AttendreDansScript([this] { return EtatTest == QLatin1String("Continuer"); });
+    exercises::AttendreDansScript([this] { return EtatTest == EtapeTest::Continuer; });
 }
 
 // The verdict under the answers.

@@ -151,6 +151,49 @@ TEST_F(Ex3Test, TheWiringDoneKeepsTheFamilysPoints) {
     EXPECT_EQ(Vrok().Utilisateur.PointsVV, 70);
 }
 
+// The room drawn above the schematic is the schematic's installation: its lamp never
+// shows lit while the schematic shows it off, whichever picture's device is operated.
+TEST_F(Ex3Test, TheRoomLightsOnlyAsTheSchematicDoes) {
+    test::InscrireStagiaire(*this);
+    puis("page 1, the room's lamp left lit", [&] { return ouvert() && ex().Label2->isVisible(); }, [&] {
+        click("Image2");
+        EXPECT_TRUE(ex().Image1->isVisible());
+    });
+    puis("end of page 1", [&] { return suite(ex().Label4); }, [&] { click("B_OK"); });
+    puis("end of page 2", [&] { return suite(ex().Label7); }, [&] { click("B_OK"); });
+    puis("page 3", [&] { return ex().Image5->isEnabled() && ex().Image5->isVisible(); }, [&] {
+        // The schematic comes with its supply switch open, its left commutator as switch A stands.
+        EXPECT_FALSE(ex().Image1->isVisible());
+        EXPECT_FALSE(ex().Image7->isVisible());
+        EXPECT_FALSE(ex().Image5->picture().isNull());
+        // Switch A moves the left commutator (drawn over the schematic when it leaves its
+        // rest), switch B the right one.
+        const struct {
+            const char* clic;
+            bool allumee, gaucheDeplace;
+        } pas[] = {{"Image8", true, true},
+                   {"Image2", false, false},
+                   {"Image6", true, false},
+                   {"Image3", false, false},
+                   {"Image5", true, true}};
+        for (const auto& p : pas) {
+            click(QString::fromLatin1(p.clic));
+            EXPECT_EQ(ex().Image7->isVisible(), p.allumee) << p.clic;
+            EXPECT_EQ(ex().Image1->isVisible(), p.allumee) << p.clic;
+            EXPECT_EQ(!ex().Image5->picture().isNull(), p.gaucheDeplace) << p.clic;
+        }
+    });
+    puis("end of page 3", [&] { return suite(ex().Label3); }, [&] { click("B_OK"); });
+    puis("page 4", [&] { return suite(ex().Label7); }, [&] {
+        // The schematic's devices gone, its drawing shows the supply open: the room is dark.
+        EXPECT_FALSE(ex().Image1->isVisible());
+        click("Image3");
+        EXPECT_FALSE(ex().Image1->isVisible());
+        fermer();
+    });
+    jouer([&] { DemanderExercice(3); });
+}
+
 TEST_F(Ex3Test, ClosingTheFrameDuringAPauseEndsTheLessonThere) {
     test::InscrireStagiaire(*this);
     puis("end of page 1", [&] { return ouvert() && suite(ex().Label4); }, [&] { click("B_OK"); });
