@@ -258,7 +258,9 @@ Acces RemplacerFichier(const QString& chemin, const QByteArray& contenu);
 // Makes the new file `chemin` holding `contenu`, under its lock: written aside, then put
 // under its name in one step that fails when a file of that name exists (`existe` is then
 // set and nothing is changed), so that two programs never make the same file and a program
-// stopped at any moment leaves the whole file or none.
+// stopped at any moment leaves the whole file or none. Where the file system makes no
+// links (a FAT key, some shared drives), the whole copy is renamed onto the name found
+// free under the lock: the same promises hold between programs that take the lock.
 Acces CreerFichier(const QString& chemin, const QByteArray& contenu, bool& existe);
 
 // Renames a damaged file beside itself, "<name>.endommagé" (then "-2", "-3"...), so
@@ -306,6 +308,11 @@ int NettoyerCopiesInterrompues(const QString& dossier);
 // bytes written, the new file put in place). A test throws from it to stand for the
 // program stopped there. Empty: nothing is called.
 void setCrochetEcriture(std::function<void(const QString& chemin)> crochet);
+// Under test: the file operations run as on a folder whose file system makes no hard
+// links (a FAT key, some shared drives): each link they would make is refused (EPERM),
+// as such a file system refuses it, and they go their other way.
+void setSansLiens(bool sansLiens);
+bool SansLiens();
 // Under test: called with a file's path when its lock is found held by someone else,
 // before waiting for it.
 void setCrochetVerrou(std::function<void(const QString& chemin)> crochet);
