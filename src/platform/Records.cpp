@@ -620,6 +620,7 @@ bool SansLiens() { return g_sansLiens; }
 namespace {
 
 std::function<void(const QString&)> g_crochetVerrou;
+std::function<std::unique_ptr<AttenteVerrou>()> g_attenteVerrou;
 
 const QString kEnCours = QStringLiteral(".en-cours");
 const QString kSuffixeVerrou = QStringLiteral(".verrou");
@@ -754,6 +755,7 @@ VerrouFichier::VerrouFichier(const QString& chemin, int attenteMs) {
     const QByteArray dossier = QFile::encodeName(QFileInfo(cle).absolutePath());
     QDeadlineTimer limite(attenteMs);
     bool attendu = false;
+    std::unique_ptr<AttenteVerrou> attente;  // made when the wait begins
     int pauseMs = 2;
     for (int perdu = 0; perdu < 100;) {
         // The folder of the lock may go between its making and the lock's (removed by a
@@ -781,7 +783,12 @@ VerrouFichier::VerrouFichier(const QString& chemin, int attenteMs) {
             ::rmdir(dossier.constData());
             return;
         }
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(pauseMs, std::max<qint64>(limite.remainingTime(), 1))));
+        if (!attente && g_attenteVerrou) attente = g_attenteVerrou();
+        const int pause = static_cast<int>(std::min<qint64>(pauseMs, std::max<qint64>(limite.remainingTime(), 1)));
+        if (attente)
+            attente->attendre(pause);
+        else
+            QThread::msleep(static_cast<unsigned long>(pause));
         pauseMs = std::min(pauseMs * 2, 100);
     }
     ::rmdir(dossier.constData());  // no lock can be made here: the save says why it fails
@@ -831,5 +838,7 @@ int NettoyerCopiesInterrompues(const QString& dossier) {
 }
 
 void setCrochetVerrou(std::function<void(const QString& chemin)> crochet) { g_crochetVerrou = std::move(crochet); }
+
+void setAttenteVerrou(std::function<std::unique_ptr<AttenteVerrou>()> fabrique) { g_attenteVerrou = std::move(fabrique); }
 
 }  // namespace plat

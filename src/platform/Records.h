@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -276,7 +277,7 @@ QString MettreDeCote(const QString& chemin, Acces& a);
 // by a program stopped half-way is taken over (at once when that program ran on this
 // machine). Taking a lock this thread holds already (a save inside a change) is free.
 // When another program keeps the lock for more than a few seconds the lock is not
-// taken: `acces()` says why. A folder where no lock can be made (read-only, a
+// taken: `acces()` says why. Meanwhile the save waits as setAttenteVerrou says. A folder where no lock can be made (read-only, a
 // device's) gives none, and the save there says why it fails.
 class VerrouFichier {
 public:
@@ -296,6 +297,17 @@ private:
 };
 // The lock file of `chemin`.
 QString CheminVerrou(const QString& chemin);
+
+// How a save spends its wait for a lock another program holds: made when the wait
+// begins (it may show the wait), asked to wait up to `ms` at each pass, gone when the
+// wait ends. Without a maker, or when it makes none (a thread other than the windows'),
+// the thread sleeps.
+class AttenteVerrou {
+public:
+    virtual ~AttenteVerrou() = default;
+    virtual void attendre(int ms) = 0;
+};
+void setAttenteVerrou(std::function<std::unique_ptr<AttenteVerrou>()> fabrique);
 
 // Removes the copies that saves stopped half-way (a program killed, a machine switched
 // off) left in the hidden folders ".en-cours" of `dossier` and of its folders, and those
