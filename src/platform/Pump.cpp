@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -88,6 +89,7 @@ Pump::Pump() {
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
     connect(&wake_, &QTimer::timeout, this, [this] {
+        if (holding_) return;  // armed again when the wait ends
         if (!isVirtual()) fireDue();
         armWake();
     });
@@ -146,6 +148,7 @@ void Pump::armWake() {
 }
 
 int Pump::fireDue() {
+    if (holding_) return 0;
     int fired = 0;
     // Scheduled actions first, in time order; each runs once.
     for (;;) {
@@ -247,6 +250,21 @@ void Pump::virtualPass() {
     const uint32_t step = nextDue(in) ? std::min(in, quantum_) : quantum_;
     moveClock(std::max<uint32_t>(step, 1));
     fireDue();
+}
+
+void Pump::waitHoldingHandlers(int ms) {
+    ++holding_;
+    wake_.stop();
+    if (isVirtual()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(static_cast<unsigned long>(std::max(ms, 0)));
+    } else {
+        napper_.start(std::max(ms, 0));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        napper_.stop();
+    }
+    --holding_;
+    armWake();
 }
 
 void Pump::advance(uint32_t ms) {

@@ -141,6 +141,14 @@ public:
     // something to do at its next tick).
     void handlerStarts();
 
+    // A wait of up to `ms` inside a handler, for something outside the program: the
+    // program repaints and answers the accessibility bus meanwhile, but handles no input
+    // of the user and runs no timer's tick or scheduled action (they run when due after
+    // it). Real mode: sleeps until such an event comes or `ms` has passed; virtual mode:
+    // processes what is pending, then sleeps the thread `ms` (what it waits for keeps
+    // real time).
+    void waitHoldingHandlers(int ms);
+
 private:
     friend class Timer;
     Pump();
@@ -177,6 +185,7 @@ private:
     uint64_t passes_ = 0;
     uint64_t clockReadsAfterPass_ = 0;
     TickRunner tickRunner_;
+    int holding_ = 0;
 };
 
 // One pass of the event pump, as the scripts call it in their waiting loops.

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -179,6 +180,18 @@ void avantEcriture(const QString& chemin) {
     if (g_crochet) g_crochet(chemin);
 }
 
+std::atomic<bool> g_sansLiens{false};
+
+// A second name for a file, as the file system makes it: refused, as a FAT key or some
+// shared drives refuse it, when the platform runs as on such a file system.
+int lier(const char* existant, const char* nouveau) {
+    if (g_sansLiens) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::link(existant, nouveau);
+}
+
 QString guillemets(const QString& s) { return QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(s)); }
 
 // Why `chemin` could not be opened, read or written (system error `err`, or `detail`
@@ -191,9 +204,16 @@ QString raison(const QString& chemin, int err, bool ecriture, bool refuse = fals
     if (fi.isDir()) return QStringLiteral("%1 est un dossier, pas un fichier").arg(guillemets(chemin));
     if (err == ENOSPC || err == EDQUOT)
         return QStringLiteral("le disque est plein");
-    if (err == EACCES || err == EPERM || err == EROFS || refuse)
-        return ecriture ? QStringLiteral("accès refusé : le fichier ou son dossier est en lecture seule")
-                        : QStringLiteral("accès refusé : le fichier ne peut pas être lu");
+    if (err == EACCES || err == EPERM || err == EROFS || refuse) {
+        if (!ecriture) return QStringLiteral("accès refusé : le fichier ne peut pas être lu");
+        // A folder and file this user may write, on a file system that still says no.
+        const bool modifiable = err != EROFS && ::access(QFile::encodeName(dossier).constData(), W_OK) == 0 &&
+                                (!fi.exists() || ::access(QFile::encodeName(chemin).constData(), W_OK) == 0);
+        if (!modifiable) return QStringLiteral("accès refusé : le fichier ou son dossier est en lecture seule");
+        return QStringLiteral("le système de fichiers du dossier %1 refuse cette opération, bien que le dossier ne soit pas "
+                              "en lecture seule")
+            .arg(guillemets(dossier));
+    }
     const QString texte = err ? QString::fromLocal8Bit(std::strerror(err)) : detail;
     return (ecriture ? QStringLiteral("l'écriture a échoué (%1)") : QStringLiteral("la lecture a échoué (%1)"))
         .arg(texte);
@@ -431,9 +451,22 @@ public:
         return ::close(fd) == 0 && ok;
     }
     int fd() const { return fd_; }
-    // Appears as `cible` too, unless a file of that name exists (EEXIST); the copy's own
-    // name goes with the object.
-    bool lier(const QByteArray& cible) { return ::link(chemin_.constData(), cible.constData()) == 0; }
+    // Appears as `cible`, whole, unless a file of that name exists (EEXIST). A link puts it
+    // there in one step that fails when the name is taken (the copy's own name goes with
+    // the object); where the file system makes no links, it is renamed onto the name,
+    // found free just before: the caller holds the name's lock, so no program of this
+    // kind makes that file meanwhile.
+    bool placer(const QByteArray& cible) {
+        if (lier(chemin_.constData(), cible.constData()) == 0) return true;
+        if (errno == EEXIST || errno == ENOENT) return false;
+        struct stat st {};
+        if (::lstat(cible.constData(), &st) == 0) {
+            errno = EEXIST;
+            return false;
+        }
+        if (errno != ENOENT) return false;
+        return remplacer(cible);
+    }
     // Takes the place of `cible`.
     bool remplacer(const QByteArray& cible) {
         if (::rename(chemin_.constData(), cible.constData()) != 0) return false;
@@ -521,7 +554,7 @@ Acces CreerFichier(const QString& chemin, const QByteArray& contenu, bool& exist
     if (!nouveau.ecrire(contenu) || !nouveau.terminer()) return Acces::echec(raison(chemin, errno, true));
     avantEcriture(chemin);
     errno = 0;
-    if (nouveau.lier(QFile::encodeName(chemin))) return {};
+    if (nouveau.placer(QFile::encodeName(chemin))) return {};
     existe = errno == EEXIST;
     return Acces::echec(raison(chemin, errno, true));
 }
@@ -572,6 +605,9 @@ QString MettreDeCote(const QString& chemin, Acces& a) {
 
 void setCrochetEcriture(std::function<void(const QString& chemin)> crochet) { g_crochet = std::move(crochet); }
 
+void setSansLiens(bool sansLiens) { g_sansLiens = sansLiens; }
+bool SansLiens() { return g_sansLiens; }
+
 // ---------------------------------------------------------------- locks
 // A lock file holds its owner as QLockFile writes it (process number, program, machine,
 // machine id, one a line), so that an older program sharing the folder reads it too. It
@@ -584,6 +620,7 @@ void setCrochetEcriture(std::function<void(const QString& chemin)> crochet) { g_
 namespace {
 
 std::function<void(const QString&)> g_crochetVerrou;
+std::function<std::unique_ptr<AttenteVerrou>()> g_attenteVerrou;
 
 const QString kEnCours = QStringLiteral(".en-cours");
 const QString kSuffixeVerrou = QStringLiteral(".verrou");
@@ -664,9 +701,9 @@ int creerVerrou(const QByteArray& chemin) {
     const QByteArray c = contenuVerrou();
     bool ecrit = ::write(fd, c.constData(), static_cast<size_t>(c.size())) == c.size();
     ecrit = ecrit && ::fdatasync(fd) == 0;
-    int lie = ecrit ? ::link(provisoire.constData(), chemin.constData()) : -1;
+    int lie = ecrit ? lier(provisoire.constData(), chemin.constData()) : -1;
     int err = errno;
-    if (ecrit && lie != 0 && (err == EPERM || err == EOPNOTSUPP || err == ENOSYS)) {
+    if (ecrit && lie != 0 && err != EEXIST && err != ENOENT) {
         // A folder whose file system makes no links (some shared drives): the lock made by
         // name, then written; it is never found empty by a program of this kind, which waits
         // for a lock flocked by its owner.
@@ -718,6 +755,7 @@ VerrouFichier::VerrouFichier(const QString& chemin, int attenteMs) {
     const QByteArray dossier = QFile::encodeName(QFileInfo(cle).absolutePath());
     QDeadlineTimer limite(attenteMs);
     bool attendu = false;
+    std::unique_ptr<AttenteVerrou> attente;  // made when the wait begins
     int pauseMs = 2;
     for (int perdu = 0; perdu < 100;) {
         // The folder of the lock may go between its making and the lock's (removed by a
@@ -745,7 +783,12 @@ VerrouFichier::VerrouFichier(const QString& chemin, int attenteMs) {
             ::rmdir(dossier.constData());
             return;
         }
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(pauseMs, std::max<qint64>(limite.remainingTime(), 1))));
+        if (!attente && g_attenteVerrou) attente = g_attenteVerrou();
+        const int pause = static_cast<int>(std::min<qint64>(pauseMs, std::max<qint64>(limite.remainingTime(), 1)));
+        if (attente)
+            attente->attendre(pause);
+        else
+            QThread::msleep(static_cast<unsigned long>(pause));
         pauseMs = std::min(pauseMs * 2, 100);
     }
     ::rmdir(dossier.constData());  // no lock can be made here: the save says why it fails
@@ -795,5 +838,7 @@ int NettoyerCopiesInterrompues(const QString& dossier) {
 }
 
 void setCrochetVerrou(std::function<void(const QString& chemin)> crochet) { g_crochetVerrou = std::move(crochet); }
+
+void setAttenteVerrou(std::function<std::unique_ptr<AttenteVerrou>()> fabrique) { g_attenteVerrou = std::move(fabrique); }
 
 }  // namespace plat

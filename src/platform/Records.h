@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -258,7 +259,9 @@ Acces RemplacerFichier(const QString& chemin, const QByteArray& contenu);
 // Makes the new file `chemin` holding `contenu`, under its lock: written aside, then put
 // under its name in one step that fails when a file of that name exists (`existe` is then
 // set and nothing is changed), so that two programs never make the same file and a program
-// stopped at any moment leaves the whole file or none.
+// stopped at any moment leaves the whole file or none. Where the file system makes no
+// links (a FAT key, some shared drives), the whole copy is renamed onto the name found
+// free under the lock: the same promises hold between programs that take the lock.
 Acces CreerFichier(const QString& chemin, const QByteArray& contenu, bool& existe);
 
 // Renames a damaged file beside itself, "<name>.endommagé" (then "-2", "-3"...), so
@@ -274,7 +277,7 @@ QString MettreDeCote(const QString& chemin, Acces& a);
 // by a program stopped half-way is taken over (at once when that program ran on this
 // machine). Taking a lock this thread holds already (a save inside a change) is free.
 // When another program keeps the lock for more than a few seconds the lock is not
-// taken: `acces()` says why. A folder where no lock can be made (read-only, a
+// taken: `acces()` says why. Meanwhile the save waits as setAttenteVerrou says. A folder where no lock can be made (read-only, a
 // device's) gives none, and the save there says why it fails.
 class VerrouFichier {
 public:
@@ -295,6 +298,17 @@ private:
 // The lock file of `chemin`.
 QString CheminVerrou(const QString& chemin);
 
+// How a save spends its wait for a lock another program holds: made when the wait
+// begins (it may show the wait), asked to wait up to `ms` at each pass, gone when the
+// wait ends. Without a maker, or when it makes none (a thread other than the windows'),
+// the thread sleeps.
+class AttenteVerrou {
+public:
+    virtual ~AttenteVerrou() = default;
+    virtual void attendre(int ms) = 0;
+};
+void setAttenteVerrou(std::function<std::unique_ptr<AttenteVerrou>()> fabrique);
+
 // Removes the copies that saves stopped half-way (a program killed, a machine switched
 // off) left in the hidden folders ".en-cours" of `dossier` and of its folders, and those
 // folders when they are left empty. A copy being written by another program (its file's
@@ -306,6 +320,11 @@ int NettoyerCopiesInterrompues(const QString& dossier);
 // bytes written, the new file put in place). A test throws from it to stand for the
 // program stopped there. Empty: nothing is called.
 void setCrochetEcriture(std::function<void(const QString& chemin)> crochet);
+// Under test: the file operations run as on a folder whose file system makes no hard
+// links (a FAT key, some shared drives): each link they would make is refused (EPERM),
+// as such a file system refuses it, and they go their other way.
+void setSansLiens(bool sansLiens);
+bool SansLiens();
 // Under test: called with a file's path when its lock is found held by someone else,
 // before waiting for it.
 void setCrochetVerrou(std::function<void(const QString& chemin)> crochet);

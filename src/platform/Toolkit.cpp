@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStyleOption>
 #include <QTextEdit>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 
 #include "platform/Interne.h"
 #include "platform/Pump.h"
+#include "platform/Records.h"
 
 namespace plat {
 
@@ -251,6 +253,17 @@ QAccessibleInterface* accessibleOf(const QString&, QObject* o) {
 }
 }  // namespace
 
+namespace {
+// A save waiting for the lock another post holds: the program shows that it is busy and
+// repaints, but handles nothing else meanwhile.
+class AttenteAffichee final : public AttenteVerrou {
+public:
+    AttenteAffichee() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~AttenteAffichee() override { QApplication::restoreOverrideCursor(); }
+    void attendre(int ms) override { Pump::instance().waitHoldingHandlers(ms); }
+};
+}  // namespace
+
 namespace interne {
 void ensureSetup() {
     if (g_setup) return;
@@ -270,6 +283,10 @@ void ensureSetup() {
         }
     });
     QAccessible::installFactory(accessibleOf);
+    setAttenteVerrou([]() -> std::unique_ptr<AttenteVerrou> {
+        if (!qApp || QThread::currentThread() != qApp->thread()) return nullptr;
+        return std::make_unique<AttenteAffichee>();
+    });
     if (qApp) {
         QApplication::setStyle(new StyleProgramme);
         qApp->installEventFilter(new ActivationFilter(qApp));  // goes with the application

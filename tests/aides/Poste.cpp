@@ -22,6 +22,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/Records.h"
 #include "platform/Services.h"
 #include "quizzes/Questionnaires.h"
 #include "shell/Fiches.h"
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() < 3) return 2;
     plat::setProgramFolder(args.at(1));
+    // The test that started it runs its files as on a file system without hard links.
+    plat::setSansLiens(qEnvironmentVariableIsSet("B2_SANS_LIENS"));
     shell::Vrok().DossierGroupes = QDir(args.at(1)).filePath(QStringLiteral("Groupes/"));
     BoitesEcrites boites;
     plat::setMsgBoxService(&boites);

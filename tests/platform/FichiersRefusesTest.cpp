@@ -69,7 +69,10 @@ TEST_F(FichiersRefusesTest, APageThatIsNoPageIsNamedInsteadOfRead) {
         {"5 MB",
          [&](const QString& p) {
              QFile::remove(appPath(p));
-             ASSERT_TRUE(QFile::copy(QStringLiteral(B2_APP_DIR "/") + p, appPath(p)));
+             // Copied by hand: a copy of Qt's own would link its file into place.
+             QByteArray page;
+             ASSERT_TRUE(plat::LireFichier(QStringLiteral(B2_APP_DIR "/") + p, page, plat::SorteFichier::Page));
+             ASSERT_TRUE(plat::RemplacerFichier(appPath(p), page));
              agrandir(p, 5 * 1024 * 1024);
          },
          "il fait 5,0 Mo, alors qu'une page du programme fait au plus 256 Ko"},

@@ -20,6 +20,7 @@
 
 #include "platform/Records.h"
 #include "support/DeuxPostes.h"
+#include "support/ModeFichiers.h"
 
 using namespace plat;
 
@@ -46,7 +47,10 @@ const Codec<Essai> kCodec{23, kChampsEssai};
 
 QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
 
-struct Fichiers : ::testing::Test {
+// Each test of files runs on a file system that makes hard links and on one that makes
+// none (a FAT key, some shared drives): the same promises hold on both.
+struct Fichiers : ::testing::TestWithParam<bool> {
+    test::ModeFichiers mode{GetParam()};
     QTemporaryDir dir;
     QString chemin(const QString& nom) const { return dir.filePath(nom); }
     void TearDown() override {
@@ -106,7 +110,7 @@ TEST(RecordCodec, ShortInputReadsAsZerosAndAnyNonZeroBooleanIsTrue) {
     EXPECT_EQ(kCodec.encoder(kCodec.decoder(QByteArray(40, '\x11'))).size(), 23);
 }
 
-TEST_F(Fichiers, MissingFileReadsAsZerosWithoutCreatingIt) {
+TEST_P(Fichiers, MissingFileReadsAsZerosWithoutCreatingIt) {
     QByteArray b;
     const Acces a = LireEnregistrement(chemin("absent.dat"), 10, 3, b);
     EXPECT_TRUE(a.ok) << a.raison.toStdString();
@@ -114,7 +118,7 @@ TEST_F(Fichiers, MissingFileReadsAsZerosWithoutCreatingIt) {
     EXPECT_FALSE(QFileInfo::exists(chemin("absent.dat")));
 }
 
-TEST_F(Fichiers, WritingRecordKExtendsWithZerosAndKeepsOtherRecords) {
+TEST_P(Fichiers, WritingRecordKExtendsWithZerosAndKeepsOtherRecords) {
     const QString f = chemin("g.dat");
     ASSERT_TRUE(EcrireEnregistrement(f, 4, 3, "CCCC").ok);
     QFile lu(f);
@@ -141,7 +145,7 @@ TEST_F(Fichiers, WritingRecordKExtendsWithZerosAndKeepsOtherRecords) {
     EXPECT_EQ(b, QByteArray(4, '\0'));
 }
 
-TEST_F(Fichiers, FailuresAreReturnedWithAReason) {
+TEST_P(Fichiers, FailuresAreReturnedWithAReason) {
     QByteArray b;
     // Record numbers start at 1.
     EXPECT_FALSE(LireEnregistrement(chemin("g.dat"), 4, 0, b).ok);
@@ -161,14 +165,14 @@ TEST_F(Fichiers, FailuresAreReturnedWithAReason) {
     EXPECT_TRUE(b.isEmpty());
 }
 
-TEST_F(Fichiers, FullDiskIsReported) {
+TEST_P(Fichiers, FullDiskIsReported) {
     if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     const Acces a = EcrireEnregistrement("/dev/full", 4, 1, "xxxx");
     EXPECT_FALSE(a.ok);
     EXPECT_EQ(a.raison, QStringLiteral("le disque est plein"));
 }
 
-TEST_F(Fichiers, ReadOnlyFileIsReported) {
+TEST_P(Fichiers, ReadOnlyFileIsReported) {
     const QString f = chemin("ro.dat");
     ASSERT_TRUE(EcrireEnregistrement(f, 4, 1, "AAAA").ok);
     QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
@@ -246,7 +250,7 @@ void poser(const QString& chemin, const QByteArray& b) {
 
 // Whatever step a save is stopped at, the file on disk is the old one or the new one:
 // never empty, never some records new and others old.
-TEST_F(Fichiers, ASaveStoppedAtAnyStepLeavesTheOldFileOrTheNewOne) {
+TEST_P(Fichiers, ASaveStoppedAtAnyStepLeavesTheOldFileOrTheNewOne) {
     const QString f = chemin("G.TZ2");
     const QByteArray ancien = QByteArray("AAAA") + "BBBB" + "CCCC";
     const Modification deux[] = {{1, "aaaa"}, {3, "cccc"}};
@@ -264,6 +268,12 @@ TEST_F(Fichiers, ASaveStoppedAtAnyStepLeavesTheOldFileOrTheNewOne) {
         {"a record past the end", ancien, [&] { return EcrireEnregistrements(f, 4, loin); },
          ancien + QByteArray(4, '\0') + "eeee"},
         {"a whole file", ancien, [&] { return RemplacerFichier(f, "court"); }, "court"},
+        {"a new file", std::nullopt,
+         [&] {
+             bool existe = false;
+             return CreerFichier(f, "NNNN", existe);
+         },
+         "NNNN"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -286,7 +296,7 @@ TEST_F(Fichiers, ASaveStoppedAtAnyStepLeavesTheOldFileOrTheNewOne) {
     }
 }
 
-TEST_F(Fichiers, AFileKeepsItsPermissionsAndALinkItsFile) {
+TEST_P(Fichiers, AFileKeepsItsPermissionsAndALinkItsFile) {
     const QString f = chemin("g.dat"), lien = chemin("lien.dat");
     ASSERT_TRUE(EcrireEnregistrement(f, 4, 1, "AAAA").ok);
     const auto droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
@@ -299,7 +309,45 @@ TEST_F(Fichiers, AFileKeepsItsPermissionsAndALinkItsFile) {
     EXPECT_EQ(bits(QFile::permissions(f)), bits(droits));
 }
 
-TEST_F(Fichiers, ADamagedFileIsSetAsideUnderAFreeName) {
+// A new file is made under a free name only: a name taken, by a file or by a link even
+// to nothing, is said taken and left as it is; a missing folder is named. Nothing is
+// left beside it.
+TEST_P(Fichiers, ANewFileIsMadeUnderAFreeNameOnly) {
+    struct Cas {
+        const char* nom;
+        const char* fichier;
+        std::function<void(const QString&)> avant;
+        bool fait, existe;
+        std::optional<QByteArray> apres;  // none: still no file
+        const char* raison;               // a failure's, in part
+    };
+    const Cas cas[] = {
+        {"a free name", "R.KVX", [](const QString&) {}, true, false, "neuf", ""},
+        {"a file of that name", "R.KVX", [](const QString& f) { poser(f, "ancien"); }, false, true, "ancien", ""},
+        {"a link to nothing", "R.KVX", [](const QString& f) { ASSERT_TRUE(QFile::link("nulle-part", f)); }, false, true,
+         std::nullopt, ""},
+        {"no folder", "Résultats/R.KVX", [](const QString&) {}, false, false, std::nullopt, "n'existe pas"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir d;
+        const QString f = d.filePath(c.fichier);
+        c.avant(f);
+        bool existe = !c.existe;
+        const Acces a = CreerFichier(f, "neuf", existe);
+        EXPECT_EQ(a.ok, c.fait) << a.raison.toStdString();
+        EXPECT_TRUE(a.raison.contains(QString::fromUtf8(c.raison))) << a.raison.toStdString();
+        EXPECT_EQ(existe, c.existe);
+        EXPECT_EQ(QFileInfo::exists(f), c.apres.has_value());
+        if (c.apres) {
+            EXPECT_EQ(lire(f), *c.apres);
+        }
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QFileInfo::exists(f) || QFileInfo(f).isSymLink() ? QStringList{"R.KVX"} : QStringList{});
+    }
+}
+
+TEST_P(Fichiers, ADamagedFileIsSetAsideUnderAFreeName) {
     const QString f = chemin("pilote.kvx");
     for (const char* attendu : {"pilote.kvx.endommagé", "pilote.kvx.endommagé-2", "pilote.kvx.endommagé-3"}) {
         poser(f, attendu);
@@ -378,7 +426,7 @@ void creerTaille(const QString& chemin, qint64 taille) {
 
 // A file that holds one record and nothing else is that record whole, or damaged: a
 // file cut short (even to nothing) or grown is never read as zeros filling the rest.
-TEST_F(Fichiers, AOneRecordFileIsReadWholeOrNamedDamaged) {
+TEST_P(Fichiers, AOneRecordFileIsReadWholeOrNamedDamaged) {
     const QString f = chemin("pilote.kvx");
     const QByteArray entier = QByteArray("0123456789").repeated(6);  // 60 bytes
     struct Cas {
@@ -416,7 +464,7 @@ TEST_F(Fichiers, AOneRecordFileIsReadWholeOrNamedDamaged) {
 
 // A named pipe or a device is never read as a file: opening a pipe waits for a writer
 // and a device may never end. It is damaged, and said to be what it is.
-TEST_F(Fichiers, APipeOrADeviceIsNamedAndNeverRead) {
+TEST_P(Fichiers, APipeOrADeviceIsNamedAndNeverRead) {
     const QString tube = chemin("pilote.kvx");
     const TubeOuvert ouvert(tube, QByteArray(60, 'A'));
     QByteArray b;
@@ -437,7 +485,7 @@ TEST_F(Fichiers, APipeOrADeviceIsNamedAndNeverRead) {
 
 // Each kind of file is read up to a size far beyond the biggest the program ships; a
 // bigger one is named with its size and not read.
-TEST_F(Fichiers, AFileFarBeyondItsKindIsNamedWithItsSizeAndNotRead) {
+TEST_P(Fichiers, AFileFarBeyondItsKindIsNamedWithItsSizeAndNotRead) {
     struct Cas {
         SorteFichier sorte;
         qint64 taille;
@@ -474,7 +522,7 @@ TEST_F(Fichiers, AFileFarBeyondItsKindIsNamedWithItsSizeAndNotRead) {
 
 // Two programs on one program folder (a classroom's posts) save two records of one file
 // at the same moment: the second waits for the first, and the file keeps both.
-TEST_F(Fichiers, TwoSavesOfOneFileAtOnceBothSurvive) {
+TEST_P(Fichiers, TwoSavesOfOneFileAtOnceBothSurvive) {
     const QString f = chemin("G.TZ2");
     const Modification un[] = {{1, "aaaa"}};
     struct Cas {
@@ -503,9 +551,25 @@ TEST_F(Fichiers, TwoSavesOfOneFileAtOnceBothSurvive) {
     }
 }
 
+// Two programs making a file of one name at the same moment: one makes it, the other is
+// told that the name is taken; the file is the first one's, whole.
+TEST_P(Fichiers, TwoProgramsMakingOneFileAtOnceNeverBothMakeIt) {
+    const QString f = chemin("R.KVX");
+    bool existe1 = false, existe2 = false;
+    const auto [premiere, deuxieme, lance] = DeuxEnregistrementsALaFois([&] { return CreerFichier(f, "premier", existe1); },
+                                                                       [&] { return CreerFichier(f, "second", existe2); });
+    EXPECT_TRUE(lance);
+    EXPECT_TRUE(premiere.ok) << premiere.raison.toStdString();
+    EXPECT_FALSE(deuxieme.ok);
+    EXPECT_FALSE(existe1);
+    EXPECT_TRUE(existe2);
+    EXPECT_EQ(lire(f), "premier");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"R.KVX"});
+}
+
 // A lock held by a program (here, one that is not this thread's) keeps a second save
 // waiting; past the wait, the save fails with a reason and the file is as it was.
-TEST_F(Fichiers, ASaveWaitsForAFileLockedElsewhereThenSaysWhy) {
+TEST_P(Fichiers, ASaveWaitsForAFileLockedElsewhereThenSaysWhy) {
     const QString f = chemin("G.TZ2");
     poser(f, "AAAA");
     QDir(dir.path()).mkdir(".en-cours");
@@ -534,7 +598,7 @@ TEST_F(Fichiers, ASaveWaitsForAFileLockedElsewhereThenSaysWhy) {
 // lock appears with its owner already written in it. It is taken over at once, where a
 // lock held by a live owner (flocked, as every owner holds its lock, even one still
 // empty) keeps the save out.
-TEST_F(Fichiers, ALockWithNoOwnerToReadIsTakenOverAtOnceOneHeldIsNot) {
+TEST_P(Fichiers, ALockWithNoOwnerToReadIsTakenOverAtOnceOneHeldIsNot) {
     struct Cas {
         const char* nom;
         QByteArray contenu;
@@ -578,7 +642,7 @@ TEST_F(Fichiers, ALockWithNoOwnerToReadIsTakenOverAtOnceOneHeldIsNot) {
 
 // A held lock names its owner from the moment it exists, and stays while its owner holds
 // it; the next start's clean-up removes an empty one, and its first save goes through.
-TEST_F(Fichiers, AHeldLockNamesItsOwnerAndAnEmptyOneGoesAtTheNextStart) {
+TEST_P(Fichiers, AHeldLockNamesItsOwnerAndAnEmptyOneGoesAtTheNextStart) {
     const QString f = chemin("pilote.kvx");
     poser(f, "AAAA");
     {
@@ -605,7 +669,7 @@ TEST_F(Fichiers, AHeldLockNamesItsOwnerAndAnEmptyOneGoesAtTheNextStart) {
 
 // The copies that saves stopped half-way left are removed at the next start, in the
 // program folder and in its folders; a copy another program is writing stays.
-TEST_F(Fichiers, CopiesLeftByStoppedSavesAreRemovedAtTheNextStart) {
+TEST_P(Fichiers, CopiesLeftByStoppedSavesAreRemovedAtTheNextStart) {
     QDir d(dir.path());
     ASSERT_TRUE(d.mkpath("Groupes/.en-cours") && d.mkpath(".en-cours") && d.mkpath("Résultats/.en-cours"));
     poser(chemin("Groupes/G.TZ2"), "AAAA");
@@ -627,3 +691,5 @@ TEST_F(Fichiers, CopiesLeftByStoppedSavesAreRemovedAtTheNextStart) {
     EXPECT_EQ(NettoyerCopiesInterrompues(dir.path()), 1);
     EXPECT_FALSE(QFileInfo::exists(chemin("Résultats/.en-cours")));
 }
+
+INSTANTIATE_TEST_SUITE_P(SystemesDeFichiers, Fichiers, AvecEtSansLiens);

@@ -7,6 +7,7 @@
 
 #include "quizzes/QCMTZ2.h"
 #include "resources/StringTable.h"
+#include "support/ModeFichiers.h"
 
 using namespace shell;
 
@@ -47,7 +48,12 @@ struct QCMTZ2Test : qz::QuizTest {
     }
 };
 
-TEST_F(QCMTZ2Test, EvaluationRunOfTenDistinctQuestionsLeavesOneRecordPerAnswer) {
+// The runs that write a result file, on a file system with hard links and on one without.
+struct QCMTZ2Resultats : QCMTZ2Test, ::testing::WithParamInterface<bool> {
+    test::ModeFichiers mode{GetParam()};
+};
+
+TEST_P(QCMTZ2Resultats, EvaluationRunOfTenDistinctQuestionsLeavesOneRecordPerAnswer) {
     const auto questions = serie(15);
     ecrireQuestionnaire("QCMV1.KVX", questions);
     pilote(2, true);
@@ -218,7 +224,7 @@ TEST_F(QCMTZ2Test, QuestionsPastThirtyAreAskedAndScoredLikeTheOthers) {
     EXPECT_EQ(f.L_points->Caption(), QStringLiteral(" 100 points"));
 }
 
-TEST_F(QCMTZ2Test, ANewRunNeverOverwritesAnEarlierOneAndMissingFoldersAreMade) {
+TEST_P(QCMTZ2Resultats, ANewRunNeverOverwritesAnEarlierOneAndMissingFoldersAreMade) {
     ecrireQuestionnaire("QCMV1.KVX", serie(12));
     pilote(2, true);
     Vrok().Utilisateur.Nom = QStringLiteral("ELEVE");
@@ -245,7 +251,7 @@ TEST_F(QCMTZ2Test, ANewRunNeverOverwritesAnEarlierOneAndMissingFoldersAreMade) {
     g.Unload();
 }
 
-TEST_F(QCMTZ2Test, AnAnswerThatCannotBeRecordedIsSaid) {
+TEST_P(QCMTZ2Resultats, AnAnswerThatCannotBeRecordedIsSaid) {
     ecrireQuestionnaire("QCMV1.KVX", serie(12));
     pilote(2, true);
     Vrok().Utilisateur.Nom = QStringLiteral("ELEVE");
@@ -293,5 +299,7 @@ TEST_F(QCMTZ2Test, PictureAboveTwoRowsOfAnswersAndNoteWithoutPicture) {
     EXPECT_FALSE(plat::IsLoaded<QCMTZ2>());
     EXPECT_FALSE(MenuVerrouille());
 }
+
+INSTANTIATE_TEST_SUITE_P(SystemesDeFichiers, QCMTZ2Resultats, AvecEtSansLiens);
 
 }  // namespace

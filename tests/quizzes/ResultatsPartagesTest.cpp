@@ -9,14 +9,21 @@
 
 #include "quizzes/Questionnaires.h"
 #include "support/DeuxPostes.h"
+#include "support/ModeFichiers.h"
 
 using namespace quizzes;
+
+namespace {
+struct ResultatsPartages : ::testing::TestWithParam<bool> {
+    test::ModeFichiers mode{GetParam()};
+};
+}  // namespace
 
 // "Stagiaire1" and "Stagiaire2" share their first 9 characters, the name part of a result
 // file: both posts would take the same name. The first post makes its file and is held
 // there, its run going on; the second, answering then, must take another name, and each
 // file holds its own trainee's answer only.
-TEST(ResultatsPartages, TwoPostsAnsweringAtOnceNeverShareAResultFile) {
+TEST_P(ResultatsPartages, TwoPostsAnsweringAtOnceNeverShareAResultFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Résultats")));
     Poste premier(dir.path(), {"qcm", "Stagiaire1"});
@@ -48,7 +55,7 @@ TEST(ResultatsPartages, TwoPostsAnsweringAtOnceNeverShareAResultFile) {
 
 // The file is made with the run's first answer in it; a name taken, whatever its case,
 // is skipped.
-TEST(ResultatsPartages, ARunsFileIsMadeWithItsFirstAnswerUnderAFreeName) {
+TEST_P(ResultatsPartages, ARunsFileIsMadeWithItsFirstAnswerUnderAFreeName) {
     QTemporaryDir dir;
     const QDateTime quand(QDate(2009, 12, 13), QTime(14, 23, 5));
     const QString nom = plat::AjusterTexte(QStringLiteral("ELEVE"), 15);
@@ -65,3 +72,5 @@ TEST(ResultatsPartages, ARunsFileIsMadeWithItsFirstAnswerUnderAFreeName) {
     EXPECT_EQ(f.readAll(), QByteArray(LongueurResultat, '\0') + CodecResultat().encoder(r));  // as record 2
     EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("ELEVE    2373.KVX"))).size(), LongueurResultat);
 }
+
+INSTANTIATE_TEST_SUITE_P(SystemesDeFichiers, ResultatsPartages, AvecEtSansLiens);

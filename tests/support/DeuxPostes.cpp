@@ -44,6 +44,13 @@ constexpr int kMinute = 60000;
 }
 
 Poste::Poste(const QString& dossier, const QStringList& arguments) : p_(std::make_unique<QProcess>()) {
+    // A post on the same file system as this test's.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (plat::SansLiens())
+        env.insert(QStringLiteral("B2_SANS_LIENS"), QStringLiteral("1"));
+    else
+        env.remove(QStringLiteral("B2_SANS_LIENS"));
+    p_->setProcessEnvironment(env);
     p_->start(QCoreApplication::applicationDirPath() + QStringLiteral("/b2_poste"), QStringList{dossier} + arguments);
     p_->waitForStarted(kMinute);
 }

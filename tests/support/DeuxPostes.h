@@ -22,7 +22,8 @@ DeuxEnregistrements DeuxEnregistrementsALaFois(const std::function<plat::Acces()
                                                const std::function<plat::Acces()>& second);
 
 // One post: the helper b2_poste started on a program folder with its arguments (see
-// tests/aides/Poste.cpp), beside the test executables.
+// tests/aides/Poste.cpp), beside the test executables; its files go as this test's do,
+// with hard links or without (plat::SansLiens).
 class Poste {
 public:
     Poste(const QString& dossier, const QStringList& arguments);

@@ -12,6 +12,7 @@
 #include "Questionnaire.h"
 #include "SvgRender.h"
 #include "Synth.h"
+#include "platform/Records.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,7 +22,6 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QBuffer>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTextStream>
 #include <QtEndian>
@@ -42,11 +42,12 @@ QTextStream& err() {
     return s;
 }
 
+// Written aside and put in place in one step, as the program writes its files: a build
+// stopped half-way leaves the old file or the new one, on any file system.
 bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        *error = "cannot write " + path + ": " + f.errorString();
+    if (const plat::Acces a = plat::RemplacerFichier(path, bytes); !a) {
+        *error = "cannot write " + path + ": " + a.raison;
         return false;
     }
     return true;
