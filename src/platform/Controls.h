@@ -131,6 +131,11 @@ protected:
     // tip), so that a screen reader says more than "button"; a caption names it otherwise.
     void nameByUse();
 
+    // The place last set, in exact (unrounded) pixels of its own widget.
+    QRectF exactPlace() const {
+        const double k = scale() / kTwipsPerPixel;
+        return {placeTw_.x() * k - placePx_.x(), placeTw_.y() * k - placePx_.y(), placeTw_.width() * k, placeTw_.height() * k};
+    }
     // Pixels within the container of a place in twips, and back.
     QPoint pixelsOf(double x, double y) const { return TwipsPoint(x, y, scale()); }
 

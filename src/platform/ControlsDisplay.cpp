@@ -191,6 +191,14 @@ void Image::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter p(this);
     if (scale() != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (scale() != 1.0 && !size().isEmpty()) {
+        // Where the place set falls between pixels, the picture is drawn there, in step
+        // with the drawing it lies on, not at its rounded corner.
+        const QRectF e = exactPlace();
+        const QSizeF vrai = stretch_ ? e.size() : QSizeF(picture_.size()) * scale();
+        p.translate(e.topLeft());
+        p.scale(vrai.width() / width(), vrai.height() / height());
+    }
     picture_.paint(p, QPoint(0, 0), stretch_ || scale() != 1.0 ? size() : QSize());
 }
 
