@@ -1,0 +1,235 @@
+// The captions of the lessons' and questionnaires' pictures as a 1024 x 768 screen shows
+// them: a capital letter or a digit of each text at least 8 pixels of ink high. Each
+// picture is prepared from its source as the asset generator prepares it (the program
+// folder's own list of files) and rendered at the size its window shows it: an exercise
+// window scaled to its frame, a questionnaire at its natural size. A caption's capitals
+// are measured on the ink a row of capitals leaves where the caption stands, the picture's
+// other captions left out.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/Fenetres.h"
+#include "assetgen/Manifest.h"
+#include "assetgen/SvgRender.h"
+#include "exercises/PixelsPlanche.h"
+#include "exercises/common/FenetreExercice.h"
+#include "exercises/heating/Ex9_Chauffage.h"
+#include "exercises/impulse_relay/Ex5_TelRup.h"
+#include "exercises/simple_lighting/Ex1_SimAll.h"
+#include "exercises/thermostat_contactor/Ex7_Thermostat.h"
+#include "exercises/thermostat_contactor/Ex8_Contacteur.h"
+#include "exercises/two_way/Ex3_EtuVV.h"
+#include "shell/Cablotrix.h"
+#include "shell/Sequenceur.h"
+#include "support/ProgrammeTest.h"
+
+namespace {
+
+// The window that shows a drawing, by its rank in the chain; 0: a questionnaire, shown
+// at its natural size on every screen.
+struct Source {
+    const char* svg;  // under assets/
+    int rang;
+};
+constexpr Source kSources[] = {
+    {"two_way/etude.svg", 3},
+    {"two_way/commutateur.svg", 3},
+    {"two_way/schema.svg", 3},
+    {"two_way/ohmmetre.svg", 3},
+    {"two_way/afficheur_ohm.svg", 3},
+    {"impulse_relay/escalier.svg", 5},
+    {"impulse_relay/schema.svg", 5},
+    {"quizzes/loi-ohm.svg", 0},
+    {"quizzes/multimetre.svg", 0},
+    {"quizzes/ddr.svg", 0},
+    {"quizzes/disjoncteur.svg", 0},
+    {"quizzes/conducteurs.svg", 0},
+    {"quizzes/simple-allumage.svg", 0},
+    {"quizzes/serie.svg", 0},
+    {"quizzes/va-et-vient.svg", 0},
+    {"quizzes/telerupteur.svg", 0},
+    {"quizzes/thermostat.svg", 0},
+    {"quizzes/contacteur.svg", 0},
+};
+
+// The rows and columns where a text's rendering differs from the picture without it, on
+// white: its ink, the pixels at least half as dark as its darkest (a stroke thinner than
+// half a pixel does not read, whatever its colour).
+QRect Encre(const QImage& fond, const QImage& avec) {
+    std::vector<int> d(size_t(fond.width()) * size_t(fond.height()));
+    int plus = 0;
+    for (int y = 0; y < fond.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(fond.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(avec.constScanLine(y));
+        for (int x = 0; x < fond.width(); ++x) {
+            const int e = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                    std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            d[size_t(y) * size_t(fond.width()) + size_t(x)] = e;
+            plus = std::max(plus, e);
+        }
+    }
+    QRect r;
+    if (plus < 32) return r;  // nothing a reader could see
+    for (int y = 0; y < fond.height(); ++y)
+        for (int x = 0; x < fond.width(); ++x)
+            if (2 * d[size_t(y) * size_t(fond.width()) + size_t(x)] >= plus) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+QImage Rendu(const QByteArray& svg, QSize taille) {
+    QString erreur;
+    const QImage img = assetgen::RenderSvg(svg, taille, &erreur);
+    EXPECT_FALSE(img.isNull()) << erreur.toStdString();
+    return assetgen::OnGround(img, Qt::white);
+}
+
+const QRegularExpression& Texte() {
+    // A text element with its words; an empty one (closed by "/>") has none.
+    static const QRegularExpression re(QStringLiteral("(<text\\b(?:[^>]*[^/>])?>)(.*?)(</text>)"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    return re;
+}
+
+// The picture with each text replaced by what `contenu` gives for its rank and words.
+QByteArray AvecTextes(const QString& svg, const std::function<QString(int, const QString&)>& contenu) {
+    QString out;
+    qsizetype fin = 0;
+    int k = 0;
+    for (auto it = Texte().globalMatch(svg); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += svg.mid(fin, m.capturedStart() - fin) + m.captured(1) + contenu(k++, m.captured(2)) + m.captured(3);
+        fin = m.capturedEnd();
+    }
+    return (out + svg.mid(fin)).toUtf8();
+}
+
+struct Legende {
+    QString image, texte;
+    int capitales = 0;  // ink height of a row of capitals set as the caption, pixels
+};
+
+// Every caption of one picture that shows, at the size shown.
+std::vector<Legende> Mesurer(const QString& image, const QByteArray& prepare, QSize taille) {
+    const QString svg = QString::fromUtf8(prepare);
+    QStringList mots;
+    for (auto it = Texte().globalMatch(svg); it.hasNext();) mots << it.next().captured(2);
+    const QImage fond = Rendu(AvecTextes(svg, [](int, const QString&) { return QString(); }), taille);
+    std::vector<Legende> r;
+    for (int k = 0; k < mots.size(); ++k) {
+        const auto seul = [k](const QString& mot) {
+            return [k, mot](int i, const QString&) { return i == k ? mot : QString(); };
+        };
+        // A caption wholly covered, or cut out of this view, shows nothing to read.
+        if (Encre(fond, Rendu(AvecTextes(svg, seul(mots[k])), taille)).isEmpty()) continue;
+        const QRect h = Encre(fond, Rendu(AvecTextes(svg, seul(QStringLiteral("HHHHHHHH"))), taille));
+        r.push_back({image, mots[k].trimmed(), h.height()});
+    }
+    return r;
+}
+
+QString Lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Every picture of the program folder made from one of the sources above.
+std::vector<assetgen::Entry> Images() {
+    const QString assets = QStringLiteral(B2_SOURCE_DIR "/assets/");
+    QStringList listes{assets + QStringLiteral("manifest.txt")};
+    for (const QString& d : QDir(assets).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFile::exists(assets + d + QStringLiteral("/manifest.txt"))) listes << assets + d + QStringLiteral("/manifest.txt");
+    std::vector<assetgen::Entry> r;
+    for (const QString& l : listes) {
+        const assetgen::ParseResult p = assetgen::ParseManifest(Lire(l));
+        EXPECT_TRUE(p.ok()) << l.toStdString();
+        for (const assetgen::Entry& e : p.entries)
+            if ((e.kind == assetgen::Kind::Picture || e.kind == assetgen::Kind::Vector) && e.size.isValid()) r.push_back(e);
+    }
+    return r;
+}
+
+class EncreTextesTest : public test::ProgrammeTest {
+protected:
+    void SetUp() override {
+        ProgrammeTest::SetUp();
+        app::EnregistrerFenetres();
+        plat::SetScreenScaling(true);
+    }
+    void TearDown() override {
+        plat::SetScreenScaling(false);
+        ProgrammeTest::TearDown();
+    }
+    // The factor of the exercise window of rank `rang` opened in a frame maximised on a
+    // 1024 x 768 screen, its lesson parked on a label no row has.
+    double facteur(int rang) {
+        if (rang == 0) return 1.0;
+        shell::Cablotrix& cadre = plat::Default<shell::Cablotrix>();
+        pixels::PlacerCadre(cadre, {1024, 768});
+        exercises::FenetreExercice::LireProchaineLeconDepuis(kGaree);
+        shell::DemanderExercice(rang);
+        plat::Form* w = ouverte(rang);
+        EXPECT_TRUE(w) << rang;
+        const double s = w ? w->ScreenScale() : 0;
+        cadre.Unload();
+        propre();
+        app::EnregistrerFenetres();
+        return s;
+    }
+    static plat::Form* ouverte(int rang) {
+        switch (rang) {
+            case 1: return plat::Existing<simple_lighting::Ex1_SimAll>();
+            case 3: return plat::Existing<two_way::Ex3_EtuVV>();
+            case 5: return plat::Existing<impulse_relay::Ex5_TelRup>();
+            case 7: return plat::Existing<thermostat_contactor::Ex7_Thermostat>();
+            case 8: return plat::Existing<thermostat_contactor::Ex8_Contacteur>();
+            case 9: return plat::Existing<heating::Ex9_Chauffage>();
+            default: return nullptr;
+        }
+    }
+    static constexpr int16_t kGaree = 999;
+};
+
+TEST_F(EncreTextesTest, EveryCaptionOfTheLessonsAndQuestionnairesPicturesReadsAt1024x768) {
+    std::map<int, double> facteurs;
+    for (const Source& s : kSources) facteurs.emplace(s.rang, 0.0);
+    // ENCRE_RELEVE=1 prints every caption's height, to measure a drawing being mended.
+    const bool releve = qEnvironmentVariableIsSet("ENCRE_RELEVE");
+    for (auto& [rang, f] : facteurs) {
+        f = facteur(rang);
+        if (releve) std::printf("window %d: factor %.4f\n", rang, f);
+    }
+
+    std::string petites;
+    for (const assetgen::Entry& e : Images()) {
+        for (int k = 0; k < e.sources.size(); ++k) {
+            const auto s = std::find_if(std::begin(kSources), std::end(kSources),
+                                        [&](const Source& x) { return e.sources[k] == QLatin1String(x.svg); });
+            if (s == std::end(kSources)) continue;
+            QMap<QString, QString> options = e.options;
+            options.insert(QStringLiteral("frame"), QString::number(k + 1));
+            QString erreur;
+            const QByteArray prepare = assetgen::PrepareSvg(Lire(QStringLiteral(B2_SOURCE_DIR "/assets/") + e.sources[k]).toUtf8(),
+                                                            options, e.size, &erreur);
+            ASSERT_FALSE(prepare.isEmpty()) << e.output.toStdString() << ": " << erreur.toStdString();
+            const QSize vue = plat::ScaledSize(e.size, facteurs[s->rang]);
+            const QString image = e.sources.size() > 1 ? QStringLiteral("%1 (frame %2)").arg(e.output).arg(k + 1) : e.output;
+            for (const Legende& l : Mesurer(image, prepare, vue)) {
+                const std::string ligne = QStringLiteral("%1 \"%2\" %3 px\n").arg(l.image, l.texte).arg(l.capitales).toStdString();
+                if (releve) std::fputs(ligne.c_str(), stdout);
+                if (l.capitales < 8) petites += ligne;
+            }
+        }
+    }
+    EXPECT_EQ(petites, "");
+}
+
+}  // namespace
