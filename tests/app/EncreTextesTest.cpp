@@ -15,6 +15,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <set>
 #include <string>
 
 #include "app/Fenetres.h"
@@ -48,6 +50,23 @@ constexpr Source kSources[] = {
     {"two_way/afficheur_ohm.svg", 3},
     {"impulse_relay/escalier.svg", 5},
     {"impulse_relay/schema.svg", 5},
+    {"thermostat_contactor/convecteur.svg", 7},
+    {"thermostat_contactor/thermobulbe.svg", 7},
+    {"thermostat_contactor/train.svg", 7},
+    {"thermostat_contactor/an_train.svg", 7},
+    {"thermostat_contactor/bilame.svg", 7},
+    {"thermostat_contactor/an_bilame.svg", 7},
+    {"thermostat_contactor/thermostats.svg", 7},
+    {"thermostat_contactor/thermostat3.svg", 7},
+    {"thermostat_contactor/circuit.svg", 8},
+    {"thermostat_contactor/an_contact.svg", 8},
+    {"thermostat_contactor/courants.svg", 8},
+    {"thermostat_contactor/an_contact2.svg", 8},
+    {"thermostat_contactor/contacts.svg", 8},
+    {"thermostat_contactor/calibres.svg", 8},
+    {"thermostat_contactor/circuits.svg", 8},
+    {"thermostat_contactor/contacteur.svg", 8},
+    {"thermostat_contactor/an_contacteur.svg", 8},
     {"quizzes/loi-ohm.svg", 0},
     {"quizzes/multimetre.svg", 0},
     {"quizzes/ddr.svg", 0},
@@ -208,7 +227,7 @@ TEST_F(EncreTextesTest, EveryCaptionOfTheLessonsAndQuestionnairesPicturesReadsAt
         if (releve) std::printf("window %d: factor %.4f\n", rang, f);
     }
 
-    std::string petites;
+    std::set<std::string> tous, petites;
     for (const assetgen::Entry& e : Images()) {
         for (int k = 0; k < e.sources.size(); ++k) {
             const auto s = std::find_if(std::begin(kSources), std::end(kSources),
@@ -221,15 +240,16 @@ TEST_F(EncreTextesTest, EveryCaptionOfTheLessonsAndQuestionnairesPicturesReadsAt
                                                             options, e.size, &erreur);
             ASSERT_FALSE(prepare.isEmpty()) << e.output.toStdString() << ": " << erreur.toStdString();
             const QSize vue = plat::ScaledSize(e.size, facteurs[s->rang]);
-            const QString image = e.sources.size() > 1 ? QStringLiteral("%1 (frame %2)").arg(e.output).arg(k + 1) : e.output;
-            for (const Legende& l : Mesurer(image, prepare, vue)) {
+            // The frames of an animation repeat their captions: each is told once.
+            for (const Legende& l : Mesurer(e.output, prepare, vue)) {
                 const std::string ligne = QStringLiteral("%1 \"%2\" %3 px\n").arg(l.image, l.texte).arg(l.capitales).toStdString();
-                if (releve) std::fputs(ligne.c_str(), stdout);
-                if (l.capitales < 8) petites += ligne;
+                if (releve && !tous.contains(ligne)) std::fputs(ligne.c_str(), stdout);
+                tous.insert(ligne);
+                if (l.capitales < 8) petites.insert(ligne);
             }
         }
     }
-    EXPECT_EQ(petites, "");
+    EXPECT_TRUE(petites.empty()) << std::accumulate(petites.begin(), petites.end(), std::string());
 }
 
 }  // namespace
