@@ -27,6 +27,7 @@
 #include "exercises/heating/Ex9_Chauffage.h"
 #include "exercises/impulse_relay/Ex5_TelRup.h"
 #include "exercises/simple_lighting/Ex1_SimAll.h"
+#include "exercises/simple_lighting/Ex2_SimAll.h"
 #include "exercises/thermostat_contactor/Ex7_Thermostat.h"
 #include "exercises/thermostat_contactor/Ex8_Contacteur.h"
 #include "exercises/two_way/Ex3_EtuVV.h"
@@ -42,7 +43,17 @@ struct Source {
     const char* svg;  // under assets/
     int rang;
 };
+// A picture shown in several windows is measured in the one that shows it smallest.
 constexpr Source kSources[] = {
+    {"simple_lighting/disjoncteur.svg", 1},
+    {"simple_lighting/disjoncteur_general.svg", 1},
+    {"simple_lighting/interrupteur.svg", 3},
+    {"simple_lighting/cliquez.svg", 1},
+    {"simple_lighting/appuyez.svg", 1},
+    {"simple_lighting/cochez.svg", 1},
+    {"simple_lighting/validez.svg", 1},
+    {"simple_lighting/validez2.svg", 1},
+    {"simple_lighting/bulle_suite.svg", 2},
     {"two_way/etude.svg", 3},
     {"two_way/commutateur.svg", 3},
     {"two_way/schema.svg", 3},
@@ -67,6 +78,7 @@ constexpr Source kSources[] = {
     {"thermostat_contactor/circuits.svg", 8},
     {"thermostat_contactor/contacteur.svg", 8},
     {"thermostat_contactor/an_contacteur.svg", 8},
+    {"heating/salle.svg", 9},
     {"quizzes/loi-ohm.svg", 0},
     {"quizzes/multimetre.svg", 0},
     {"quizzes/ddr.svg", 0},
@@ -206,6 +218,7 @@ protected:
     static plat::Form* ouverte(int rang) {
         switch (rang) {
             case 1: return plat::Existing<simple_lighting::Ex1_SimAll>();
+            case 2: return plat::Existing<simple_lighting::Ex2_SimAll>();
             case 3: return plat::Existing<two_way::Ex3_EtuVV>();
             case 5: return plat::Existing<impulse_relay::Ex5_TelRup>();
             case 7: return plat::Existing<thermostat_contactor::Ex7_Thermostat>();
@@ -240,6 +253,9 @@ TEST_F(EncreTextesTest, EveryCaptionOfTheLessonsAndQuestionnairesPicturesReadsAt
                                                             options, e.size, &erreur);
             ASSERT_FALSE(prepare.isEmpty()) << e.output.toStdString() << ": " << erreur.toStdString();
             const QSize vue = plat::ScaledSize(e.size, facteurs[s->rang]);
+            // ENCRE_IMAGES=<folder> keeps each picture as measured, to look at.
+            if (const QString dossier = qEnvironmentVariable("ENCRE_IMAGES"); !dossier.isEmpty())
+                Rendu(prepare, vue).save(QStringLiteral("%1/%2-%3.png").arg(dossier, QString(e.output).replace(u'/', u'_')).arg(k + 1));
             // The frames of an animation repeat their captions: each is told once.
             for (const Legende& l : Mesurer(e.output, prepare, vue)) {
                 const std::string ligne = QStringLiteral("%1 \"%2\" %3 px\n").arg(l.image, l.texte).arg(l.capitales).toStdString();
