@@ -4,7 +4,7 @@
 // folder's own list of files) and rendered at the size its window shows it: an exercise
 // window scaled to its frame, a questionnaire at its natural size. A caption's capitals
 // are measured on the ink a row of capitals leaves where the caption stands, the picture's
-// other captions left out.
+// other captions left out; and a whole drawing keeps each caption inside its edges.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -146,6 +146,7 @@ QByteArray AvecTextes(const QString& svg, const std::function<QString(int, const
 struct Legende {
     QString image, texte;
     int capitales = 0;  // ink height of a row of capitals set as the caption, pixels
+    bool auBord = false;  // its ink reaches the picture's edge: cut by it
 };
 
 // Every caption of one picture that shows, at the size shown.
@@ -160,9 +161,11 @@ std::vector<Legende> Mesurer(const QString& image, const QByteArray& prepare, QS
             return [k, mot](int i, const QString&) { return i == k ? mot : QString(); };
         };
         // A caption wholly covered, or cut out of this view, shows nothing to read.
-        if (Encre(fond, Rendu(AvecTextes(svg, seul(mots[k])), taille)).isEmpty()) continue;
+        const QRect encre = Encre(fond, Rendu(AvecTextes(svg, seul(mots[k])), taille));
+        if (encre.isEmpty()) continue;
         const QRect h = Encre(fond, Rendu(AvecTextes(svg, seul(QStringLiteral("HHHHHHHH"))), taille));
-        r.push_back({image, mots[k].trimmed(), h.height()});
+        const bool auBord = !QRect(QPoint(1, 1), taille - QSize(2, 2)).contains(encre);
+        r.push_back({image, mots[k].trimmed(), h.height(), auBord});
     }
     return r;
 }
@@ -248,6 +251,9 @@ TEST_F(EncreTextesTest, EveryCaptionOfTheLessonsAndQuestionnairesPicturesReadsAt
             if (s == std::end(kSources)) continue;
             QMap<QString, QString> options = e.options;
             options.insert(QStringLiteral("frame"), QString::number(k + 1));
+            // A piece cut out of a drawing may cut its captions; a whole drawing may not.
+            const bool entier = options.value(QStringLiteral("vx"), QStringLiteral("0")).toDouble() == 0 &&
+                                options.value(QStringLiteral("vy"), QStringLiteral("0")).toDouble() == 0;
             QString erreur;
             const QByteArray prepare = assetgen::PrepareSvg(Lire(QStringLiteral(B2_SOURCE_DIR "/assets/") + e.sources[k]).toUtf8(),
                                                             options, e.size, &erreur);
@@ -262,6 +268,8 @@ TEST_F(EncreTextesTest, EveryCaptionOfTheLessonsAndQuestionnairesPicturesReadsAt
                 if (releve && !tous.contains(ligne)) std::fputs(ligne.c_str(), stdout);
                 tous.insert(ligne);
                 if (l.capitales < 8) petites.insert(ligne);
+                if (entier && l.auBord)
+                    petites.insert(QStringLiteral("%1 \"%2\" cut by the picture's edge\n").arg(l.image, l.texte).toStdString());
             }
         }
     }
