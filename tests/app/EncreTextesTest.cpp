@@ -4,7 +4,9 @@
 // folder's own list of files) and rendered at the size its window shows it: an exercise
 // window scaled to its frame, a questionnaire at its natural size. A caption's capitals
 // are measured on the ink a row of capitals leaves where the caption stands, the picture's
-// other captions left out; and a whole drawing keeps each caption inside its edges.
+// other captions left out. A caption also reads whole: nothing drawn after it covers part
+// of it, no stroke drawn before it runs through or against its letters, and a whole
+// drawing keeps it inside its edges.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -95,7 +97,11 @@ constexpr Source kSources[] = {
 // The rows and columns where a text's rendering differs from the picture without it, on
 // white: its ink, the pixels at least half as dark as its darkest (a stroke thinner than
 // half a pixel does not read, whatever its colour).
-QRect Encre(const QImage& fond, const QImage& avec) {
+struct Trace {
+    QRect boite;
+    int pixels = 0;
+};
+Trace Encre(const QImage& fond, const QImage& avec) {
     std::vector<int> d(size_t(fond.width()) * size_t(fond.height()));
     int plus = 0;
     for (int y = 0; y < fond.height(); ++y) {
@@ -108,11 +114,14 @@ QRect Encre(const QImage& fond, const QImage& avec) {
             plus = std::max(plus, e);
         }
     }
-    QRect r;
+    Trace r;
     if (plus < 32) return r;  // nothing a reader could see
     for (int y = 0; y < fond.height(); ++y)
         for (int x = 0; x < fond.width(); ++x)
-            if (2 * d[size_t(y) * size_t(fond.width()) + size_t(x)] >= plus) r |= QRect(x, y, 1, 1);
+            if (2 * d[size_t(y) * size_t(fond.width()) + size_t(x)] >= plus) {
+                r.boite |= QRect(x, y, 1, 1);
+                ++r.pixels;
+            }
     return r;
 }
 
@@ -143,29 +152,75 @@ QByteArray AvecTextes(const QString& svg, const std::function<QString(int, const
     return (out + svg.mid(fin)).toUtf8();
 }
 
+// The drawing as it stands once its text of rank k is drawn: what follows left out, the
+// elements still open closed.
+QByteArray Jusqua(const QByteArray& dessin, int k) {
+    const QString svg = QString::fromUtf8(dessin);
+    auto it = Texte().globalMatch(svg);
+    for (int i = 0; i < k; ++i) it.next();
+    const QString debut = svg.left(it.next().capturedEnd());
+    static const QRegularExpression balise(QStringLiteral("<(/?)([A-Za-z][\\w:.-]*)[^>]*?(/?)>"));
+    QStringList ouvertes;
+    for (auto b = balise.globalMatch(debut); b.hasNext();) {
+        const QRegularExpressionMatch m = b.next();
+        if (!m.captured(3).isEmpty()) continue;
+        if (m.captured(1).isEmpty()) ouvertes << m.captured(2);
+        else ouvertes.removeLast();
+    }
+    QString fin;
+    while (!ouvertes.isEmpty()) fin += QStringLiteral("</%1>").arg(ouvertes.takeLast());
+    return (debut + fin).toUtf8();
+}
+
+// The pixels of `img` within `zone` that stand out of its commonest colour: a stroke, an
+// outline or another mark under what is drawn there.
+int Traits(const QImage& img, const QRect& zone) {
+    std::map<QRgb, int> couleurs;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x) ++couleurs[img.pixel(x, y)];
+    if (couleurs.empty()) return 0;
+    const QRgb fond = std::max_element(couleurs.begin(), couleurs.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    int n = 0;
+    for (const auto& [c, nombre] : couleurs)
+        if (std::max({std::abs(qRed(c) - qRed(fond)), std::abs(qGreen(c) - qGreen(fond)), std::abs(qBlue(c) - qBlue(fond))}) >= 96)
+            n += nombre;
+    return n;
+}
+
 struct Legende {
     QString image, texte;
     int capitales = 0;  // ink height of a row of capitals set as the caption, pixels
     bool auBord = false;  // its ink reaches the picture's edge: cut by it
+    bool couverte = false;  // what is drawn after it hides part of it
+    bool barree = false;    // a stroke of the drawing runs through it
 };
 
 // Every caption of one picture that shows, at the size shown.
 std::vector<Legende> Mesurer(const QString& image, const QByteArray& prepare, QSize taille) {
-    const QString svg = QString::fromUtf8(prepare);
+    // Comments may hold anything; they draw nothing.
+    const QString svg = QString::fromUtf8(prepare).remove(QRegularExpression(QStringLiteral("<!--.*?-->"),
+                                                                              QRegularExpression::DotMatchesEverythingOption));
     QStringList mots;
     for (auto it = Texte().globalMatch(svg); it.hasNext();) mots << it.next().captured(2);
-    const QImage fond = Rendu(AvecTextes(svg, [](int, const QString&) { return QString(); }), taille);
+    const QByteArray sansTextes = AvecTextes(svg, [](int, const QString&) { return QString(); });
+    const QImage fond = Rendu(sansTextes, taille);
     std::vector<Legende> r;
     for (int k = 0; k < mots.size(); ++k) {
         const auto seul = [k](const QString& mot) {
             return [k, mot](int i, const QString&) { return i == k ? mot : QString(); };
         };
         // A caption wholly covered, or cut out of this view, shows nothing to read.
-        const QRect encre = Encre(fond, Rendu(AvecTextes(svg, seul(mots[k])), taille));
-        if (encre.isEmpty()) continue;
-        const QRect h = Encre(fond, Rendu(AvecTextes(svg, seul(QStringLiteral("HHHHHHHH"))), taille));
-        const bool auBord = !QRect(QPoint(1, 1), taille - QSize(2, 2)).contains(encre);
-        r.push_back({image, mots[k].trimmed(), h.height(), auBord});
+        const QByteArray avec = AvecTextes(svg, seul(mots[k]));
+        const Trace encre = Encre(fond, Rendu(avec, taille));
+        if (encre.pixels == 0) continue;
+        const QRect h = Encre(fond, Rendu(AvecTextes(svg, seul(QStringLiteral("HHHHHHHH"))), taille)).boite;
+        const bool auBord = !QRect(QPoint(1, 1), taille - QSize(2, 2)).contains(encre.boite);
+        // Its ink as it shows, against its ink on the drawing as it stood when it was drawn.
+        const Trace libre = Encre(Rendu(Jusqua(sansTextes, k), taille), Rendu(Jusqua(avec, k), taille));
+        const bool couverte = encre.pixels * 10 < libre.pixels * 9;
+        // Its ink box and the pixel around it: a stroke that touches a letter runs into it.
+        const bool barree = Traits(fond, encre.boite.adjusted(-1, -1, 1, 1) & fond.rect()) >= 3;
+        r.push_back({image, mots[k].trimmed(), h.height(), auBord, couverte, barree});
     }
     return r;
 }
@@ -268,6 +323,10 @@ TEST_F(EncreTextesTest, EveryCaptionOfTheLessonsAndQuestionnairesPicturesReadsAt
                 if (releve && !tous.contains(ligne)) std::fputs(ligne.c_str(), stdout);
                 tous.insert(ligne);
                 if (l.capitales < 8) petites.insert(ligne);
+                if (l.barree)
+                    petites.insert(QStringLiteral("%1 \"%2\" crossed by a stroke\n").arg(l.image, l.texte).toStdString());
+                if (l.couverte)
+                    petites.insert(QStringLiteral("%1 \"%2\" covered by the drawing\n").arg(l.image, l.texte).toStdString());
                 if (entier && l.auBord)
                     petites.insert(QStringLiteral("%1 \"%2\" cut by the picture's edge\n").arg(l.image, l.texte).toStdString());
             }
