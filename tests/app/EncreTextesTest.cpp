@@ -92,6 +92,7 @@ constexpr Source kSources[] = {
     {"quizzes/telerupteur.svg", 0},
     {"quizzes/thermostat.svg", 0},
     {"quizzes/contacteur.svg", 0},
+    {"quizzes/banniere.svg", 0},
 };
 
 // The rows and columns where a text's rendering differs from the picture without it, on
