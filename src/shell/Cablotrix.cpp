@@ -150,7 +150,13 @@ void Cablotrix::tenirDansLEcran() {
     if (QWidget::windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
-    const QMargins bords = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QMargins bords = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // The window system tells the borders of the restored frame a moment after it has
+    // restored it: until then they read as those of the maximized frame, a title bar
+    // alone. Room is kept for the borders to come.
+    constexpr int kBordAVenir = 6;  // pixels
+    if (bords.left() == 0 && bords.right() == 0 && bords.bottom() == 0)
+        bords += QMargins(kBordAVenir, kBordAVenir, kBordAVenir, kBordAVenir);
     const QRect zone = ecran->availableGeometry().marginsRemoved(bords);
     const QRect r = geometry();
     if (zone.isEmpty() || zone.contains(r)) return;
