@@ -44,9 +44,12 @@ CX_Depart::CX_Depart() {
     setBorderStyle(3);
     setMinMaxButtons(false, false);
     setBackColor(Qt::white);
-    setCaption(QString());
-    // Its title bar stays blank; a screen reader names it as the menu entry that opens it.
+    // Named as the menu entry that opens it, in its title bar and for a screen reader.
+    setCaption(QStringLiteral("A propos"));
     setAccessibleName(QStringLiteral("A propos"));
+    // It leaves the main menu usable: left open, it stays in front of the windows opened
+    // after it (the exercise frame fills the screen), where the user sees it and its OK.
+    setAlwaysOnTop(true);
     resize(plat::TwipsSize(kLargeur, kHauteur));
 
     Image1 = addControl<plat::Image>(QStringLiteral("Image1"));

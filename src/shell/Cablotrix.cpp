@@ -1,9 +1,14 @@
 #include "shell/Cablotrix.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "platform/Services.h"
 #include "shell/CX_Fin.h"
@@ -123,6 +128,42 @@ Cablotrix::Cablotrix() {
     setWindowState(2);
     // Escape asks what FERMER and the close box ask, wherever the keyboard is in the frame.
     setEscapeCloses(true);
+}
+
+void Cablotrix::resizeEvent(QResizeEvent* e) {
+    plat::MdiForm::resizeEvent(e);
+    tenirDansLEcran();
+}
+
+void Cablotrix::changeEvent(QEvent* e) {
+    plat::MdiForm::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) tenirDansLEcran();
+}
+
+// Maximized by the program, then restored by the user through the window system (its
+// title bar double-clicked): the window system gives back the size the frame had before,
+// the whole work area, and its title bar pushes the status bar off the screen. Restored,
+// the frame fits the work area, title bar and borders included. A frame the program sets
+// to normal itself keeps the size the program gives it.
+void Cablotrix::tenirDansLEcran() {
+    if (!isWindow() || isHidden() || WindowState() != 2) return;
+    if (QWidget::windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    QMargins bords = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // The window system tells the borders of the restored frame a moment after it has
+    // restored it: until then they read as those of the maximized frame, a title bar
+    // alone. Room is kept for the borders to come.
+    constexpr int kBordAVenir = 6;  // pixels
+    if (bords.left() == 0 && bords.right() == 0 && bords.bottom() == 0)
+        bords += QMargins(kBordAVenir, kBordAVenir, kBordAVenir, kBordAVenir);
+    const QRect zone = ecran->availableGeometry().marginsRemoved(bords);
+    const QRect r = geometry();
+    if (zone.isEmpty() || zone.contains(r)) return;
+    QRect dedans(r.topLeft(), r.size().boundedTo(zone.size()));
+    dedans.moveLeft(std::clamp(dedans.left(), zone.left(), zone.right() + 1 - dedans.width()));
+    dedans.moveTop(std::clamp(dedans.top(), zone.top(), zone.bottom() + 1 - dedans.height()));
+    setGeometry(dedans);
 }
 
 void Cablotrix::Form_QueryUnload(int& Cancel, int) {

@@ -42,7 +42,12 @@ public:
     // The close box: the same question as FERMER.
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
 private:
+    void tenirDansLEcran();
     void arreterExercices();
     // The stop question of FERMER and the close box: true on Oui.
     bool demanderArret();

@@ -148,12 +148,14 @@ void LoginRes::Form_Activate() {
     peindreFond();
 }
 
-// Three grey bands of the sign-in gradient, in this window's own scale.
+// Three grey bands of the sign-in gradient, in this window's own scale. Each runs across
+// the whole width: ending at one unit, they would leave the last sixteenth of it (the
+// inner area is a little over one unit wide) as a strip of another colour at the right.
 void LoginRes::peindreFond() {
     const double ux = ScaleWidth() / kUnitesX, uy = ScaleHeight() / kUnitesY;
     constexpr int kGris[] = {245, 190, 135};
     for (int y = 0; y <= 2; ++y)
-        FillBox(-1 * ux, (y - 1) * uy, 1 * ux, (y + 1) * uy, plat::RGB(kGris[y], kGris[y], kGris[y]));
+        FillBox(-1 * ux, (y - 1) * uy, ScaleWidth(), (y + 1) * uy, plat::RGB(kGris[y], kGris[y], kGris[y]));
 }
 
 void LoginRes::Form_Unload(int&) {

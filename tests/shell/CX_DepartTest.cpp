@@ -37,7 +37,10 @@ QString texte(plat::Label* l) { return l->Caption(); }
 TEST_F(CX_DepartTest, ShowsTheMakerAndTheVersion) {
     CX_Depart& a = plat::Default<CX_Depart>();
     a.Show();
-    EXPECT_EQ(a.Caption(), "");
+    // Its title bar names it; left open, it stays in front of the windows opened after it
+    // (the exercise frame fills the screen).
+    EXPECT_EQ(a.windowTitle(), "A propos");
+    EXPECT_TRUE(a.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(texte(a.Label1), "TESSAVOR");
     EXPECT_EQ(texte(a.L_version), "Version 2.0.27");
     EXPECT_EQ(a.B_OK->Caption(), "&OK");

@@ -358,3 +358,26 @@ TEST_F(CablotrixTest, ScreenshotWithAStandInLesson) {
     ouvrirSur(3);
     EXPECT_EQ(compteurs[3].scriptsFinis, 1);
 }
+
+// The frame maximized, then restored by the window system to the size it had before, the
+// whole work area: it comes back within the work area with room for its borders, its
+// status bar on the screen. The program's own choice of a normal size is left alone.
+TEST_F(CablotrixTest, RestoredByTheWindowSystemTheFrameFitsTheWorkArea) {
+    Cablotrix& c = ouvrirSur(1);
+    ASSERT_EQ(c.WindowState(), 2);
+    ASSERT_TRUE(c.QWidget::windowState() & Qt::WindowMaximized);
+    const QRect zone = c.screen()->availableGeometry();
+    c.QWidget::setWindowState(Qt::WindowNoState);
+    c.setGeometry(zone);
+    QApplication::processEvents();
+    EXPECT_TRUE(zone.contains(c.geometry())) << c.geometry().x() << "," << c.geometry().y() << " "
+                                             << c.geometry().width() << "x" << c.geometry().height();
+    EXPECT_LT(c.geometry().height(), zone.height());
+    const QRect barre(c.StatusBar1->widget()->mapToGlobal(QPoint(0, 0)), c.StatusBar1->widget()->size());
+    EXPECT_TRUE(zone.contains(barre));
+
+    c.setWindowState(0);
+    c.Move(0, 0, plat::PixelsToTwips(zone.width()), plat::PixelsToTwips(zone.height()));
+    QApplication::processEvents();
+    EXPECT_EQ(c.geometry().size(), zone.size());
+}

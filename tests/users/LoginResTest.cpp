@@ -183,6 +183,11 @@ TEST_F(LoginResTest, CaptionFitsTheTitleBarAndTheInstructionsShareOneFont) {
             SCOPED_TRACE(c->Name().toStdString());
             EXPECT_TRUE(f.rect().contains(c->widget()->geometry()));
         }
+        // The grey bands run to the right edge, as at the left.
+        for (double haut : {0.2, 0.9}) {
+            const double y = haut * f.ScaleHeight();
+            EXPECT_EQ(f.Point(f.ScaleWidth() - 8, y), f.Point(8, y)) << haut;
+        }
         if (premier) {
             EXPECT_EQ(f.Label3->widget()->font(), f.Label1->widget()->font());
             EXPECT_LE(f.Label3->widget()->geometry().bottom(), f.txtConfirmation->widget()->geometry().top());

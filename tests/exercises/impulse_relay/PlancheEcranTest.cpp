@@ -11,6 +11,7 @@
 #include "../heating/Legendes.h"
 #include "exercises/PixelsPlanche.h"
 #include "Ecran.h"
+#include "shell/CX_Danger.h"
 #include "TracesEcran.h"
 
 namespace {
@@ -85,6 +86,25 @@ TEST(PlancheSuperpositions, TheBreakersPicturesAreCutWhereTheyLie) {
         EXPECT_NEAR(valeur("vh") * 15, p.hauteur, 0.01);
         EXPECT_EQ(mots.value(2), QStringLiteral("%1x%2").arg(p.largeur / 15).arg(p.hauteur / 15));
     }
+}
+
+// A live terminal touched: the danger picture lies over the drawing, at the drawing's
+// scale, whatever the screen.
+TEST_P(PlancheEcran, TheDangerPictureLiesOverTheDrawingAtItsScale) {
+    QRect dessin, image;
+    double s = 0;
+    ouvrirA(GetParam().largeur, GetParam().hauteur, [&] {
+        s = w()->ScreenScale();
+        click(QStringLiteral("Image2"));  // a supply terminal, live
+        ASSERT_TRUE(plat::IsLoaded<shell::CX_Danger>());
+        dessin = QRect(w()->Picture1->mapToGlobal(QPoint(0, 0)), w()->Picture1->size());
+        image = plat::Default<shell::CX_Danger>().geometry();
+    });
+    ASSERT_GT(s, 0.5);
+    EXPECT_TRUE(dessin.contains(image)) << "scale " << s << ": the picture at " << image.x() << "," << image.y() << " "
+                                        << image.width() << "x" << image.height() << ", the drawing at " << dessin.x()
+                                        << "," << dessin.y() << " " << dessin.width() << "x" << dessin.height();
+    EXPECT_EQ(image.size(), plat::TwipsSize(7005, 6900, s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, PlancheEcran, testing::Values(Ecran{1024, 768}, Ecran{1920, 1080}),

@@ -471,6 +471,16 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
 TEST_F(Ex2Test, TheInstructionsSayWhatHoldsWhileTheWiringLasts) {
     const QString sousTension = TexteLangue(501), coupe = TexteLangue(503);
     Veille danger;
+    // The lines under the state line follow its height: each just under the one before,
+    // with no blank line left by a longer state line, nor one written over (to a pixel).
+    auto serrees = [](Ex2_SimAll& w) {
+        const plat::Label* dessus = w.Label3;
+        for (const plat::Label* l : {w.Label4, w.Label5, w.Label6, w.Label7, w.Label8}) {
+            EXPECT_NEAR(l->Top(), dessus->Top() + dessus->Height() + 100, 15) << l->Name().toStdString();
+            dessus = l;
+        }
+    };
+    int hauteurSousTension = 0;
     aLEtape(3, [&] {
         Ex2_SimAll& w = fenetre();
         EXPECT_TRUE(w.modele.SousTension());
@@ -495,11 +505,15 @@ TEST_F(Ex2Test, TheInstructionsSayWhatHoldsWhileTheWiringLasts) {
         EXPECT_TRUE(w.Label1->Visible());
         EXPECT_EQ(w.Label1->Caption(), TexteLangue(164));
         EXPECT_EQ(w.Label3->Caption(), sousTension);
+        hauteurSousTension = w.Label3->Height();
+        serrees(w);
         click(QStringLiteral("Image11"));  // the breaker opened
     });
     apres(1500, [&] {
         Ex2_SimAll& w = fenetre();
         EXPECT_EQ(w.Label3->Caption(), coupe);
+        EXPECT_LT(w.Label3->Height(), hauteurSousTension);  // a line shorter
+        serrees(w);
         for (plat::Label* l : {w.Label1, w.Label3, w.Label4, w.Label8}) EXPECT_TRUE(l->Visible()) << l->Name().toStdString();
         paire(1, 6);
         click(QStringLiteral("Image11"));  // closed again
@@ -507,6 +521,7 @@ TEST_F(Ex2Test, TheInstructionsSayWhatHoldsWhileTheWiringLasts) {
     apres(1500, [&] {
         Ex2_SimAll& w = fenetre();
         EXPECT_EQ(w.Label3->Caption(), sousTension);
+        serrees(w);
         EXPECT_TRUE(w.Label8->Visible());
         EXPECT_TRUE(w.Label1->Visible());
     });
