@@ -145,8 +145,13 @@ void CablageBornes::changerMode(Mode m, int T) {
 }
 
 void CablageBornes::selectionner(int T) {
+    ++prises_;
     changerMode(Mode::BorneTenue, T);
     f_.form->setMousePointer(99);
+}
+
+void CablageBornes::lacherDepuis(int prise) {
+    if (prises_ == prise) lacher();
 }
 
 void CablageBornes::lacher() {
@@ -164,6 +169,16 @@ bool CablageBornes::dangereux(int T) const {
 void CablageBornes::ClicBorne(int T) {
     const Borne* b = borne(T);
     if (!actif || !b) return;
+    // On a board of banners each click leaves its answer on show for a pause; a danger's
+    // pause follows its picture, and a terminal taken while the picture is up is part of
+    // the danger.
+    const bool danger = dangereux(T);
+    juger(T, *b);
+    if (style.finClicMs > 0 && !danger && !danger_ && actif) pauseClic(T);
+}
+
+void CablageBornes::juger(int T, const Borne& borneT) {
+    const Borne* b = &borneT;
     if (dangereux(T)) {
         if (dangerImmediat)
             emit danger(T);
@@ -201,6 +216,19 @@ void CablageBornes::ClicBorne(int T) {
             break;
         case Issue::Erreur: Erreur(); break;
     }
+}
+
+void CablageBornes::pauseClic(int T) {
+    Ensuite(style.finClicMs, [this, T] {
+        if (!actif) return;  // once the wiring is over its last message stays
+        const bool garderDejaFait = T == style.dejaFaitGardeSur && montre_.dejaFait;
+        finirReponse();
+        f_.message->setVisible(false);
+        if (garderDejaFait) {
+            f_.dejaFait->setVisible(true);
+            montre_.dejaFait = true;
+        }
+    }, FinClic);
 }
 
 // ---------------------------------------------------------------- the window's answers
@@ -271,6 +299,7 @@ void CablageBornes::Annuler() {
 
 void CablageBornes::Reinitialiser() {
     couper();
+    finirReponse();
     f_.form->setMousePointer(0);
 }
 
@@ -298,10 +327,10 @@ void CablageBornes::poser(int k) {
     } else {
         TracerFil(k);
     }
-    Ensuite(style.filSonApresMs, [this, k] {
+    etape(reponse_, style.filSonApresMs, [this, k] {
         style.son("Bravo.wav");
         emit conducteurPose(k);
-    });
+    }, Sans, true);
 }
 
 // ---------------------------------------------------------------- the drawing
@@ -362,6 +391,7 @@ void CablageBornes::message(int n, int id, const QColor& couleur, bool centre) {
     l.setForeColor(couleur);
     if (centre) l.setAlignment(2);
     l.setCaption(TexteLangue(id));
+    texteMessage_ = l.Caption();
     l.setVisible(true);
 }
 
@@ -370,10 +400,43 @@ void CablageBornes::message(int n, int id, const QColor& couleur, bool centre) {
 bool CablageBornes::coupe() const { return Vrok().Arret || !f_.form->IsLoaded(); }
 
 void CablageBornes::Ensuite(int ms, std::function<void()> suite, Cle cle) {
+    etape(reponse_, ms, std::move(suite), cle);
+}
+
+int CablageBornes::repondre() {
+    finirReponse();
+    return ++reponse_;
+}
+
+void CablageBornes::finirReponse() {
+    plat::Pump& pompe = plat::Pump::instance();
+    std::erase_if(suites_, [&pompe](const Suite& s) {
+        if (s.compte) return false;
+        pompe.cancel(s.id);
+        return true;
+    });
+    const Montre m = std::exchange(montre_, Montre{});
+    if (m.bandeau) f_.bandeau->setVisible(false);
+    if (m.dejaFait && f_.dejaFait) f_.dejaFait->setVisible(false);
+    if (m.danger) finDanger();
+    if (m.minuterie && f_.minuterie) f_.minuterie->setEnabled(true);
+    // Its message, unless the window has put its own text on the line since.
+    if (message_ != 0 && message_ == reponse_ && f_.message->Caption() == texteMessage_) {
+        f_.message->setVisible(false);
+        message_ = 0;
+        if (DelaiMessageMs && *DelaiMessageMs > 0) DelaiMessageMs = kTenu;
+    }
+    // A live terminal held for the danger watch joins nothing once its answer is over.
+    if (mode_ == Mode::BorneSousTension) lacher();
+}
+
+void CablageBornes::etape(int n, int ms, std::function<void()> suite, Cle cle, bool compte) {
     if (coupe()) {
         couper();
         return;
     }
+    // A step of an answer ended already: only its sound and score still come.
+    if (n < reponse_ && !compte) return;
     if (ms <= 0) {
         suite();
         return;
@@ -388,7 +451,7 @@ void CablageBornes::Ensuite(int ms, std::function<void()> suite, Cle cle) {
     }
     const int serie = ++serie_;
     const int id = pompe.scheduleIn(static_cast<uint32_t>(ms), [this, serie] { executer(serie); });
-    suites_.push_back(Suite{id, serie, cle, std::move(suite)});
+    suites_.push_back(Suite{id, serie, cle, std::move(suite), n, compte});
     if (!veille_) veille_ = pompe.scheduleIn(kVeilleMs, [this] { veiller(); });
 }
 
@@ -396,7 +459,9 @@ void CablageBornes::executer(int serie) {
     auto it = std::find_if(suites_.begin(), suites_.end(), [serie](const Suite& s) { return s.serie == serie; });
     if (it == suites_.end()) return;
     std::function<void()> suite = std::move(it->fn);
+    const bool perime = it->reponse < reponse_ && !it->compte;
     suites_.erase(it);
+    if (perime) return;
     if (coupe()) {
         couper();
         return;
@@ -429,44 +494,54 @@ void CablageBornes::couper() {
 
 void CablageBornes::FilRefuse(bool lacherApres) {
     M_Vrok2& v = Vrok();
+    const int prise = prises_;
     const int n = repondre();
-    if (f_.minuterie) f_.minuterie->setEnabled(false);
+    if (f_.minuterie) {
+        f_.minuterie->setEnabled(false);
+        montre_.minuterie = true;
+    }
     if (style.refusDelaiVisageMs) DelaiVisageMs = *style.refusDelaiVisageMs;
     peindre(n, visages::Pensif);
     message(n, 163, v.CouleurErreur);
     if (style.refusDelaiMessageMs) DelaiMessageMs = *style.refusDelaiMessageMs;
-    Ensuite(style.refusSonApresMs, [this, n, lacherApres] {
+    etape(n, style.refusSonApresMs, [this, n, lacherApres, prise] {
         style.son("Reflechir.wav");
         emit paireRefusee();
         if (style.refusVisageApres >= 0 && visageLibre(n)) peindre(n, style.refusVisageApres);
-        Ensuite(style.refusPauseMs, [this, n, lacherApres] {
+        etape(n, style.refusPauseMs, [this, n, lacherApres, prise] {
             if (f_.minuterie) {
                 if (messageDe(n)) f_.message->setVisible(false);
                 f_.minuterie->setEnabled(true);
+                montre_.minuterie = false;
             }
-            if (lacherApres) lacher();
+            if (lacherApres) lacherDepuis(prise);
         });
-    });
+    }, Sans, true);
 }
 
 void CablageBornes::CourtCircuit() {
     M_Vrok2& v = Vrok();
+    const int prise = prises_;
     const int n = repondre();
     if (avantCourtCircuit) avantCourtCircuit();
     peindre(n, visages::Effraye);
     if (style.courtSonApresMs <= 0) style.son("Explosion.wav");
     DelaiVisageMs = style.courtDelaiVisageMs;
     f_.bandeau->setVisible(true);
+    montre_.bandeau = true;
     DelaiBandeauMs = style.courtDelaiBandeauMs;
     message(n, 160, v.CouleurErreur);
-    Ensuite(style.courtSonApresMs, [this, n] {
+    etape(n, style.courtSonApresMs, [this, n, prise] {
         if (style.courtSonApresMs > 0) style.son("Explosion.wav");
         const bool sien = messageDe(n);
         if (sien) DelaiMessageMs = style.courtDelaiMessageMs;
         emit courtCircuit();
-        if (sien) f_.message->setCaption(TexteLangue(161));
-        lacher();
-    });
+        if (sien) {
+            f_.message->setCaption(TexteLangue(161));
+            texteMessage_ = f_.message->Caption();
+        }
+        lacherDepuis(prise);
+    }, Sans, true);
 }
 
 void CablageBornes::AlerteTerreNeutre() {
@@ -477,6 +552,7 @@ void CablageBornes::AlerteTerreNeutre() {
     message_ = n;
     plat::Label& l = *f_.message;
     l.setCaption(TexteLangue(162));
+    texteMessage_ = l.Caption();
     l.setHeight(700);
     l.setForeColor(v.CouleurErreur);
     l.setVisible(true);
@@ -491,25 +567,27 @@ void CablageBornes::VisageInquiet() {
 }
 
 void CablageBornes::BorneSousTension() {
+    const int prise = prises_;
     const int n = repondre();
     if (style.dangerAvantMs <= 0) lacher();
     plat::Default<CX_Danger>().Show();
     danger_ = true;
+    montre_.danger = true;
     Son("Cri.wav");
     if (avantDanger) avantDanger();
     if (style.dangerVisage >= 0) {
         peindre(n, style.dangerVisage);
         DelaiVisageMs = 5000;
     }
-    Ensuite(style.dangerAvantMs, [this, n] {
+    etape(n, style.dangerAvantMs, [this, n, prise] {
         M_Vrok2& v = Vrok();
         if (messageLibre(n)) {
             message(n, 170, style.dangerVisage >= 0 ? v.CouleurErreur : f_.message->ForeColor());
             if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
         }
-        if (style.dangerAvantMs > 0) lacher();
+        if (style.dangerAvantMs > 0) lacherDepuis(prise);
         // The trainee closing the picture does not shorten the danger; closing the frame does.
-        Ensuite(kDureeDanger, [this] { finDanger(); }, FinDanger);
+        etape(n, kDureeDanger, [this] { finDanger(); }, FinDanger);
     });
 }
 
@@ -519,15 +597,15 @@ void CablageBornes::finDanger() {
 }
 
 void CablageBornes::InfoErreur(int n) {
-    repondre();
+    const int r = repondre();
     const PageErreur& page = pages_[static_cast<size_t>(n)];
     if (page.pauseSonMs > 0) {
         lacher();
         OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
-        Ensuite(page.pauseSonMs, [this, n, son = page.son] {
+        etape(r, page.pauseSonMs, [this, n, son = page.son] {
             if (son) style.son(son);
             emit pageErreur(n);
-        });
+        }, Sans, true);
         return;
     }
     if (page.son) style.son(page.son);
@@ -537,16 +615,23 @@ void CablageBornes::InfoErreur(int n) {
 }
 
 void CablageBornes::DejaFait() {
+    const int prise = prises_;
     const int n = repondre();
     DelaiVisageMs = style.dejaDelaiVisageMs;
     peindre(n, visages::Sourire);
     message(n, 221, CouleurEnonceDe(*f_.form));
     DelaiMessageMs = style.dejaDelaiMessageMs;
     Son("Reflechir.wav");
-    Ensuite(style.dejaPause1Ms, [this, n] {
+    etape(n, style.dejaPause1Ms, [this, n, prise] {
         if (visageLibre(n)) peindre(n, visages::Attente);
-        Ensuite(style.dejaPause2Ms, [this] { lacher(); });
+        etape(n, style.dejaPause2Ms, [this, prise] { lacherDepuis(prise); });
     });
+}
+
+void CablageBornes::DejaFaitBandeau() {
+    repondre();
+    f_.dejaFait->setVisible(true);
+    montre_.dejaFait = true;
 }
 
 void CablageBornes::Erreur() {
@@ -554,28 +639,35 @@ void CablageBornes::Erreur() {
     message_ = repondre();
     // In the colour and alignment the message line has now.
     f_.message->setCaption(TexteLangue(348));
+    texteMessage_ = f_.message->Caption();
     f_.message->setVisible(true);
     f_.bandeau->setVisible(true);
+    montre_.bandeau = true;
     emit erreur();
 }
 
 void CablageBornes::DangerSousTension(std::function<void()> apres) {
+    const int prise = prises_;
     const int n = repondre();
     plat::Default<CX_Danger>().Show();
     // The picture goes whichever way this ends, the frame closing included.
     danger_ = true;
-    Ensuite(100, [this, n, apres] {
+    montre_.danger = true;
+    etape(n, 100, [this, n, apres, prise] {
         SonDirect(QStringLiteral("Cri.wav"));  // heard even when the frame is closing
         if (avantDanger && messageLibre(n)) avantDanger();
-        Ensuite(1000, [this, n, apres] {
+        etape(n, 1000, [this, n, apres, prise] {
             if (messageLibre(n)) {
                 message(n, style.dangerMessage, Vrok().CouleurErreur);
                 if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
             }
-            lacher();  // the conductor in hand is dropped
-            Ensuite(kDureeDanger, [this, apres] {
+            // The conductor in hand is dropped; one taken since the danger began is kept.
+            lacherDepuis(prise);
+            etape(n, kDureeDanger, [this, apres] {
                 finDanger();
                 if (apres) apres();
+                // On a board of banners the danger's text stays for the pause after its picture.
+                if (style.finClicMs > 0) pauseClic(0);
             }, FinDanger);
         });
     });

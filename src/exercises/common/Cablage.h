@@ -235,6 +235,13 @@ struct StyleRetours {
     // shows (0: at once); the outcome counts with its sound.
     int filSonApresMs = 0, refusSonApresMs = 0, courtSonApresMs = 0;
     void (*son)(const char* fichier) = &Son;
+    // On a board of banners: each click on a terminal (a danger's once its picture has gone)
+    // leaves its answer on show that long, then the answer goes whole with the message
+    // line; a terminal taken meanwhile starts the pause again (0: no such pause).
+    int finClicMs = 0;
+    // A pause started by a click on this terminal leaves the "already done" banner on show
+    // until the next answer (0: none).
+    int16_t dejaFaitGardeSur = 0;
 };
 
 class CablageBornes : public QObject {
@@ -250,6 +257,8 @@ public:
         // The window's countdown timer, on a window whose countdowns would cut a refusal
         // short: it stops while the refusal shows, and the refusal hides its message itself.
         plat::Timer* minuterie = nullptr;
+        // On a board of banners: the "already done" banner (DejaFaitBandeau).
+        plat::Image* dejaFait = nullptr;
     };
 
     // What the board holds in hand, changed in one place (changerMode).
@@ -359,6 +368,8 @@ public:
     void DejaFait();
     // A wrong pair on a board of banners: "ERREUR" and the error banner.
     void Erreur();
+    // Already done, on a board of banners: its banner alone.
+    void DejaFaitBandeau();
     // A live terminal touched: the danger picture, the scream, the style's danger message,
     // any conductor in hand dropped; the picture goes after 5 s, or at once when the frame
     // closes. `apres` runs once the picture has gone after its 5 s.
@@ -384,9 +395,12 @@ public:
     // Timed steps still to come (an answer not over yet).
     bool enCours() const { return !suites_.empty(); }
     // Each answer the board gives (a refusal, a short circuit, a page, "already done", a
-    // danger, a wrong pair, a conductor laid) takes the next number; 0 before any. A later
-    // step of an answer shows or hides its text or face only while no later answer has
-    // shown its own: what a trainee clicked before never cuts short what he sees now.
+    // danger, a wrong pair, a conductor laid) takes the next number; 0 before any. One
+    // answer is on show at a time and owns what it shows (banners, the short-circuit and
+    // danger pictures, its message) and its timed steps: the next answer ends it whole
+    // (what it shows hidden, its steps dropped, only its sound and score still to come)
+    // before it shows its own. A terminal taken meanwhile is no answer: it is kept, and
+    // no step of an earlier answer lets it go.
     int reponse() const { return reponse_; }
     // Answer n's message is the one on show (it may hide it).
     bool messageDe(int n) const { return message_ == n; }
@@ -419,8 +433,21 @@ private:
     void veiller();      // a beat's look at the frame while steps are to come
     void executer(int id);
     void finDanger();  // the danger picture goes
-    // Answer n begins; the texts and faces it shows are its own until a later answer's.
-    int repondre() { return ++reponse_; }
+    // Answer n begins, once the answer on show has ended whole; the texts and faces it
+    // shows are its own until a later answer's.
+    int repondre();
+    // The answer on show ends: what it shows goes, its steps are dropped (its sound and
+    // score still come); the window's timer it stopped runs again.
+    void finirReponse();
+    // Step of answer n, `ms` from now; dropped when a later answer begins, unless it is the
+    // answer's sound and score (`compte`).
+    void etape(int n, int ms, std::function<void()> suite, Cle cle = Sans, bool compte = false);
+    // A step of an answer lets go of the terminal in hand only when none was taken since
+    // the answer began (prise: that moment's count of terminals taken).
+    void lacherDepuis(int prise);
+    // The pause of a board of banners after a click on terminal T.
+    void pauseClic(int T);
+    void juger(int T, const Borne& b);  // the click on terminal T, judged
     void message(int n, int id, const QColor& couleur, bool centre = true);
     void peindre(int n, int slot);
     // No later answer's message than answer n's is on show (it may show its own); likewise
@@ -432,7 +459,16 @@ private:
         int serie;  // the board's
         Cle cle;
         std::function<void()> fn;
+        int reponse = 0;     // the answer it belongs to
+        bool compte = false;  // the answer's sound and score: it comes whatever follows
     };
+    // What the answer on show shows, so that it goes whole.
+    struct Montre {
+        bool bandeau = false, dejaFait = false, danger = false, minuterie = false;
+    };
+    Montre montre_;
+    QString texteMessage_;  // what the board last wrote on the message line
+    int prises_ = 0;  // terminals taken so far
     std::vector<Suite> suites_;
     int serie_ = 0;
     int veille_ = 0;       // the pump's id of the next look (0: none)

@@ -68,8 +68,6 @@ private:
     void Terminer();
     // A press on a terminal or beside them: the right button lets go of the terminal pending.
     void BoutonDroit(int Button);
-    // The pause after the answer to terminal T (0: a danger): its banners and text go after it.
-    void PauseClic(int T = 0);
     // After every score: the question number on its panel.
     void SuivreQuestion();
     void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;

@@ -137,7 +137,7 @@ TEST_F(CablageTest, ATerminalHeldByNameWiresOnePositionThroughEitherAlternative)
     EXPECT_NE(p->Picture1->Point(375, 1500), p->bleu);
 }
 
-TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndAnyTerminalClickedMeanwhileIsDropped) {
+TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndATerminalTakenMeanwhileIsKept) {
     clic("ImgA");
     clic("ImgB");
     sounds.clear();
@@ -145,7 +145,7 @@ TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndAnyTerminalClickedMeanwhileIs
     QString pendant;
     at(1000, [&] {
         sourire = visage(14);
-        clic("ImgD");  // becomes pending during the pauses
+        clic("ImgD");  // taken during the pauses: no step of the answer lets it go
         pendant = enAttente();
     });
     at(3000, [&] { attente = visage(19); });
@@ -157,12 +157,14 @@ TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndAnyTerminalClickedMeanwhileIs
     EXPECT_TRUE(sourire);
     EXPECT_TRUE(attente);
     EXPECT_EQ(pendant, QStringLiteral("ImgD"));
-    EXPECT_EQ(enAttente(), QString());
+    EXPECT_EQ(enAttente(), QStringLiteral("ImgD"));
+    EXPECT_EQ(p->MousePointer(), 99);
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);
     EXPECT_EQ(Vrok().QuestionEnCours, 1);
     EXPECT_NE(p->Picture1->Point(375, 1500), p->bleu);
 
     // Closing the frame during its pause ends it within a beat, the window left as it is.
+    p->cablage->Annuler();
     at(500, [] { Vrok().Arret = true; });
     clic("ImgC");
     clic("ImgA");
@@ -412,16 +414,14 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
     EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Déjà fait"));
     EXPECT_EQ(sounds, QStringList{"Reflechir.wav"});
     EXPECT_TRUE(visage(14));
-    clic("ImgD");  // taken meanwhile, and let go when the answer ends
+    clic("ImgD");  // taken meanwhile: kept when the answer ends
     advance(1990);
     EXPECT_TRUE(visage(14));
     advance(20);
     EXPECT_TRUE(visage(19));
     EXPECT_EQ(enAttente(), QStringLiteral("ImgD"));
-    advance(2980);
+    advance(3000);
     EXPECT_EQ(enAttente(), QStringLiteral("ImgD"));
-    advance(20);
-    EXPECT_EQ(enAttente(), QString());
     EXPECT_FALSE(p->cablage->enCours());
 }
 
