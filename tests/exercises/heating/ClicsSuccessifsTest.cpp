@@ -152,7 +152,9 @@ TEST_F(ClicsSuccessifsTest, EachAnswerEndsTheOneBeforeWholeAndKeepsATerminalTake
                         EXPECT_EQ(f.cablage().enAttente(), 14);
                         EXPECT_EQ(f.MousePointer(), 99);
                         EXPECT_FALSE(f.Image2->Visible() && f.Image3->Visible());
-                        if (plat::IsLoaded<CX_Danger>() && ms >= 1200) EXPECT_EQ(texte(), kDanger);
+                        if (plat::IsLoaded<CX_Danger>() && ms >= 1200) {
+                            EXPECT_EQ(texte(), kDanger);
+                        }
                     }
                 } else {
                     for (const Vu& v : kVus[apres]) {
@@ -163,7 +165,9 @@ TEST_F(ClicsSuccessifsTest, EachAnswerEndsTheOneBeforeWholeAndKeepsATerminalTake
                         EXPECT_EQ(plat::IsLoaded<CX_Danger>(), v.image);
                         EXPECT_EQ(texte(), v.texte);
                         // A conductor in hand when the danger came goes once its text shows.
-                        if (apres != Danger || v.ms >= 1200) EXPECT_EQ(f.cablage().enAttente(), 0);
+                        if (apres != Danger || v.ms >= 1200) {
+                            EXPECT_EQ(f.cablage().enAttente(), 0);
+                        }
                     }
                 }
                 attendreFin();
