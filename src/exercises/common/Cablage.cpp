@@ -240,25 +240,18 @@ const char* NomEvenement(Evenement e) {
     return kNoms[static_cast<size_t>(e)];
 }
 
-Evenements Reponses::donnees() const {
-    Evenements e = 0;
-    for (int i = 0; i < kNombreEvenements; ++i)
-        if (entrees[static_cast<size_t>(i)]) e |= Bit(static_cast<Evenement>(i));
-    return e;
-}
-
-void CablageBornes::Repondre(Reponses r) {
-    repondus_ = r.donnees();
-    const auto sans = [&r](Evenement e) { return [f = r[e]] { f(0); }; };
-    if (r[E::ConducteurPose]) connect(this, &CablageBornes::conducteurPose, this, r[E::ConducteurPose]);
-    if (r[E::PaireRefusee]) connect(this, &CablageBornes::paireRefusee, this, sans(E::PaireRefusee));
-    if (r[E::CourtCircuit]) connect(this, &CablageBornes::courtCircuit, this, sans(E::CourtCircuit));
-    if (r[E::TerreNeutre]) connect(this, &CablageBornes::terreNeutre, this, sans(E::TerreNeutre));
-    if (r[E::PageErreur]) connect(this, &CablageBornes::pageErreur, this, r[E::PageErreur]);
-    if (r[E::Erreur]) connect(this, &CablageBornes::erreur, this, sans(E::Erreur));
-    if (r[E::DejaFait]) connect(this, &CablageBornes::dejaFait, this, sans(E::DejaFait));
-    if (r[E::Danger]) connect(this, &CablageBornes::danger, this, r[E::Danger]);
-    if (r[E::Annule]) connect(this, &CablageBornes::annule, this, sans(E::Annule));
+void CablageBornes::Repondre(Repondeur r) {
+    const auto avec = [r](Evenement e) { return [r, e](int n) { r(e, n); }; };
+    const auto sans = [r](Evenement e) { return [r, e] { r(e, 0); }; };
+    connect(this, &CablageBornes::conducteurPose, this, avec(E::ConducteurPose));
+    connect(this, &CablageBornes::paireRefusee, this, sans(E::PaireRefusee));
+    connect(this, &CablageBornes::courtCircuit, this, sans(E::CourtCircuit));
+    connect(this, &CablageBornes::terreNeutre, this, sans(E::TerreNeutre));
+    connect(this, &CablageBornes::pageErreur, this, avec(E::PageErreur));
+    connect(this, &CablageBornes::erreur, this, sans(E::Erreur));
+    connect(this, &CablageBornes::dejaFait, this, sans(E::DejaFait));
+    connect(this, &CablageBornes::danger, this, avec(E::Danger));
+    connect(this, &CablageBornes::annule, this, sans(E::Annule));
 }
 
 Evenements CablageBornes::Possibles() const {
@@ -691,20 +684,25 @@ void CompterManque(PointsAction& p, Famille famille, Bareme bareme) {
     CompterPoints(famille, p.enJeu, p.gagnes);
 }
 
-Reponses ReponsesUsuelles(CablageBornes& c, PointsAction& points, Famille famille, Bareme bareme) {
-    PointsAction* p = &points;
-    Reponses r;
-    r[E::ConducteurPose] = [p, famille, bareme](int) { CompterFil(*p, famille, bareme); };
-    for (const Evenement e : kManques) r[e] = [p, famille, bareme](int) { CompterManque(*p, famille, bareme); };
-    if (bareme.courtCircuitSurQuestion)
-        r[E::CourtCircuit] = [p](int) {
-            p->gagnes = 0;
-            NoterQuestion(p->enJeu, p->gagnes);
-        };
-    r[E::DejaFait] = [&c](int) { c.DejaFait(); };
-    r[E::Danger] = [&c](int) { c.BorneSousTension(); };
-    r[E::Annule] = kRien;
-    return r;
+void RepondreUsuel(CablageBornes& c, PointsAction& p, Famille famille, Bareme bareme, Evenement e) {
+    switch (e) {
+        case E::ConducteurPose: CompterFil(p, famille, bareme); return;
+        case E::CourtCircuit:
+            if (bareme.courtCircuitSurQuestion) {
+                p.gagnes = 0;
+                NoterQuestion(p.enJeu, p.gagnes);
+                return;
+            }
+            CompterManque(p, famille, bareme);
+            return;
+        case E::PaireRefusee:
+        case E::TerreNeutre:
+        case E::PageErreur:
+        case E::Erreur: CompterManque(p, famille, bareme); return;
+        case E::DejaFait: c.DejaFait(); return;
+        case E::Danger: c.BorneSousTension(); return;
+        case E::Annule: return;
+    }
 }
 
 void SonImmediat(const char* fichier) { SonDirect(QString::fromLatin1(fichier)); }

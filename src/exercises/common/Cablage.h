@@ -17,9 +17,9 @@
 // The board shows its answers (faces, messages, sounds, the short-circuit picture, with
 // the delays and pauses of its StyleRetours) and reports what happened as signals, at the
 // moment the outcome counts. What the window does with each outcome (its scoring, its
-// question number, the danger, "already done") is one table of answers given to the board
-// in one place (Repondre); the board names any outcome it can report that the table
-// leaves unanswered (NonRepondus). The window's timer
+// question number, the danger, "already done") is one switch over the outcomes, with no
+// default, given to the board in one place (Repondre), so that the compiler names any
+// outcome left unanswered. The window's timer
 // counts the delays down. A click handler never waits: what an answer does after a pause
 // is one of the board's timed steps, run by the clock once the pause is over; clicks are
 // taken meanwhile, as ever. Closing the frame (Arret) or the window, or Reinitialiser,
@@ -27,9 +27,7 @@
 //
 //   CablageBornes c({.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
 //                    .bandeau = Image9}, kBornes, kConducteurs, kPaires, {&CouleurTerre, ...});
-//   Reponses r = ReponsesUsuelles(c, points(), Famille::SimpleAllumage);
-//   r[Evenement::DejaFait] = [this](int) { ... };  // or kRien: nothing to do, on purpose
-//   c.Repondre(std::move(r));
+//   c.Repondre([this](Evenement e, int n) { switch (e) { ... } });  // every outcome, no default
 //   Image1->MouseDown = [this](int, int, float, float) { c.ClicBorne(1); };
 #include <QColor>
 #include <QCursor>
@@ -182,28 +180,13 @@ enum class Evenement : uint8_t {
 inline constexpr int kNombreEvenements = 9;
 using Evenements = uint16_t;  // bit e: Evenement e
 constexpr Evenements Bit(Evenement e) { return static_cast<Evenements>(1u << static_cast<int>(e)); }
-// The outcomes that are misses of the trainee.
-inline constexpr Evenement kManques[] = {Evenement::PaireRefusee, Evenement::CourtCircuit, Evenement::TerreNeutre,
-                                         Evenement::PageErreur, Evenement::Erreur};
 // The signal's name, as a check names an outcome left unanswered.
 const char* NomEvenement(Evenement e);
 
-// What a window does with one outcome of its board, given its number: the conductor laid,
-// the page, the terminal touched live; 0 for the others.
-using Reponse = std::function<void(int n)>;
-// Nothing to do with an outcome, said on purpose: it is answered all the same.
-inline const Reponse kRien = [](int) {};
-
-// What a window does with every outcome of its board, one entry each, given to the board in
-// one place (Repondre), as its tables are. An entry left empty is an outcome unanswered,
-// which the board's checks name (NonRepondus).
-struct Reponses {
-    std::array<Reponse, kNombreEvenements> entrees{};
-    Reponse& operator[](Evenement e) { return entrees[static_cast<size_t>(e)]; }
-    const Reponse& operator[](Evenement e) const { return entrees[static_cast<size_t>(e)]; }
-    // The outcomes given an entry.
-    Evenements donnees() const;
-};
+// What a window does with each outcome of its board, given its number (the conductor laid,
+// the page, the terminal touched live; 0 for the others): one switch over the outcomes with
+// no default, so that an outcome a board gains does not build unanswered.
+using Repondeur = std::function<void(Evenement e, int n)>;
 
 // How a board plays its answers' sounds: as the lessons play them (the default), or at
 // once, heard even while the frame closes (SonImmediat).
@@ -335,14 +318,12 @@ public:
     void setPoses(uint32_t poses) { poses_ = poses; }
 
     // ---- what the window does with the outcomes
-    // The window's answers, given once: each entry answers its signal.
-    void Repondre(Reponses reponses);
+    // The window's answer to every outcome, given once.
+    void Repondre(Repondeur repondeur);
     // The outcomes this board can report, over every pair of terminals and every state:
     // what its tables and judge answer (both ways of a conditional answer), the answers its
     // rules may give a conductor, the live terminal answered at once, the click beside.
     Evenements Possibles() const;
-    // Those of them the window's answers leave without an entry (0 once it answers all).
-    Evenements NonRepondus() const { return static_cast<Evenements>(Possibles() & ~repondus_); }
 
     // ---- the drawing
     // Conductor k along its route, from the anchors the last clicks stored.
@@ -407,7 +388,7 @@ public:
 
 signals:
     // What happened, reported when it counts (once its sound is heard). The window's answers
-    // (Repondre; ReponsesUsuelles gives the usual scores) take each.
+    // (Repondre; RepondreUsuel gives the usual scores) take each.
     void conducteurPose(int k);  // conductor k laid and drawn
     void paireRefusee();         // a pair, or the conductor it names, refused: a miss
     void courtCircuit();         // a short circuit, its explosion heard: a miss
@@ -482,7 +463,6 @@ private:
     // On a board described by its tables: they, as given (a conditional answer unresolved).
     std::span<const Issue> paires_;
     std::span<const Conducteur> conducteurs_;
-    Evenements repondus_ = 0;  // the outcomes the window answers (Repondre)
     std::span<const PageErreur> pages_;
     std::vector<plat::Control*> zones_;
     std::array<QPointF, 4> ancres_{};
@@ -504,12 +484,12 @@ struct Bareme {
     bool courtCircuitSurQuestion = false;
 };
 
-// The usual answers to a board's outcomes, scored on `points` as `bareme` says: a laid
+// The usual answer to outcome e of a board, scored on `points` as `bareme` says: a laid
 // conductor wins the stake and then counts the question on (CompterFil); a refused pair,
 // a short circuit, the earth-neutral warning, an explanation page and a wrong pair are
 // misses (CompterManque); "already done" is the board's DejaFait, a live terminal its
 // BorneSousTension; the click beside the terminals asks nothing more.
-Reponses ReponsesUsuelles(CablageBornes& c, PointsAction& points, shell::Famille famille, Bareme bareme = {});
+void RepondreUsuel(CablageBornes& c, PointsAction& points, shell::Famille famille, Bareme bareme, Evenement e);
 void CompterFil(PointsAction& points, shell::Famille famille, Bareme bareme = {});
 void CompterManque(PointsAction& points, shell::Famille famille, Bareme bareme = {});
 

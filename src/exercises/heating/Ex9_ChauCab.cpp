@@ -93,29 +93,31 @@ void Ex9_ChauCab::creerCablage() {
     c.style.dangerDelaiMessageMs = std::nullopt;
     c.style.finClicMs = kPauseClicMs;
     c.style.dejaFaitGardeSur = kBorneGardeDejaFait;
-    // The board answers by banners: a conductor laid again shows "Dejà fait", a wrong pair
-    // "ERREUR" (the board's Erreur); every miss is scored as the family's other boards score
-    // it, and each score followed on the question panel.
-    exercises::Reponses r = exercises::ReponsesUsuelles(c, points(), shell::Famille::Chauffage);
-    r[Evenement::ConducteurPose] = [this, compter = r[Evenement::ConducteurPose]](int k) {
-        for (size_t j = 0; j < FilFait.size(); ++j) FilFait[j] = cablage_->pose(static_cast<int>(j));
-        compter(k);
-        SuivreQuestion();
-    };
-    for (const Evenement e : kManques)
-        r[e] = [this, manque = r[e]](int n) {
-            manque(n);
-            SuivreQuestion();
-        };
-    r[Evenement::DejaFait] = [this](int) { cablage_->DejaFaitBandeau(); };
-    // A terminal the supply feeds is never worked on, with or without a conductor in hand:
-    // the danger, nothing left in hand, nothing scored; the pause once the picture has gone.
-    // A terminal taken in hand since is kept.
-    r[Evenement::Danger] = [this](int) { cablage_->DangerSousTension(); };
-    c.Repondre(std::move(r));
+    c.Repondre([this](Evenement e, int n) { Cablage_Reponse(e, n); });
     // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds is
     // a danger, whatever is in hand.
     cablage_->sousTension = [this](int T) { return BorneAlimentee(T, FilFait); };
+}
+
+// The board answers by banners: a conductor laid again shows "Dejà fait", a wrong pair
+// "ERREUR" (the board's Erreur); every miss is scored as the family's other boards score
+// it, and each score followed on the question panel.
+void Ex9_ChauCab::Cablage_Reponse(Evenement e, int) {
+    switch (e) {
+        case Evenement::ConducteurPose:
+            for (size_t j = 0; j < FilFait.size(); ++j) FilFait[j] = cablage_->pose(static_cast<int>(j));
+            break;
+        case Evenement::DejaFait: cablage_->DejaFaitBandeau(); return;
+        // A terminal the supply feeds is never worked on, with or without a conductor in
+        // hand: the danger, nothing scored; the pause once the picture has gone. A terminal
+        // taken in hand since is kept.
+        case Evenement::Danger: cablage_->DangerSousTension(); return;
+        case Evenement::Annule: return;
+        case Evenement::PaireRefusee: case Evenement::CourtCircuit: case Evenement::TerreNeutre:
+        case Evenement::PageErreur: case Evenement::Erreur: break;
+    }
+    RepondreUsuel(*cablage_, points(), shell::Famille::Chauffage, {}, e);
+    SuivreQuestion();
 }
 
 bool Ex9_ChauCab::Complet() const { return std::all_of(FilFait.begin(), FilFait.end(), [](bool f) { return f; }); }

@@ -61,6 +61,8 @@ public:
 
 private:
     void creerCablage();  // the wiring board and the window's answers to it
+    // The board's outcome e (n: the conductor, page or terminal), every one answered.
+    void Cablage_Reponse(exercises::Evenement e, int n);
     bool Activable() const override;
     // Once per opening, before the instructions: each conductor's stake, the conductors' colours.
     void PreparerLecon() override;

@@ -111,6 +111,8 @@ protected:
 
 private:
     void creerCablage();  // the wiring board of this drawing, on the tables of Planche.h
+    // The board's outcome e (n: the conductor, page or terminal), every one answered.
+    void Cablage_Reponse(exercises::Evenement e, int n);
     void DefinirLecon();  // the lesson and its own steps
     void Queue();
     void MontrerSpot();

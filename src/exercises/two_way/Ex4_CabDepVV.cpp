@@ -204,15 +204,21 @@ void Ex4_CabDepVV::CreerPlanche() {
     c.regle = {.refuse = [this](int k) { return modele.FilRefuse(k); },
                .peutRefuser = [](int k) { return PeutEtreRefuse(k); },
                .page = kPageRegle};
-    // The usual answers, a miss with nothing at stake recording nothing (so that the question
-    // it falls under can still be scored when something is staked on it); the installation's
-    // conductors are those the board has laid, in its order.
-    exercises::Reponses r = exercises::ReponsesUsuelles(c, points(), Famille::VaEtVient, {.manqueSansMiseIgnore = true});
-    r[exercises::Evenement::ConducteurPose] = [this, compter = r[exercises::Evenement::ConducteurPose]](int k) {
-        modele.Relier(static_cast<Poses>(cablage_->poses()));
-        compter(k);
-    };
-    c.Repondre(std::move(r));
+    c.Repondre([this](exercises::Evenement e, int n) { Cablage_Reponse(e, n); });
+}
+
+// The usual answers, a miss with nothing at stake recording nothing (so that the question
+// it falls under can still be scored when something is staked on it); the installation's
+// conductors are those the board has laid, in its order.
+void Ex4_CabDepVV::Cablage_Reponse(exercises::Evenement e, int) {
+    using exercises::Evenement;
+    switch (e) {
+        case Evenement::ConducteurPose: modele.Relier(static_cast<Poses>(cablage_->poses())); break;
+        case Evenement::PaireRefusee: case Evenement::CourtCircuit: case Evenement::TerreNeutre:
+        case Evenement::PageErreur: case Evenement::Erreur: case Evenement::DejaFait: case Evenement::Danger:
+        case Evenement::Annule: break;
+    }
+    exercises::RepondreUsuel(*cablage_, points(), Famille::VaEtVient, {.manqueSansMiseIgnore = true}, e);
 }
 
 Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {

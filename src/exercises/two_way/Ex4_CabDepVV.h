@@ -150,6 +150,8 @@ public:
     enum Test : int { kAucun, kValide };
 
 private:
+    // The board's outcome e (n: the conductor, page or terminal), every one answered.
+    void Cablage_Reponse(exercises::Evenement e, int n);
     // The constructor's parts, in the order the controls are created.
     void CreerCadre();
     void CreerMenus();

@@ -80,7 +80,9 @@ public:
         return {.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9};
     }
     // The board's outcomes scored on this window's points, as the two-way wiring's.
-    void brancher() { cablage->Repondre(ReponsesUsuelles(*cablage, points, Famille::VaEtVient)); }
+    void brancher() {
+        cablage->Repondre([this](Evenement e, int) { RepondreUsuel(*cablage, points, Famille::VaEtVient, {}, e); });
+    }
     QColor rouge{128, 0, 0}, bleu{0, 0, 255};
     PointsAction points;
     std::unique_ptr<CablageBornes> cablage;
@@ -720,30 +722,11 @@ TEST_F(CablageTest, TheOutcomesABoardCanReportAreReadFromItsTablesItsRulesAndIts
         SCOPED_TRACE(c.nom);
         p->cablage = c.faire();
         EXPECT_EQ(p->cablage->Possibles(), c.attendus);
-        EXPECT_EQ(p->cablage->NonRepondus(), c.attendus);
-        p->cablage.reset();
-    }
-
-    // The usual answers answer every outcome; an entry taken out is named, one said to do
-    // nothing is an answer.
-    for (const Evenement e : {E::PaireRefusee, E::DejaFait, E::Annule}) {
-        SCOPED_TRACE(NomEvenement(e));
-        p->cablage = cas[0].faire();
-        Reponses r = ReponsesUsuelles(*p->cablage, p->points, Famille::VaEtVient);
-        EXPECT_EQ(r.donnees(), (1u << kNombreEvenements) - 1);
-        r[e] = nullptr;
-        p->cablage->Repondre(r);
-        EXPECT_EQ(p->cablage->NonRepondus(), Bit(e));
-        p->cablage.reset();
-        p->cablage = cas[0].faire();
-        r[e] = kRien;
-        p->cablage->Repondre(r);
-        EXPECT_EQ(p->cablage->NonRepondus(), 0);
         p->cablage.reset();
     }
 }
 
-// Each entry of the window's answers takes its outcome, with its number.
+// The window's answer takes each outcome, with its number.
 TEST_F(CablageTest, EachAnswerTakesItsOutcomeWithItsNumber) {
     p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
                                                  std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
@@ -751,12 +734,7 @@ TEST_F(CablageTest, EachAnswerTakesItsOutcomeWithItsNumber) {
     b.sousTension = [](int T) { return T == 4 && Vrok().QuestionEnCours == 99; };
     b.dangerImmediat = true;
     QStringList vu;
-    Reponses r;
-    for (int i = 0; i < kNombreEvenements; ++i) {
-        const char* nom = NomEvenement(static_cast<Evenement>(i));
-        r.entrees[static_cast<size_t>(i)] = [&vu, nom](int n) { vu.append(QStringLiteral("%1(%2)").arg(nom).arg(n)); };
-    }
-    b.Repondre(std::move(r));
+    b.Repondre([&vu](Evenement e, int n) { vu.append(QStringLiteral("%1(%2)").arg(NomEvenement(e)).arg(n)); });
     for (const char* nom : {"ImgA", "ImgB", "ImgB", "ImgC", "ImgD", "ImgB", "ImgC", "ImgD", "ImgD", "ImgA", "ImgC", "ImgA"})
         clic(nom);
     b.Annuler();
