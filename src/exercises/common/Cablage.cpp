@@ -108,10 +108,26 @@ CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span
         return Dessin{c.depart,         c.arrivee,         c.route, *couleurs[c.couleur], c.decalageDepart,
                       c.decalageArrivee, c.couleur == couleurTerre};
     };
+    verifierFenetre();
+}
+
+void CablageBornes::verifierFenetre() const {
+    const auto exiger = [](const void* controle, const char* role) {
+        if (!controle) throw ControleManquant(role);
+    };
+    exiger(f_.dessin, "the drawing");
+    exiger(f_.message, "the message line");
+    const Evenements e = Possibles();
+    // The refusal, the short circuit and the earth-neutral warning paint the guide's face;
+    // "already done" paints it too unless the window shows its banner.
+    if (e & (Bit(E::PaireRefusee) | Bit(E::CourtCircuit) | Bit(E::TerreNeutre))) exiger(f_.visage, "the face");
+    if ((e & Bit(E::DejaFait)) && !f_.dejaFait) exiger(f_.visage, "the face");
+    if (e & (Bit(E::CourtCircuit) | Bit(E::Erreur))) exiger(f_.bandeau, "the banner");
 }
 
 CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages)
     : f_(f), bornes_(bornes), juge_(std::move(juge)), pages_(pages) {
+    if (!f_.form) throw ControleManquant("the window");
     // The zones lie where the table places them; the anchors are read from them.
     for (const Borne& b : bornes_) {
         plat::Control* z = plat::FindControl(f_.form, QString::fromLatin1(b.nom));
@@ -119,6 +135,8 @@ CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge
         zones_.push_back(z);
     }
     f_.form->setMouseIcon(PointeurBorne());
+    // A board described by its tables is checked once they are read.
+    if (juge_.issue) verifierFenetre();
 }
 
 CablageBornes::~CablageBornes() {

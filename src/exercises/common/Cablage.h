@@ -40,6 +40,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "exercises/common/Guide.h"
@@ -252,6 +253,10 @@ public:
                            // anchor and joins nothing
     };
 
+    // The controls are checked as the board is made: a window, a drawing and a message
+    // line always; the face and the banners that the answers its tables can give show
+    // (ControleManquant names the first one missing).
+    //
     // The tables are kept by reference (static data of the window); `couleurs` are the
     // window's conductor colours, by index. The judge reads them: the pair table,
     // conditions resolved on the conductors laid; a conductor blocked by one laid answers
@@ -402,6 +407,8 @@ signals:
 
 private:
     const Borne* borne(int numero) const;
+    // The controls the answers of this board's tables show are there (ControleManquant).
+    void verifierFenetre() const;
     QPointF ancreDessinee(const Borne& b) const;
     void tracer(const Dessin& d, QPointF depart, QPointF arrivee);
     void changerMode(Mode m, int T = 0);
@@ -482,6 +489,11 @@ struct Bareme {
     bool manqueSansMiseIgnore = false;
     // A short circuit is noted on the question alone, out of the family's totals.
     bool courtCircuitSurQuestion = false;
+};
+
+// A board made without a control that its answers show: the control's role.
+struct ControleManquant : std::logic_error {
+    using std::logic_error::logic_error;
 };
 
 // The usual answer to outcome e of a board, scored on `points` as `bareme` says: a laid

@@ -726,6 +726,60 @@ TEST_F(CablageTest, TheOutcomesABoardCanReportAreReadFromItsTablesItsRulesAndIts
     }
 }
 
+// A board is made only with the controls its answers show: one missing is named at once,
+// not met when an answer first needs it.
+TEST_F(CablageTest, ABoardIsNotMadeWithoutAControlItsAnswersShow) {
+    // A board of banners: one conductor, laid once ("already done" then), and terminal D of
+    // no conductor (a wrong pair): no refusal, short circuit nor earth-neutral warning.
+    static constexpr Conducteur kUnSeul[] = {{1, 2, 0, kAB, 0b1, 0b1, SiBloque::DejaFait}};
+    static constexpr Issue kUnePaire[] = {Sel, {Issue::Fil, 0}, Sel, Sel, {Issue::Fil, 0}, Sel, Sel, Sel,
+                                          Sel, Sel,             Sel, Sel, Sel,             Sel, Sel, Sel};
+    static constexpr Borne kSansAncre[] = {kBornes[0], kBornes[1], kBornes[2], {4, "ImgD", 300, 3000, 150, 150, -1, 75, 75}};
+    plat::Image* bandeauDejaFait = new plat::Image(p->Picture1, QStringLiteral("ImageDejaFait"));
+    const std::vector<const QColor*> couleurs{&p->rouge, &p->bleu};
+    struct Cas {
+        const char* nom;
+        bool banderoles;  // the board of banners, else the full tables
+        std::function<void(CablageBornes::Fenetre&)> retirer;
+        const char* manque;  // nullptr: the board is made
+    } cas[] = {
+        {"every control", false, [](CablageBornes::Fenetre&) {}, nullptr},
+        {"no face, with refusals", false, [](CablageBornes::Fenetre& f) { f.visage = nullptr; }, "the face"},
+        {"no banner, with short circuits", false, [](CablageBornes::Fenetre& f) { f.bandeau = nullptr; }, "the banner"},
+        {"no message line", false, [](CablageBornes::Fenetre& f) { f.message = nullptr; }, "the message line"},
+        {"no drawing", false, [](CablageBornes::Fenetre& f) { f.dessin = nullptr; }, "the drawing"},
+        {"no window", false, [](CablageBornes::Fenetre& f) { f.form = nullptr; }, "the window"},
+        {"banners and no face", true,
+         [bandeauDejaFait](CablageBornes::Fenetre& f) {
+             f.visage = nullptr;
+             f.dejaFait = bandeauDejaFait;
+         },
+         nullptr},
+        {"banners, no face and no already-done banner", true, [](CablageBornes::Fenetre& f) { f.visage = nullptr; },
+         "the face"},
+        {"banners and no error banner", true,
+         [bandeauDejaFait](CablageBornes::Fenetre& f) {
+             f.bandeau = nullptr;
+             f.dejaFait = bandeauDejaFait;
+         },
+         "the banner"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p->cablage.reset();
+        CablageBornes::Fenetre f = p->fenetre();
+        c.retirer(f);
+        std::string manque;
+        try {
+            p->cablage = c.banderoles ? std::make_unique<CablageBornes>(f, kSansAncre, kUnSeul, kUnePaire, couleurs)
+                                      : std::make_unique<CablageBornes>(f, kBornes, kConducteurs, kPaires, couleurs, kPages);
+        } catch (const ControleManquant& e) {
+            manque = e.what();
+        }
+        EXPECT_EQ(manque, c.manque ? c.manque : "");
+    }
+}
+
 // The window's answer takes each outcome, with its number.
 TEST_F(CablageTest, EachAnswerTakesItsOutcomeWithItsNumber) {
     p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
