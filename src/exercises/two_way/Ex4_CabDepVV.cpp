@@ -433,7 +433,8 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
 }
 
 void Ex4_CabDepVV::TimerTacheRapide_Timer() {
-    if (Vrok().QuestionEnCours != 22) return;
+    // The voltmeters read the installation once its fault is drawn.
+    if (modele.Panne == SansPanne) return;
     const Lectures l = modele.LecturesVoltmetre();
     // A voltmeter put on the installation always shows what it reads, 220 V or 0 V: a
     // blank display would read as a meter not connected. Nothing shows where none was put.
