@@ -96,7 +96,7 @@ void Ex9_ChauCab::creerCablage() {
     c.Repondre([this](Evenement e, int n) { Cablage_Reponse(e, n); });
     // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds is
     // a danger, whatever is in hand.
-    cablage_->sousTension = [this](int T) { return BorneAlimentee(T, FilFait); };
+    cablage_->sousTension = [this](int T) { return BorneAlimentee(T, FilsPoses()); };
 }
 
 // The board answers by banners: a conductor laid again shows "Dejà fait", a wrong pair
@@ -104,9 +104,7 @@ void Ex9_ChauCab::creerCablage() {
 // it, and each score followed on the question panel.
 void Ex9_ChauCab::Cablage_Reponse(Evenement e, int) {
     switch (e) {
-        case Evenement::ConducteurPose:
-            for (size_t j = 0; j < FilFait.size(); ++j) FilFait[j] = cablage_->pose(static_cast<int>(j));
-            break;
+        case Evenement::ConducteurPose: break;
         case Evenement::DejaFait: cablage_->DejaFaitBandeau(); return;
         // A terminal the supply feeds is never worked on, with or without a conductor in
         // hand: the danger, nothing scored; the pause once the picture has gone. A terminal
@@ -120,7 +118,16 @@ void Ex9_ChauCab::Cablage_Reponse(Evenement e, int) {
     SuivreQuestion();
 }
 
-bool Ex9_ChauCab::Complet() const { return std::all_of(FilFait.begin(), FilFait.end(), [](bool f) { return f; }); }
+std::array<bool, kNbFils> Ex9_ChauCab::FilsPoses() const {
+    std::array<bool, kNbFils> poses{};
+    for (size_t k = 0; k < poses.size(); ++k) poses[k] = cablage_->pose(static_cast<int>(k));
+    return poses;
+}
+
+bool Ex9_ChauCab::Complet() const {
+    const std::array<bool, kNbFils> poses = FilsPoses();
+    return std::all_of(poses.begin(), poses.end(), [](bool f) { return f; });
+}
 
 void Ex9_ChauCab::Form_Load() {
     if (Vrok().Arret) return;
@@ -148,7 +155,6 @@ void Ex9_ChauCab::PreparerLecon() {
 
 void Ex9_ChauCab::Form_Unload(int&) {
     Timer1->setEnabled(false);
-    FilFait = {};
     cablage_->setPoses(0);
 }
 

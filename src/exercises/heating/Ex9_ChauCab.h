@@ -41,10 +41,10 @@ public:
     plat::Label* Label6;
     plat::Timer* Timer1;  // the completion test
 
-    // -- the conductors' colours and their flags (Fil11_26Fait ... Fil34_36Fait), which
-    // follow the conductors the board has laid
+    // -- the conductors' colours
     QColor CouleurNeutre, CouleurPhase, CouleurRetour, CouleurTerre, CouleurPuissance;
-    std::array<bool, kNbFils> FilFait{};
+    // The conductors the board has laid (it alone keeps them), as flags.
+    std::array<bool, kNbFils> FilsPoses() const;
     bool Complet() const;
 
     exercises::CablageBornes& cablage() { return *cablage_; }

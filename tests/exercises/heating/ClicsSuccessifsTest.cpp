@@ -95,7 +95,7 @@ TEST_F(ClicsSuccessifsTest, AClickDuringADangerKeepsItsAnswer) {
     EXPECT_EQ(f.MousePointer(), 99);
     clic(22);  // and its partner still takes the conductor
     attendreFin();
-    EXPECT_TRUE(f.FilFait[3]);
+    EXPECT_TRUE(f.cablage().pose(3));
 }
 
 // One answer on show at a time: every pair (earlier answer, later answer), the later one
