@@ -45,10 +45,7 @@ Ex2_SimAll::Ex2_SimAll() {
     setMdiChild(true);
     setBorderStyle(0);
 
-    Picture1 = addControl<plat::PictureBox>("Picture1");
-    Picture1->setBorderStyle(0);
-    Picture1->setBackColor(kFondDessin);
-    Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
+    Picture1 = CreerDessin(kFondDessin, [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); });
 
     Picture2 = CreerFaceGuide();
 
