@@ -205,20 +205,21 @@ void Ex4_CabDepVV::CreerPlanche() {
                .peutRefuser = [](int k) { return PeutEtreRefuse(k); },
                .page = kPageRegle};
     c.Repondre([this](exercises::Evenement e, int n) { Cablage_Reponse(e, n); });
+    // The installation reads its conductors from the board.
+    modele.poses = [this] { return static_cast<Poses>(cablage_->poses()); };
 }
 
 // The usual answers, a miss with nothing at stake recording nothing (so that the question
-// it falls under can still be scored when something is staked on it); the installation's
-// conductors are those the board has laid, in its order.
+// it falls under can still be scored when something is staked on it).
 void Ex4_CabDepVV::Cablage_Reponse(exercises::Evenement e, int) {
     using exercises::Evenement;
     switch (e) {
-        case Evenement::ConducteurPose: modele.Relier(static_cast<Poses>(cablage_->poses())); break;
-        case Evenement::PaireRefusee: case Evenement::CourtCircuit: case Evenement::TerreNeutre:
-        case Evenement::PageErreur: case Evenement::Erreur: case Evenement::DejaFait: case Evenement::Danger:
-        case Evenement::Annule: break;
+        case Evenement::ConducteurPose: case Evenement::PaireRefusee: case Evenement::CourtCircuit:
+        case Evenement::TerreNeutre: case Evenement::PageErreur: case Evenement::Erreur:
+        case Evenement::DejaFait: case Evenement::Danger: case Evenement::Annule:
+            exercises::RepondreUsuel(*cablage_, points(), Famille::VaEtVient, {.manqueSansMiseIgnore = true}, e);
+            return;
     }
-    exercises::RepondreUsuel(*cablage_, points(), Famille::VaEtVient, {.manqueSansMiseIgnore = true}, e);
 }
 
 Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
