@@ -192,23 +192,19 @@ void Ex2_SimAll::creerCablage() {
     // to the phase are live: touching one is held for the script's danger watch.
     c.sousTension = [this](int T) { return modele.BorneSousTension(T); };
     c.Repondre([this](Evenement e, int n) { Cablage_Reponse(e, n); });
+    // The installation reads its conductors from the board, in its order (FilPlanche).
+    modele.poses = [this] { return cablage_->poses(); };
 }
 
-// The usual answers; the installation's conductors are those the board has laid, in its
-// order (FilPlanche), before the conductor is scored.
+// Every outcome as usual.
 void Ex2_SimAll::Cablage_Reponse(Evenement e, int) {
     switch (e) {
-        case Evenement::ConducteurPose:
-            modele.Fil1_6 = cablage_->pose(F1_6), modele.Fil3_8 = cablage_->pose(F3_8);
-            modele.Fil2_4 = cablage_->pose(F2_4), modele.Fil2_5 = cablage_->pose(F2_5);
-            modele.Fil4_7 = cablage_->pose(F4_7), modele.Fil5_7 = cablage_->pose(F5_7);
-            break;
-        // The misses, "already done", the live terminal and the click beside: as usual.
-        case Evenement::PaireRefusee: case Evenement::CourtCircuit: case Evenement::TerreNeutre:
-        case Evenement::PageErreur: case Evenement::Erreur: case Evenement::DejaFait:
-        case Evenement::Danger: case Evenement::Annule: break;
+        case Evenement::ConducteurPose: case Evenement::PaireRefusee: case Evenement::CourtCircuit:
+        case Evenement::TerreNeutre: case Evenement::PageErreur: case Evenement::Erreur:
+        case Evenement::DejaFait: case Evenement::Danger: case Evenement::Annule:
+            RepondreUsuel(*cablage_, points(), Famille::SimpleAllumage, {}, e);
+            return;
     }
-    RepondreUsuel(*cablage_, points(), Famille::SimpleAllumage, {}, e);
 }
 
 void Ex2_SimAll::BorneMouseDown(int T, int Button) {
