@@ -167,6 +167,71 @@ TEST_F(Ex4Test, AConductorLaidAgainIsAlreadyDone) {
     }
 }
 
+// One answer on show at a time: every pair (earlier answer, later answer), the later one
+// 0.3 s and 1.5 s after. From the later click on, the short-circuit picture, the danger
+// picture and the message line show only what the later answer shows; a terminal taken
+// during an answer stays in hand with its pointer.
+TEST_F(Ex4Test, EachAnswerEndsTheOneBeforeWholeAndKeepsATerminalTaken) {
+    Ex4_CabDepVV& w = planche();
+    enum Genre { Refus, Court, Page, Deja, Danger, Prise };
+    const char* const kGenres[] = {"a refusal", "a short circuit", "a page", "already done", "a danger",
+                                   "a terminal taken"};
+    // The clicks of each answer, the power off (a danger: the power back for its click).
+    const std::vector<int> kClics[] = {{VVg_C, VVg_Ng}, {BD_N, BD_P}, {VVg_Ng, BD_P}, {BD_N, Sp_N}, {BD_T}, {VVd_Nd}};
+    const QString kTextes[] = {TexteLangue(163), TexteLangue(160), TexteLangue(161), TexteLangue(221),
+                               TexteLangue(170)};
+    // The answer's text on the message line, "" when it shows none of them.
+    const auto texte = [&w, &kTextes]() -> QString {
+        const QString t = w.Label1->Caption();
+        for (const QString& r : kTextes)
+            if (w.Label1->Visible() && t == r) return t;
+        return {};
+    };
+    const auto repondre = [&](Genre g) {
+        if (g == Danger) click(QStringLiteral("ImgDG"));  // the power back
+        for (int T : kClics[g]) click(QString::fromLatin1(kNoms[T - 1]));
+        if (g == Danger) click(QStringLiteral("ImgDG"));  // and off again, nothing touched
+    };
+    paire(BD_N, Sp_N);  // laid once: the pair again is already done
+    for (const Genre avant : {Refus, Court, Page, Deja, Danger, Prise})
+        for (const Genre apres : {Refus, Court, Page, Deja, Danger, Prise})
+            for (uint32_t ecart : {300u, 1500u}) {
+                // With a terminal in hand the later clicks make other pairs; a second take
+                // of the same terminal lets it go.
+                if ((avant == Prise && apres != Danger) || (apres == Prise && avant == Prise)) continue;
+                SCOPED_TRACE(testing::Message() << kGenres[avant] << ", then " << kGenres[apres] << " " << ecart
+                                                << " ms later");
+                repondre(avant);
+                advance(ecart);
+                // A refusal keeps its first terminal pending through its pause: the right
+                // button lets it go, as the trainee would, before the later answer.
+                if (avant == Refus) w.cablage().Annuler();
+                const uint32_t debut = plat::GetTickCount();
+                repondre(apres);
+                for (uint32_t ms : {200u, 1200u, 5500u}) {
+                    advance(ms - std::min(ms, plat::TicksSince(debut)));
+                    SCOPED_TRACE(ms);
+                    if (apres == Prise) {
+                        EXPECT_EQ(w.cablage().nomEnAttente(), QString::fromLatin1(kNoms[VVd_Nd - 1]));
+                        EXPECT_EQ(w.MousePointer(), 99);
+                        continue;
+                    }
+                    if (ms > 1200) continue;  // the later answer's own countdowns
+                    EXPECT_EQ(w.ImgCourtCircuit->Visible(), apres == Court);
+                    EXPECT_EQ(plat::IsLoaded<CX_Danger>(), apres == Danger);
+                    const QString attendu = apres == Refus  ? kTextes[0]
+                                            : apres == Court  ? kTextes[2]
+                                            : apres == Deja   ? kTextes[3]
+                                            : apres == Danger ? (ms >= 1200 ? kTextes[4] : QString())
+                                                              : QString();
+                    EXPECT_EQ(texte(), attendu);
+                }
+                finRetour();
+                plat::UnloadIfLoaded<CX_Info>();
+                w.cablage().Annuler();
+            }
+}
+
 // A point on each conductor's route (twips), by conductor.
 // Where two conductors that are never laid together share a stretch (the phase leaving the
 // box, a traveller leaving its terminal), each one's point lies on a stretch of its own.
