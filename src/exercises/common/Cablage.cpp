@@ -431,12 +431,18 @@ void CablageBornes::finirReponse() {
     if (m.dejaFait && f_.dejaFait) f_.dejaFait->setVisible(false);
     if (m.danger) finDanger();
     if (m.minuterie && f_.minuterie) f_.minuterie->setEnabled(true);
-    // Its message, unless the window has put its own text on the line since.
+    // Its message goes as its countdown would end it, unless the window has put its own
+    // text on the line since; a countdown that has run out is done with: the next answer
+    // sets its own, and no earlier one hides what it shows.
     if (message_ != 0 && message_ == reponse_ && f_.message->Caption() == texteMessage_) {
-        f_.message->setVisible(false);
+        if (f_.finMessage)
+            f_.finMessage();
+        else
+            f_.message->setVisible(false);
         message_ = 0;
         if (DelaiMessageMs && *DelaiMessageMs > 0) DelaiMessageMs = kTenu;
     }
+    if (DelaiMessageMs == 0) DelaiMessageMs = kTenu;
     // A live terminal held for the danger watch joins nothing once its answer is over.
     if (mode_ == Mode::BorneSousTension) lacher();
 }

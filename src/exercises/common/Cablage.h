@@ -243,6 +243,9 @@ public:
         plat::Timer* minuterie = nullptr;
         // On a board of banners: the "already done" banner (DejaFaitBandeau).
         plat::Image* dejaFait = nullptr;
+        // What the message line shows once an answer's message is over, as the window's
+        // countdown ends it too (empty: the line is hidden).
+        std::function<void()> finMessage = {};
     };
 
     // What the board holds in hand, changed in one place (changerMode).

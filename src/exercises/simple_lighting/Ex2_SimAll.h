@@ -115,6 +115,7 @@ private:
     void Cablage_Reponse(exercises::Evenement e, int n);
     void DefinirLecon();  // the lesson and its own steps
     void Queue();
+    void FinMessage();  // an answer's message over
     void MontrerSpot();
     void Tenir(const std::function<void()>& pas);
     // The steps no row can say (Ex2_Script.cpp), in the order the lesson meets them.

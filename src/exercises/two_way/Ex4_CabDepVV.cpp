@@ -176,7 +176,7 @@ void Ex4_CabDepVV::CreerPlanche() {
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-                               .bandeau = ImgCourtCircuit},
+                               .bandeau = ImgCourtCircuit, .finMessage = [this] { FinMessage(); }},
         BornesVV(), ConducteursVV(), PairesVV(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes, &CouleurRetour},
         PagesVV());
@@ -401,6 +401,12 @@ void Ex4_CabDepVV::AfficherLampe() {
 
 // ---------------------------------------------------------------- timers
 
+// An answer's message over: the line hidden, and while the wiring lasts its heading back.
+void Ex4_CabDepVV::FinMessage() {
+    Label1->setVisible(false);
+    if (cablageEnCours_) RetablirEntete();
+}
+
 void Ex4_CabDepVV::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
     using exercises::CablageBornes;
@@ -409,9 +415,8 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
     // The message and the face, once their countdown has run out, are left as they are
     // until it is set again.
     if (CablageBornes::Ecouler(c.DelaiMessageMs, ms)) {
-        Label1->setVisible(false);
+        FinMessage();
         c.DelaiMessageMs = CablageBornes::kTenu;
-        if (cablageEnCours_) RetablirEntete();
     }
     if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) ImgCourtCircuit->setVisible(false);
     if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) {

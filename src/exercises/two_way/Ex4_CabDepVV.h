@@ -108,6 +108,7 @@ public:
     void Option20p_Click();
     void Option30p_Click();
     void TimerAnimation_Timer();
+    void FinMessage();  // an answer's message over
     void TimerTacheRapide_Timer();
 
     // -- routines

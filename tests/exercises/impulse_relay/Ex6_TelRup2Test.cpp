@@ -19,6 +19,7 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
+#include "resources/StringTable.h"
 #include "support/Inscription.h"
 
 using impulse_relay::Ex6_TelRup2;
@@ -303,6 +304,72 @@ TEST_F(Ex6Test, WithThePowerOnNoTerminalMayBeTouched) {
             EXPECT_TRUE(runUntil([] { return !plat::IsLoaded<CX_Danger>(); }, 8000));
         }
         EXPECT_FALSE(i.relais.ContactFerme());
+        fermer();
+    });
+    jouer();
+}
+
+// One answer on show at a time: every pair (earlier answer, later answer), the later one
+// 0.3 s and 1.5 s after. From the later click on, the short-circuit banner, the danger
+// picture and the message line show only what the later answer shows; a terminal taken
+// during an answer stays in hand with its pointer.
+TEST_F(Ex6Test, EachAnswerEndsTheOneBeforeWholeAndKeepsATerminalTaken) {
+    enum Genre { Refus, Court, Page, Danger, Prise };
+    const char* const kGenres[] = {"a refusal", "a short circuit", "a page", "a danger", "a terminal taken"};
+    // The clicks of each answer, the power off (a danger: the power back for its click).
+    // 2-5 is laid first, so that the pair again is refused.
+    const std::vector<int> kClics[] = {{2, 5}, {1, 2}, {9, 1}, {1}, {9}};
+    const QString kTextes[] = {TexteLangue(163), TexteLangue(160), TexteLangue(161), TexteLangue(170)};
+    puis([&] { return cablage(); }, [&] {
+        Ex6_TelRup2& f = *w();
+        const auto texte = [&f, &kTextes]() -> QString {
+            for (const QString& r : kTextes)
+                if (f.Label1->Visible() && f.Label1->Caption() == r) return r;
+            return {};
+        };
+        const auto repondre = [&](Genre g) {
+            if (g == Danger) click(QStringLiteral("Image20"));  // the power back
+            for (int T : kClics[g]) click(QStringLiteral("Image%1").arg(T));
+            if (g == Danger) click(QStringLiteral("Image20"));  // and off again, nothing touched
+        };
+        click(QStringLiteral("Image20"));  // power off at the subscriber breaker
+        paire(2, 5);
+        for (const Genre avant : {Refus, Court, Page, Danger, Prise})
+            for (const Genre apres : {Refus, Court, Page, Danger, Prise})
+                for (uint32_t ecart : {300u, 1500u}) {
+                    // With a terminal in hand the later clicks make other pairs; a second
+                    // take of the same terminal lets it go.
+                    if ((avant == Prise && apres != Danger) || (apres == Prise && avant == Prise)) continue;
+                    SCOPED_TRACE(testing::Message() << kGenres[avant] << ", then " << kGenres[apres] << " " << ecart
+                                                    << " ms later");
+                    repondre(avant);
+                    advance(ecart);
+                    // A refusal keeps its first terminal pending through its pause: the
+                    // right button lets it go, as the trainee would.
+                    if (avant == Refus) f.cablage().Annuler();
+                    const uint32_t debut = plat::GetTickCount();
+                    repondre(apres);
+                    for (uint32_t ms : {200u, 1200u, 4500u}) {
+                        advance(ms - std::min(ms, plat::TicksSince(debut)));
+                        SCOPED_TRACE(ms);
+                        if (apres == Prise) {
+                            EXPECT_EQ(f.cablage().enAttente(), 9);
+                            EXPECT_EQ(f.MousePointer(), 99);
+                            continue;
+                        }
+                        if (ms > 1200) continue;  // the later answer's own countdowns
+                        EXPECT_EQ(f.Image[impulse_relay::ImgBandeau]->Visible(), apres == Court);
+                        EXPECT_EQ(plat::IsLoaded<CX_Danger>(), apres == Danger);
+                        const QString attendu = apres == Refus    ? kTextes[0]
+                                                : apres == Court  ? kTextes[2]
+                                                : apres == Danger ? (ms >= 1200 ? kTextes[3] : QString())
+                                                                  : QString();
+                        EXPECT_EQ(texte(), attendu);
+                    }
+                    finRetour();
+                    plat::UnloadIfLoaded<CX_Info>();
+                    f.cablage().Annuler();
+                }
         fermer();
     });
     jouer();
