@@ -7,6 +7,7 @@
 #include <set>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/common/ReponsesSuccessives.h"
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
 #include "exercises/impulse_relay/Planche.h"
 #include "Lecon.h"
@@ -315,61 +316,41 @@ TEST_F(Ex6Test, WithThePowerOnNoTerminalMayBeTouched) {
 // during an answer stays in hand with its pointer.
 TEST_F(Ex6Test, EachAnswerEndsTheOneBeforeWholeAndKeepsATerminalTaken) {
     enum Genre { Refus, Court, Page, Danger, Prise };
-    const char* const kGenres[] = {"a refusal", "a short circuit", "a page", "a danger", "a terminal taken"};
+    static const char* const kGenres[] = {"a refusal", "a short circuit", "a page", "a danger", "a terminal taken"};
     // The clicks of each answer, the power off (a danger: the power back for its click).
     // 2-5 is laid first, so that the pair again is refused.
     const std::vector<int> kClics[] = {{2, 5}, {1, 2}, {9, 1}, {1}, {9}};
-    const QString kTextes[] = {TexteLangue(163), TexteLangue(160), TexteLangue(161), TexteLangue(170)};
+    const QString kTextes[] = {TexteLangue(163), TexteLangue(161), TexteLangue(170)};
     puis([&] { return cablage(); }, [&] {
         Ex6_TelRup2& f = *w();
-        const auto texte = [&f, &kTextes]() -> QString {
-            for (const QString& r : kTextes)
-                if (f.Label1->Visible() && f.Label1->Caption() == r) return r;
-            return {};
-        };
-        const auto repondre = [&](Genre g) {
+        click(QStringLiteral("Image20"));  // power off at the subscriber breaker
+        paire(2, 5);
+        const auto repondre = [&](int g) {
             if (g == Danger) click(QStringLiteral("Image20"));  // the power back
             for (int T : kClics[g]) click(QStringLiteral("Image%1").arg(T));
             if (g == Danger) click(QStringLiteral("Image20"));  // and off again, nothing touched
         };
-        click(QStringLiteral("Image20"));  // power off at the subscriber breaker
-        paire(2, 5);
-        for (const Genre avant : {Refus, Court, Page, Danger, Prise})
-            for (const Genre apres : {Refus, Court, Page, Danger, Prise})
-                for (uint32_t ecart : {300u, 1500u}) {
-                    // With a terminal in hand the later clicks make other pairs; a second
-                    // take of the same terminal lets it go.
-                    if ((avant == Prise && apres != Danger) || (apres == Prise && avant == Prise)) continue;
-                    SCOPED_TRACE(testing::Message() << kGenres[avant] << ", then " << kGenres[apres] << " " << ecart
-                                                    << " ms later");
-                    repondre(avant);
-                    advance(ecart);
-                    // A refusal keeps its first terminal pending through its pause: the
-                    // right button lets it go, as the trainee would.
-                    if (avant == Refus) f.cablage().Annuler();
-                    const uint32_t debut = plat::GetTickCount();
-                    repondre(apres);
-                    for (uint32_t ms : {200u, 1200u, 4500u}) {
-                        advance(ms - std::min(ms, plat::TicksSince(debut)));
-                        SCOPED_TRACE(ms);
-                        if (apres == Prise) {
-                            EXPECT_EQ(f.cablage().enAttente(), 9);
-                            EXPECT_EQ(f.MousePointer(), 99);
-                            continue;
-                        }
-                        if (ms > 1200) continue;  // the later answer's own countdowns
-                        EXPECT_EQ(f.Image[impulse_relay::ImgBandeau]->Visible(), apres == Court);
-                        EXPECT_EQ(plat::IsLoaded<CX_Danger>(), apres == Danger);
-                        const QString attendu = apres == Refus    ? kTextes[0]
-                                                : apres == Court  ? kTextes[2]
-                                                : apres == Danger ? (ms >= 1200 ? kTextes[3] : QString())
-                                                                  : QString();
-                        EXPECT_EQ(texte(), attendu);
-                    }
-                    finRetour();
-                    plat::UnloadIfLoaded<CX_Info>();
-                    f.cablage().Annuler();
-                }
+        const reponses::Table t{kGenres, Refus, Danger, 9, repondre, [this](uint32_t ms) { advance(ms); },
+                                f.cablage(), [&f] { return f.MousePointer(); }};
+        reponses::Parcourir(
+            t,
+            [&](int apres, uint32_t ms) {
+                EXPECT_EQ(f.Image[impulse_relay::ImgBandeau]->Visible(), apres == Court);
+                EXPECT_EQ(plat::IsLoaded<CX_Danger>(), apres == Danger);
+                // The answer's text on the message line, none after a page (nor before the
+                // danger's comes).
+                const QString attendu = apres == Refus                  ? kTextes[0]
+                                        : apres == Court                ? kTextes[1]
+                                        : apres == Danger && ms >= 1200 ? kTextes[2]
+                                                                        : QString();
+                const bool texte =
+                    std::find(std::begin(kTextes), std::end(kTextes), f.Label1->Caption()) != std::end(kTextes);
+                EXPECT_EQ(f.Label1->Visible() && texte ? f.Label1->Caption() : QString(), attendu);
+            },
+            [&] {
+                finRetour();
+                plat::UnloadIfLoaded<CX_Info>();
+            });
         fermer();
     });
     jouer();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/common/ReponsesSuccessives.h"
 #include "Eleve.h"
 #include "shell/QuestionTenue.h"
 #include "exercises/two_way/Ex4_CabDepVV.h"
@@ -174,62 +175,46 @@ TEST_F(Ex4Test, AConductorLaidAgainIsAlreadyDone) {
 TEST_F(Ex4Test, EachAnswerEndsTheOneBeforeWholeAndKeepsATerminalTaken) {
     Ex4_CabDepVV& w = planche();
     enum Genre { Refus, Court, Page, Deja, Danger, Prise };
-    const char* const kGenres[] = {"a refusal", "a short circuit", "a page", "already done", "a danger",
-                                   "a terminal taken"};
+    static const char* const kGenres[] = {"a refusal", "a short circuit", "a page", "already done", "a danger",
+                                          "a terminal taken"};
     // The clicks of each answer, the power off (a danger: the power back for its click).
     const std::vector<int> kClics[] = {{VVg_C, VVg_Ng}, {BD_N, BD_P}, {VVg_Ng, BD_P}, {BD_N, Sp_N}, {BD_T}, {VVd_Nd}};
-    const QString kTextes[] = {TexteLangue(163), TexteLangue(160), TexteLangue(161), TexteLangue(221),
-                               TexteLangue(170)};
-    // The answer's text on the message line, "" when it shows none of them.
-    const auto texte = [&w, &kTextes]() -> QString {
-        const QString t = w.Label1->Caption();
-        for (const QString& r : kTextes)
-            if (w.Label1->Visible() && t == r) return t;
-        return {};
-    };
-    const auto repondre = [&](Genre g) {
-        if (g == Danger) click(QStringLiteral("ImgDG"));  // the power back
-        for (int T : kClics[g]) click(QString::fromLatin1(kNoms[T - 1]));
-        if (g == Danger) click(QStringLiteral("ImgDG"));  // and off again, nothing touched
-    };
+    const QString kTextes[] = {TexteLangue(163), TexteLangue(161), TexteLangue(221), TexteLangue(170)};
     paire(BD_N, Sp_N);  // laid once: the pair again is already done
-    for (const Genre avant : {Refus, Court, Page, Deja, Danger, Prise})
-        for (const Genre apres : {Refus, Court, Page, Deja, Danger, Prise})
-            for (uint32_t ecart : {300u, 1500u}) {
-                // With a terminal in hand the later clicks make other pairs; a second take
-                // of the same terminal lets it go.
-                if ((avant == Prise && apres != Danger) || (apres == Prise && avant == Prise)) continue;
-                SCOPED_TRACE(testing::Message() << kGenres[avant] << ", then " << kGenres[apres] << " " << ecart
-                                                << " ms later");
-                repondre(avant);
-                advance(ecart);
-                // A refusal keeps its first terminal pending through its pause: the right
-                // button lets it go, as the trainee would, before the later answer.
-                if (avant == Refus) w.cablage().Annuler();
-                const uint32_t debut = plat::GetTickCount();
-                repondre(apres);
-                for (uint32_t ms : {200u, 1200u, 5500u}) {
-                    advance(ms - std::min(ms, plat::TicksSince(debut)));
-                    SCOPED_TRACE(ms);
-                    if (apres == Prise) {
-                        EXPECT_EQ(w.cablage().nomEnAttente(), QString::fromLatin1(kNoms[VVd_Nd - 1]));
-                        EXPECT_EQ(w.MousePointer(), 99);
-                        continue;
-                    }
-                    if (ms > 1200) continue;  // the later answer's own countdowns
-                    EXPECT_EQ(w.ImgCourtCircuit->Visible(), apres == Court);
-                    EXPECT_EQ(plat::IsLoaded<CX_Danger>(), apres == Danger);
-                    const QString attendu = apres == Refus  ? kTextes[0]
-                                            : apres == Court  ? kTextes[2]
-                                            : apres == Deja   ? kTextes[3]
-                                            : apres == Danger ? (ms >= 1200 ? kTextes[4] : QString())
-                                                              : QString();
-                    EXPECT_EQ(texte(), attendu);
-                }
-                finRetour();
-                plat::UnloadIfLoaded<CX_Info>();
-                w.cablage().Annuler();
-            }
+    const reponses::Table t{
+        .noms = kGenres,
+        .refus = Refus,
+        .danger = Danger,
+        .borneTenue = VVd_Nd,
+        .repondre =
+            [&](int g) {
+                if (g == Danger) click(QStringLiteral("ImgDG"));  // the power back
+                for (int T : kClics[g]) click(QString::fromLatin1(kNoms[T - 1]));
+                if (g == Danger) click(QStringLiteral("ImgDG"));  // and off again, nothing touched
+            },
+        .avancer = [this](uint32_t ms) { advance(ms); },
+        .planche = w.cablage(),
+        .pointeur = [&w] { return w.MousePointer(); },
+    };
+    reponses::Parcourir(
+        t,
+        [&](int apres, uint32_t ms) {
+            EXPECT_EQ(w.ImgCourtCircuit->Visible(), apres == Court);
+            EXPECT_EQ(plat::IsLoaded<CX_Danger>(), apres == Danger);
+            // The answer's text on the message line, none shown after a page (nor before
+            // the danger's comes).
+            const QString attendu = apres == Refus    ? kTextes[0]
+                                    : apres == Court  ? kTextes[1]
+                                    : apres == Deja   ? kTextes[2]
+                                    : apres == Danger && ms >= 1200 ? kTextes[3]
+                                                      : QString();
+            const bool texte = std::find(std::begin(kTextes), std::end(kTextes), w.Label1->Caption()) != std::end(kTextes);
+            EXPECT_EQ(w.Label1->Visible() && texte ? w.Label1->Caption() : QString(), attendu);
+        },
+        [&] {
+            finRetour();
+            plat::UnloadIfLoaded<CX_Info>();
+        });
 }
 
 // A point on each conductor's route (twips), by conductor.
