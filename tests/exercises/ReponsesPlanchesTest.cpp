@@ -1,7 +1,6 @@
-// Every wiring board of the program, as its window makes it: each outcome the board can
-// report (read from its pair table, its judge and its rules, over every pair of terminals
-// and every state) has its answer in the window's table of answers, so that no outcome is
-// shown to the trainee and never scored.
+// Every wiring board of the program, as its window makes it: the outcomes the board can
+// report are read from its pair table, its judge and its rules, over every pair of terminals
+// and every state (each window answers every outcome in a switch the compiler checks).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,7 +34,7 @@ std::string Noms(Evenements e) {
     return s;
 }
 
-TEST_F(ReponsesPlanchesTest, EveryOutcomeABoardCanReportIsAnsweredByItsWindow) {
+TEST_F(ReponsesPlanchesTest, TheOutcomesABoardCanReportAreSeenFromItsTablesAndRules) {
     using exercises::Bit;
     const struct Cas {
         const char* fenetre;
@@ -61,7 +60,6 @@ TEST_F(ReponsesPlanchesTest, EveryOutcomeABoardCanReportIsAnsweredByItsWindow) {
         const CablageBornes& b = c.planche();
         RecordProperty(c.fenetre, Noms(b.Possibles()));
         EXPECT_EQ(b.Possibles() & c.vus, c.vus) << "reported: " << Noms(b.Possibles());
-        EXPECT_EQ(b.NonRepondus(), 0) << "unanswered: " << Noms(b.NonRepondus());
     }
 }
 

@@ -108,10 +108,26 @@ CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span
         return Dessin{c.depart,         c.arrivee,         c.route, *couleurs[c.couleur], c.decalageDepart,
                       c.decalageArrivee, c.couleur == couleurTerre};
     };
+    verifierFenetre();
+}
+
+void CablageBornes::verifierFenetre() const {
+    const auto exiger = [](const void* controle, const char* role) {
+        if (!controle) throw ControleManquant(role);
+    };
+    exiger(f_.dessin, "the drawing");
+    exiger(f_.message, "the message line");
+    const Evenements e = Possibles();
+    // The refusal, the short circuit and the earth-neutral warning paint the guide's face;
+    // "already done" paints it too unless the window shows its banner.
+    if (e & (Bit(E::PaireRefusee) | Bit(E::CourtCircuit) | Bit(E::TerreNeutre))) exiger(f_.visage, "the face");
+    if ((e & Bit(E::DejaFait)) && !f_.dejaFait) exiger(f_.visage, "the face");
+    if (e & (Bit(E::CourtCircuit) | Bit(E::Erreur))) exiger(f_.bandeau, "the banner");
 }
 
 CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages)
     : f_(f), bornes_(bornes), juge_(std::move(juge)), pages_(pages) {
+    if (!f_.form) throw ControleManquant("the window");
     // The zones lie where the table places them; the anchors are read from them.
     for (const Borne& b : bornes_) {
         plat::Control* z = plat::FindControl(f_.form, QString::fromLatin1(b.nom));
@@ -119,6 +135,8 @@ CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge
         zones_.push_back(z);
     }
     f_.form->setMouseIcon(PointeurBorne());
+    // A board described by its tables is checked once they are read.
+    if (juge_.issue) verifierFenetre();
 }
 
 CablageBornes::~CablageBornes() {
@@ -145,8 +163,13 @@ void CablageBornes::changerMode(Mode m, int T) {
 }
 
 void CablageBornes::selectionner(int T) {
+    ++prises_;
     changerMode(Mode::BorneTenue, T);
     f_.form->setMousePointer(99);
+}
+
+void CablageBornes::lacherDepuis(int prise) {
+    if (prises_ == prise) lacher();
 }
 
 void CablageBornes::lacher() {
@@ -164,6 +187,16 @@ bool CablageBornes::dangereux(int T) const {
 void CablageBornes::ClicBorne(int T) {
     const Borne* b = borne(T);
     if (!actif || !b) return;
+    // On a board of banners each click leaves its answer on show for a pause; a danger's
+    // pause follows its picture, and a terminal taken while the picture is up is part of
+    // the danger.
+    const bool danger = dangereux(T);
+    juger(T, *b);
+    if (style.finClicMs > 0 && !danger && !danger_ && actif) pauseClic(T);
+}
+
+void CablageBornes::juger(int T, const Borne& borneT) {
+    const Borne* b = &borneT;
     if (dangereux(T)) {
         if (dangerImmediat)
             emit danger(T);
@@ -203,6 +236,19 @@ void CablageBornes::ClicBorne(int T) {
     }
 }
 
+void CablageBornes::pauseClic(int T) {
+    Ensuite(style.finClicMs, [this, T] {
+        if (!actif) return;  // once the wiring is over its last message stays
+        const bool garderDejaFait = T == style.dejaFaitGardeSur && montre_.dejaFait;
+        finirReponse();
+        f_.message->setVisible(false);
+        if (garderDejaFait) {
+            f_.dejaFait->setVisible(true);
+            montre_.dejaFait = true;
+        }
+    }, FinClic);
+}
+
 // ---------------------------------------------------------------- the window's answers
 
 const char* NomEvenement(Evenement e) {
@@ -212,25 +258,18 @@ const char* NomEvenement(Evenement e) {
     return kNoms[static_cast<size_t>(e)];
 }
 
-Evenements Reponses::donnees() const {
-    Evenements e = 0;
-    for (int i = 0; i < kNombreEvenements; ++i)
-        if (entrees[static_cast<size_t>(i)]) e |= Bit(static_cast<Evenement>(i));
-    return e;
-}
-
-void CablageBornes::Repondre(Reponses r) {
-    repondus_ = r.donnees();
-    const auto sans = [&r](Evenement e) { return [f = r[e]] { f(0); }; };
-    if (r[E::ConducteurPose]) connect(this, &CablageBornes::conducteurPose, this, r[E::ConducteurPose]);
-    if (r[E::PaireRefusee]) connect(this, &CablageBornes::paireRefusee, this, sans(E::PaireRefusee));
-    if (r[E::CourtCircuit]) connect(this, &CablageBornes::courtCircuit, this, sans(E::CourtCircuit));
-    if (r[E::TerreNeutre]) connect(this, &CablageBornes::terreNeutre, this, sans(E::TerreNeutre));
-    if (r[E::PageErreur]) connect(this, &CablageBornes::pageErreur, this, r[E::PageErreur]);
-    if (r[E::Erreur]) connect(this, &CablageBornes::erreur, this, sans(E::Erreur));
-    if (r[E::DejaFait]) connect(this, &CablageBornes::dejaFait, this, sans(E::DejaFait));
-    if (r[E::Danger]) connect(this, &CablageBornes::danger, this, r[E::Danger]);
-    if (r[E::Annule]) connect(this, &CablageBornes::annule, this, sans(E::Annule));
+void CablageBornes::Repondre(Repondeur r) {
+    const auto avec = [r](Evenement e) { return [r, e](int n) { r(e, n); }; };
+    const auto sans = [r](Evenement e) { return [r, e] { r(e, 0); }; };
+    connect(this, &CablageBornes::conducteurPose, this, avec(E::ConducteurPose));
+    connect(this, &CablageBornes::paireRefusee, this, sans(E::PaireRefusee));
+    connect(this, &CablageBornes::courtCircuit, this, sans(E::CourtCircuit));
+    connect(this, &CablageBornes::terreNeutre, this, sans(E::TerreNeutre));
+    connect(this, &CablageBornes::pageErreur, this, avec(E::PageErreur));
+    connect(this, &CablageBornes::erreur, this, sans(E::Erreur));
+    connect(this, &CablageBornes::dejaFait, this, sans(E::DejaFait));
+    connect(this, &CablageBornes::danger, this, avec(E::Danger));
+    connect(this, &CablageBornes::annule, this, sans(E::Annule));
 }
 
 Evenements CablageBornes::Possibles() const {
@@ -271,6 +310,7 @@ void CablageBornes::Annuler() {
 
 void CablageBornes::Reinitialiser() {
     couper();
+    finirReponse();
     f_.form->setMousePointer(0);
 }
 
@@ -298,10 +338,10 @@ void CablageBornes::poser(int k) {
     } else {
         TracerFil(k);
     }
-    Ensuite(style.filSonApresMs, [this, k] {
+    etape(reponse_, style.filSonApresMs, [this, k] {
         style.son("Bravo.wav");
         emit conducteurPose(k);
-    });
+    }, Sans, true);
 }
 
 // ---------------------------------------------------------------- the drawing
@@ -362,6 +402,7 @@ void CablageBornes::message(int n, int id, const QColor& couleur, bool centre) {
     l.setForeColor(couleur);
     if (centre) l.setAlignment(2);
     l.setCaption(TexteLangue(id));
+    texteMessage_ = l.Caption();
     l.setVisible(true);
 }
 
@@ -370,10 +411,49 @@ void CablageBornes::message(int n, int id, const QColor& couleur, bool centre) {
 bool CablageBornes::coupe() const { return Vrok().Arret || !f_.form->IsLoaded(); }
 
 void CablageBornes::Ensuite(int ms, std::function<void()> suite, Cle cle) {
+    etape(reponse_, ms, std::move(suite), cle);
+}
+
+int CablageBornes::repondre() {
+    finirReponse();
+    return ++reponse_;
+}
+
+void CablageBornes::finirReponse() {
+    plat::Pump& pompe = plat::Pump::instance();
+    std::erase_if(suites_, [&pompe](const Suite& s) {
+        if (s.compte) return false;
+        pompe.cancel(s.id);
+        return true;
+    });
+    const Montre m = std::exchange(montre_, Montre{});
+    if (m.bandeau) f_.bandeau->setVisible(false);
+    if (m.dejaFait && f_.dejaFait) f_.dejaFait->setVisible(false);
+    if (m.danger) finDanger();
+    if (m.minuterie && f_.minuterie) f_.minuterie->setEnabled(true);
+    // Its message goes as its countdown would end it, unless the window has put its own
+    // text on the line since; a countdown that has run out is done with: the next answer
+    // sets its own, and no earlier one hides what it shows.
+    if (message_ != 0 && message_ == reponse_ && f_.message->Caption() == texteMessage_) {
+        if (f_.finMessage)
+            f_.finMessage();
+        else
+            f_.message->setVisible(false);
+        message_ = 0;
+        if (DelaiMessageMs && *DelaiMessageMs > 0) DelaiMessageMs = kTenu;
+    }
+    if (DelaiMessageMs == 0) DelaiMessageMs = kTenu;
+    // A live terminal held for the danger watch joins nothing once its answer is over.
+    if (mode_ == Mode::BorneSousTension) lacher();
+}
+
+void CablageBornes::etape(int n, int ms, std::function<void()> suite, Cle cle, bool compte) {
     if (coupe()) {
         couper();
         return;
     }
+    // A step of an answer ended already: only its sound and score still come.
+    if (n < reponse_ && !compte) return;
     if (ms <= 0) {
         suite();
         return;
@@ -388,7 +468,7 @@ void CablageBornes::Ensuite(int ms, std::function<void()> suite, Cle cle) {
     }
     const int serie = ++serie_;
     const int id = pompe.scheduleIn(static_cast<uint32_t>(ms), [this, serie] { executer(serie); });
-    suites_.push_back(Suite{id, serie, cle, std::move(suite)});
+    suites_.push_back(Suite{id, serie, cle, std::move(suite), n, compte});
     if (!veille_) veille_ = pompe.scheduleIn(kVeilleMs, [this] { veiller(); });
 }
 
@@ -396,7 +476,9 @@ void CablageBornes::executer(int serie) {
     auto it = std::find_if(suites_.begin(), suites_.end(), [serie](const Suite& s) { return s.serie == serie; });
     if (it == suites_.end()) return;
     std::function<void()> suite = std::move(it->fn);
+    const bool perime = it->reponse < reponse_ && !it->compte;
     suites_.erase(it);
+    if (perime) return;
     if (coupe()) {
         couper();
         return;
@@ -429,44 +511,54 @@ void CablageBornes::couper() {
 
 void CablageBornes::FilRefuse(bool lacherApres) {
     M_Vrok2& v = Vrok();
+    const int prise = prises_;
     const int n = repondre();
-    if (f_.minuterie) f_.minuterie->setEnabled(false);
+    if (f_.minuterie) {
+        f_.minuterie->setEnabled(false);
+        montre_.minuterie = true;
+    }
     if (style.refusDelaiVisageMs) DelaiVisageMs = *style.refusDelaiVisageMs;
     peindre(n, visages::Pensif);
     message(n, 163, v.CouleurErreur);
     if (style.refusDelaiMessageMs) DelaiMessageMs = *style.refusDelaiMessageMs;
-    Ensuite(style.refusSonApresMs, [this, n, lacherApres] {
+    etape(n, style.refusSonApresMs, [this, n, lacherApres, prise] {
         style.son("Reflechir.wav");
         emit paireRefusee();
         if (style.refusVisageApres >= 0 && visageLibre(n)) peindre(n, style.refusVisageApres);
-        Ensuite(style.refusPauseMs, [this, n, lacherApres] {
+        etape(n, style.refusPauseMs, [this, n, lacherApres, prise] {
             if (f_.minuterie) {
                 if (messageDe(n)) f_.message->setVisible(false);
                 f_.minuterie->setEnabled(true);
+                montre_.minuterie = false;
             }
-            if (lacherApres) lacher();
+            if (lacherApres) lacherDepuis(prise);
         });
-    });
+    }, Sans, true);
 }
 
 void CablageBornes::CourtCircuit() {
     M_Vrok2& v = Vrok();
+    const int prise = prises_;
     const int n = repondre();
     if (avantCourtCircuit) avantCourtCircuit();
     peindre(n, visages::Effraye);
     if (style.courtSonApresMs <= 0) style.son("Explosion.wav");
     DelaiVisageMs = style.courtDelaiVisageMs;
     f_.bandeau->setVisible(true);
+    montre_.bandeau = true;
     DelaiBandeauMs = style.courtDelaiBandeauMs;
     message(n, 160, v.CouleurErreur);
-    Ensuite(style.courtSonApresMs, [this, n] {
+    etape(n, style.courtSonApresMs, [this, n, prise] {
         if (style.courtSonApresMs > 0) style.son("Explosion.wav");
         const bool sien = messageDe(n);
         if (sien) DelaiMessageMs = style.courtDelaiMessageMs;
         emit courtCircuit();
-        if (sien) f_.message->setCaption(TexteLangue(161));
-        lacher();
-    });
+        if (sien) {
+            f_.message->setCaption(TexteLangue(161));
+            texteMessage_ = f_.message->Caption();
+        }
+        lacherDepuis(prise);
+    }, Sans, true);
 }
 
 void CablageBornes::AlerteTerreNeutre() {
@@ -477,6 +569,7 @@ void CablageBornes::AlerteTerreNeutre() {
     message_ = n;
     plat::Label& l = *f_.message;
     l.setCaption(TexteLangue(162));
+    texteMessage_ = l.Caption();
     l.setHeight(700);
     l.setForeColor(v.CouleurErreur);
     l.setVisible(true);
@@ -491,25 +584,27 @@ void CablageBornes::VisageInquiet() {
 }
 
 void CablageBornes::BorneSousTension() {
+    const int prise = prises_;
     const int n = repondre();
     if (style.dangerAvantMs <= 0) lacher();
     plat::Default<CX_Danger>().Show();
     danger_ = true;
+    montre_.danger = true;
     Son("Cri.wav");
     if (avantDanger) avantDanger();
     if (style.dangerVisage >= 0) {
         peindre(n, style.dangerVisage);
         DelaiVisageMs = 5000;
     }
-    Ensuite(style.dangerAvantMs, [this, n] {
+    etape(n, style.dangerAvantMs, [this, n, prise] {
         M_Vrok2& v = Vrok();
         if (messageLibre(n)) {
             message(n, 170, style.dangerVisage >= 0 ? v.CouleurErreur : f_.message->ForeColor());
             if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
         }
-        if (style.dangerAvantMs > 0) lacher();
+        if (style.dangerAvantMs > 0) lacherDepuis(prise);
         // The trainee closing the picture does not shorten the danger; closing the frame does.
-        Ensuite(kDureeDanger, [this] { finDanger(); }, FinDanger);
+        etape(n, kDureeDanger, [this] { finDanger(); }, FinDanger);
     });
 }
 
@@ -519,15 +614,15 @@ void CablageBornes::finDanger() {
 }
 
 void CablageBornes::InfoErreur(int n) {
-    repondre();
+    const int r = repondre();
     const PageErreur& page = pages_[static_cast<size_t>(n)];
     if (page.pauseSonMs > 0) {
         lacher();
         OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
-        Ensuite(page.pauseSonMs, [this, n, son = page.son] {
+        etape(r, page.pauseSonMs, [this, n, son = page.son] {
             if (son) style.son(son);
             emit pageErreur(n);
-        });
+        }, Sans, true);
         return;
     }
     if (page.son) style.son(page.son);
@@ -537,16 +632,23 @@ void CablageBornes::InfoErreur(int n) {
 }
 
 void CablageBornes::DejaFait() {
+    const int prise = prises_;
     const int n = repondre();
     DelaiVisageMs = style.dejaDelaiVisageMs;
     peindre(n, visages::Sourire);
     message(n, 221, CouleurEnonceDe(*f_.form));
     DelaiMessageMs = style.dejaDelaiMessageMs;
     Son("Reflechir.wav");
-    Ensuite(style.dejaPause1Ms, [this, n] {
+    etape(n, style.dejaPause1Ms, [this, n, prise] {
         if (visageLibre(n)) peindre(n, visages::Attente);
-        Ensuite(style.dejaPause2Ms, [this] { lacher(); });
+        etape(n, style.dejaPause2Ms, [this, prise] { lacherDepuis(prise); });
     });
+}
+
+void CablageBornes::DejaFaitBandeau() {
+    repondre();
+    f_.dejaFait->setVisible(true);
+    montre_.dejaFait = true;
 }
 
 void CablageBornes::Erreur() {
@@ -554,28 +656,35 @@ void CablageBornes::Erreur() {
     message_ = repondre();
     // In the colour and alignment the message line has now.
     f_.message->setCaption(TexteLangue(348));
+    texteMessage_ = f_.message->Caption();
     f_.message->setVisible(true);
     f_.bandeau->setVisible(true);
+    montre_.bandeau = true;
     emit erreur();
 }
 
 void CablageBornes::DangerSousTension(std::function<void()> apres) {
+    const int prise = prises_;
     const int n = repondre();
     plat::Default<CX_Danger>().Show();
     // The picture goes whichever way this ends, the frame closing included.
     danger_ = true;
-    Ensuite(100, [this, n, apres] {
+    montre_.danger = true;
+    etape(n, 100, [this, n, apres, prise] {
         SonDirect(QStringLiteral("Cri.wav"));  // heard even when the frame is closing
         if (avantDanger && messageLibre(n)) avantDanger();
-        Ensuite(1000, [this, n, apres] {
+        etape(n, 1000, [this, n, apres, prise] {
             if (messageLibre(n)) {
                 message(n, style.dangerMessage, Vrok().CouleurErreur);
                 if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
             }
-            lacher();  // the conductor in hand is dropped
-            Ensuite(kDureeDanger, [this, apres] {
+            // The conductor in hand is dropped; one taken since the danger began is kept.
+            lacherDepuis(prise);
+            etape(n, kDureeDanger, [this, apres] {
                 finDanger();
                 if (apres) apres();
+                // On a board of banners the danger's text stays for the pause after its picture.
+                if (style.finClicMs > 0) pauseClic(0);
             }, FinDanger);
         });
     });
@@ -599,20 +708,25 @@ void CompterManque(PointsAction& p, Famille famille, Bareme bareme) {
     CompterPoints(famille, p.enJeu, p.gagnes);
 }
 
-Reponses ReponsesUsuelles(CablageBornes& c, PointsAction& points, Famille famille, Bareme bareme) {
-    PointsAction* p = &points;
-    Reponses r;
-    r[E::ConducteurPose] = [p, famille, bareme](int) { CompterFil(*p, famille, bareme); };
-    for (const Evenement e : kManques) r[e] = [p, famille, bareme](int) { CompterManque(*p, famille, bareme); };
-    if (bareme.courtCircuitSurQuestion)
-        r[E::CourtCircuit] = [p](int) {
-            p->gagnes = 0;
-            NoterQuestion(p->enJeu, p->gagnes);
-        };
-    r[E::DejaFait] = [&c](int) { c.DejaFait(); };
-    r[E::Danger] = [&c](int) { c.BorneSousTension(); };
-    r[E::Annule] = kRien;
-    return r;
+void RepondreUsuel(CablageBornes& c, PointsAction& p, Famille famille, Bareme bareme, Evenement e) {
+    switch (e) {
+        case E::ConducteurPose: CompterFil(p, famille, bareme); return;
+        case E::CourtCircuit:
+            if (bareme.courtCircuitSurQuestion) {
+                p.gagnes = 0;
+                NoterQuestion(p.enJeu, p.gagnes);
+                return;
+            }
+            CompterManque(p, famille, bareme);
+            return;
+        case E::PaireRefusee:
+        case E::TerreNeutre:
+        case E::PageErreur:
+        case E::Erreur: CompterManque(p, famille, bareme); return;
+        case E::DejaFait: c.DejaFait(); return;
+        case E::Danger: c.BorneSousTension(); return;
+        case E::Annule: return;
+    }
 }
 
 void SonImmediat(const char* fichier) { SonDirect(QString::fromLatin1(fichier)); }

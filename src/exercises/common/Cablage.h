@@ -17,9 +17,9 @@
 // The board shows its answers (faces, messages, sounds, the short-circuit picture, with
 // the delays and pauses of its StyleRetours) and reports what happened as signals, at the
 // moment the outcome counts. What the window does with each outcome (its scoring, its
-// question number, the danger, "already done") is one table of answers given to the board
-// in one place (Repondre); the board names any outcome it can report that the table
-// leaves unanswered (NonRepondus). The window's timer
+// question number, the danger, "already done") is one switch over the outcomes, with no
+// default, given to the board in one place (Repondre), so that the compiler names any
+// outcome left unanswered. The window's timer
 // counts the delays down. A click handler never waits: what an answer does after a pause
 // is one of the board's timed steps, run by the clock once the pause is over; clicks are
 // taken meanwhile, as ever. Closing the frame (Arret) or the window, or Reinitialiser,
@@ -27,9 +27,7 @@
 //
 //   CablageBornes c({.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
 //                    .bandeau = Image9}, kBornes, kConducteurs, kPaires, {&CouleurTerre, ...});
-//   Reponses r = ReponsesUsuelles(c, points(), Famille::SimpleAllumage);
-//   r[Evenement::DejaFait] = [this](int) { ... };  // or kRien: nothing to do, on purpose
-//   c.Repondre(std::move(r));
+//   c.Repondre([this](Evenement e, int n) { switch (e) { ... } });  // every outcome, no default
 //   Image1->MouseDown = [this](int, int, float, float) { c.ClicBorne(1); };
 #include <QColor>
 #include <QCursor>
@@ -42,6 +40,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "exercises/common/Guide.h"
@@ -182,28 +181,13 @@ enum class Evenement : uint8_t {
 inline constexpr int kNombreEvenements = 9;
 using Evenements = uint16_t;  // bit e: Evenement e
 constexpr Evenements Bit(Evenement e) { return static_cast<Evenements>(1u << static_cast<int>(e)); }
-// The outcomes that are misses of the trainee.
-inline constexpr Evenement kManques[] = {Evenement::PaireRefusee, Evenement::CourtCircuit, Evenement::TerreNeutre,
-                                         Evenement::PageErreur, Evenement::Erreur};
 // The signal's name, as a check names an outcome left unanswered.
 const char* NomEvenement(Evenement e);
 
-// What a window does with one outcome of its board, given its number: the conductor laid,
-// the page, the terminal touched live; 0 for the others.
-using Reponse = std::function<void(int n)>;
-// Nothing to do with an outcome, said on purpose: it is answered all the same.
-inline const Reponse kRien = [](int) {};
-
-// What a window does with every outcome of its board, one entry each, given to the board in
-// one place (Repondre), as its tables are. An entry left empty is an outcome unanswered,
-// which the board's checks name (NonRepondus).
-struct Reponses {
-    std::array<Reponse, kNombreEvenements> entrees{};
-    Reponse& operator[](Evenement e) { return entrees[static_cast<size_t>(e)]; }
-    const Reponse& operator[](Evenement e) const { return entrees[static_cast<size_t>(e)]; }
-    // The outcomes given an entry.
-    Evenements donnees() const;
-};
+// What a window does with each outcome of its board, given its number (the conductor laid,
+// the page, the terminal touched live; 0 for the others): one switch over the outcomes with
+// no default, so that an outcome a board gains does not build unanswered.
+using Repondeur = std::function<void(Evenement e, int n)>;
 
 // How a board plays its answers' sounds: as the lessons play them (the default), or at
 // once, heard even while the frame closes (SonImmediat).
@@ -235,6 +219,13 @@ struct StyleRetours {
     // shows (0: at once); the outcome counts with its sound.
     int filSonApresMs = 0, refusSonApresMs = 0, courtSonApresMs = 0;
     void (*son)(const char* fichier) = &Son;
+    // On a board of banners: each click on a terminal (a danger's once its picture has gone)
+    // leaves its answer on show that long, then the answer goes whole with the message
+    // line; a terminal taken meanwhile starts the pause again (0: no such pause).
+    int finClicMs = 0;
+    // A pause started by a click on this terminal leaves the "already done" banner on show
+    // until the next answer (0: none).
+    int16_t dejaFaitGardeSur = 0;
 };
 
 class CablageBornes : public QObject {
@@ -250,6 +241,11 @@ public:
         // The window's countdown timer, on a window whose countdowns would cut a refusal
         // short: it stops while the refusal shows, and the refusal hides its message itself.
         plat::Timer* minuterie = nullptr;
+        // On a board of banners: the "already done" banner (DejaFaitBandeau).
+        plat::Image* dejaFait = nullptr;
+        // What the message line shows once an answer's message is over, as the window's
+        // countdown ends it too (empty: the line is hidden).
+        std::function<void()> finMessage = {};
     };
 
     // What the board holds in hand, changed in one place (changerMode).
@@ -260,6 +256,10 @@ public:
                            // anchor and joins nothing
     };
 
+    // The controls are checked as the board is made: a window, a drawing and a message
+    // line always; the face and the banners that the answers its tables can give show
+    // (ControleManquant names the first one missing).
+    //
     // The tables are kept by reference (static data of the window); `couleurs` are the
     // window's conductor colours, by index. The judge reads them: the pair table,
     // conditions resolved on the conductors laid; a conductor blocked by one laid answers
@@ -326,14 +326,12 @@ public:
     void setPoses(uint32_t poses) { poses_ = poses; }
 
     // ---- what the window does with the outcomes
-    // The window's answers, given once: each entry answers its signal.
-    void Repondre(Reponses reponses);
+    // The window's answer to every outcome, given once.
+    void Repondre(Repondeur repondeur);
     // The outcomes this board can report, over every pair of terminals and every state:
     // what its tables and judge answer (both ways of a conditional answer), the answers its
     // rules may give a conductor, the live terminal answered at once, the click beside.
     Evenements Possibles() const;
-    // Those of them the window's answers leave without an entry (0 once it answers all).
-    Evenements NonRepondus() const { return static_cast<Evenements>(Possibles() & ~repondus_); }
 
     // ---- the drawing
     // Conductor k along its route, from the anchors the last clicks stored.
@@ -359,6 +357,8 @@ public:
     void DejaFait();
     // A wrong pair on a board of banners: "ERREUR" and the error banner.
     void Erreur();
+    // Already done, on a board of banners: its banner alone.
+    void DejaFaitBandeau();
     // A live terminal touched: the danger picture, the scream, the style's danger message,
     // any conductor in hand dropped; the picture goes after 5 s, or at once when the frame
     // closes. `apres` runs once the picture has gone after its 5 s.
@@ -384,16 +384,19 @@ public:
     // Timed steps still to come (an answer not over yet).
     bool enCours() const { return !suites_.empty(); }
     // Each answer the board gives (a refusal, a short circuit, a page, "already done", a
-    // danger, a wrong pair, a conductor laid) takes the next number; 0 before any. A later
-    // step of an answer shows or hides its text or face only while no later answer has
-    // shown its own: what a trainee clicked before never cuts short what he sees now.
+    // danger, a wrong pair, a conductor laid) takes the next number; 0 before any. One
+    // answer is on show at a time and owns what it shows (banners, the short-circuit and
+    // danger pictures, its message) and its timed steps: the next answer ends it whole
+    // (what it shows hidden, its steps dropped, only its sound and score still to come)
+    // before it shows its own. A terminal taken meanwhile is no answer: it is kept, and
+    // no step of an earlier answer lets it go.
     int reponse() const { return reponse_; }
     // Answer n's message is the one on show (it may hide it).
     bool messageDe(int n) const { return message_ == n; }
 
 signals:
     // What happened, reported when it counts (once its sound is heard). The window's answers
-    // (Repondre; ReponsesUsuelles gives the usual scores) take each.
+    // (Repondre; RepondreUsuel gives the usual scores) take each.
     void conducteurPose(int k);  // conductor k laid and drawn
     void paireRefusee();         // a pair, or the conductor it names, refused: a miss
     void courtCircuit();         // a short circuit, its explosion heard: a miss
@@ -407,6 +410,8 @@ signals:
 
 private:
     const Borne* borne(int numero) const;
+    // The controls the answers of this board's tables show are there (ControleManquant).
+    void verifierFenetre() const;
     QPointF ancreDessinee(const Borne& b) const;
     void tracer(const Dessin& d, QPointF depart, QPointF arrivee);
     void changerMode(Mode m, int T = 0);
@@ -419,8 +424,21 @@ private:
     void veiller();      // a beat's look at the frame while steps are to come
     void executer(int id);
     void finDanger();  // the danger picture goes
-    // Answer n begins; the texts and faces it shows are its own until a later answer's.
-    int repondre() { return ++reponse_; }
+    // Answer n begins, once the answer on show has ended whole; the texts and faces it
+    // shows are its own until a later answer's.
+    int repondre();
+    // The answer on show ends: what it shows goes, its steps are dropped (its sound and
+    // score still come); the window's timer it stopped runs again.
+    void finirReponse();
+    // Step of answer n, `ms` from now; dropped when a later answer begins, unless it is the
+    // answer's sound and score (`compte`).
+    void etape(int n, int ms, std::function<void()> suite, Cle cle = Sans, bool compte = false);
+    // A step of an answer lets go of the terminal in hand only when none was taken since
+    // the answer began (prise: that moment's count of terminals taken).
+    void lacherDepuis(int prise);
+    // The pause of a board of banners after a click on terminal T.
+    void pauseClic(int T);
+    void juger(int T, const Borne& b);  // the click on terminal T, judged
     void message(int n, int id, const QColor& couleur, bool centre = true);
     void peindre(int n, int slot);
     // No later answer's message than answer n's is on show (it may show its own); likewise
@@ -432,7 +450,16 @@ private:
         int serie;  // the board's
         Cle cle;
         std::function<void()> fn;
+        int reponse = 0;     // the answer it belongs to
+        bool compte = false;  // the answer's sound and score: it comes whatever follows
     };
+    // What the answer on show shows, so that it goes whole.
+    struct Montre {
+        bool bandeau = false, dejaFait = false, danger = false, minuterie = false;
+    };
+    Montre montre_;
+    QString texteMessage_;  // what the board last wrote on the message line
+    int prises_ = 0;  // terminals taken so far
     std::vector<Suite> suites_;
     int serie_ = 0;
     int veille_ = 0;       // the pump's id of the next look (0: none)
@@ -446,7 +473,6 @@ private:
     // On a board described by its tables: they, as given (a conditional answer unresolved).
     std::span<const Issue> paires_;
     std::span<const Conducteur> conducteurs_;
-    Evenements repondus_ = 0;  // the outcomes the window answers (Repondre)
     std::span<const PageErreur> pages_;
     std::vector<plat::Control*> zones_;
     std::array<QPointF, 4> ancres_{};
@@ -468,12 +494,17 @@ struct Bareme {
     bool courtCircuitSurQuestion = false;
 };
 
-// The usual answers to a board's outcomes, scored on `points` as `bareme` says: a laid
+// A board made without a control that its answers show: the control's role.
+struct ControleManquant : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+// The usual answer to outcome e of a board, scored on `points` as `bareme` says: a laid
 // conductor wins the stake and then counts the question on (CompterFil); a refused pair,
 // a short circuit, the earth-neutral warning, an explanation page and a wrong pair are
 // misses (CompterManque); "already done" is the board's DejaFait, a live terminal its
 // BorneSousTension; the click beside the terminals asks nothing more.
-Reponses ReponsesUsuelles(CablageBornes& c, PointsAction& points, shell::Famille famille, Bareme bareme = {});
+void RepondreUsuel(CablageBornes& c, PointsAction& points, shell::Famille famille, Bareme bareme, Evenement e);
 void CompterFil(PointsAction& points, shell::Famille famille, Bareme bareme = {});
 void CompterManque(PointsAction& points, shell::Famille famille, Bareme bareme = {});
 

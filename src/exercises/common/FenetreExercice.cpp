@@ -87,6 +87,14 @@ plat::PictureBox* FenetreExercice::CreerFaceGuide() {
     return face_;
 }
 
+plat::PictureBox* FenetreExercice::CreerDessin(const QColor& fond, std::function<void(int, int, float, float)> appui) {
+    plat::PictureBox* dessin = addControl<plat::PictureBox>("Picture1");
+    dessin->setBorderStyle(0);
+    dessin->setBackColor(fond);
+    dessin->MouseDown = std::move(appui);
+    return dessin;
+}
+
 std::vector<plat::Label*> FenetreExercice::CreerColonne(int n, const StyleColonne& style, int hauteur) {
     for (int i = 0; i < n; ++i) {
         plat::Label* l = addControl<plat::Label>(QStringLiteral("Label%1").arg(i + 1));

@@ -246,6 +246,8 @@ protected:
 
     // The guide's face box `Picture2`: 1305 x 1590 twips at (0, 120), no border.
     plat::PictureBox* CreerFaceGuide();
+    // The drawing box `Picture1`: no border, on `fond`, its presses given to `appui`.
+    plat::PictureBox* CreerDessin(const QColor& fond, std::function<void(int, int, float, float)> appui);
     // The text column: `Label1` to `LabelN` in this style, each first placed (unless the style
     // says not) 600 twips under the one before from Top 1800, 4000 twips wide, `hauteur` high.
     std::vector<plat::Label*> CreerColonne(int n, const StyleColonne& style, int hauteur = 300);

@@ -26,7 +26,7 @@ constexpr int16_t kPointsParFil = 10;
 // (a click meanwhile starts the pause again).
 constexpr int kPauseClicMs = 2000;
 // The second terminal of a pair drawn on coil terminal A leaves "Dejà fait" on show.
-constexpr int kBorneGardeDejaFait = 21;
+constexpr int16_t kBorneGardeDejaFait = 21;
 
 }  // namespace
 
@@ -83,44 +83,51 @@ Ex9_ChauCab::~Ex9_ChauCab() = default;
 void Ex9_ChauCab::creerCablage() {
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
-        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = nullptr, .message = Label1, .bandeau = Image2},
+        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = nullptr, .message = Label1, .bandeau = Image2,
+                               .dejaFait = Image3},
         kBornes, kFils, Paires(), std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre, &CouleurPuissance});
     CablageBornes& c = *cablage_;
     c.couleurTerre = 3;
     // Every live terminal is answered at once by the danger picture (its message has no countdown).
     c.dangerImmediat = true;
     c.style.dangerDelaiMessageMs = std::nullopt;
-    // The board answers by banners: a conductor laid again shows "Dejà fait", a wrong pair
-    // "ERREUR" (the board's Erreur); every miss is scored as the family's other boards score
-    // it, and each score followed on the question panel.
-    exercises::Reponses r = exercises::ReponsesUsuelles(c, points(), shell::Famille::Chauffage);
-    r[Evenement::ConducteurPose] = [this, compter = r[Evenement::ConducteurPose]](int k) {
-        for (size_t j = 0; j < FilFait.size(); ++j) FilFait[j] = cablage_->pose(static_cast<int>(j));
-        compter(k);
-        SuivreQuestion();
-    };
-    for (const Evenement e : kManques)
-        r[e] = [this, manque = r[e]](int n) {
-            manque(n);
-            SuivreQuestion();
-        };
-    r[Evenement::DejaFait] = [this](int) { Image3->setVisible(true); };
-    // A terminal the supply feeds is never worked on, with or without a conductor in hand:
-    // the danger, nothing left in hand, nothing scored; the pause once the picture has gone.
-    // A terminal taken in hand since keeps its pointer.
-    r[Evenement::Danger] = [this](int) {
-        cablage_->DangerSousTension([this] {
-            if (cablage_->enAttente() == 0) setMousePointer(0);
-            PauseClic();
-        });
-    };
-    c.Repondre(std::move(r));
+    c.style.finClicMs = kPauseClicMs;
+    c.style.dejaFaitGardeSur = kBorneGardeDejaFait;
+    c.Repondre([this](Evenement e, int n) { Cablage_Reponse(e, n); });
     // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds is
     // a danger, whatever is in hand.
-    cablage_->sousTension = [this](int T) { return BorneAlimentee(T, FilFait); };
+    cablage_->sousTension = [this](int T) { return BorneAlimentee(T, FilsPoses()); };
 }
 
-bool Ex9_ChauCab::Complet() const { return std::all_of(FilFait.begin(), FilFait.end(), [](bool f) { return f; }); }
+// The board answers by banners: a conductor laid again shows "Dejà fait", a wrong pair
+// "ERREUR" (the board's Erreur); every miss is scored as the family's other boards score
+// it, and each score followed on the question panel.
+void Ex9_ChauCab::Cablage_Reponse(Evenement e, int) {
+    switch (e) {
+        case Evenement::ConducteurPose: break;
+        case Evenement::DejaFait: cablage_->DejaFaitBandeau(); return;
+        // A terminal the supply feeds is never worked on, with or without a conductor in
+        // hand: the danger, nothing scored; the pause once the picture has gone. A terminal
+        // taken in hand since is kept.
+        case Evenement::Danger: cablage_->DangerSousTension(); return;
+        case Evenement::Annule: return;
+        case Evenement::PaireRefusee: case Evenement::CourtCircuit: case Evenement::TerreNeutre:
+        case Evenement::PageErreur: case Evenement::Erreur: break;
+    }
+    RepondreUsuel(*cablage_, points(), shell::Famille::Chauffage, {}, e);
+    SuivreQuestion();
+}
+
+std::array<bool, kNbFils> Ex9_ChauCab::FilsPoses() const {
+    std::array<bool, kNbFils> poses{};
+    for (size_t k = 0; k < poses.size(); ++k) poses[k] = cablage_->pose(static_cast<int>(k));
+    return poses;
+}
+
+bool Ex9_ChauCab::Complet() const {
+    const std::array<bool, kNbFils> poses = FilsPoses();
+    return std::all_of(poses.begin(), poses.end(), [](bool f) { return f; });
+}
 
 void Ex9_ChauCab::Form_Load() {
     if (Vrok().Arret) return;
@@ -148,31 +155,12 @@ void Ex9_ChauCab::PreparerLecon() {
 
 void Ex9_ChauCab::Form_Unload(int&) {
     Timer1->setEnabled(false);
-    FilFait = {};
     cablage_->setPoses(0);
 }
 
 // The click is judged at once, then its answer stays for a pause during which other clicks
 // are taken (each restarting the pause); a danger's pause follows its picture.
-void Ex9_ChauCab::ClicBorne(int T) {
-    exercises::CablageBornes& c = *cablage_;
-    if (!c.actif) return;
-    const bool danger = c.dangereux(T);
-    c.ClicBorne(T);
-    if (!danger) PauseClic(T);
-}
-
-// The pause after an answer: then its banners go, and its text unless a later answer (a
-// danger met meanwhile) has shown its own. Once the wiring is over its last message stays.
-void Ex9_ChauCab::PauseClic(int T) {
-    exercises::CablageBornes& c = *cablage_;
-    c.Ensuite(kPauseClicMs, [this, T, n = c.reponse()] {
-        if (!cablage_->actif) return;
-        if (cablage_->reponse() == n) Label1->setVisible(false);
-        Image2->setVisible(false);
-        if (T != kBorneGardeDejaFait) Image3->setVisible(false);
-    }, exercises::CablageBornes::FinClic);
-}
+void Ex9_ChauCab::ClicBorne(int T) { cablage_->ClicBorne(T); }
 
 // The totals reach the panels with every score (NoterQuestion); the question number a
 // click has moved on is shown here.

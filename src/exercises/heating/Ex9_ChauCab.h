@@ -41,10 +41,10 @@ public:
     plat::Label* Label6;
     plat::Timer* Timer1;  // the completion test
 
-    // -- the conductors' colours and their flags (Fil11_26Fait ... Fil34_36Fait), which
-    // follow the conductors the board has laid
+    // -- the conductors' colours
     QColor CouleurNeutre, CouleurPhase, CouleurRetour, CouleurTerre, CouleurPuissance;
-    std::array<bool, kNbFils> FilFait{};
+    // The conductors the board has laid (it alone keeps them), as flags.
+    std::array<bool, kNbFils> FilsPoses() const;
     bool Complet() const;
 
     exercises::CablageBornes& cablage() { return *cablage_; }
@@ -61,6 +61,8 @@ public:
 
 private:
     void creerCablage();  // the wiring board and the window's answers to it
+    // The board's outcome e (n: the conductor, page or terminal), every one answered.
+    void Cablage_Reponse(exercises::Evenement e, int n);
     bool Activable() const override;
     // Once per opening, before the instructions: each conductor's stake, the conductors' colours.
     void PreparerLecon() override;
@@ -68,8 +70,6 @@ private:
     void Terminer();
     // A press on a terminal or beside them: the right button lets go of the terminal pending.
     void BoutonDroit(int Button);
-    // The pause after the answer to terminal T (0: a danger): its banners and text go after it.
-    void PauseClic(int T = 0);
     // After every score: the question number on its panel.
     void SuivreQuestion();
     void PlacerLigne(const exercises::Etape& e, plat::Label& L) override;

@@ -135,13 +135,23 @@ void Ex6_TelRup2::creerCablage() {
     s.dangerDelaiMessageMs = 5000;
     // The answers' sounds are heard even while the frame closes.
     s.son = &exercises::SonImmediat;
-    // The usual answers, but the question is counted on before the conductor is scored, a
-    // short circuit is noted with nothing staked on it, and a live terminal shows the danger
-    // picture.
-    exercises::Reponses r = exercises::ReponsesUsuelles(
-        c, points(), Famille::Telerupteur, {.questionAvantFil = true, .courtCircuitSurQuestion = true});
-    r[exercises::Evenement::Danger] = [this](int) { cablage_->DangerSousTension(); };
-    c.Repondre(std::move(r));
+    c.Repondre([this](exercises::Evenement e, int n) { Cablage_Reponse(e, n); });
+}
+
+// The usual answers, but the question is counted on before the conductor is scored, a
+// short circuit is noted with nothing staked on it, and a live terminal shows the danger
+// picture.
+void Ex6_TelRup2::Cablage_Reponse(exercises::Evenement e, int) {
+    using exercises::Evenement;
+    switch (e) {
+        case Evenement::Danger: cablage_->DangerSousTension(); return;
+        case Evenement::ConducteurPose: case Evenement::PaireRefusee: case Evenement::CourtCircuit:
+        case Evenement::TerreNeutre: case Evenement::PageErreur: case Evenement::Erreur:
+        case Evenement::DejaFait: case Evenement::Annule:
+            exercises::RepondreUsuel(*cablage_, points(), Famille::Telerupteur,
+                                     {.questionAvantFil = true, .courtCircuitSurQuestion = true}, e);
+            return;
+    }
 }
 
 // ---------------------------------------------------------------- load, activation, unload

@@ -83,6 +83,8 @@ public:
 
 private:
     void creerCablage();  // the wiring board and the window's answers to it
+    // The board's outcome e (n: the conductor, page or terminal), every one answered.
+    void Cablage_Reponse(exercises::Evenement e, int n);
     bool Activable() const override;
     void PeindreFond() override;
     void PreparerLecon() override;

@@ -61,10 +61,7 @@ Ex1_SimAll::Ex1_SimAll() {
     setMdiChild(true);
     setBorderStyle(0);
 
-    Picture1 = addControl<plat::PictureBox>("Picture1");
-    Picture1->setBorderStyle(0);
-    Picture1->setBackColor(kFondDessin);
-    Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
+    Picture1 = CreerDessin(kFondDessin, [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); });
     Picture1->MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
 
     Picture2 = CreerFaceGuide();

@@ -224,6 +224,18 @@ void Ex2_SimAll::Timer1_Timer() {
     Queue();
 }
 
+// An answer's message over: the top line back during the wiring, else the line hidden;
+// during the introduction the line stays as it is.
+void Ex2_SimAll::FinMessage() {
+    const int16_t n = EtapeEnCours();
+    if (n < 0 || Parmi(kIntroduction, n)) return;
+    if (Parmi(kCablage, n))
+        RetablirLigneHaut();
+    else
+        Label1->setVisible(false);
+    ordreCouper_ = 0;
+}
+
 void Ex2_SimAll::Queue() {
     M_Vrok2& v = Vrok();
     CablageBornes& c = *cablage_;
@@ -232,13 +244,7 @@ void Ex2_SimAll::Queue() {
     if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) Visage(kVisageNeutre);
     const int16_t n = EtapeEnCours();
     const bool cablage = Parmi(kCablage, n);
-    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms) && n >= 0 && !Parmi(kIntroduction, n)) {
-        if (cablage)
-            RetablirLigneHaut();
-        else
-            Label1->setVisible(false);
-        ordreCouper_ = 0;
-    }
+    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms)) FinMessage();
     // The order to cut the power has been done: it goes with the power (unless a later
     // answer of the board has taken the line meanwhile).
     if (ordreCouper_ && Label1->Visible() && !modele.SousTension() && c.messageDe(ordreCouper_)) {

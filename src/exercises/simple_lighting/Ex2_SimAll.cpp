@@ -45,10 +45,7 @@ Ex2_SimAll::Ex2_SimAll() {
     setMdiChild(true);
     setBorderStyle(0);
 
-    Picture1 = addControl<plat::PictureBox>("Picture1");
-    Picture1->setBorderStyle(0);
-    Picture1->setBackColor(kFondDessin);
-    Picture1->MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
+    Picture1 = CreerDessin(kFondDessin, [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); });
 
     Picture2 = CreerFaceGuide();
 
@@ -185,7 +182,8 @@ void Ex2_SimAll::Form_Unload(int& Cancel) {
 
 void Ex2_SimAll::creerCablage() {
     cablage_ = std::make_unique<CablageBornes>(
-        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9},
+        CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9,
+                               .finMessage = [this] { FinMessage(); }},
         BornesPlanche(), ConducteursPlanche(), PairesPlanche(),
         // In the board's order of colours (CouleurFil).
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour});
@@ -194,16 +192,20 @@ void Ex2_SimAll::creerCablage() {
     // With the power on, the junction box's terminals and whatever the conductors laid join
     // to the phase are live: touching one is held for the script's danger watch.
     c.sousTension = [this](int T) { return modele.BorneSousTension(T); };
-    // The usual answers; the installation's conductors are those the board has laid, in its
-    // order (FilPlanche), before the conductor is scored.
-    Reponses r = ReponsesUsuelles(c, points(), Famille::SimpleAllumage);
-    r[Evenement::ConducteurPose] = [this, compter = r[Evenement::ConducteurPose]](int k) {
-        modele.Fil1_6 = cablage_->pose(F1_6), modele.Fil3_8 = cablage_->pose(F3_8);
-        modele.Fil2_4 = cablage_->pose(F2_4), modele.Fil2_5 = cablage_->pose(F2_5);
-        modele.Fil4_7 = cablage_->pose(F4_7), modele.Fil5_7 = cablage_->pose(F5_7);
-        compter(k);
-    };
-    c.Repondre(std::move(r));
+    c.Repondre([this](Evenement e, int n) { Cablage_Reponse(e, n); });
+    // The installation reads its conductors from the board, in its order (FilPlanche).
+    modele.poses = [this] { return cablage_->poses(); };
+}
+
+// Every outcome as usual.
+void Ex2_SimAll::Cablage_Reponse(Evenement e, int) {
+    switch (e) {
+        case Evenement::ConducteurPose: case Evenement::PaireRefusee: case Evenement::CourtCircuit:
+        case Evenement::TerreNeutre: case Evenement::PageErreur: case Evenement::Erreur:
+        case Evenement::DejaFait: case Evenement::Danger: case Evenement::Annule:
+            RepondreUsuel(*cablage_, points(), Famille::SimpleAllumage, {}, e);
+            return;
+    }
 }
 
 void Ex2_SimAll::BorneMouseDown(int T, int Button) {

@@ -111,8 +111,11 @@ protected:
 
 private:
     void creerCablage();  // the wiring board of this drawing, on the tables of Planche.h
+    // The board's outcome e (n: the conductor, page or terminal), every one answered.
+    void Cablage_Reponse(exercises::Evenement e, int n);
     void DefinirLecon();  // the lesson and its own steps
     void Queue();
+    void FinMessage();  // an answer's message over
     void MontrerSpot();
     void Tenir(const std::function<void()>& pas);
     // The steps no row can say (Ex2_Script.cpp), in the order the lesson meets them.

@@ -46,8 +46,8 @@ bool Installation::LampeAlimentee() const {
         int a, b;
         bool relie;
     } liens[] = {
-        {1, 6, Fil1_6}, {2, 4, Fil2_4}, {2, 5, Fil2_5}, {3, 8, Fil3_8}, {4, 5, EtatInterrupteur == 1}, {4, 7, Fil4_7},
-        {5, 7, Fil5_7},
+        {1, 6, Fil1_6()}, {2, 4, Fil2_4()}, {2, 5, Fil2_5()}, {3, 8, Fil3_8()}, {4, 5, EtatInterrupteur == 1},
+        {4, 7, Fil4_7()}, {5, 7, Fil5_7()},
     };
     for (const auto& l : liens)
         if (l.relie) j.unir(l.a, l.b);
@@ -55,7 +55,9 @@ bool Installation::LampeAlimentee() const {
     return (j.joints(7, 2) && j.joints(8, 3)) || (j.joints(8, 2) && j.joints(7, 3));
 }
 
-bool Installation::InstallationComplete() const { return Fil1_6 + Fil2_4 + Fil2_5 + Fil3_8 + Fil4_7 + Fil5_7 == 4; }
+bool Installation::InstallationComplete() const {
+    return Fil1_6() + Fil2_4() + Fil2_5() + Fil3_8() + Fil4_7() + Fil5_7() == 4;
+}
 
 int16_t Installation::SommeAppareils() const {
     return static_cast<int16_t>(EtatInterrupteur - (DisjoncteurFerme ? 1 : 0) - (CourantCoupe ? 1 : 0));

@@ -31,7 +31,17 @@ struct Installation {
     bool DisjoncteurFerme = false;  // the subscriber breaker is closed
     int16_t EtatInterrupteur = 0;   // the switch: 1 closed, 0 open
 
-    bool Fil1_6 = false, Fil2_4 = false, Fil2_5 = false, Fil3_8 = false, Fil4_7 = false, Fil5_7 = false;
+    // The conductors laid, as the board has them: read from it, never kept here (bit k:
+    // conductor k in the board's order 1-6, 3-8, 2-4, 2-5, 4-7, 5-7); none while no board
+    // is given.
+    std::function<uint32_t()> poses;
+    bool Fil1_6() const { return Pose(0); }
+    bool Fil3_8() const { return Pose(1); }
+    bool Fil2_4() const { return Pose(2); }
+    bool Fil2_5() const { return Pose(3); }
+    bool Fil4_7() const { return Pose(4); }
+    bool Fil5_7() const { return Pose(5); }
+    bool Pose(int k) const { return poses && ((poses() >> k) & 1u) != 0; }
 
     int16_t Panne = 0;           // 0 none yet
     int16_t PanneInstallee = 0;  // 1 from the troubleshooting on: the spot stays dark

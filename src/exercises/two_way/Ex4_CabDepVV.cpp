@@ -176,7 +176,7 @@ void Ex4_CabDepVV::CreerPlanche() {
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-                               .bandeau = ImgCourtCircuit},
+                               .bandeau = ImgCourtCircuit, .finMessage = [this] { FinMessage(); }},
         BornesVV(), ConducteursVV(), PairesVV(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes, &CouleurRetour},
         PagesVV());
@@ -204,15 +204,22 @@ void Ex4_CabDepVV::CreerPlanche() {
     c.regle = {.refuse = [this](int k) { return modele.FilRefuse(k); },
                .peutRefuser = [](int k) { return PeutEtreRefuse(k); },
                .page = kPageRegle};
-    // The usual answers, a miss with nothing at stake recording nothing (so that the question
-    // it falls under can still be scored when something is staked on it); the installation's
-    // conductors are those the board has laid, in its order.
-    exercises::Reponses r = exercises::ReponsesUsuelles(c, points(), Famille::VaEtVient, {.manqueSansMiseIgnore = true});
-    r[exercises::Evenement::ConducteurPose] = [this, compter = r[exercises::Evenement::ConducteurPose]](int k) {
-        modele.Relier(static_cast<Poses>(cablage_->poses()));
-        compter(k);
-    };
-    c.Repondre(std::move(r));
+    c.Repondre([this](exercises::Evenement e, int n) { Cablage_Reponse(e, n); });
+    // The installation reads its conductors from the board.
+    modele.poses = [this] { return static_cast<Poses>(cablage_->poses()); };
+}
+
+// The usual answers, a miss with nothing at stake recording nothing (so that the question
+// it falls under can still be scored when something is staked on it).
+void Ex4_CabDepVV::Cablage_Reponse(exercises::Evenement e, int) {
+    using exercises::Evenement;
+    switch (e) {
+        case Evenement::ConducteurPose: case Evenement::PaireRefusee: case Evenement::CourtCircuit:
+        case Evenement::TerreNeutre: case Evenement::PageErreur: case Evenement::Erreur:
+        case Evenement::DejaFait: case Evenement::Danger: case Evenement::Annule:
+            exercises::RepondreUsuel(*cablage_, points(), Famille::VaEtVient, {.manqueSansMiseIgnore = true}, e);
+            return;
+    }
 }
 
 Ex4_CabDepVV::Ex4_CabDepVV() : FenetreExercice(Famille::VaEtVient) {
@@ -394,6 +401,12 @@ void Ex4_CabDepVV::AfficherLampe() {
 
 // ---------------------------------------------------------------- timers
 
+// An answer's message over: the line hidden, and while the wiring lasts its heading back.
+void Ex4_CabDepVV::FinMessage() {
+    Label1->setVisible(false);
+    if (cablageEnCours_) RetablirEntete();
+}
+
 void Ex4_CabDepVV::TimerAnimation_Timer() {
     M_Vrok2& v = Vrok();
     using exercises::CablageBornes;
@@ -402,9 +415,8 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
     // The message and the face, once their countdown has run out, are left as they are
     // until it is set again.
     if (CablageBornes::Ecouler(c.DelaiMessageMs, ms)) {
-        Label1->setVisible(false);
+        FinMessage();
         c.DelaiMessageMs = CablageBornes::kTenu;
-        if (cablageEnCours_) RetablirEntete();
     }
     if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) ImgCourtCircuit->setVisible(false);
     if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) {
@@ -427,7 +439,8 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
 }
 
 void Ex4_CabDepVV::TimerTacheRapide_Timer() {
-    if (Vrok().QuestionEnCours != 22) return;
+    // The voltmeters read the installation once its fault is drawn.
+    if (modele.Panne == SansPanne) return;
     const Lectures l = modele.LecturesVoltmetre();
     // A voltmeter put on the installation always shows what it reads, 220 V or 0 V: a
     // blank display would read as a meter not connected. Nothing shows where none was put.

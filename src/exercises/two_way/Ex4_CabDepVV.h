@@ -108,6 +108,7 @@ public:
     void Option20p_Click();
     void Option30p_Click();
     void TimerAnimation_Timer();
+    void FinMessage();  // an answer's message over
     void TimerTacheRapide_Timer();
 
     // -- routines
@@ -150,6 +151,8 @@ public:
     enum Test : int { kAucun, kValide };
 
 private:
+    // The board's outcome e (n: the conductor, page or terminal), every one answered.
+    void Cablage_Reponse(exercises::Evenement e, int n);
     // The constructor's parts, in the order the controls are created.
     void CreerCadre();
     void CreerMenus();

@@ -148,30 +148,7 @@ Lectures LecturesVoltmetre(const Circuit& c) {
 
 // ---------------------------------------------------------------- the installation on the board
 
-namespace {
-
-// The flags of a montage, const or not, in the order of the conductors.
-template <class M>
-auto DrapeauxDe(M& m) {
-    return std::array{&m.RelieBD_N_Sp_N,     &m.RelieBD_T_Sp_T,     &m.RelieBD_P_VVg_C,    &m.RelieBD_P_VVd_C,
-                      &m.RelieVVg_Ng_VVd_Ng, &m.RelieVVg_Ng_VVd_Nd, &m.RelieVVg_Nd_VVd_Nd, &m.RelieVVg_Nd_VVd_Ng,
-                      &m.RelieSp_P_VVg_C,    &m.RelieSp_P_VVd_C};
-}
-
-}  // namespace
-
-void Montage::Relier(Poses poses) {
-    const auto d = DrapeauxDe(*this);
-    for (int k = 0; k < kNombreFils; ++k) *d[static_cast<size_t>(k)] = (poses & Bit(k)) != 0;
-}
-
-Poses Montage::PosesVV() const {
-    Poses p = 0;
-    const auto d = DrapeauxDe(*this);
-    for (int k = 0; k < kNombreFils; ++k)
-        if (*d[static_cast<size_t>(k)]) p |= Bit(k);
-    return p;
-}
+Poses Montage::PosesVV() const { return poses ? poses() : Poses{0}; }
 
 bool Montage::CablageTermine() const { return Complete(PosesVV()); }
 

@@ -14,6 +14,7 @@
 // always completes a working installation, and whatever was laid can still be finished.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace two_way {
 
@@ -142,14 +143,11 @@ Lectures LecturesVoltmetre(const Circuit& c);
 // The installation as the trainee has it in the exercise: the conductors laid, the two
 // levers, the two breakers and the fault drawn, with what they make (the circuit, the
 // lamp, the live terminals, the readings). The window shows it and forwards the clicks
-// on the devices; the conductors laid are the board's, given as they change (Relier).
+// on the devices; the conductors laid are the board's, read from it, never kept here.
 struct Montage {
-    // The ten conductor flags, one per conductor the board can lay: set once it is laid.
-    bool RelieBD_N_Sp_N = false, RelieBD_T_Sp_T = false;
-    bool RelieBD_P_VVg_C = false, RelieBD_P_VVd_C = false;
-    bool RelieVVg_Ng_VVd_Ng = false, RelieVVg_Ng_VVd_Nd = false;
-    bool RelieVVg_Nd_VVd_Nd = false, RelieVVg_Nd_VVd_Ng = false;
-    bool RelieSp_P_VVg_C = false, RelieSp_P_VVd_C = false;
+    // The conductors laid (bit k: conductor k, in the order of Fil), as the board has them;
+    // none while no board is given.
+    std::function<Poses()> poses;
     // The levers' positions (LameGauche, LameDroite): the left one is put at rest (1) when
     // the window opens, the right one rests at 0.
     int16_t LevierGauche = 0, LevierDroit = 0;
@@ -158,9 +156,7 @@ struct Montage {
     int16_t Panne = SansPanne;
     int16_t BornePanne = VVg_Ng;  // the left traveller terminal where the fault lies
 
-    // The flags set from the conductors laid (bit k: conductor k, in the order of Fil).
-    void Relier(Poses poses);
-    Poses PosesVV() const;        // the conductors laid, by the flags
+    Poses PosesVV() const;        // the conductors laid, read from the board
     bool CablageTermine() const;  // they make a whole correct installation
     // Conductor k is refused: it is not laid yet and the board's rule (Acceptable) does
     // not let it join those laid.

@@ -80,7 +80,9 @@ public:
         return {.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9};
     }
     // The board's outcomes scored on this window's points, as the two-way wiring's.
-    void brancher() { cablage->Repondre(ReponsesUsuelles(*cablage, points, Famille::VaEtVient)); }
+    void brancher() {
+        cablage->Repondre([this](Evenement e, int) { RepondreUsuel(*cablage, points, Famille::VaEtVient, {}, e); });
+    }
     QColor rouge{128, 0, 0}, bleu{0, 0, 255};
     PointsAction points;
     std::unique_ptr<CablageBornes> cablage;
@@ -137,7 +139,7 @@ TEST_F(CablageTest, ATerminalHeldByNameWiresOnePositionThroughEitherAlternative)
     EXPECT_NE(p->Picture1->Point(375, 1500), p->bleu);
 }
 
-TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndAnyTerminalClickedMeanwhileIsDropped) {
+TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndATerminalTakenMeanwhileIsKept) {
     clic("ImgA");
     clic("ImgB");
     sounds.clear();
@@ -145,7 +147,7 @@ TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndAnyTerminalClickedMeanwhileIs
     QString pendant;
     at(1000, [&] {
         sourire = visage(14);
-        clic("ImgD");  // becomes pending during the pauses
+        clic("ImgD");  // taken during the pauses: no step of the answer lets it go
         pendant = enAttente();
     });
     at(3000, [&] { attente = visage(19); });
@@ -157,12 +159,14 @@ TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndAnyTerminalClickedMeanwhileIs
     EXPECT_TRUE(sourire);
     EXPECT_TRUE(attente);
     EXPECT_EQ(pendant, QStringLiteral("ImgD"));
-    EXPECT_EQ(enAttente(), QString());
+    EXPECT_EQ(enAttente(), QStringLiteral("ImgD"));
+    EXPECT_EQ(p->MousePointer(), 99);
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);
     EXPECT_EQ(Vrok().QuestionEnCours, 1);
     EXPECT_NE(p->Picture1->Point(375, 1500), p->bleu);
 
     // Closing the frame during its pause ends it within a beat, the window left as it is.
+    p->cablage->Annuler();
     at(500, [] { Vrok().Arret = true; });
     clic("ImgC");
     clic("ImgA");
@@ -412,16 +416,14 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
     EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Déjà fait"));
     EXPECT_EQ(sounds, QStringList{"Reflechir.wav"});
     EXPECT_TRUE(visage(14));
-    clic("ImgD");  // taken meanwhile, and let go when the answer ends
+    clic("ImgD");  // taken meanwhile: kept when the answer ends
     advance(1990);
     EXPECT_TRUE(visage(14));
     advance(20);
     EXPECT_TRUE(visage(19));
     EXPECT_EQ(enAttente(), QStringLiteral("ImgD"));
-    advance(2980);
+    advance(3000);
     EXPECT_EQ(enAttente(), QStringLiteral("ImgD"));
-    advance(20);
-    EXPECT_EQ(enAttente(), QString());
     EXPECT_FALSE(p->cablage->enCours());
 }
 
@@ -720,30 +722,65 @@ TEST_F(CablageTest, TheOutcomesABoardCanReportAreReadFromItsTablesItsRulesAndIts
         SCOPED_TRACE(c.nom);
         p->cablage = c.faire();
         EXPECT_EQ(p->cablage->Possibles(), c.attendus);
-        EXPECT_EQ(p->cablage->NonRepondus(), c.attendus);
-        p->cablage.reset();
-    }
-
-    // The usual answers answer every outcome; an entry taken out is named, one said to do
-    // nothing is an answer.
-    for (const Evenement e : {E::PaireRefusee, E::DejaFait, E::Annule}) {
-        SCOPED_TRACE(NomEvenement(e));
-        p->cablage = cas[0].faire();
-        Reponses r = ReponsesUsuelles(*p->cablage, p->points, Famille::VaEtVient);
-        EXPECT_EQ(r.donnees(), (1u << kNombreEvenements) - 1);
-        r[e] = nullptr;
-        p->cablage->Repondre(r);
-        EXPECT_EQ(p->cablage->NonRepondus(), Bit(e));
-        p->cablage.reset();
-        p->cablage = cas[0].faire();
-        r[e] = kRien;
-        p->cablage->Repondre(r);
-        EXPECT_EQ(p->cablage->NonRepondus(), 0);
         p->cablage.reset();
     }
 }
 
-// Each entry of the window's answers takes its outcome, with its number.
+// A board is made only with the controls its answers show: one missing is named at once,
+// not met when an answer first needs it.
+TEST_F(CablageTest, ABoardIsNotMadeWithoutAControlItsAnswersShow) {
+    // A board of banners: one conductor, laid once ("already done" then), and terminal D of
+    // no conductor (a wrong pair): no refusal, short circuit nor earth-neutral warning.
+    static constexpr Conducteur kUnSeul[] = {{1, 2, 0, kAB, 0b1, 0b1, SiBloque::DejaFait}};
+    static constexpr Issue kUnePaire[] = {Sel, {Issue::Fil, 0}, Sel, Sel, {Issue::Fil, 0}, Sel, Sel, Sel,
+                                          Sel, Sel,             Sel, Sel, Sel,             Sel, Sel, Sel};
+    static constexpr Borne kSansAncre[] = {kBornes[0], kBornes[1], kBornes[2], {4, "ImgD", 300, 3000, 150, 150, -1, 75, 75}};
+    plat::Image* bandeauDejaFait = new plat::Image(p->Picture1, QStringLiteral("ImageDejaFait"));
+    const std::vector<const QColor*> couleurs{&p->rouge, &p->bleu};
+    struct Cas {
+        const char* nom;
+        bool banderoles;  // the board of banners, else the full tables
+        std::function<void(CablageBornes::Fenetre&)> retirer;
+        const char* manque;  // nullptr: the board is made
+    } cas[] = {
+        {"every control", false, [](CablageBornes::Fenetre&) {}, nullptr},
+        {"no face, with refusals", false, [](CablageBornes::Fenetre& f) { f.visage = nullptr; }, "the face"},
+        {"no banner, with short circuits", false, [](CablageBornes::Fenetre& f) { f.bandeau = nullptr; }, "the banner"},
+        {"no message line", false, [](CablageBornes::Fenetre& f) { f.message = nullptr; }, "the message line"},
+        {"no drawing", false, [](CablageBornes::Fenetre& f) { f.dessin = nullptr; }, "the drawing"},
+        {"no window", false, [](CablageBornes::Fenetre& f) { f.form = nullptr; }, "the window"},
+        {"banners and no face", true,
+         [bandeauDejaFait](CablageBornes::Fenetre& f) {
+             f.visage = nullptr;
+             f.dejaFait = bandeauDejaFait;
+         },
+         nullptr},
+        {"banners, no face and no already-done banner", true, [](CablageBornes::Fenetre& f) { f.visage = nullptr; },
+         "the face"},
+        {"banners and no error banner", true,
+         [bandeauDejaFait](CablageBornes::Fenetre& f) {
+             f.bandeau = nullptr;
+             f.dejaFait = bandeauDejaFait;
+         },
+         "the banner"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p->cablage.reset();
+        CablageBornes::Fenetre f = p->fenetre();
+        c.retirer(f);
+        std::string manque;
+        try {
+            p->cablage = c.banderoles ? std::make_unique<CablageBornes>(f, kSansAncre, kUnSeul, kUnePaire, couleurs)
+                                      : std::make_unique<CablageBornes>(f, kBornes, kConducteurs, kPaires, couleurs, kPages);
+        } catch (const ControleManquant& e) {
+            manque = e.what();
+        }
+        EXPECT_EQ(manque, c.manque ? c.manque : "");
+    }
+}
+
+// The window's answer takes each outcome, with its number.
 TEST_F(CablageTest, EachAnswerTakesItsOutcomeWithItsNumber) {
     p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
                                                  std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
@@ -751,12 +788,7 @@ TEST_F(CablageTest, EachAnswerTakesItsOutcomeWithItsNumber) {
     b.sousTension = [](int T) { return T == 4 && Vrok().QuestionEnCours == 99; };
     b.dangerImmediat = true;
     QStringList vu;
-    Reponses r;
-    for (int i = 0; i < kNombreEvenements; ++i) {
-        const char* nom = NomEvenement(static_cast<Evenement>(i));
-        r.entrees[static_cast<size_t>(i)] = [&vu, nom](int n) { vu.append(QStringLiteral("%1(%2)").arg(nom).arg(n)); };
-    }
-    b.Repondre(std::move(r));
+    b.Repondre([&vu](Evenement e, int n) { vu.append(QStringLiteral("%1(%2)").arg(NomEvenement(e)).arg(n)); });
     for (const char* nom : {"ImgA", "ImgB", "ImgB", "ImgC", "ImgD", "ImgB", "ImgC", "ImgD", "ImgD", "ImgA", "ImgC", "ImgA"})
         clic(nom);
     b.Annuler();

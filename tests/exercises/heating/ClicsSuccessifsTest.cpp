@@ -95,5 +95,82 @@ TEST_F(ClicsSuccessifsTest, AClickDuringADangerKeepsItsAnswer) {
     EXPECT_EQ(f.MousePointer(), 99);
     clic(22);  // and its partner still takes the conductor
     attendreFin();
-    EXPECT_TRUE(f.FilFait[3]);
+    EXPECT_TRUE(f.cablage().pose(3));
+}
+
+// One answer on show at a time: every pair (earlier answer, later answer), the later one
+// 0.3 s and 1.5 s after. From the later click on, only the later answer's banners, picture
+// and text show, for its whole time; a terminal taken during an answer is part of it: it
+// stays in hand with its pointer, and never two banners show.
+TEST_F(ClicsSuccessifsTest, EachAnswerEndsTheOneBeforeWholeAndKeepsATerminalTaken) {
+    Ex9_ChauCab& f = cablage();
+    enum Genre { Erreur, DejaFait, Danger, Prise };
+    const char* const kNoms[] = {"a wrong pair", "already done", "a danger", "a terminal taken"};
+    // The clicks of each answer; 11-26 is laid first, so that the pair again is "Dejà fait".
+    const std::vector<int> kClics[] = {{38}, {11, 26}, {4}, {14}};
+    const QString kErreur = TexteLangue(348);
+    // What shows at a moment after the later answer's click: the error banner, the
+    // "already done" banner, the danger picture, and the text of the line ("" hidden or
+    // not the board's).
+    struct Vu {
+        uint32_t ms;
+        bool erreur, deja, image;
+        QString texte;
+    };
+    const std::vector<Vu> kVus[] = {
+        {{200, true, false, false, kErreur}, {1900, true, false, false, kErreur}, {2200, false, false, false, ""}},
+        {{200, false, true, false, ""}, {1900, false, true, false, ""}, {2200, false, false, false, ""}},
+        {{200, false, false, true, ""},
+         {1200, false, false, true, kDanger},
+         {5900, false, false, true, kDanger},
+         {6300, false, false, false, kDanger},
+         {8300, false, false, false, ""}},
+        {},
+    };
+    const auto texte = [&f, &kErreur]() -> QString {
+        const QString t = f.Label1->Caption();
+        return f.Label1->Visible() && (t == kErreur || t == kDanger) ? t : QString();
+    };
+    clic(11);
+    clic(26);
+    attendreFin();
+    for (const Genre avant : {Erreur, DejaFait, Danger, Prise})
+        for (const Genre apres : {Erreur, DejaFait, Danger, Prise})
+            for (uint32_t ecart : {300u, 1500u}) {
+                // With a terminal in hand, "already done" and a second take are other pairs.
+                if (avant == Prise && (apres == DejaFait || apres == Prise)) continue;
+                SCOPED_TRACE(testing::Message() << kNoms[avant] << ", then " << kNoms[apres] << " " << ecart << " ms later");
+                for (int T : kClics[avant]) clic(T);
+                advance(ecart);
+                const uint32_t debut = plat::GetTickCount();
+                for (int T : kClics[apres]) clic(T);
+                if (apres == Prise) {
+                    // The earlier answer goes on; the terminal stays in hand all along.
+                    for (uint32_t ms : {200u, 1200u, 2500u, 7000u}) {
+                        advance(ms - std::min(ms, plat::TicksSince(debut)));
+                        SCOPED_TRACE(ms);
+                        EXPECT_EQ(f.cablage().enAttente(), 14);
+                        EXPECT_EQ(f.MousePointer(), 99);
+                        EXPECT_FALSE(f.Image2->Visible() && f.Image3->Visible());
+                        if (plat::IsLoaded<CX_Danger>() && ms >= 1200) {
+                            EXPECT_EQ(texte(), kDanger);
+                        }
+                    }
+                } else {
+                    for (const Vu& v : kVus[apres]) {
+                        advance(v.ms - std::min(v.ms, plat::TicksSince(debut)));
+                        SCOPED_TRACE(v.ms);
+                        EXPECT_EQ(f.Image2->Visible(), v.erreur);
+                        EXPECT_EQ(f.Image3->Visible(), v.deja);
+                        EXPECT_EQ(plat::IsLoaded<CX_Danger>(), v.image);
+                        EXPECT_EQ(texte(), v.texte);
+                        // A conductor in hand when the danger came goes once its text shows.
+                        if (apres != Danger || v.ms >= 1200) {
+                            EXPECT_EQ(f.cablage().enAttente(), 0);
+                        }
+                    }
+                }
+                attendreFin();
+                f.cablage().Annuler();
+            }
 }

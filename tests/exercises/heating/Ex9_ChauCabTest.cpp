@@ -84,7 +84,7 @@ TEST_F(Ex9CablageTest, EveryConductorInEitherOrder) {
             EXPECT_FALSE(vu.erreur);
             EXPECT_EQ(f.cablage().enAttente(), 0);
             EXPECT_EQ(f.MousePointer(), 0);
-            EXPECT_EQ(f.FilFait[static_cast<size_t>(n - 1)], true);
+            EXPECT_EQ(f.cablage().pose(n - 1), true);
             EXPECT_TRUE(trace(*f.Picture1, c.x, c.y, c.couleur));
             EXPECT_EQ(v.QuestionEnCours, 37 + n);
             EXPECT_EQ(TextePanneau(13), QString::number(37 + n));
@@ -154,7 +154,7 @@ TEST_F(Ex9CablageTest, WrongPairs) {
     EXPECT_EQ(v.Utilisateur.PointsChauf, 0);
     EXPECT_EQ(v.QuestionEnCours, 37);
     EXPECT_FALSE(f.Complet());
-    for (bool fait : f.FilFait) EXPECT_FALSE(fait);
+    for (bool fait : f.FilsPoses()) EXPECT_FALSE(fait);
     // 12 was the wrong second click of 11: the next click on 32 is a first click.
     borne(11);
     borne(12);
@@ -217,8 +217,8 @@ TEST_F(Ex9CablageTest, SupplyTerminalsAreADangerThatScoresNothing) {
         borne(a);
         borne(b);
     }
-    EXPECT_TRUE(f.FilFait[16]);
-    EXPECT_TRUE(f.FilFait[1]);
+    EXPECT_TRUE(f.cablage().pose(16));
+    EXPECT_TRUE(f.cablage().pose(1));
     EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
 }
 
@@ -249,7 +249,7 @@ TEST_F(Ex9CablageTest, RightButtonCancelsTheSelection) {
         f.cablage().Annuler();
     }
     EXPECT_EQ(v.Utilisateur.MaxChauf, 0);
-    EXPECT_FALSE(f.FilFait[0]);
+    EXPECT_FALSE(f.cablage().pose(0));
     // The next click on 26 is a first click.
     borne(26);
     EXPECT_EQ(f.cablage().enAttente(), 26);

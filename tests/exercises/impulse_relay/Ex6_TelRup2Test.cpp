@@ -7,6 +7,7 @@
 #include <set>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/common/ReponsesSuccessives.h"
 #include "exercises/impulse_relay/Ex6_TelRup2.h"
 #include "exercises/impulse_relay/Planche.h"
 #include "Lecon.h"
@@ -19,6 +20,7 @@
 #include "shell/Score.h"
 #include "shell/Sequenceur.h"
 #include "shell/VerrouMenu.h"
+#include "resources/StringTable.h"
 #include "support/Inscription.h"
 
 using impulse_relay::Ex6_TelRup2;
@@ -303,6 +305,52 @@ TEST_F(Ex6Test, WithThePowerOnNoTerminalMayBeTouched) {
             EXPECT_TRUE(runUntil([] { return !plat::IsLoaded<CX_Danger>(); }, 8000));
         }
         EXPECT_FALSE(i.relais.ContactFerme());
+        fermer();
+    });
+    jouer();
+}
+
+// One answer on show at a time: every pair (earlier answer, later answer), the later one
+// 0.3 s and 1.5 s after. From the later click on, the short-circuit banner, the danger
+// picture and the message line show only what the later answer shows; a terminal taken
+// during an answer stays in hand with its pointer.
+TEST_F(Ex6Test, EachAnswerEndsTheOneBeforeWholeAndKeepsATerminalTaken) {
+    enum Genre { Refus, Court, Page, Danger, Prise };
+    static const char* const kGenres[] = {"a refusal", "a short circuit", "a page", "a danger", "a terminal taken"};
+    // The clicks of each answer, the power off (a danger: the power back for its click).
+    // 2-5 is laid first, so that the pair again is refused.
+    const std::vector<int> kClics[] = {{2, 5}, {1, 2}, {9, 1}, {1}, {9}};
+    const QString kTextes[] = {TexteLangue(163), TexteLangue(161), TexteLangue(170)};
+    puis([&] { return cablage(); }, [&] {
+        Ex6_TelRup2& f = *w();
+        click(QStringLiteral("Image20"));  // power off at the subscriber breaker
+        paire(2, 5);
+        const auto repondre = [&](int g) {
+            if (g == Danger) click(QStringLiteral("Image20"));  // the power back
+            for (int T : kClics[g]) click(QStringLiteral("Image%1").arg(T));
+            if (g == Danger) click(QStringLiteral("Image20"));  // and off again, nothing touched
+        };
+        const reponses::Table t{kGenres, Refus, Danger, 9, repondre, [this](uint32_t ms) { advance(ms); },
+                                f.cablage(), [&f] { return f.MousePointer(); }};
+        reponses::Parcourir(
+            t,
+            [&](int apres, uint32_t ms) {
+                EXPECT_EQ(f.Image[impulse_relay::ImgBandeau]->Visible(), apres == Court);
+                EXPECT_EQ(plat::IsLoaded<CX_Danger>(), apres == Danger);
+                // The answer's text on the message line, none after a page (nor before the
+                // danger's comes).
+                const QString attendu = apres == Refus                  ? kTextes[0]
+                                        : apres == Court                ? kTextes[1]
+                                        : apres == Danger && ms >= 1200 ? kTextes[2]
+                                                                        : QString();
+                const bool texte =
+                    std::find(std::begin(kTextes), std::end(kTextes), f.Label1->Caption()) != std::end(kTextes);
+                EXPECT_EQ(f.Label1->Visible() && texte ? f.Label1->Caption() : QString(), attendu);
+            },
+            [&] {
+                finRetour();
+                plat::UnloadIfLoaded<CX_Info>();
+            });
         fermer();
     });
     jouer();

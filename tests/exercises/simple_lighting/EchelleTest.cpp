@@ -103,7 +103,7 @@ TEST_F(EchelleEx2Test, TheBoardFillsALargeFrameAndAClickedTerminalIsWired) {
             EXPECT_EQ(cliquerSur(w, *w.Image1), w.Image1);
             EXPECT_EQ(w.cablage().enAttente(), 1);
             EXPECT_EQ(cliquerSur(w, *w.Image6), w.Image6);
-            EXPECT_TRUE(w.modele.Fil1_6);
+            EXPECT_TRUE(w.modele.Fil1_6());
 
             // The earth conductor along its route, read in twips as at factor 1, and at least
             // 3 pixels thick where the user sees it.

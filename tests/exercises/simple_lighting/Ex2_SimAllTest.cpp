@@ -255,26 +255,23 @@ TEST_F(Ex2Test, EveryPairOfTerminalsGetsTheAnswerOfThePairTable) {
     jusquAuCablageHorsTension();
     aLEtape(8, [&] {
         Ex2_SimAll& w = fenetre();
-        auto fil = [&w](int a, int b) -> bool* {
+        // The conductor between terminals a and b, in the board's order (-1: none).
+        auto fil = [](int a, int b) {
             const int p = std::min(a, b) * 10 + std::max(a, b);
             switch (p) {
-                case 16: return &w.modele.Fil1_6;
-                case 38: return &w.modele.Fil3_8;
-                case 24: return &w.modele.Fil2_4;
-                case 25: return &w.modele.Fil2_5;
-                case 47: return &w.modele.Fil4_7;
-                case 57: return &w.modele.Fil5_7;
-                default: return nullptr;
+                case 16: return 0;
+                case 38: return 1;
+                case 24: return 2;
+                case 25: return 3;
+                case 47: return 4;
+                case 57: return 5;
+                default: return -1;
             }
         };
         for (bool terre : {false, true}) {
             for (int a = 1; a <= 8; ++a) {
                 for (int b = 1; b <= 8; ++b) {
                     SCOPED_TRACE(QStringLiteral("%1 then %2, earth %3").arg(a).arg(b).arg(terre).toStdString());
-                    for (bool* f : {&w.modele.Fil1_6, &w.modele.Fil3_8, &w.modele.Fil2_4, &w.modele.Fil2_5,
-                                    &w.modele.Fil4_7, &w.modele.Fil5_7})
-                        *f = false;
-                    w.modele.Fil1_6 = terre;
                     w.cablage().setPoses(terre ? 1u : 0u);  // the board keeps which are laid: 1-6 first
                     w.Label1->setCaption(QString());
                     w.Image9->setVisible(false);
@@ -286,7 +283,7 @@ TEST_F(Ex2Test, EveryPairOfTerminalsGetsTheAnswerOfThePairTable) {
                     char attendu = grille[a - 1][b - 1];
                     if (attendu == 's') attendu = terre ? 'S' : 'R';
                     if (attendu == 'e') attendu = terre ? 'E' : 'R';
-                    if (attendu == 'W' && fil(a, b) == &w.modele.Fil1_6 && terre)
+                    if (attendu == 'W' && fil(a, b) == 0 && terre)
                         attendu = 'N';  // placed: nothing more
                     EXPECT_EQ(fenetre().cablage().enAttente(), 0);
                     EXPECT_EQ(w.MousePointer(), 0);
@@ -319,8 +316,8 @@ TEST_F(Ex2Test, EveryPairOfTerminalsGetsTheAnswerOfThePairTable) {
                             EXPECT_EQ(gagne, 0);
                             break;
                         case 'W':
-                            ASSERT_NE(fil(a, b), nullptr);
-                            EXPECT_TRUE(*fil(a, b));
+                            ASSERT_GE(fil(a, b), 0);
+                            EXPECT_TRUE(w.modele.Pose(fil(a, b)));
                             EXPECT_TRUE(sounds.contains("Bravo.wav"));
                             EXPECT_EQ(enJeu, 10);
                             EXPECT_EQ(gagne, 10);
@@ -397,7 +394,7 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
         borne(7, 2);
         EXPECT_EQ(fenetre().cablage().enAttente(), 0);
         EXPECT_EQ(w.MousePointer(), 0);
-        EXPECT_FALSE(w.modele.Fil4_7);
+        EXPECT_FALSE(w.modele.Fil4_7());
         EXPECT_EQ(u().MaxSimpAll, 0);
 
         // Refused before the earth is placed; the earth clicked from the spot's side.
@@ -408,7 +405,7 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
         EXPECT_EQ(u().MaxSimpAll, 10);
         EXPECT_EQ(u().PointsSimpAll, 0);
         paire(6, 1);
-        EXPECT_TRUE(w.modele.Fil1_6);
+        EXPECT_TRUE(w.modele.Fil1_6());
         EXPECT_EQ(Vrok().QuestionEnCours, 9);
 
         // A short circuit: frightened face, the picture 3 ticks, the message 4.
@@ -432,7 +429,7 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
         paire(3, 8);
         paire(2, 4);
         paire(2, 5);  // the phase is already on the switch
-        EXPECT_FALSE(w.modele.Fil2_5);
+        EXPECT_FALSE(w.modele.Fil2_5());
         sounds.clear();
         paire(1, 6);  // placed: nothing more
         EXPECT_TRUE(sounds.isEmpty());
@@ -578,7 +575,7 @@ TEST_F(Ex2Test, ATerminalPendingWhenTheFrameClosesIsForgottenAtTheNextOpening) {
     aLEtape(8, [this] {
         borne(4);  // selects 4: no conductor 2-4 with the old value
         EXPECT_EQ(fenetre().cablage().enAttente(), 4);
-        EXPECT_FALSE(fenetre().modele.Fil2_4);
+        EXPECT_FALSE(fenetre().modele.Fil2_4());
     });
     jouer();
 }
@@ -610,7 +607,7 @@ TEST_F(Ex2Test, NoConductorIsJoinedToALiveTerminalBeforeTheDangerAnswersIt) {
             if (c.coupeApres || c.retablitApres) click(QStringLiteral("Image11"));
             borne(c.partenaire);
             Ex2_SimAll& w = fenetre();
-            EXPECT_FALSE(w.modele.Fil1_6 || w.modele.Fil2_4);
+            EXPECT_FALSE(w.modele.Fil1_6() || w.modele.Fil2_4());
             EXPECT_EQ(u().MaxSimpAll, 0);
             EXPECT_EQ(fenetre().cablage().enAttente(), c.tenue);
             EXPECT_EQ(w.MousePointer(), c.horsTensionAvant ? 99 : 0);
@@ -653,12 +650,12 @@ TEST_F(Ex2Test, WithThePowerOnEveryTerminalIsLive) {
         EnregistrerFenetreExercice(2, FenetreDe<Ex2_SimAll>());
         jusquAuCablageHorsTension();
         int16_t max0 = 0, question0 = 0;
-        Installation avant;
+        uint32_t avant = 0;  // the conductors laid
         aLEtape(8, [&] {
             for (auto [a, b] : c.avant) paire(a, b);
             sounds.clear();
             max0 = u().MaxSimpAll, question0 = Vrok().QuestionEnCours;
-            avant = fenetre().modele;
+            avant = fenetre().cablage().poses();
             click(QStringLiteral("Image11"));  // the power back
         });
         aLEtape(7, [&] {
@@ -676,9 +673,7 @@ TEST_F(Ex2Test, WithThePowerOnEveryTerminalIsLive) {
         EXPECT_EQ(u().MaxSimpAll, max0);
         EXPECT_EQ(Vrok().QuestionEnCours, question0);
         EXPECT_FALSE(sounds.contains("Reflechir.wav") || sounds.contains("Bravo.wav"));
-        EXPECT_TRUE(w.modele.Fil1_6 == avant.Fil1_6 && w.modele.Fil3_8 == avant.Fil3_8 &&
-                    w.modele.Fil2_4 == avant.Fil2_4 && w.modele.Fil2_5 == avant.Fil2_5 &&
-                    w.modele.Fil4_7 == avant.Fil4_7 && w.modele.Fil5_7 == avant.Fil5_7);
+        EXPECT_EQ(w.cablage().poses(), avant);
         plat::Form::DiscardAll();
     }
 }
@@ -732,15 +727,15 @@ TEST_F(Ex2Test, ARightClickAnywhereOnTheBoardCancelsAndScoresNothing) {
         max0 = u().MaxSimpAll;
         const int16_t gagnes0 = u().PointsSimpAll, question0 = Vrok().QuestionEnCours;
         const Installation avant = w.modele;
+        const uint32_t posesAvant = w.cablage().poses();
         auto rien = [&] {
             EXPECT_EQ(fenetre().cablage().enAttente(), 0);
             EXPECT_EQ(w.MousePointer(), 0);
             EXPECT_EQ(u().MaxSimpAll, max0);
             EXPECT_EQ(u().PointsSimpAll, gagnes0);
             EXPECT_EQ(Vrok().QuestionEnCours, question0);
-            EXPECT_TRUE(w.modele.Fil3_8 == avant.Fil3_8 && w.modele.Fil2_4 == avant.Fil2_4 &&
-                        w.modele.Fil2_5 == avant.Fil2_5 && w.modele.Fil4_7 == avant.Fil4_7 &&
-                        w.modele.Fil5_7 == avant.Fil5_7 && w.modele.Fil1_6);
+            EXPECT_EQ(w.cablage().poses(), posesAvant);
+            EXPECT_TRUE(w.modele.Fil1_6());
             EXPECT_TRUE(w.modele.DisjoncteurFerme == avant.DisjoncteurFerme &&
                         w.modele.CourantCoupe == avant.CourantCoupe);
         };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/common/ReponsesSuccessives.h"
 #include "Eleve.h"
 #include "shell/QuestionTenue.h"
 #include "exercises/two_way/Ex4_CabDepVV.h"
@@ -75,12 +76,8 @@ protected:
                 if (ex().Picture1->Point(x + 15 * dx, y + 15 * dy) == c) return true;
         return false;
     }
-    std::array<bool*, kNombreFils> drapeaux() {
-        Montage& m = ex().modele;
-        return {&m.RelieBD_N_Sp_N, &m.RelieBD_T_Sp_T, &m.RelieBD_P_VVg_C, &m.RelieBD_P_VVd_C,
-                &m.RelieVVg_Ng_VVd_Ng, &m.RelieVVg_Ng_VVd_Nd, &m.RelieVVg_Nd_VVd_Nd, &m.RelieVVg_Nd_VVd_Ng,
-                &m.RelieSp_P_VVg_C, &m.RelieSp_P_VVd_C};
-    }
+    // Conductor k is laid, as the board (and so the installation) has it.
+    bool pose(int k) { return ex().cablage().pose(k); }
     // The board alone (no lesson runs: the exercise is not requested), off power.
     Ex4_CabDepVV& planche() {
         Ex4_CabDepVV& w = plat::Default<Ex4_CabDepVV>();
@@ -114,10 +111,8 @@ const char* const kAttendu[12][12] = {
 TEST_F(Ex4Test, EveryPairIsAnsweredAsTheBoardSays) {
     Ex4_CabDepVV& w = planche();
     M_Vrok2& v = Vrok();
-    const auto drapeaux = this->drapeaux();
     for (int presse = 1; presse <= 12; ++presse)
         for (int attente = 1; attente <= 12; ++attente) {
-            for (bool* d : drapeaux) *d = false;
             w.cablage().setPoses(0);  // the board keeps which conductors are laid
             v.FichierInfo.clear();
             w.cablage().Reinitialiser();
@@ -133,7 +128,7 @@ TEST_F(Ex4Test, EveryPairIsAnsweredAsTheBoardSays) {
                 EXPECT_EQ(mise, 0) << cas.toStdString();
             } else if (a.startsWith('w')) {
                 const int k = a.mid(1).toInt() - 1;
-                EXPECT_TRUE(*drapeaux[k]) << cas.toStdString();
+                EXPECT_TRUE(pose(k)) << cas.toStdString();
                 EXPECT_EQ(mise, 10) << cas.toStdString();
                 EXPECT_EQ(gain, 10) << cas.toStdString();
                 EXPECT_TRUE(sounds.contains("Bravo.wav")) << cas.toStdString();
@@ -171,6 +166,55 @@ TEST_F(Ex4Test, AConductorLaidAgainIsAlreadyDone) {
         EXPECT_EQ(Vrok().Utilisateur.MaxVV, max);
         EXPECT_TRUE(w.cablage().nomEnAttente().isEmpty());
     }
+}
+
+// One answer on show at a time: every pair (earlier answer, later answer), the later one
+// 0.3 s and 1.5 s after. From the later click on, the short-circuit picture, the danger
+// picture and the message line show only what the later answer shows; a terminal taken
+// during an answer stays in hand with its pointer.
+TEST_F(Ex4Test, EachAnswerEndsTheOneBeforeWholeAndKeepsATerminalTaken) {
+    Ex4_CabDepVV& w = planche();
+    enum Genre { Refus, Court, Page, Deja, Danger, Prise };
+    static const char* const kGenres[] = {"a refusal", "a short circuit", "a page", "already done", "a danger",
+                                          "a terminal taken"};
+    // The clicks of each answer, the power off (a danger: the power back for its click).
+    const std::vector<int> kClics[] = {{VVg_C, VVg_Ng}, {BD_N, BD_P}, {VVg_Ng, BD_P}, {BD_N, Sp_N}, {BD_T}, {VVd_Nd}};
+    const QString kTextes[] = {TexteLangue(163), TexteLangue(161), TexteLangue(221), TexteLangue(170)};
+    paire(BD_N, Sp_N);  // laid once: the pair again is already done
+    const reponses::Table t{
+        .noms = kGenres,
+        .refus = Refus,
+        .danger = Danger,
+        .borneTenue = VVd_Nd,
+        .repondre =
+            [&](int g) {
+                if (g == Danger) click(QStringLiteral("ImgDG"));  // the power back
+                for (int T : kClics[g]) click(QString::fromLatin1(kNoms[T - 1]));
+                if (g == Danger) click(QStringLiteral("ImgDG"));  // and off again, nothing touched
+            },
+        .avancer = [this](uint32_t ms) { advance(ms); },
+        .planche = w.cablage(),
+        .pointeur = [&w] { return w.MousePointer(); },
+    };
+    reponses::Parcourir(
+        t,
+        [&](int apres, uint32_t ms) {
+            EXPECT_EQ(w.ImgCourtCircuit->Visible(), apres == Court);
+            EXPECT_EQ(plat::IsLoaded<CX_Danger>(), apres == Danger);
+            // The answer's text on the message line, none shown after a page (nor before
+            // the danger's comes).
+            const QString attendu = apres == Refus    ? kTextes[0]
+                                    : apres == Court  ? kTextes[1]
+                                    : apres == Deja   ? kTextes[2]
+                                    : apres == Danger && ms >= 1200 ? kTextes[3]
+                                                      : QString();
+            const bool texte = std::find(std::begin(kTextes), std::end(kTextes), w.Label1->Caption()) != std::end(kTextes);
+            EXPECT_EQ(w.Label1->Visible() && texte ? w.Label1->Caption() : QString(), attendu);
+        },
+        [&] {
+            finRetour();
+            plat::UnloadIfLoaded<CX_Info>();
+        });
 }
 
 // A point on each conductor's route (twips), by conductor.
@@ -225,8 +269,7 @@ TEST_F(Ex4Test, AConductorThatNoWorkingInstallationHoldsIsRefusedWithTheWiringPa
                {W7_NdNd, W8_NdNg},      {W7_NdNd, W6_NgNd},      {W8_NdNg, W7_NdNd},      {W8_NdNg, W5_NgNg}};
     for (const auto& c : cas)
         for (bool inverse : {false, true}) {
-            for (bool* d : drapeaux()) *d = false;
-            *drapeaux()[static_cast<size_t>(c.pose)] = true;
+            w.cablage().setPoses(Bit(c.pose));
             v.FichierInfo.clear();
             sounds.clear();
             const int max0 = v.Utilisateur.MaxVV, pts0 = v.Utilisateur.PointsVV, q = v.QuestionEnCours;
@@ -241,7 +284,7 @@ TEST_F(Ex4Test, AConductorThatNoWorkingInstallationHoldsIsRefusedWithTheWiringPa
             EXPECT_EQ(v.Utilisateur.MaxVV - max0, 10) << nom;
             EXPECT_EQ(v.Utilisateur.PointsVV, pts0) << nom;
             EXPECT_EQ(v.QuestionEnCours, q) << nom;
-            EXPECT_FALSE(*drapeaux()[static_cast<size_t>(c.refuse)]) << nom;
+            EXPECT_FALSE(pose(c.refuse)) << nom;
             EXPECT_TRUE(w.cablage().nomEnAttente().isEmpty()) << nom;
             const QPointF p = kSurLaRoute[c.refuse];
             EXPECT_FALSE(trace(p.x(), p.y(), c.refuse >= W5_NgNg && c.refuse <= W8_NdNg ? navette : phase)) << nom;
@@ -258,8 +301,8 @@ TEST_F(Ex4Test, ThePhaseAndTheReturnOnOneCommonOrTwoTravellersOnOneTerminalNever
     paire(VVg_Nd, VVd_Ng);  // the second left traveller to the same right terminal: refused
     paire(BD_N, Sp_N);
     paire(BD_T, Sp_T);
-    EXPECT_FALSE(w.modele.RelieSp_P_VVd_C);
-    EXPECT_FALSE(w.modele.RelieVVg_Nd_VVd_Ng);
+    EXPECT_FALSE(pose(W10_RetourD));
+    EXPECT_FALSE(pose(W8_NdNg));
     EXPECT_FALSE(w.modele.CablageTermine());
     EXPECT_EQ(Vrok().QuestionEnCours, 19);
     // Finished as a two-way is wired, it completes.
@@ -373,7 +416,7 @@ TEST_F(Ex4Test, ALiveJunctionBoxTerminalIsRefusedWithTheDanger) {
     borne(BD_N);  // the right partner, but live
     EXPECT_TRUE(vu);
     EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
-    EXPECT_FALSE(w.modele.RelieBD_N_Sp_N);
+    EXPECT_FALSE(pose(W1_Neutre));
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 0);
     EXPECT_TRUE(w.cablage().nomEnAttente().isEmpty());
     EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Coupez le courant"));
@@ -444,7 +487,7 @@ TEST_F(Ex4Test, EveryTerminalIsLiveWhileThePowerIsOn) {
         paire(c.premiere, c.seconde);
         EXPECT_FALSE(sounds.contains("Cri.wav"));
         if (c.fil >= 0) {
-            EXPECT_TRUE(*drapeaux()[static_cast<size_t>(c.fil)]);
+            EXPECT_TRUE(pose(c.fil));
             EXPECT_EQ(v.Utilisateur.PointsVV, pts0 + 10);
         } else {
             EXPECT_EQ(v.FichierInfo, QString::fromLatin1(c.page));
@@ -501,7 +544,7 @@ TEST_F(Ex4Test, ARightClickCancelsThePendingTerminal) {
     borne(VVd_Ng);
     EXPECT_EQ(w.cablage().enAttente(), VVd_Ng);
     borne(VVg_Ng);
-    EXPECT_TRUE(w.modele.RelieVVg_Ng_VVd_Ng);
+    EXPECT_TRUE(pose(W5_NgNg));
 }
 
 // The lesson answers at once: its first words after their one-second pause, the continue

@@ -25,8 +25,10 @@ TEST(InstallationEtude, TheLampLightsOnlyWithBothBreakersAndTheSwitchClosed) {
 // The conductors laid, by the terminals they join.
 struct Pose {
     bool f1_6, f2_4, f2_5, f3_8, f4_7, f5_7;
+    // The board the installation reads has them laid (bits in the board's order).
     void poser(Installation& i) const {
-        i.Fil1_6 = f1_6, i.Fil2_4 = f2_4, i.Fil2_5 = f2_5, i.Fil3_8 = f3_8, i.Fil4_7 = f4_7, i.Fil5_7 = f5_7;
+        const uint32_t bits = f1_6 | f3_8 << 1 | f2_4 << 2 | f2_5 << 3 | f4_7 << 4 | f5_7 << 5;
+        i.poses = [bits] { return bits; };
     }
 };
 constexpr Pose kRien{}, kComplete{true, true, false, true, false, true};

@@ -331,9 +331,10 @@ TEST(Essai, SucceedsOnceEachCommutatorHasSwitchedTheLamp) {
 
 namespace {
 
+// An installation whose board has `poses` laid.
 Montage Pose(Poses poses) {
     Montage m;
-    m.Relier(poses);
+    m.poses = [poses] { return poses; };
     return m;
 }
 
