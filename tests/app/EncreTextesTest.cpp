@@ -81,6 +81,7 @@ constexpr Source kSources[] = {
     {"thermostat_contactor/contacteur.svg", 8},
     {"thermostat_contactor/an_contacteur.svg", 8},
     {"heating/salle.svg", 9},
+    {"heating/schema.svg", 9},
     {"quizzes/loi-ohm.svg", 0},
     {"quizzes/multimetre.svg", 0},
     {"quizzes/ddr.svg", 0},

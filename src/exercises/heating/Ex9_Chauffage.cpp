@@ -30,29 +30,30 @@ struct PlaceImage {
 };
 // In the order of Appareil.
 constexpr PlaceImage kAppareils[kNbAppareils] = {
-    {"ImgDisCom", 560, 960, 330, 795, "DF.jpg"},
-    {"ImgCom", 800, 2160, 540, 765, "CF.jpg"},
-    {"ImgDisConv1", 2940, 950, 330, 780, "DF.jpg"},
-    {"ImgDisConv2", 3630, 950, 330, 780, "DF.jpg"},
-    {"ImgDisConv3", 4260, 940, 330, 780, "DF.jpg"},
-    {"ImgDisConv4", 4860, 950, 330, 780, "DF.jpg"},
-    {"ImgIntConv1", 2880, 6090, 390, 405, "IntF.jpg"},
-    {"ImgIntConv2", 4090, 6090, 390, 405, "IntF.jpg"},
-    {"ImgIntConv3", 5250, 6110, 390, 405, "IntF.jpg"},
-    {"ImgIntConv4", 6380, 6090, 390, 405, "IntF.jpg"},
-    {"ImgThConv1", 2650, 6620, 585, 405, "ThConv.jpg"},
-    {"ImgThConv2", 3870, 6610, 585, 405, "ThConv.jpg"},
-    {"ImgThConv3", 5030, 6630, 585, 405, "ThConv.jpg"},
-    {"ImgThConv4", 6150, 6600, 585, 405, "ThConv.jpg"},
+    {"ImgDisCom", 855, 1125, 330, 795, "DF.jpg"},
+    {"ImgCom", 825, 2175, 540, 765, "CF.jpg"},
+    {"ImgDisConv1", 2700, 1125, 330, 795, "DF.jpg"},
+    {"ImgDisConv2", 3630, 1125, 330, 795, "DF.jpg"},
+    {"ImgDisConv3", 4560, 1125, 330, 795, "DF.jpg"},
+    {"ImgDisConv4", 5490, 1125, 330, 795, "DF.jpg"},
+    {"ImgIntConv1", 960, 6075, 390, 405, "IntF.jpg"},
+    {"ImgIntConv2", 2340, 6075, 390, 405, "IntF.jpg"},
+    {"ImgIntConv3", 3720, 6075, 390, 405, "IntF.jpg"},
+    {"ImgIntConv4", 5100, 6075, 390, 405, "IntF.jpg"},
+    {"ImgThConv1", 735, 6615, 585, 405, "ThConv.jpg"},
+    {"ImgThConv2", 2115, 6615, 585, 405, "ThConv.jpg"},
+    {"ImgThConv3", 3495, 6615, 585, 405, "ThConv.jpg"},
+    {"ImgThConv4", 4875, 6615, 585, 405, "ThConv.jpg"},
 };
-constexpr PlaceImage kTh15{"ImgTh15", 720, 3110, 750, 810, "Th15.jpg"};
-constexpr PlaceImage kTh20{"ImgTh20", 2020, 3070, 870, 825, "Th20.jpg"};
-constexpr PlaceImage kCon{"ImgCon", 1810, 4310, 3450, 885, "ConF.jpg"};
+constexpr PlaceImage kTh15{"ImgTh15", 735, 3165, 750, 810, "Th15.jpg"};
+constexpr PlaceImage kTh20{"ImgTh20", 1545, 3165, 870, 825, "Th20.jpg"};
+// The contactor's coil and its four poles, as far as the last pole's open blade.
+constexpr PlaceImage kCon{"ImgCon", 1440, 4470, 4440, 885, "ConF.jpg"};
 constexpr PlaceImage kResConv[kNbConvecteurs] = {
-    {"ImgResConv1", 3090, 7680, 255, 1005, "ResConv1.jpg"},
-    {"ImgResConv2", 4310, 7680, 255, 1005, "ResConv1.jpg"},
-    {"ImgResConv3", 5460, 7690, 255, 1005, "ResConv1.jpg"},
-    {"ImgResConv4", 6590, 7680, 255, 1005, "ResConv1.jpg"},
+    {"ImgResConv1", 1170, 7245, 255, 1005, "ResConv1.jpg"},
+    {"ImgResConv2", 2550, 7245, 255, 1005, "ResConv1.jpg"},
+    {"ImgResConv3", 3930, 7245, 255, 1005, "ResConv1.jpg"},
+    {"ImgResConv4", 5310, 7245, 255, 1005, "ResConv1.jpg"},
 };
 
 QCursor Main() {
