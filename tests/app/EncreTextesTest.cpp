@@ -56,6 +56,7 @@ constexpr Source kSources[] = {
     {"simple_lighting/validez.svg", 1},
     {"simple_lighting/validez2.svg", 1},
     {"simple_lighting/bulle_suite.svg", 2},
+    {"simple_lighting/cablotrix1.svg", 1},
     {"two_way/etude.svg", 3},
     {"two_way/commutateur.svg", 3},
     {"two_way/schema.svg", 3},

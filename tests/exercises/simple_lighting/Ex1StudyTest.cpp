@@ -287,7 +287,7 @@ TEST_F(Ex1StudyTest, AllRightAnswersScoreEveryQuestionAndHandOverToTheWiring) {
         // between the closed breaker and the open switch, hence the 0 V.
         for (const PointSchema p : {kSondePhaseDisjoncteur, kSondePhaseInterrupteur}) {
             if (const plat::Picture schema = Vrok().TabImages[0]; !schema.isNull()) {
-                EXPECT_EQ(schema.image().pixelColor(int(p.x / 15), int(p.y / 15)), QColor(212, 32, 32)) << p.x;
+                EXPECT_EQ(schema.image().pixelColor(int(p.x / 15), int(p.y / 15)), QColor(255, 0, 0)) << p.x;
             }
             const QColor pointe = ex().Picture1->Point(OX + p.x, OY + p.y);
             EXPECT_TRUE(pointe == QColor(200, 0, 0) || pointe == QColor(20, 20, 20)) << p.x;
