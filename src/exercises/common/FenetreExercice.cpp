@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Pump.h"
 #include "shell/Cablotrix.h"
+#include "shell/CX_Info.h"
 #include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
@@ -238,7 +239,7 @@ bool FenetreExercice::VerdictCases(const Etape& e) {
     texte.setCaption(TexteLangue(juste ? e.texte : e.texteFaux));
     if (!juste && e.page) {
         ActiverCommande(QStringLiteral("AIDE"));
-        v.FichierInfo = QString::fromLatin1(e.page);
+        NommerPage({QString::fromLatin1(e.page)});
     }
     CompterPoints(famille_, p.enJeu, p.gagnes);
     ApresVerdict(e, juste);
