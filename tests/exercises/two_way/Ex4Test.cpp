@@ -845,13 +845,35 @@ TEST_F(Ex4Test, TheInstructionsStayAndSayWhatHoldsWhileTheWiringLasts) {
         EXPECT_EQ(ex().Label1->Caption(), texte(170));
         depuis = plat::GetTickCount();
     });
+    // The lines under the state line follow its height: each keeps its gap to the one
+    // above, with no blank line left by the longer live line, nor one written over.
+    std::vector<int> ecarts;
+    auto lesEcarts = [&] {
+        Ex4_CabDepVV& w = ex();
+        std::vector<int> e;
+        const plat::Label* dessus = w.Label3;
+        for (const plat::Label* l : {w.Label4, w.Label5}) {
+            e.push_back(l->Top() - (dessus->Top() + dessus->Height()));
+            dessus = l;
+        }
+        return e;
+    };
+    auto serrees = [&](const char* vu) {
+        const std::vector<int> e = lesEcarts();
+        for (size_t i = 0; i < e.size(); ++i) EXPECT_NEAR(e[i], ecarts[i], 15) << vu << ", line " << i + 4;
+    };
     puis("after the danger", [&] { return plat::TicksSince(depuis) >= 3000; }, [&] {
         colonne("after the danger");
         EXPECT_EQ(ex().Label3->Caption(), texte(501));
+        ecarts = lesEcarts();
+        const int hauteurSousTension = ex().Label3->Height();
         click(QStringLiteral("ImgTab"));
         EXPECT_EQ(ex().Label3->Caption(), texte(503));
+        EXPECT_LT(ex().Label3->Height(), hauteurSousTension);  // a line shorter
+        serrees("power cut");
         click(QStringLiteral("ImgTab"));
         EXPECT_EQ(ex().Label3->Caption(), texte(501));
+        serrees("power on again");
         click(QStringLiteral("ImgDG"));  // the subscriber breaker cuts it as well
         EXPECT_EQ(ex().Label3->Caption(), texte(503));
         paire(BD_N, Sp_N);
