@@ -12,6 +12,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Services.h"
 #include "shell/CX_DanElec.h"
+#include "shell/CX_Info.h"
 #include "shell/CX_Depart.h"
 #include "shell/Cablotrix.h"
 #include "shell/Chaine.h"
@@ -273,7 +274,7 @@ void AAAB2::menuCour_CircElec_Click() {
 
 void AAAB2::MenuDangelec_Click() {
     // The page AIDE shows next, until an exercise names its own.
-    Vrok().FichierInfo = QString::fromLatin1(PageDanger);
+    NommerPage({QString::fromLatin1(PageDanger)});
     montrer<CX_DanElec>();
 }
 

@@ -287,23 +287,17 @@ void CX_Info::Afficher(const PageInfo& page) {
     Show();
 }
 
-void NommerPage(const QString& fichier, float largeur, float hauteur) {
-    M_Vrok2& v = Vrok();
-    v.FichierInfo = fichier;
-    v.LargeurInfo = largeur;
-    v.HauteurInfo = hauteur;
-}
+void NommerPage(const PageInfo& page) { Vrok().PageAide = page; }
 
-void OuvrirInfo(const QString& fichier, float largeur, float hauteur) {
-    NommerPage(fichier, largeur, hauteur);
+void OuvrirInfo(const PageInfo& page) {
+    NommerPage(page);
     OuvrirInfo();
 }
 
 void OuvrirInfo() {
     // The page belongs to the frame: nothing shows while the frame is closed.
     if (!CadreOuvert()) return;
-    const M_Vrok2& v = Vrok();
-    plat::Default<CX_Info>().Afficher({v.FichierInfo, v.LargeurInfo, v.HauteurInfo});
+    plat::Default<CX_Info>().Afficher(Vrok().PageAide);
 }
 
 }  // namespace shell

@@ -9,19 +9,12 @@
 #include <QString>
 
 #include "platform/Form.h"
+#include "shell/M_Vrok2.h"
 
 class QTextBrowser;
 class QToolButton;
 
 namespace shell {
-
-// A page and the size factors of its window: the width factor (taken when 0 < x < 1) and
-// the height as a fraction of that width.
-struct PageInfo {
-    QString fichier;  // relative to the program folder
-    float largeur = 0;
-    float hauteur = 0;
-};
 
 class CX_Info : public plat::Form {
     Q_OBJECT
@@ -59,13 +52,13 @@ private:
     PageInfo page_;  // the page shown
 };
 
-// Names the page that AIDE shows (FichierInfo, LargeurInfo and HauteurInfo).
-void NommerPage(const QString& fichier, float largeur, float hauteur);
+// Names the page that AIDE shows next, with the size of its window.
+void NommerPage(const PageInfo& page);
 // Shows a page (OuvrirInfo): names it, then shows the window with it, modeless; the
 // caller does not wait. A page asked for while the window is open replaces the one shown,
-// so the trainee always reads the explanation of his last action. Without arguments it
-// shows the page last named with the factors last set (toolbar AIDE).
-void OuvrirInfo(const QString& fichier, float largeur, float hauteur);
+// so the trainee always reads the explanation of his last action. Without a page it
+// shows the page last named (toolbar AIDE).
+void OuvrirInfo(const PageInfo& page);
 void OuvrirInfo();
 
 // An exercise window whose lesson stands still while the page window is open (the

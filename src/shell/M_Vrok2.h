@@ -22,6 +22,14 @@ QT_FORWARD_DECLARE_CLASS(QObject)
 
 namespace shell {
 
+// A page and the size factors of its window: the width factor (taken when 0 < x < 1) and
+// the height as a fraction of that width.
+struct PageInfo {
+    QString fichier;  // relative to the program folder
+    float largeur = 0;
+    float hauteur = 0;
+};
+
 // Slots of the shared picture table TabImages. The frame loads the guide's faces at
 // its load; each exercise window fills the other slots with its own pictures (and
 // may put a face of its own in a face slot the frame leaves free).
@@ -76,9 +84,7 @@ struct M_Vrok2 {
     QPointer<QObject> PanneauVisage;  // status panel 9 of the frame (the mood face)
 
     // ------------------------------------------------------------ pages
-    QString FichierInfo;              // the page last named (AIDE shows it again), relative to the program folder
-    float LargeurInfo = 0;            // width factor of the page window (used when 0 < x < 1)
-    float HauteurInfo = 0;            // its height as a fraction of its width
+    PageInfo PageAide;                // the page last named, which AIDE shows again
 
     // ------------------------------------------------------------ users and modes
     QString NomUtilisateur;           // the signed-in name, 15 characters; empty = nobody this run

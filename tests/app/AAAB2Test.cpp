@@ -512,7 +512,7 @@ TEST_F(AAAB2Test, AboutBoxLeavesTheMenuUsableAndDangerPageHoldsIt) {
     chooseMenu("MenuDangelec");
     ASSERT_TRUE(plat::IsLoaded<CX_DanElec>());
     CX_DanElec& page = plat::Default<CX_DanElec>();
-    EXPECT_EQ(Vrok().FichierInfo, "CX_DanElec.rtf");
+    EXPECT_EQ(Vrok().PageAide.fichier, "CX_DanElec.rtf");
     EXPECT_EQ(page.Caption(), "INFORMATIONS               ");
     EXPECT_TRUE(page.RichTextBox1->toPlainText().startsWith(QString::fromUtf8("Le danger électrique")));
     EXPECT_TRUE(page.RichTextBox1->toPlainText().contains(QString::fromUtf8("différentiel")));

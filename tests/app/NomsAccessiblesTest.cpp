@@ -165,7 +165,7 @@ TEST_F(NomsAccessiblesTest, EveryOtherWindow) {
         {"LoginRes", [] { plat::Default<users::LoginRes>().Show(); }},
         {"GroupeUtil", [] { plat::Default<users::GroupeUtil>().Show(); }},
         {"ResGrp", [] { plat::Default<users::ResGrp>().Show(); }},
-        {"CX_Info", [] { shell::OuvrirInfo(QStringLiteral("CX_Inf6.rtf"), 0.95f, 0.583f); }},
+        {"CX_Info", [] { shell::OuvrirInfo({QStringLiteral("CX_Inf6.rtf"), 0.95f, 0.583f}); }},
         {"CX_DanElec", [] { plat::Default<shell::CX_DanElec>().Show(); }},
         {"CX_Danger", [] { plat::Default<shell::CX_Danger>().Show(); }},
         {"CX_Depart", [] { plat::Default<shell::CX_Depart>().Show(); }},
@@ -202,7 +202,7 @@ TEST_F(NomsAccessiblesTest, WindowsReadAsWindowsUnderTheirTitles) {
         {[]() -> plat::Form& { return plat::Default<app::AAAB2>(); }, QAccessible::Window,
          QStringLiteral("BRANCHOR 2 - Mode formation")},
         {[]() -> plat::Form& {
-             shell::Vrok().FichierInfo = QStringLiteral("CX_DanElec.rtf");
+             shell::NommerPage({QStringLiteral("CX_DanElec.rtf")});
              return plat::Default<shell::CX_DanElec>();
          },
          QAccessible::Dialog, QStringLiteral("INFORMATIONS")},

@@ -7,6 +7,7 @@
 
 #include "platform/Twips.h"
 #include "shell/CX_DanElec.h"
+#include "shell/CX_Info.h"
 #include "shell/M_Vrok2.h"
 #include "support/Harness.h"
 
@@ -41,7 +42,7 @@ TEST_F(CX_DanElecTest, ThePageShowsWholeAtEveryScreenSize) {
         SCOPED_TRACE(testing::Message() << e.largeur << " x " << e.hauteur);
         Vrok().LargeurEcran = e.largeur * 15;
         Vrok().HauteurEcran = e.hauteur * 15;
-        Vrok().FichierInfo = QStringLiteral("CX_DanElec.rtf");
+        NommerPage({QStringLiteral("CX_DanElec.rtf")});
         CX_DanElec& page = plat::Default<CX_DanElec>();
         page.Show();
         QTextBrowser& boite = *page.RichTextBox1;
@@ -74,7 +75,7 @@ namespace {
 TEST_F(CX_DanElecTest, TheArrowKeysMoveACaretLineByLine) {
     Vrok().LargeurEcran = 1024 * 15;
     Vrok().HauteurEcran = 768 * 15;
-    Vrok().FichierInfo = QStringLiteral("CX_DanElec.rtf");
+    NommerPage({QStringLiteral("CX_DanElec.rtf")});
     CX_DanElec& page = plat::Default<CX_DanElec>();
     page.Show();
     QTextBrowser& boite = *page.RichTextBox1;

@@ -56,7 +56,7 @@ TEST_F(CX_InfoTest, SizeFromTheTwoFactors) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << c.largeur << " x " << c.hauteur);
-        OuvrirInfo(QStringLiteral("CX_InfA.rtf"), c.largeur, c.hauteur);
+        OuvrirInfo({QStringLiteral("CX_InfA.rtf"), c.largeur, c.hauteur});
         CX_Info& f = info();
         // Within the pixel the window takes (15 twips), the height following the width.
         EXPECT_NEAR(f.Width(), c.w, 15);
@@ -78,7 +78,7 @@ TEST_F(CX_InfoTest, SizeFromTheTwoFactors) {
 }
 
 TEST_F(CX_InfoTest, ShowsThePageAndClosesAfterThirteenAndAHalfSeconds) {
-    OuvrirInfo(QStringLiteral("CX_InfB.rtf"), 0.59f, 0.32f);
+    OuvrirInfo({QStringLiteral("CX_InfB.rtf"), 0.59f, 0.32f});
     ASSERT_TRUE(plat::IsLoaded<CX_Info>());
     EXPECT_TRUE(info().Visible());
     EXPECT_TRUE(info().isMdiChild());
@@ -93,7 +93,7 @@ TEST_F(CX_InfoTest, ShowsThePageAndClosesAfterThirteenAndAHalfSeconds) {
 }
 
 TEST_F(CX_InfoTest, MissingPageSaysSoAndStillCloses) {
-    OuvrirInfo(QStringLiteral("CX_Inf99.rtf"), 0.5f, 0.5f);
+    OuvrirInfo({QStringLiteral("CX_Inf99.rtf"), 0.5f, 0.5f});
     EXPECT_EQ(texte(), "Page introuvable : CX_Inf99.rtf");
     EXPECT_TRUE(boxes.empty());
     advance(DureeInfo + 20);
@@ -101,10 +101,10 @@ TEST_F(CX_InfoTest, MissingPageSaysSoAndStillCloses) {
 }
 
 TEST_F(CX_InfoTest, ALaterPageReplacesTheOneShownAndCountsAgain) {
-    OuvrirInfo(QStringLiteral("CX_InfA.rtf"), 0.95f, 0.583f);
+    OuvrirInfo({QStringLiteral("CX_InfA.rtf"), 0.95f, 0.583f});
     EXPECT_TRUE(texte().contains("neutre"));
     advance(10000);
-    OuvrirInfo(QStringLiteral("CX_InfB.rtf"), 0.48f, 1.08f);
+    OuvrirInfo({QStringLiteral("CX_InfB.rtf"), 0.48f, 1.08f});
     EXPECT_TRUE(texte().contains("phase"));
     EXPECT_NEAR(info().Width(), 5234, 15);
     advance(DureeInfo - 100);  // past the first page's 13.5 s
@@ -125,10 +125,10 @@ TEST_F(CX_InfoTest, TheSimpleLightingStudyStandsStillWhileAPageIsOpen) {
     const int avant = etude.ticks;
     EXPECT_GE(avant, 9);
 
-    OuvrirInfo(QStringLiteral("CX_InfA.rtf"), 0.5f, 0.5f);
+    OuvrirInfo({QStringLiteral("CX_InfA.rtf"), 0.5f, 0.5f});
     advance(5000);
     EXPECT_EQ(etude.ticks, avant);
-    OuvrirInfo(QStringLiteral("CX_InfB.rtf"), 0.5f, 0.5f);  // a second page: still held
+    OuvrirInfo({QStringLiteral("CX_InfB.rtf"), 0.5f, 0.5f});  // a second page: still held
     advance(10000);
     EXPECT_EQ(etude.ticks, avant);
     advance(DureeInfo);  // closed by its timer
@@ -138,7 +138,7 @@ TEST_F(CX_InfoTest, TheSimpleLightingStudyStandsStillWhileAPageIsOpen) {
 
     // Closed early by its close box: the study goes on as well, and the page's own
     // closing time no longer acts on a page opened after.
-    OuvrirInfo(QStringLiteral("CX_InfA.rtf"), 0.5f, 0.5f);
+    OuvrirInfo({QStringLiteral("CX_InfA.rtf"), 0.5f, 0.5f});
     advance(1000);
     EXPECT_LE(etude.ticks, apres + 1);
     ASSERT_TRUE(info().CaseFermeture);
@@ -146,7 +146,7 @@ TEST_F(CX_InfoTest, TheSimpleLightingStudyStandsStillWhileAPageIsOpen) {
     EXPECT_FALSE(plat::IsLoaded<CX_Info>());
     advance(1000);
     EXPECT_GE(etude.ticks, apres + 19);
-    OuvrirInfo(QStringLiteral("CX_InfB.rtf"), 0.5f, 0.5f);
+    OuvrirInfo({QStringLiteral("CX_InfB.rtf"), 0.5f, 0.5f});
     advance(DureeInfo - 100);
     EXPECT_TRUE(plat::IsLoaded<CX_Info>());
 }
@@ -156,7 +156,7 @@ TEST_F(CX_InfoTest, TheSimpleLightingStudyStandsStillWhileAPageIsOpen) {
 TEST_F(CX_InfoTest, CaptionBarAndCloseBoxAroundThePage) {
     for (const float largeur : {0.95f, 0.0f}) {  // the last one as high as the frame allows
         SCOPED_TRACE(largeur);
-        OuvrirInfo(QStringLiteral("CX_InfA.rtf"), largeur, 0.583f);
+        OuvrirInfo({QStringLiteral("CX_InfA.rtf"), largeur, 0.583f});
         CX_Info& f = info();
         ASSERT_TRUE(f.Bordure && f.CaseFermeture);
         EXPECT_EQ(f.Caption(), "INFORMATIONS               ");
@@ -185,7 +185,7 @@ TEST_F(CX_InfoTest, CaptionBarAndCloseBoxAroundThePage) {
 TEST_F(CX_InfoTest, NoPageWithoutTheFrame) {
     answerNextBox(plat::vbYes);
     click("FERMER");
-    OuvrirInfo(QStringLiteral("CX_InfA.rtf"), 0.5f, 0.5f);
+    OuvrirInfo({QStringLiteral("CX_InfA.rtf"), 0.5f, 0.5f});
     EXPECT_FALSE(plat::IsLoaded<CX_Info>());
     EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
 }
@@ -229,7 +229,7 @@ TEST_F(CX_InfoTest, EveryShippedPageShowsWholeAtBothScreenSizes) {
             SCOPED_TRACE(testing::Message() << page.toStdString() << (grand ? " at 1920 x 1080" : " at the tests' screen"));
             ASSERT_TRUE(facteurs.count(page)) << "no caller's factors for this page";
             const Facteurs f = facteurs.at(page);
-            OuvrirInfo(page, f.largeur, f.hauteur);
+            OuvrirInfo({page, f.largeur, f.hauteur});
             CX_Info& w = info();
             QTextBrowser& boite = *w.RichTextBox1;
             EXPECT_FALSE(boite.toPlainText().startsWith("Page introuvable"));

@@ -134,7 +134,7 @@ TEST_F(CablotrixTest, ToolbarProtocolWithALessonThatWaits) {
         EmpilerTexte(*w.Label1, 227);
         AttendreSuite(*w.Label1, *w.B_OK);
         etape = 1;
-        Vrok().FichierInfo = "CX_InfAbsente.rtf";
+        NommerPage({"CX_InfAbsente.rtf"});
         ActiverCommande("AIDE");
         ActiverCommande("VALIDER");
         while (!Vrok().Valider) {

@@ -63,7 +63,7 @@ TEST_F(ClavierCadreTest, TheHelpPageIsReadAndPutAwayFromTheKeyboard) {
     lecons[1] = [&] {
         Bouchon& w = *fenetre(1);
         EmpilerTexte(*w.Label1, 222);
-        Vrok().FichierInfo = QStringLiteral("CX_Inf6.rtf");
+        NommerPage({QStringLiteral("CX_Inf6.rtf")});
         ActiverCommande(QStringLiteral("AIDE"));
         AttendreSuite(*w.Label1, *w.B_OK);
     };

@@ -618,7 +618,7 @@ void CablageBornes::InfoErreur(int n) {
     const PageErreur& page = pages_[static_cast<size_t>(n)];
     if (page.pauseSonMs > 0) {
         lacher();
-        OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
+        OuvrirInfo({QString::fromLatin1(page.fichier), page.largeur, page.hauteur});
         etape(r, page.pauseSonMs, [this, n, son = page.son] {
             if (son) style.son(son);
             emit pageErreur(n);
@@ -626,7 +626,7 @@ void CablageBornes::InfoErreur(int n) {
         return;
     }
     if (page.son) style.son(page.son);
-    OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
+    OuvrirInfo({QString::fromLatin1(page.fichier), page.largeur, page.hauteur});
     lacher();
     emit pageErreur(n);
 }

@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Pump.h"
 #include "shell/Cablotrix.h"
+#include "shell/CX_Info.h"
 #include "shell/Chaine.h"
 #include "shell/DegradeFond.h"
 #include "shell/M_Vrok2.h"
@@ -188,6 +189,7 @@ void FenetreExercice::LigneTexte(const Etape& e) {
     if (e.visage >= 0) PeindreFace(e.visage);
     if (e.op == Op::Question && e.remiseAZero) points_.gagnes = 0;
     plat::Label& L = LabelLigne(e.label);
+    const int basAvant = L.Top() + L.Height();
     PlacerLigne(e, L);
     if (e.gras) L.setFontBold(true);
     if (e.texte) L.setCaption(TexteLangue(e.texte));
@@ -197,6 +199,7 @@ void FenetreExercice::LigneTexte(const Etape& e) {
         L.setForeColor(CouleurDe(e.couleur, CouleurEnonce()));
     if (e.alignement >= 0) L.setAlignment(e.alignement);
     AjusterLigne(e, L);
+    if (e.place == Place::Colonne) SuivreLigne(L, L.Top() + L.Height() - basAvant);
     L.setVisible(true);
     if (e.op == Op::Question) {
         // A question asked: a press made before it answers nothing of it.
@@ -204,6 +207,16 @@ void FenetreExercice::LigneTexte(const Etape& e) {
         v.Suite = false;
     }
     if (e.son) Son(e.son);
+}
+
+// The lines shown under a column line each sit under the one above: when that line
+// moves or changes height (another text, taller or shorter), they follow it, each
+// keeping its gap, down to the first line not shown.
+void FenetreExercice::SuivreLigne(const plat::Label& L, int decalage) {
+    if (decalage == 0) return;
+    auto it = std::find(colonne_.begin(), colonne_.end(), &L);
+    if (it == colonne_.end()) return;
+    for (++it; it != colonne_.end() && (*it)->Visible(); ++it) (*it)->setTop((*it)->Top() + decalage);
 }
 
 void FenetreExercice::AttendreSuite(const Etape& e) {
@@ -238,7 +251,7 @@ bool FenetreExercice::VerdictCases(const Etape& e) {
     texte.setCaption(TexteLangue(juste ? e.texte : e.texteFaux));
     if (!juste && e.page) {
         ActiverCommande(QStringLiteral("AIDE"));
-        v.FichierInfo = QString::fromLatin1(e.page);
+        NommerPage({QString::fromLatin1(e.page)});
     }
     CompterPoints(famille_, p.enJeu, p.gagnes);
     ApresVerdict(e, juste);

@@ -161,6 +161,8 @@ public:
     virtual void PlacerLigne(const Etape& e, plat::Label& L);
     // After its text is in (a centred label, whose width is then final).
     virtual void AjusterLigne(const Etape& e, plat::Label& L);
+    // The column's lines shown under `L` moved by `decalage` twips with it.
+    void SuivreLigne(const plat::Label& L, int decalage);
     virtual void MontrerImage(const Etape& e);
     virtual void MontrerAnimation(const Etape& e);
     // Control n shown again as it was (here: the column's label n).

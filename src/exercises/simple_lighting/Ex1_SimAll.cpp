@@ -177,7 +177,7 @@ void Ex1_SimAll::Form_Unload(int& Cancel) {
 void Ex1_SimAll::Picture2_Click() {
     // Before any page is named there is nothing to show: the page window would only say
     // "page not found" and hold the lesson still for its 13.5 s.
-    if (Vrok().FichierInfo.isEmpty()) return;
+    if (Vrok().PageAide.fichier.isEmpty()) return;
     OuvrirInfo();
 }
 

@@ -142,7 +142,7 @@ void Ex2_SimAll::AfficherInfo() {
 void Ex2_SimAll::Image15_Click() {
     if (modele.Panne >= 1 && modele.Panne <= 3) {
         const PageErreur& p = kPages[modele.Panne - 1];
-        OuvrirInfo(QString::fromLatin1(p.fichier), p.largeur, p.hauteur);
+        OuvrirInfo({QString::fromLatin1(p.fichier), p.largeur, p.hauteur});
     } else {
         OuvrirInfo();
     }

@@ -294,8 +294,6 @@ void Ex2_SimAll::Accueillir() {
 void Ex2_SimAll::DireEtat() {
     sousTensionDite_ = modele.SousTension();
     LigneTexte(sousTensionDite_ ? kLigneSousTension : kLigneCourantCoupe);
-    // The lines written under it follow its new height, each under the one before.
-    for (int n = 4; n <= 8 && LabelLigne(n).Visible(); ++n) PlacerLigne(T(n, 0), LabelLigne(n));
 }
 
 // While the wiring lasts the top line is never left blank: once a message of the board has

@@ -277,7 +277,6 @@ void Ex4_CabDepVV::Form_Load() {
     CouleurPhase = QColor(255, 0, 0);  // red: the phase, as on every board
     CouleurNavettes = QBColor(5);
     CouleurRetour = QColor(255, 128, 0);  // orange: the lamp return
-    v.HauteurInfo = 1.0f;
     modele.LevierGauche = 1;
     cablageEnCours_ = false;
     static constexpr ImageDuTableau kImages[] = {
@@ -557,7 +556,7 @@ void Ex4_CabDepVV::Choisir(int n) {
     } else if (offre == kOffreMesures) {
         MenuMesures();
     } else if (offre == kOffreEntreCommuns) {
-        OuvrirInfo(QStringLiteral("CX_Inf16.rtf"), 0.79f, 0.71f);
+        OuvrirInfo({QStringLiteral("CX_Inf16.rtf"), 0.79f, 0.71f});
     } else if (const MesureOfferte* m = MesureDe(offre)) {
         Mesurer(*m);
     } else if (std::find(kDiagnostics.begin(), kDiagnostics.end(), offre) != kDiagnostics.end()) {

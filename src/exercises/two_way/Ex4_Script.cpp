@@ -154,7 +154,7 @@ void Ex4_CabDepVV::Essai() {
     ImgVVg_Lev->setEnabled(true);
     ImgVVd_Lev->setEnabled(true);
     ActiverCommande(QStringLiteral("AIDE"), true);
-    NommerPage(QStringLiteral("CX_Inf15.rtf"), 0.76f, 0.8f);  // the page AIDE shows
+    NommerPage({QStringLiteral("CX_Inf15.rtf"), 0.76f, 0.8f});  // the page AIDE shows
     v.AnimationActive = true;
     // The test succeeds once the lamp has been switched by each commutator.
     EssaiVaEtVient essai;

@@ -199,9 +199,9 @@ TEST_F(CablageTest, AnExplanationPageAndTheOtherMisses) {
     clic("ImgD");
     clic("ImgA");
     EXPECT_EQ(sounds.first(), QStringLiteral("Notify.wav"));
-    EXPECT_EQ(Vrok().FichierInfo, QStringLiteral("CX_Inf7.rtf"));
-    EXPECT_FLOAT_EQ(Vrok().LargeurInfo, 0.59f);
-    EXPECT_FLOAT_EQ(Vrok().HauteurInfo, 0.32f);
+    EXPECT_EQ(Vrok().PageAide.fichier, QStringLiteral("CX_Inf7.rtf"));
+    EXPECT_FLOAT_EQ(Vrok().PageAide.largeur, 0.59f);
+    EXPECT_FLOAT_EQ(Vrok().PageAide.hauteur, 0.32f);
     EXPECT_EQ(enAttente(), QString());
     clic("ImgC");
     clic("ImgD");
@@ -286,7 +286,7 @@ TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) 
     p->cablage->Annuler();
     clic("ImgA");
     clic("ImgC");
-    EXPECT_EQ(Vrok().FichierInfo, QStringLiteral("CX_Inf7.rtf"));
+    EXPECT_EQ(Vrok().PageAide.fichier, QStringLiteral("CX_Inf7.rtf"));
     EXPECT_EQ(p->Picture1->Point(375, 1500), fond);
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 20);
     EXPECT_EQ(Vrok().Utilisateur.PointsVV, 0);
@@ -810,7 +810,7 @@ TEST_F(CablageTest, TheInstallationsRuleRefusesAConductorWithItsPage) {
     const QColor fond = p->Picture1->Point(1000, 375);
     clic("ImgA");
     clic("ImgB");
-    EXPECT_EQ(Vrok().FichierInfo, QStringLiteral("CX_Inf7.rtf"));
+    EXPECT_EQ(Vrok().PageAide.fichier, QStringLiteral("CX_Inf7.rtf"));
     EXPECT_FALSE(p->cablage->pose(0));
     EXPECT_EQ(p->Picture1->Point(1000, 375), fond);
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exercises/common/FenetreExercice.h"
+#include "shell/CX_Info.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Pump.h"
@@ -142,7 +143,7 @@ TEST_F(LectureLeconTest, TheAnswerBoxesAndTheirVerdict) {
         };
         FenetreTemoin f;
         f.points().enJeu = 10;
-        v.FichierInfo.clear();
+        NommerPage({});
         int poses = 0;
         plusTard(300, [&] {
             poses += f.Check1->Visible() && f.Check1->Caption() == TexteLangue(148);
@@ -164,7 +165,7 @@ TEST_F(LectureLeconTest, TheAnswerBoxesAndTheirVerdict) {
         EXPECT_FALSE(v.Valider);
         EXPECT_EQ(f.LigneMessage().Caption(), TexteLangue(c.texte));
         EXPECT_EQ(f.points().gagnes, c.gagnes);
-        EXPECT_EQ(v.FichierInfo, c.page ? QStringLiteral("CX_Inf1.rtf") : QString());
+        EXPECT_EQ(v.PageAide.fichier, c.page ? QStringLiteral("CX_Inf1.rtf") : QString());
         EXPECT_EQ(f.verdicts, std::vector<bool>{c.texte == 153});
         EXPECT_EQ(f.masques, 4u);
     }

@@ -326,7 +326,7 @@ TEST_F(Ex9CablageTest, CompletionTextStays) {
 TEST_F(Ex9CablageTest, ActivatedAgainTheWindowKeepsWhatItShows) {
     Ex9_ChauCab& f = cablage();
     const auto pageOuverteEtFermee = [] {
-        OuvrirInfo(QStringLiteral("CX_Inf3.rtf"), 0.61f, 1.1f);
+        OuvrirInfo({QStringLiteral("CX_Inf3.rtf"), 0.61f, 1.1f});
         ASSERT_TRUE(plat::IsLoaded<CX_Info>());
         plat::Existing<CX_Info>()->Unload();
     };

@@ -116,7 +116,7 @@ TEST_F(Ex6Test, ATraineeWiresTestsAndFinishes) {
         EXPECT_EQ(u().MaxTel, maxAvant);
         // A wrong pair opens its page and counts a miss.
         paire(6, 16);
-        EXPECT_EQ(Vrok().FichierInfo, "CX_Inf20.rtf");
+        EXPECT_EQ(Vrok().PageAide.fichier, "CX_Inf20.rtf");
         EXPECT_TRUE(plat::IsLoaded<CX_Info>());
         EXPECT_EQ(u().MaxTel, maxAvant + 10);
         // The installation, in both click orders; one conductor refused on the way.
@@ -368,7 +368,7 @@ TEST_F(Ex6Test, ARightClickCancelsThePendingTerminal) {
         for (const auto& c : cas) {
             SCOPED_TRACE(c.ou);
             const int16_t max0 = u().MaxTel;
-            const QString page = Vrok().FichierInfo;
+            const QString page = Vrok().PageAide.fichier;
             click(QStringLiteral("Image9"));
             ASSERT_EQ(w()->cablage().enAttente(), 9);
             clickAt(QString::fromLatin1(c.ou), 20, 20, 2);
@@ -377,7 +377,7 @@ TEST_F(Ex6Test, ARightClickCancelsThePendingTerminal) {
             click(QStringLiteral("Image1"));  // 9 then 1 would open a page and count a miss
             EXPECT_EQ(w()->cablage().enAttente(), 1);
             EXPECT_EQ(u().MaxTel, max0);
-            EXPECT_EQ(Vrok().FichierInfo, page);
+            EXPECT_EQ(Vrok().PageAide.fichier, page);
             EXPECT_FALSE(plat::IsLoaded<CX_Info>());
             EXPECT_FALSE(w()->installation.DisjoncteurAbonneFerme);
             EXPECT_TRUE(w()->installation.DisjoncteurTableauFerme);
@@ -446,7 +446,7 @@ TEST_F(Ex6Test, ThePhaseStraightToALampOrTheCoilOpensPageElevenWhichFitsItsWindo
         click(QStringLiteral("Image20"));  // power off at the subscriber breaker
         for (int recepteur : {9, 4}) {
             paire(2, recepteur);
-            EXPECT_EQ(Vrok().FichierInfo, "CX_Inf11.rtf");
+            EXPECT_EQ(Vrok().PageAide.fichier, "CX_Inf11.rtf");
             ASSERT_TRUE(plat::IsLoaded<CX_Info>());
             // The whole page shows in its window: nothing to scroll.
             const QTextBrowser& page = *plat::Default<CX_Info>().RichTextBox1;

@@ -381,7 +381,7 @@ TEST_F(Ex1StudyTest, WrongAnswersAndEmptyAnswersGetTheirFeedbackAndThePage) {
         valider({"Check2"});
         ASSERT_TRUE(jusqua(82));
         EXPECT_EQ(texte(), "Hou la la !");
-        EXPECT_EQ(Vrok().FichierInfo, "CX_Inf1.rtf");
+        EXPECT_EQ(Vrok().PageAide.fichier, "CX_Inf1.rtf");
         EXPECT_TRUE(CommandeActive("AIDE"));
         EXPECT_EQ(Vrok().Utilisateur.PointsSimpAll, -5);
         grab(*CadreOuvert(), "ex1_question6_faux.png");
@@ -458,7 +458,7 @@ TEST_F(Ex1StudyTest, ThePageWindowHoldsTheStudyAndGivesItBackAsItWas) {
         // No page named yet: the face opens nothing.
         click("Picture2");
         EXPECT_FALSE(plat::IsLoaded<CX_Info>());
-        Vrok().FichierInfo = QStringLiteral("CX_Inf1.rtf");
+        NommerPage({QStringLiteral("CX_Inf1.rtf")});
         click("Picture2");
         ASSERT_TRUE(plat::IsLoaded<CX_Info>());
         const uint64_t tics = ex().Timer1->tickCount();

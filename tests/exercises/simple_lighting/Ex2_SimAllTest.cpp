@@ -810,7 +810,7 @@ TEST_F(Ex2Test, ActivationKeepsTheConductorsAndThePointsOfTheOpening) {
         paire(1, 6);
         EXPECT_EQ(u().MaxSimpAll, 10);
         // A page opens over the window and closes: the window is activated again.
-        OuvrirInfo(QStringLiteral("CX_Inf3.rtf"), 0.61f, 1.1f);
+        OuvrirInfo({QStringLiteral("CX_Inf3.rtf"), 0.61f, 1.1f});
         ASSERT_TRUE(plat::IsLoaded<CX_Info>());
         plat::Existing<CX_Info>()->Unload();
         EXPECT_TRUE(estTerre(pixel(4000, 690)));
@@ -929,7 +929,7 @@ TEST_F(Ex2Test, EachFaultIsTroubleshotWithOrWithoutMeasurementsAndDiagnosed) {
             // The info icon opens the explanation page of the fault.
             click(QStringLiteral("Image15"));
             ASSERT_TRUE(plat::IsLoaded<CX_Info>());
-            EXPECT_EQ(Vrok().FichierInfo, QString::fromLatin1(c.page));
+            EXPECT_EQ(Vrok().PageAide.fichier, QString::fromLatin1(c.page));
             click(QStringLiteral("SUITE"));
         });
         jouer(false);

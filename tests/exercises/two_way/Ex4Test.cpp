@@ -114,7 +114,7 @@ TEST_F(Ex4Test, EveryPairIsAnsweredAsTheBoardSays) {
     for (int presse = 1; presse <= 12; ++presse)
         for (int attente = 1; attente <= 12; ++attente) {
             w.cablage().setPoses(0);  // the board keeps which conductors are laid
-            v.FichierInfo.clear();
+            NommerPage({});
             w.cablage().Reinitialiser();
             w.Label1->setCaption(QString());
             sounds.clear();
@@ -141,7 +141,7 @@ TEST_F(Ex4Test, EveryPairIsAnsweredAsTheBoardSays) {
                 } else if (a == "r") {
                     EXPECT_EQ(w.Label1->Caption(), QStringLiteral("Doucement, réfléchissez.")) << cas.toStdString();
                 } else {
-                    EXPECT_EQ(v.FichierInfo, QStringLiteral("CX_Inf%1.rtf").arg(a)) << cas.toStdString();
+                    EXPECT_EQ(v.PageAide.fichier, QStringLiteral("CX_Inf%1.rtf").arg(a)) << cas.toStdString();
                     // Pages 9, 11 and 13 chime; the others notify.
                     const bool carillon = a == "9" || a == "11" || a == "13";
                     EXPECT_EQ(sounds.value(0), carillon ? QStringLiteral("Chimes.wav") : QStringLiteral("Notify.wav"))
@@ -270,7 +270,7 @@ TEST_F(Ex4Test, AConductorThatNoWorkingInstallationHoldsIsRefusedWithTheWiringPa
     for (const auto& c : cas)
         for (bool inverse : {false, true}) {
             w.cablage().setPoses(Bit(c.pose));
-            v.FichierInfo.clear();
+            NommerPage({});
             sounds.clear();
             const int max0 = v.Utilisateur.MaxVV, pts0 = v.Utilisateur.PointsVV, q = v.QuestionEnCours;
             const Extremites e = kExtremites[c.refuse];
@@ -279,7 +279,7 @@ TEST_F(Ex4Test, AConductorThatNoWorkingInstallationHoldsIsRefusedWithTheWiringPa
             else
                 paire(e.depart, e.arrivee);
             const std::string nom = std::to_string(c.refuse + 1) + " after " + std::to_string(c.pose + 1);
-            EXPECT_EQ(v.FichierInfo, QStringLiteral("CX_Inf14.rtf")) << nom;
+            EXPECT_EQ(v.PageAide.fichier, QStringLiteral("CX_Inf14.rtf")) << nom;
             EXPECT_EQ(sounds.value(0), QStringLiteral("Notify.wav")) << nom;
             EXPECT_EQ(v.Utilisateur.MaxVV - max0, 10) << nom;
             EXPECT_EQ(v.Utilisateur.PointsVV, pts0) << nom;
@@ -296,7 +296,7 @@ TEST_F(Ex4Test, ThePhaseAndTheReturnOnOneCommonOrTwoTravellersOnOneTerminalNever
     Ex4_CabDepVV& w = planche();
     paire(BD_P, VVd_C);   // the phase to the right common
     paire(Sp_P, VVd_C);   // the lamp return to the right common too: refused
-    EXPECT_EQ(Vrok().FichierInfo, QStringLiteral("CX_Inf14.rtf"));
+    EXPECT_EQ(Vrok().PageAide.fichier, QStringLiteral("CX_Inf14.rtf"));
     paire(VVg_Ng, VVd_Ng);
     paire(VVg_Nd, VVd_Ng);  // the second left traveller to the same right terminal: refused
     paire(BD_N, Sp_N);
@@ -458,7 +458,7 @@ TEST_F(Ex4Test, EveryTerminalIsLiveWhileThePowerIsOn) {
         const int max0 = v.Utilisateur.MaxVV, pts0 = v.Utilisateur.PointsVV, q0 = v.QuestionEnCours;
         const Poses poses0 = w.modele.PosesVV();
         sounds.clear();
-        v.FichierInfo.clear();
+        NommerPage({});
         w.Label1->setCaption(QString());
         click(QStringLiteral("ImgDG"));  // the power back
         ASSERT_TRUE(w.modele.SousTension());
@@ -478,7 +478,7 @@ TEST_F(Ex4Test, EveryTerminalIsLiveWhileThePowerIsOn) {
         EXPECT_EQ(v.Utilisateur.PointsVV, pts0);
         EXPECT_EQ(v.QuestionEnCours, q0);
         EXPECT_EQ(w.modele.PosesVV(), poses0);
-        EXPECT_TRUE(v.FichierInfo.isEmpty());
+        EXPECT_TRUE(v.PageAide.fichier.isEmpty());
         EXPECT_TRUE(w.ImgSpot->picture().isNull());
         EXPECT_FALSE(plat::IsLoaded<CX_Danger>());
         // Behind the board's open breaker the pair is wired or explained.
@@ -490,7 +490,7 @@ TEST_F(Ex4Test, EveryTerminalIsLiveWhileThePowerIsOn) {
             EXPECT_TRUE(pose(c.fil));
             EXPECT_EQ(v.Utilisateur.PointsVV, pts0 + 10);
         } else {
-            EXPECT_EQ(v.FichierInfo, QString::fromLatin1(c.page));
+            EXPECT_EQ(v.PageAide.fichier, QString::fromLatin1(c.page));
             EXPECT_EQ(v.Utilisateur.MaxVV, max0 + 10);
         }
         w.Unload();
@@ -524,7 +524,7 @@ TEST_F(Ex4Test, ARightClickCancelsThePendingTerminal) {
         ASSERT_EQ(w.cablage().enAttente(), c.attente);
         const int max0 = v.Utilisateur.MaxVV, pts0 = v.Utilisateur.PointsVV;
         sounds.clear();
-        v.FichierInfo.clear();
+        NommerPage({});
         w.Label1->setCaption(QString());
         const bool dessin = QByteArray(c.droit) == "Picture1";
         mouseDown(QString::fromLatin1(c.droit), dessin ? 3500 : 10, dessin ? 3500 : 10, 2);
@@ -535,7 +535,7 @@ TEST_F(Ex4Test, ARightClickCancelsThePendingTerminal) {
         EXPECT_EQ(v.Utilisateur.MaxVV, max0);
         EXPECT_EQ(v.Utilisateur.PointsVV, pts0);
         EXPECT_TRUE(sounds.isEmpty());
-        EXPECT_TRUE(v.FichierInfo.isEmpty());
+        EXPECT_TRUE(v.PageAide.fichier.isEmpty());
         EXPECT_TRUE(w.Label1->Caption().isEmpty());
         EXPECT_TRUE(w.modele.DisjoncteurAbonneOuvert);
         EXPECT_FALSE(w.modele.DisjoncteurTableauOuvert);
@@ -624,7 +624,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         paire(VVg_Ng, VVd_Ng);
         paire(VVg_Nd, VVd_Nd);
         paire(VVd_C, BD_P);  // the phase to the other common as well
-        EXPECT_EQ(v.FichierInfo, QStringLiteral("CX_Inf14.rtf"));
+        EXPECT_EQ(v.PageAide.fichier, QStringLiteral("CX_Inf14.rtf"));
         borne(BD_P);
         click(QString::fromLatin1(kNoms[VVg_C - 1]));
         EXPECT_EQ(ex().Label1->Caption(), QStringLiteral("Déjà fait"));
@@ -674,7 +674,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         click("Command2");
         EXPECT_FALSE(ex().Command6->isVisible());
         click("Command5");  // between the commons: a page, no reading
-        EXPECT_EQ(v.FichierInfo, QStringLiteral("CX_Inf16.rtf"));
+        EXPECT_EQ(v.PageAide.fichier, QStringLiteral("CX_Inf16.rtf"));
         EXPECT_FALSE(ex().Command6->isVisible());
         click("Command1");  // in the junction box
         click("Command2");  // at the lamp
@@ -845,13 +845,35 @@ TEST_F(Ex4Test, TheInstructionsStayAndSayWhatHoldsWhileTheWiringLasts) {
         EXPECT_EQ(ex().Label1->Caption(), texte(170));
         depuis = plat::GetTickCount();
     });
+    // The lines under the state line follow its height: each keeps its gap to the one
+    // above, with no blank line left by the longer live line, nor one written over.
+    std::vector<int> ecarts;
+    auto lesEcarts = [&] {
+        Ex4_CabDepVV& w = ex();
+        std::vector<int> e;
+        const plat::Label* dessus = w.Label3;
+        for (const plat::Label* l : {w.Label4, w.Label5}) {
+            e.push_back(l->Top() - (dessus->Top() + dessus->Height()));
+            dessus = l;
+        }
+        return e;
+    };
+    auto serrees = [&](const char* vu) {
+        const std::vector<int> e = lesEcarts();
+        for (size_t i = 0; i < e.size(); ++i) EXPECT_NEAR(e[i], ecarts[i], 15) << vu << ", line " << i + 4;
+    };
     puis("after the danger", [&] { return plat::TicksSince(depuis) >= 3000; }, [&] {
         colonne("after the danger");
         EXPECT_EQ(ex().Label3->Caption(), texte(501));
+        ecarts = lesEcarts();
+        const int hauteurSousTension = ex().Label3->Height();
         click(QStringLiteral("ImgTab"));
         EXPECT_EQ(ex().Label3->Caption(), texte(503));
+        EXPECT_LT(ex().Label3->Height(), hauteurSousTension);  // a line shorter
+        serrees("power cut");
         click(QStringLiteral("ImgTab"));
         EXPECT_EQ(ex().Label3->Caption(), texte(501));
+        serrees("power on again");
         click(QStringLiteral("ImgDG"));  // the subscriber breaker cuts it as well
         EXPECT_EQ(ex().Label3->Caption(), texte(503));
         paire(BD_N, Sp_N);
