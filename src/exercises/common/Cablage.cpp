@@ -73,8 +73,8 @@ Evenements EvenementsAccords(uint8_t accords) {
 
 CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
                              std::span<const Issue> paires, std::vector<const QColor*> couleurs,
-                             std::span<const PageErreur> pages)
-    : CablageBornes(f, bornes, Juge{}, pages) {
+                             std::span<const PageErreur> pages, Reglages reglages)
+    : CablageBornes(f, bornes, Juge{}, pages, std::move(reglages)) {
     paires_ = paires;
     conducteurs_ = conducteurs;
     const size_t n = bornes.size();
@@ -92,7 +92,7 @@ CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span
                 case SiBloque::Rien: return Accord{Accord::Rien};
             }
         }
-        if (regle.refuse && regle.refuse(k)) return Accord{Accord::Info, regle.page};
+        if (r_.regle.refuse && r_.regle.refuse(k)) return Accord{Accord::Info, r_.regle.page};
         poses_ |= c.marques;
         return Accord{Accord::Pose};
     };
@@ -100,13 +100,13 @@ CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span
         const Conducteur& c = conducteurs[static_cast<size_t>(k)];
         uint8_t a = BitAccord(Accord::Pose);
         if (c.bloquants != 0) a |= BitAccord(AccordBloque(c.siBloque));
-        if (regle.refuse && (!regle.peutRefuser || regle.peutRefuser(k))) a |= BitAccord(Accord::Info);
+        if (r_.regle.refuse && (!r_.regle.peutRefuser || r_.regle.peutRefuser(k))) a |= BitAccord(Accord::Info);
         return a;
     };
     juge_.dessin = [this, conducteurs, couleurs = std::move(couleurs)](int k) {
         const Conducteur& c = conducteurs[static_cast<size_t>(k)];
         return Dessin{c.depart,         c.arrivee,         c.route, *couleurs[c.couleur], c.decalageDepart,
-                      c.decalageArrivee, c.couleur == couleurTerre};
+                      c.decalageArrivee, c.couleur == r_.couleurTerre};
     };
     verifierFenetre();
 }
@@ -125,8 +125,9 @@ void CablageBornes::verifierFenetre() const {
     if (e & (Bit(E::CourtCircuit) | Bit(E::Erreur))) exiger(f_.bandeau, "the banner");
 }
 
-CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages)
-    : f_(f), bornes_(bornes), juge_(std::move(juge)), pages_(pages) {
+CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages,
+                             Reglages reglages)
+    : r_(std::move(reglages)), f_(f), bornes_(bornes), juge_(std::move(juge)), pages_(pages) {
     if (!f_.form) throw ControleManquant("the window");
     // The zones lie where the table places them; the anchors are read from them.
     for (const Borne& b : bornes_) {
@@ -178,27 +179,27 @@ void CablageBornes::lacher() {
 }
 
 bool CablageBornes::dangereux(int T) const {
-    if (!sousTension) return false;
+    if (!r_.sousTension) return false;
     // On a board that answers at once, a conductor held from a terminal that has become
     // live since (the power came back) is as dangerous as the live terminal itself.
-    return sousTension(T) || (dangerImmediat && mode_ != Mode::Libre && sousTension(borne_));
+    return r_.sousTension(T) || (r_.dangerImmediat && mode_ != Mode::Libre && r_.sousTension(borne_));
 }
 
 void CablageBornes::ClicBorne(int T) {
     const Borne* b = borne(T);
-    if (!actif || !b) return;
+    if (!actif_ || !b) return;
     // On a board of banners each click leaves its answer on show for a pause; a danger's
     // pause follows its picture, and a terminal taken while the picture is up is part of
     // the danger.
     const bool danger = dangereux(T);
     juger(T, *b);
-    if (style.finClicMs > 0 && !danger && !danger_ && actif) pauseClic(T);
+    if (r_.style.finClicMs > 0 && !danger && !danger_ && actif_) pauseClic(T);
 }
 
 void CablageBornes::juger(int T, const Borne& borneT) {
     const Borne* b = &borneT;
     if (dangereux(T)) {
-        if (dangerImmediat)
+        if (r_.dangerImmediat)
             emit danger(T);
         else
             changerMode(Mode::BorneSousTension, T);  // no anchor, no pointer: the danger watch answers it
@@ -207,7 +208,7 @@ void CablageBornes::juger(int T, const Borne& borneT) {
     const int P = enAttente();
     // A terminal held while live has no anchor, and one that is live now must not be
     // wired: until the danger watch answers it, a click elsewhere joins nothing to it.
-    if (P != 0 && P != T && (mode_ == Mode::BorneSousTension || (!dangerImmediat && sousTension && sousTension(P))))
+    if (P != 0 && P != T && (mode_ == Mode::BorneSousTension || (!r_.dangerImmediat && r_.sousTension && r_.sousTension(P))))
         return;
     // A terminal of no conductor is a wrong pair whatever is held.
     if (b->ancre < 0) {
@@ -237,9 +238,9 @@ void CablageBornes::juger(int T, const Borne& borneT) {
 }
 
 void CablageBornes::pauseClic(int T) {
-    Ensuite(style.finClicMs, [this, T] {
-        if (!actif) return;  // once the wiring is over its last message stays
-        const bool garderDejaFait = T == style.dejaFaitGardeSur && montre_.dejaFait;
+    Ensuite(r_.style.finClicMs, [this, T] {
+        if (!actif_) return;  // once the wiring is over its last message stays
+        const bool garderDejaFait = T == r_.style.dejaFaitGardeSur && montre_.dejaFait;
         finirReponse();
         f_.message->setVisible(false);
         if (garderDejaFait) {
@@ -274,7 +275,7 @@ void CablageBornes::Repondre(Repondeur r) {
 
 Evenements CablageBornes::Possibles() const {
     Evenements e = Bit(E::Annule);
-    if (sousTension && dangerImmediat) e |= Bit(E::Danger);
+    if (r_.sousTension && r_.dangerImmediat) e |= Bit(E::Danger);
     const int n = static_cast<int>(bornes_.size());
     std::vector<bool> nommes;
     for (const Borne& p : bornes_) {
@@ -300,7 +301,7 @@ Evenements CablageBornes::Possibles() const {
 }
 
 bool CablageBornes::enDanger() const {
-    return mode_ == Mode::BorneSousTension || (mode_ == Mode::BorneTenue && sousTension && sousTension(borne_));
+    return mode_ == Mode::BorneSousTension || (mode_ == Mode::BorneTenue && r_.sousTension && r_.sousTension(borne_));
 }
 
 void CablageBornes::Annuler() {
@@ -317,7 +318,7 @@ void CablageBornes::Reinitialiser() {
 // The steps of the last answer still come (the last conductor's sound and score).
 void CablageBornes::Terminer() {
     lacher();
-    actif = false;
+    actif_ = false;
 }
 
 void CablageBornes::poser(int k) {
@@ -338,8 +339,8 @@ void CablageBornes::poser(int k) {
     } else {
         TracerFil(k);
     }
-    etape(reponse_, style.filSonApresMs, [this, k] {
-        style.son("Bravo.wav");
+    etape(reponse_, r_.style.filSonApresMs, [this, k] {
+        r_.style.son("Bravo.wav");
         emit conducteurPose(k);
     }, Sans, true);
 }
@@ -440,9 +441,9 @@ void CablageBornes::finirReponse() {
         else
             f_.message->setVisible(false);
         message_ = 0;
-        if (DelaiMessageMs && *DelaiMessageMs > 0) DelaiMessageMs = kTenu;
+        if (delaiMessage_ && *delaiMessage_ > 0) delaiMessage_ = kTenu;
     }
-    if (DelaiMessageMs == 0) DelaiMessageMs = kTenu;
+    if (delaiMessage_ == 0) delaiMessage_ = kTenu;
     // A live terminal held for the danger watch joins nothing once its answer is over.
     if (mode_ == Mode::BorneSousTension) lacher();
 }
@@ -517,15 +518,15 @@ void CablageBornes::FilRefuse(bool lacherApres) {
         f_.minuterie->setEnabled(false);
         montre_.minuterie = true;
     }
-    if (style.refusDelaiVisageMs) DelaiVisageMs = *style.refusDelaiVisageMs;
+    if (r_.style.refusDelaiVisageMs) delaiVisage_ = *r_.style.refusDelaiVisageMs;
     peindre(n, visages::Pensif);
     message(n, 163, v.CouleurErreur);
-    if (style.refusDelaiMessageMs) DelaiMessageMs = *style.refusDelaiMessageMs;
-    etape(n, style.refusSonApresMs, [this, n, lacherApres, prise] {
-        style.son("Reflechir.wav");
+    if (r_.style.refusDelaiMessageMs) delaiMessage_ = *r_.style.refusDelaiMessageMs;
+    etape(n, r_.style.refusSonApresMs, [this, n, lacherApres, prise] {
+        r_.style.son("Reflechir.wav");
         emit paireRefusee();
-        if (style.refusVisageApres >= 0 && visageLibre(n)) peindre(n, style.refusVisageApres);
-        etape(n, style.refusPauseMs, [this, n, lacherApres, prise] {
+        if (r_.style.refusVisageApres >= 0 && visageLibre(n)) peindre(n, r_.style.refusVisageApres);
+        etape(n, r_.style.refusPauseMs, [this, n, lacherApres, prise] {
             if (f_.minuterie) {
                 if (messageDe(n)) f_.message->setVisible(false);
                 f_.minuterie->setEnabled(true);
@@ -540,18 +541,18 @@ void CablageBornes::CourtCircuit() {
     M_Vrok2& v = Vrok();
     const int prise = prises_;
     const int n = repondre();
-    if (avantCourtCircuit) avantCourtCircuit();
+    if (r_.avantCourtCircuit) r_.avantCourtCircuit();
     peindre(n, visages::Effraye);
-    if (style.courtSonApresMs <= 0) style.son("Explosion.wav");
-    DelaiVisageMs = style.courtDelaiVisageMs;
+    if (r_.style.courtSonApresMs <= 0) r_.style.son("Explosion.wav");
+    delaiVisage_ = r_.style.courtDelaiVisageMs;
     f_.bandeau->setVisible(true);
     montre_.bandeau = true;
-    DelaiBandeauMs = style.courtDelaiBandeauMs;
+    delaiBandeau_ = r_.style.courtDelaiBandeauMs;
     message(n, 160, v.CouleurErreur);
-    etape(n, style.courtSonApresMs, [this, n, prise] {
-        if (style.courtSonApresMs > 0) style.son("Explosion.wav");
+    etape(n, r_.style.courtSonApresMs, [this, n, prise] {
+        if (r_.style.courtSonApresMs > 0) r_.style.son("Explosion.wav");
         const bool sien = messageDe(n);
-        if (sien) DelaiMessageMs = style.courtDelaiMessageMs;
+        if (sien) delaiMessage_ = r_.style.courtDelaiMessageMs;
         emit courtCircuit();
         if (sien) {
             f_.message->setCaption(TexteLangue(161));
@@ -565,7 +566,7 @@ void CablageBornes::AlerteTerreNeutre() {
     M_Vrok2& v = Vrok();
     const int n = repondre();
     peindre(n, visages::Inquiet);
-    DelaiVisageMs = 2000;
+    delaiVisage_ = 2000;
     message_ = n;
     plat::Label& l = *f_.message;
     l.setCaption(TexteLangue(162));
@@ -573,36 +574,36 @@ void CablageBornes::AlerteTerreNeutre() {
     l.setHeight(700);
     l.setForeColor(v.CouleurErreur);
     l.setVisible(true);
-    DelaiMessageMs = 4000;
+    delaiMessage_ = 4000;
     emit terreNeutre();
     lacher();
 }
 
 void CablageBornes::VisageInquiet() {
     Visage(visages::Inquiet);
-    DelaiVisageMs = 5000;
+    delaiVisage_ = 5000;
 }
 
 void CablageBornes::BorneSousTension() {
     const int prise = prises_;
     const int n = repondre();
-    if (style.dangerAvantMs <= 0) lacher();
+    if (r_.style.dangerAvantMs <= 0) lacher();
     plat::Default<CX_Danger>().Show();
     danger_ = true;
     montre_.danger = true;
     Son("Cri.wav");
-    if (avantDanger) avantDanger();
-    if (style.dangerVisage >= 0) {
-        peindre(n, style.dangerVisage);
-        DelaiVisageMs = 5000;
+    if (r_.avantDanger) r_.avantDanger();
+    if (r_.style.dangerVisage >= 0) {
+        peindre(n, r_.style.dangerVisage);
+        delaiVisage_ = 5000;
     }
-    etape(n, style.dangerAvantMs, [this, n, prise] {
+    etape(n, r_.style.dangerAvantMs, [this, n, prise] {
         M_Vrok2& v = Vrok();
         if (messageLibre(n)) {
-            message(n, 170, style.dangerVisage >= 0 ? v.CouleurErreur : f_.message->ForeColor());
-            if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
+            message(n, 170, r_.style.dangerVisage >= 0 ? v.CouleurErreur : f_.message->ForeColor());
+            if (r_.style.dangerDelaiMessageMs) delaiMessage_ = *r_.style.dangerDelaiMessageMs;
         }
-        if (style.dangerAvantMs > 0) lacherDepuis(prise);
+        if (r_.style.dangerAvantMs > 0) lacherDepuis(prise);
         // The trainee closing the picture does not shorten the danger; closing the frame does.
         etape(n, kDureeDanger, [this] { finDanger(); }, FinDanger);
     });
@@ -620,12 +621,12 @@ void CablageBornes::InfoErreur(int n) {
         lacher();
         OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
         etape(r, page.pauseSonMs, [this, n, son = page.son] {
-            if (son) style.son(son);
+            if (son) r_.style.son(son);
             emit pageErreur(n);
         }, Sans, true);
         return;
     }
-    if (page.son) style.son(page.son);
+    if (page.son) r_.style.son(page.son);
     OuvrirInfo(QString::fromLatin1(page.fichier), page.largeur, page.hauteur);
     lacher();
     emit pageErreur(n);
@@ -634,14 +635,14 @@ void CablageBornes::InfoErreur(int n) {
 void CablageBornes::DejaFait() {
     const int prise = prises_;
     const int n = repondre();
-    DelaiVisageMs = style.dejaDelaiVisageMs;
+    delaiVisage_ = r_.style.dejaDelaiVisageMs;
     peindre(n, visages::Sourire);
     message(n, 221, CouleurEnonceDe(*f_.form));
-    DelaiMessageMs = style.dejaDelaiMessageMs;
+    delaiMessage_ = r_.style.dejaDelaiMessageMs;
     Son("Reflechir.wav");
-    etape(n, style.dejaPause1Ms, [this, n, prise] {
+    etape(n, r_.style.dejaPause1Ms, [this, n, prise] {
         if (visageLibre(n)) peindre(n, visages::Attente);
-        etape(n, style.dejaPause2Ms, [this, prise] { lacherDepuis(prise); });
+        etape(n, r_.style.dejaPause2Ms, [this, prise] { lacherDepuis(prise); });
     });
 }
 
@@ -672,11 +673,11 @@ void CablageBornes::DangerSousTension(std::function<void()> apres) {
     montre_.danger = true;
     etape(n, 100, [this, n, apres, prise] {
         SonDirect(QStringLiteral("Cri.wav"));  // heard even when the frame is closing
-        if (avantDanger && messageLibre(n)) avantDanger();
+        if (r_.avantDanger && messageLibre(n)) r_.avantDanger();
         etape(n, 1000, [this, n, apres, prise] {
             if (messageLibre(n)) {
-                message(n, style.dangerMessage, Vrok().CouleurErreur);
-                if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
+                message(n, r_.style.dangerMessage, Vrok().CouleurErreur);
+                if (r_.style.dangerDelaiMessageMs) delaiMessage_ = *r_.style.dangerDelaiMessageMs;
             }
             // The conductor in hand is dropped; one taken since the danger began is kept.
             lacherDepuis(prise);
@@ -684,7 +685,7 @@ void CablageBornes::DangerSousTension(std::function<void()> apres) {
                 finDanger();
                 if (apres) apres();
                 // On a board of banners the danger's text stays for the pause after its picture.
-                if (style.finClicMs > 0) pauseClic(0);
+                if (r_.style.finClicMs > 0) pauseClic(0);
             }, FinDanger);
         });
     });

@@ -228,6 +228,23 @@ struct StyleRetours {
     int16_t dejaFaitGardeSur = 0;
 };
 
+// How a wiring board answers on its installation, given as it is made (CablageBornes).
+struct ReglagesCablage {
+    std::function<bool(int T)> sousTension = {};  // terminal T is live now
+    // On a board described by its tables: the index of the colour the earth conductors
+    // are given (-1: none). They are drawn green-and-yellow whatever that colour is.
+    int couleurTerre = -1;
+    // A live terminal is reported at once (danger) rather than held for the window's
+    // danger watch.
+    bool dangerImmediat = false;
+    // On a board described by its tables: the installation's own rule (none when empty).
+    Regle regle = {};
+    // Run by the live-terminal answers before they wait (the window hides its texts), and
+    // by the short circuit first of all.
+    std::function<void()> avantDanger = {}, avantCourtCircuit = {};
+    StyleRetours style = {};
+};
+
 class CablageBornes : public QObject {
     Q_OBJECT
 public:
@@ -265,11 +282,15 @@ public:
     // conditions resolved on the conductors laid; a conductor blocked by one laid answers
     // as its `siBloque` says, otherwise it marks its `marques` laid; it is drawn along its
     // route in its colour.
+    // How the board answers on its installation, given as it is made.
+    using Reglages = ReglagesCablage;
+
     CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
                   std::span<const Issue> paires, std::vector<const QColor*> couleurs,
-                  std::span<const PageErreur> pages = {});
+                  std::span<const PageErreur> pages = {}, Reglages reglages = {});
     // A board with rules of its own.
-    CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages = {});
+    CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages = {},
+                  Reglages reglages = {});
     // The table judge refers to its board: a board stays where it was made.
     CablageBornes(const CablageBornes&) = delete;
     CablageBornes& operator=(const CablageBornes&) = delete;
@@ -288,18 +309,10 @@ public:
     // The wiring is over: nothing held, and clicks on the terminals are no longer judged.
     void Terminer();
 
-    std::function<bool(int T)> sousTension;  // terminal T is live now
-    // On a board described by its tables: the index of the colour the earth conductors
-    // are given (-1: none). They are drawn green-and-yellow whatever that colour is.
-    int couleurTerre = -1;
-    bool dangerImmediat = false;
-    bool actif = true;
-    // On a board described by its tables: the installation's own rule (none when empty).
-    Regle regle;
-    // Run by the live-terminal answers before they wait (the window hides its texts), and
-    // by the short circuit first of all.
-    std::function<void()> avantDanger, avantCourtCircuit;
-    StyleRetours style;
+    // Clicks on the terminals are judged (until Terminer).
+    bool actif() const { return actif_; }
+    const Reglages& reglages() const { return r_; }
+    const StyleRetours& style() const { return r_.style; }
 
     Mode mode() const { return mode_; }
     // The terminal held (waiting for its partner, or held while live): 1 to n, or 0 when
@@ -367,8 +380,18 @@ public:
     // Countdowns of the message, the face and the short-circuit picture, in ms. The
     // window's timer counts them down by its interval (Ecouler) and hides or repaints what
     // a countdown that has run out shows; a countdown held (kTenu) never runs out.
-    std::optional<int> DelaiMessageMs = 0, DelaiVisageMs = 0, DelaiBandeauMs = 0;
     static constexpr std::nullopt_t kTenu = std::nullopt;
+    std::optional<int> delaiMessageMs() const { return delaiMessage_; }
+    std::optional<int> delaiVisageMs() const { return delaiVisage_; }
+    std::optional<int> delaiBandeauMs() const { return delaiBandeau_; }
+    // One tick of the window's timer on each countdown (Ecouler): true when it has run out.
+    bool EcoulerMessage(int ms) { return Ecouler(delaiMessage_, ms); }
+    bool EcoulerVisage(int ms) { return Ecouler(delaiVisage_, ms); }
+    bool EcoulerBandeau(int ms) { return Ecouler(delaiBandeau_, ms); }
+    // The window's own texts and faces on the board's lines: the message's countdown set
+    // anew, or held (the message stays until the window ends it); the face's likewise.
+    void CompterMessage(std::optional<int> ms) { delaiMessage_ = ms; }
+    void CompterVisage(std::optional<int> ms) { delaiVisage_ = ms; }
     // One tick of `ms` on countdown `delai`: true when it has run out (at 0, and at every
     // tick after until it is set again), false while it still runs (it is counted down,
     // never below 0) or is held.
@@ -458,6 +481,9 @@ private:
         bool bandeau = false, dejaFait = false, danger = false, minuterie = false;
     };
     Montre montre_;
+    Reglages r_;
+    bool actif_ = true;
+    std::optional<int> delaiMessage_ = 0, delaiVisage_ = 0, delaiBandeau_ = 0;
     QString texteMessage_;  // what the board last wrote on the message line
     int prises_ = 0;  // terminals taken so far
     std::vector<Suite> suites_;
