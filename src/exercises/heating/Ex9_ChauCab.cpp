@@ -120,7 +120,7 @@ void Ex9_ChauCab::Cablage_Reponse(Evenement e, int) {
 
 std::array<bool, kNbFils> Ex9_ChauCab::FilsPoses() const {
     std::array<bool, kNbFils> poses{};
-    for (size_t k = 0; k < poses.size(); ++k) poses[k] = cablage_->pose(static_cast<int>(k));
+    for (size_t k = 0; k < poses.size(); ++k) poses[k] = cablage_->modele().pose(static_cast<int>(k));
     return poses;
 }
 

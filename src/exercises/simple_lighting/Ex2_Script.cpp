@@ -316,7 +316,7 @@ void Ex2_SimAll::FinirIntroduction() {
 // A terminal held while live (or still pending when the power came back): the danger,
 // whatever the power now.
 void Ex2_SimAll::VeillerDanger() {
-    if (!cablage_->enDanger()) return;
+    if (!cablage_->modele().enDanger()) return;
     Tenir([this] {
         cablage_->BorneSousTension();
         // Its message, "Coupez le courant", shows at once (unless the frame is closing).

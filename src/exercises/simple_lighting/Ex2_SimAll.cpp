@@ -193,7 +193,7 @@ void Ex2_SimAll::creerCablage() {
     CablageBornes& c = *cablage_;
     c.Repondre([this](Evenement e, int n) { Cablage_Reponse(e, n); });
     // The installation reads its conductors from the board, in its order (FilPlanche).
-    modele.poses = [this] { return cablage_->poses(); };
+    modele.poses = [this] { return cablage_->modele().poses(); };
 }
 
 // Every outcome as usual.

@@ -201,7 +201,7 @@ void Ex4_CabDepVV::CreerPlanche() {
     CablageBornes& c = *cablage_;
     c.Repondre([this](exercises::Evenement e, int n) { Cablage_Reponse(e, n); });
     // The installation reads its conductors from the board.
-    modele.poses = [this] { return static_cast<Poses>(cablage_->poses()); };
+    modele.poses = [this] { return static_cast<Poses>(cablage_->modele().poses()); };
 }
 
 // The usual answers, a miss with nothing at stake recording nothing (so that the question
