@@ -607,6 +607,10 @@ void SonImmediat(const char* fichier) { SonDirect(QString::fromLatin1(fichier));
 // ---------------------------------------------------------------- shared
 
 
+void CablageBornes::EcoulerBandeau(int ms) {
+    if (Ecouler(delaiBandeau_, ms)) f_.bandeau->setVisible(false);
+}
+
 bool CablageBornes::Ecouler(std::optional<int>& delai, int ms) {
     if (!delai) return false;
     if (*delai <= 0) return true;

@@ -286,7 +286,9 @@ public:
     // One tick of the window's timer on each countdown (Ecouler): true when it has run out.
     bool EcoulerMessage(int ms) { return Ecouler(delaiMessage_, ms); }
     bool EcoulerVisage(int ms) { return Ecouler(delaiVisage_, ms); }
-    bool EcoulerBandeau(int ms) { return Ecouler(delaiBandeau_, ms); }
+    // The short-circuit picture is the answer's: the board takes it down once its
+    // countdown has run out (and at every tick after, until it is set again).
+    void EcoulerBandeau(int ms);
     // The window's own texts and faces on the board's lines: the message's countdown set
     // anew, or held (the message stays until the window ends it); the face's likewise.
     void CompterMessage(std::optional<int> ms) { delaiMessage_ = ms; }

@@ -116,7 +116,7 @@ void Ex6_TelRup2::creerCablage() {
         kBornes, JugePlanche(installation.regles), kPages,
         // While both breakers are closed every terminal of the installation is live: touching
         // one is answered at once, whatever is pending, by the danger picture.
-        CablageBornes::Reglages{.sousTension = [this](int T) { return installation.BorneSousTension(T); },
+        CablageBornes::Reglages{.sousTension = [&i = installation](int T) { return i.BorneSousTension(T); },
          .dangerImmediat = true,
          .avantDanger = [this] { Masquer(kColonne); },
          .avantCourtCircuit =
@@ -249,7 +249,7 @@ void Ex6_TelRup2::TimerAnimation_Timer() {
         PeindreFace(exercises::visages::Neutre);
         v.AnimationActive = true;
     }
-    if (c.EcoulerBandeau(ms)) Image[ImgBandeau]->setVisible(false);
+    c.EcoulerBandeau(ms);
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
 

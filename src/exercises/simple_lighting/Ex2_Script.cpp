@@ -240,7 +240,7 @@ void Ex2_SimAll::Queue() {
     M_Vrok2& v = Vrok();
     CablageBornes& c = *cablage_;
     const int ms = Timer1->Interval();
-    if (c.EcoulerBandeau(ms)) Image9->setVisible(false);
+    c.EcoulerBandeau(ms);
     if (c.EcoulerVisage(ms)) Visage(kVisageNeutre);
     const int16_t n = EtapeEnCours();
     const bool cablage = Parmi(kCablage, n);

@@ -189,11 +189,11 @@ void Ex2_SimAll::creerCablage() {
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour}, std::span<const exercises::PageErreur>{},
         // With the power on, the junction box's terminals and whatever the conductors laid
         // join to the phase are live: touching one is held for the script's danger watch.
-        CablageBornes::Reglages{.sousTension = [this](int T) { return modele.BorneSousTension(T); }, .couleurTerre = 0});
+        CablageBornes::Reglages{.sousTension = [&m = modele](int T) { return m.BorneSousTension(T); }, .couleurTerre = 0});
     CablageBornes& c = *cablage_;
     c.Repondre([this](Evenement e, int n) { Cablage_Reponse(e, n); });
     // The installation reads its conductors from the board, in its order (FilPlanche).
-    modele.poses = [this] { return cablage_->modele().poses(); };
+    modele.poses = [&c = cablage_->modele()] { return c.poses(); };
 }
 
 // Every outcome as usual.

@@ -180,13 +180,13 @@ void Ex4_CabDepVV::CreerPlanche() {
         BornesVV(), ConducteursVV(), PairesVV(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes, &CouleurRetour},
         PagesVV(),
-        CablageBornes::Reglages{.sousTension = [this](int T) { return modele.BorneSousTension(T); },
+        CablageBornes::Reglages{.sousTension = [&m = modele](int T) { return m.BorneSousTension(T); },
          .couleurTerre = 0,
          // With both breakers closed every terminal is live: touching one is answered at once.
          .dangerImmediat = true,
          // A conductor named by the pair joins those laid only as the installation's rule lets
          // it: refused, it is explained by the page on how a two-way is wired, and nothing is drawn.
-         .regle = {.refuse = [this](int k) { return modele.FilRefuse(k); },
+         .regle = {.refuse = [&m = modele](int k) { return m.FilRefuse(k); },
                    .peutRefuser = [](int k) { return PeutEtreRefuse(k); },
                    .page = kPageRegle},
          .avantDanger =
@@ -201,7 +201,7 @@ void Ex4_CabDepVV::CreerPlanche() {
     CablageBornes& c = *cablage_;
     c.Repondre([this](exercises::Evenement e, int n) { Cablage_Reponse(e, n); });
     // The installation reads its conductors from the board.
-    modele.poses = [this] { return static_cast<Poses>(cablage_->modele().poses()); };
+    modele.poses = [&c = cablage_->modele()] { return static_cast<Poses>(c.poses()); };
 }
 
 // The usual answers, a miss with nothing at stake recording nothing (so that the question
@@ -413,7 +413,7 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
         FinMessage();
         c.CompterMessage(CablageBornes::kTenu);
     }
-    if (c.EcoulerBandeau(ms)) ImgCourtCircuit->setVisible(false);
+    c.EcoulerBandeau(ms);
     if (c.EcoulerVisage(ms)) {
         Cligner();
         c.CompterVisage(CablageBornes::kTenu);
