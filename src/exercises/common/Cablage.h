@@ -12,7 +12,7 @@
 // conductors (terminals, colour, route, what blocks them), its pair table, its pages.
 // What the board's rules say at a second click (the pair's answer, whether a conductor
 // may be laid over those laid, how it is drawn) is the board's judge (Juge): a board
-// described by its tables alone gets the judge that reads them (and keeps which
+// described by its tables alone gets the rules that read them (its model keeps which
 // conductors are laid: pose(k)); a board with rules of its own gives its own judge.
 //
 // The board shows its answers (faces, messages, sounds, the short-circuit picture, with
@@ -208,7 +208,7 @@ public:
     // ---- the protocol
     // The terminal handler: terminal T clicked. A live terminal (dangereux) is only held
     // for the window's danger watch, or, with `dangerImmediat`, reported at once (danger).
-    // Nothing is judged while the board is not `actif`.
+    // Nothing is judged once the board is not actif().
     void ClicBorne(int T);
     // A click on the drawing beside the terminals: nothing held, default pointer (annule).
     void Annuler();
