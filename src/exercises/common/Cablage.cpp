@@ -30,84 +30,45 @@ constexpr int kDureeDanger = 5000;
 // window is closing, so that closing cuts them short within a beat.
 constexpr uint32_t kVeilleMs = 50;
 
-constexpr uint8_t BitAccord(Accord::Genre g) { return static_cast<uint8_t>(1u << g); }
-constexpr uint8_t kTousAccords = 0x1f;
-
-constexpr Accord::Genre AccordBloque(SiBloque b) {
-    switch (b) {
-        case SiBloque::Refus: return Accord::Refus;
-        case SiBloque::DejaFait: return Accord::DejaFait;
-        case SiBloque::Rien: break;
-    }
-    return Accord::Rien;
-}
-
 using E = Evenement;
-constexpr Evenements kAucun = 0;
 
-// What each answer of the pair table reports; a conductor named is its judge's to say.
-constexpr Evenements EvenementsIssue(Issue::Genre g) {
-    switch (g) {
-        case Issue::Refus: return Bit(E::PaireRefusee);
-        case Issue::CourtCircuit: return Bit(E::CourtCircuit);
-        case Issue::TerreNeutre: return Bit(E::TerreNeutre);
-        case Issue::Info: return Bit(E::PageErreur);
-        case Issue::DejaFait: return Bit(E::DejaFait);
-        case Issue::Erreur: return Bit(E::Erreur);
-        case Issue::Selection: case Issue::Deselection: case Issue::Fil: break;
-    }
-    return kAucun;
-}
-
-// What each answer of the judge to a conductor reports (bit g: Accord genre g).
-Evenements EvenementsAccords(uint8_t accords) {
-    constexpr Evenements kPar[] = {Bit(E::ConducteurPose), kAucun, Bit(E::PaireRefusee), Bit(E::DejaFait),
-                                   Bit(E::PageErreur)};
-    Evenements e = 0;
-    for (int g = 0; g < 5; ++g)
-        if ((accords >> g) & 1u) e |= kPar[g];
-    return e;
+// The rules of the board's model, among its settings.
+ReglesCablage Regles(const ReglagesCablage& r) {
+    return {.sousTension = r.sousTension, .dangerImmediat = r.dangerImmediat, .regle = r.regle};
 }
 
 }  // namespace
 
 CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
                              std::span<const Issue> paires, std::vector<const QColor*> couleurs,
-                             std::span<const PageErreur> pages)
-    : CablageBornes(f, bornes, Juge{}, pages) {
-    paires_ = paires;
-    conducteurs_ = conducteurs;
-    const size_t n = bornes.size();
-    juge_.issue = [this, n, paires](int P, int T) {
-        Issue i = paires[static_cast<size_t>(P - 1) * n + static_cast<size_t>(T - 1)];
-        if (i.siPose >= 0 && !pose(i.siPose)) i.genre = i.sinon;
-        return i;
-    };
-    juge_.poser = [this, conducteurs](int k) {
-        const Conducteur& c = conducteurs[static_cast<size_t>(k)];
-        if (c.bloquants & poses_) {
-            switch (c.siBloque) {
-                case SiBloque::Refus: return Accord{Accord::Refus};
-                case SiBloque::DejaFait: return Accord{Accord::DejaFait};
-                case SiBloque::Rien: return Accord{Accord::Rien};
-            }
-        }
-        if (regle.refuse && regle.refuse(k)) return Accord{Accord::Info, regle.page};
-        poses_ |= c.marques;
-        return Accord{Accord::Pose};
-    };
-    juge_.accords = [this, conducteurs](int k) {
-        const Conducteur& c = conducteurs[static_cast<size_t>(k)];
-        uint8_t a = BitAccord(Accord::Pose);
-        if (c.bloquants != 0) a |= BitAccord(AccordBloque(c.siBloque));
-        if (regle.refuse && (!regle.peutRefuser || regle.peutRefuser(k))) a |= BitAccord(Accord::Info);
-        return a;
-    };
-    juge_.dessin = [this, conducteurs, couleurs = std::move(couleurs)](int k) {
+                             std::span<const PageErreur> pages, Reglages reglages)
+    : r_(std::move(reglages)), modele_(bornes, conducteurs, paires, Regles(r_)), f_(f), bornes_(bornes),
+      pages_(pages) {
+    dessin_ = [this, conducteurs, couleurs = std::move(couleurs)](int k) {
         const Conducteur& c = conducteurs[static_cast<size_t>(k)];
         return Dessin{c.depart,         c.arrivee,         c.route, *couleurs[c.couleur], c.decalageDepart,
-                      c.decalageArrivee, c.couleur == couleurTerre};
+                      c.decalageArrivee, c.couleur == r_.couleurTerre};
     };
+    ouvrir();
+}
+
+CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages,
+                             Reglages reglages)
+    : r_(std::move(reglages)),
+      modele_(bornes, std::move(juge.issue), std::move(juge.poser), std::move(juge.accords), Regles(r_)), f_(f),
+      bornes_(bornes), dessin_(std::move(juge.dessin)), pages_(pages) {
+    ouvrir();
+}
+
+void CablageBornes::ouvrir() {
+    if (!f_.form) throw ControleManquant("the window");
+    // The zones lie where the table places them; the anchors are read from them.
+    for (const Borne& b : bornes_) {
+        plat::Control* z = plat::FindControl(f_.form, QString::fromLatin1(b.nom));
+        if (z) z->Move(b.gauche, b.haut, b.largeur, b.hauteur);
+        zones_.push_back(z);
+    }
+    f_.form->setMouseIcon(PointeurBorne());
     verifierFenetre();
 }
 
@@ -117,26 +78,12 @@ void CablageBornes::verifierFenetre() const {
     };
     exiger(f_.dessin, "the drawing");
     exiger(f_.message, "the message line");
-    const Evenements e = Possibles();
+    const Evenements e = modele_.Possibles();
     // The refusal, the short circuit and the earth-neutral warning paint the guide's face;
     // "already done" paints it too unless the window shows its banner.
     if (e & (Bit(E::PaireRefusee) | Bit(E::CourtCircuit) | Bit(E::TerreNeutre))) exiger(f_.visage, "the face");
     if ((e & Bit(E::DejaFait)) && !f_.dejaFait) exiger(f_.visage, "the face");
     if (e & (Bit(E::CourtCircuit) | Bit(E::Erreur))) exiger(f_.bandeau, "the banner");
-}
-
-CablageBornes::CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages)
-    : f_(f), bornes_(bornes), juge_(std::move(juge)), pages_(pages) {
-    if (!f_.form) throw ControleManquant("the window");
-    // The zones lie where the table places them; the anchors are read from them.
-    for (const Borne& b : bornes_) {
-        plat::Control* z = plat::FindControl(f_.form, QString::fromLatin1(b.nom));
-        if (z) z->Move(b.gauche, b.haut, b.largeur, b.hauteur);
-        zones_.push_back(z);
-    }
-    f_.form->setMouseIcon(PointeurBorne());
-    // A board described by its tables is checked once they are read.
-    if (juge_.issue) verifierFenetre();
 }
 
 CablageBornes::~CablageBornes() {
@@ -147,81 +94,45 @@ CablageBornes::~CablageBornes() {
 
 // ---------------------------------------------------------------- the protocol
 
-const Borne* CablageBornes::borne(int numero) const {
-    if (numero < 1 || numero > static_cast<int>(bornes_.size())) return nullptr;
-    return &bornes_[static_cast<size_t>(numero - 1)];
-}
-
 QString CablageBornes::nomEnAttente() const {
-    const Borne* b = borne(enAttente());
+    const Borne* b = modele_.borne(modele_.enAttente());
     return b ? QString::fromLatin1(b->nom) : QString();
 }
 
-void CablageBornes::changerMode(Mode m, int T) {
-    mode_ = m;
-    borne_ = m == Mode::Libre ? 0 : T;
-}
-
-void CablageBornes::selectionner(int T) {
-    ++prises_;
-    changerMode(Mode::BorneTenue, T);
-    f_.form->setMousePointer(99);
-}
-
 void CablageBornes::lacherDepuis(int prise) {
-    if (prises_ == prise) lacher();
+    if (modele_.LacherDepuis(prise)) lacher();
 }
 
 void CablageBornes::lacher() {
-    changerMode(Mode::Libre);
+    modele_.Lacher();
     f_.form->setMousePointer(0);
 }
 
-bool CablageBornes::dangereux(int T) const {
-    if (!sousTension) return false;
-    // On a board that answers at once, a conductor held from a terminal that has become
-    // live since (the power came back) is as dangerous as the live terminal itself.
-    return sousTension(T) || (dangerImmediat && mode_ != Mode::Libre && sousTension(borne_));
-}
-
 void CablageBornes::ClicBorne(int T) {
-    const Borne* b = borne(T);
-    if (!actif || !b) return;
+    const Borne* b = modele_.borne(T);
+    if (!modele_.actif() || !b) return;
     // On a board of banners each click leaves its answer on show for a pause; a danger's
     // pause follows its picture, and a terminal taken while the picture is up is part of
     // the danger.
-    const bool danger = dangereux(T);
+    const bool danger = modele_.dangereux(T);
     juger(T, *b);
-    if (style.finClicMs > 0 && !danger && !danger_ && actif) pauseClic(T);
+    if (r_.style.finClicMs > 0 && !danger && !danger_ && modele_.actif()) pauseClic(T);
 }
 
-void CablageBornes::juger(int T, const Borne& borneT) {
-    const Borne* b = &borneT;
-    if (dangereux(T)) {
-        if (dangerImmediat)
-            emit danger(T);
-        else
-            changerMode(Mode::BorneSousTension, T);  // no anchor, no pointer: the danger watch answers it
-        return;
-    }
-    const int P = enAttente();
-    // A terminal held while live has no anchor, and one that is live now must not be
-    // wired: until the danger watch answers it, a click elsewhere joins nothing to it.
-    if (P != 0 && P != T && (mode_ == Mode::BorneSousTension || (!dangerImmediat && sousTension && sousTension(P))))
-        return;
-    // A terminal of no conductor is a wrong pair whatever is held.
-    if (b->ancre < 0) {
-        Erreur();
-        return;
+void CablageBornes::juger(int T, const Borne& b) {
+    const ModeleCablage::Coup coup = modele_.Cliquer(T);
+    switch (coup.genre) {
+        case ModeleCablage::Coup::Rien: return;
+        case ModeleCablage::Coup::Danger: emit danger(T); return;
+        case ModeleCablage::Coup::Paire: break;
     }
     // The anchor where the table places it, as a redrawing places it too: a zone's place
     // read back from a scaled window may be off by a few twips, and the route's last
     // segment would close on it slanted by a pixel.
-    ancres_[static_cast<size_t>(b->ancre)] = ancreDessinee(*b);
-
-    const Issue i = P == 0 ? Issue{Issue::Selection} : issue(P, T);
+    if (b.ancre >= 0) ancres_[static_cast<size_t>(b.ancre)] = ancreDessinee(b);
+    const Issue& i = coup.issue;
     switch (i.genre) {
-        case Issue::Selection: selectionner(T); break;
+        case Issue::Selection: f_.form->setMousePointer(99); break;
         case Issue::Deselection: lacher(); break;
         case Issue::Fil: poser(i.n); break;
         case Issue::Refus: FilRefuse(); break;
@@ -237,9 +148,9 @@ void CablageBornes::juger(int T, const Borne& borneT) {
 }
 
 void CablageBornes::pauseClic(int T) {
-    Ensuite(style.finClicMs, [this, T] {
-        if (!actif) return;  // once the wiring is over its last message stays
-        const bool garderDejaFait = T == style.dejaFaitGardeSur && montre_.dejaFait;
+    Ensuite(r_.style.finClicMs, [this, T] {
+        if (!modele_.actif()) return;  // once the wiring is over its last message stays
+        const bool garderDejaFait = T == r_.style.dejaFaitGardeSur && montre_.dejaFait;
         finirReponse();
         f_.message->setVisible(false);
         if (garderDejaFait) {
@@ -250,13 +161,6 @@ void CablageBornes::pauseClic(int T) {
 }
 
 // ---------------------------------------------------------------- the window's answers
-
-const char* NomEvenement(Evenement e) {
-    constexpr const char* kNoms[kNombreEvenements] = {"conducteurPose", "paireRefusee", "courtCircuit",
-                                                      "terreNeutre",    "pageErreur",   "erreur",
-                                                      "dejaFait",       "danger",       "annule"};
-    return kNoms[static_cast<size_t>(e)];
-}
 
 void CablageBornes::Repondre(Repondeur r) {
     const auto avec = [r](Evenement e) { return [r, e](int n) { r(e, n); }; };
@@ -270,37 +174,6 @@ void CablageBornes::Repondre(Repondeur r) {
     connect(this, &CablageBornes::dejaFait, this, sans(E::DejaFait));
     connect(this, &CablageBornes::danger, this, avec(E::Danger));
     connect(this, &CablageBornes::annule, this, sans(E::Annule));
-}
-
-Evenements CablageBornes::Possibles() const {
-    Evenements e = Bit(E::Annule);
-    if (sousTension && dangerImmediat) e |= Bit(E::Danger);
-    const int n = static_cast<int>(bornes_.size());
-    std::vector<bool> nommes;
-    for (const Borne& p : bornes_) {
-        // A terminal of no conductor is never held: clicked, it is a wrong pair.
-        if (p.ancre < 0) {
-            e |= Bit(E::Erreur);
-            continue;
-        }
-        for (const Borne& t : bornes_) {
-            if (t.ancre < 0) continue;
-            const Issue i = paires_.empty() ? juge_.issue(p.numero, t.numero)
-                                            : paires_[static_cast<size_t>((p.numero - 1) * n + t.numero - 1)];
-            e |= EvenementsIssue(i.genre);
-            if (i.siPose >= 0) e |= EvenementsIssue(i.sinon);
-            if (i.genre != Issue::Fil && (i.siPose < 0 || i.sinon != Issue::Fil)) continue;
-            if (nommes.size() <= static_cast<size_t>(i.n)) nommes.resize(static_cast<size_t>(i.n) + 1);
-            nommes[static_cast<size_t>(i.n)] = true;
-        }
-    }
-    for (size_t k = 0; k < nommes.size(); ++k)
-        if (nommes[k]) e |= EvenementsAccords(juge_.accords ? juge_.accords(static_cast<int>(k)) : kTousAccords);
-    return e;
-}
-
-bool CablageBornes::enDanger() const {
-    return mode_ == Mode::BorneSousTension || (mode_ == Mode::BorneTenue && sousTension && sousTension(borne_));
 }
 
 void CablageBornes::Annuler() {
@@ -317,13 +190,13 @@ void CablageBornes::Reinitialiser() {
 // The steps of the last answer still come (the last conductor's sound and score).
 void CablageBornes::Terminer() {
     lacher();
-    actif = false;
+    modele_.Terminer();
 }
 
 void CablageBornes::poser(int k) {
     lacher();
     repondre();
-    const Accord a = juge_.poser(k);
+    const Accord a = modele_.Poser(k);
     switch (a.genre) {
         case Accord::Pose: break;
         case Accord::Rien: return;
@@ -338,8 +211,8 @@ void CablageBornes::poser(int k) {
     } else {
         TracerFil(k);
     }
-    etape(reponse_, style.filSonApresMs, [this, k] {
-        style.son("Bravo.wav");
+    etape(reponse_, r_.style.filSonApresMs, [this, k] {
+        r_.style.son("Bravo.wav");
         emit conducteurPose(k);
     }, Sans, true);
 }
@@ -373,8 +246,8 @@ void CablageBornes::tracer(const Dessin& d, QPointF depart, QPointF arrivee) {
 }
 
 void CablageBornes::TracerFil(int k) {
-    const Dessin d = juge_.dessin(k);
-    tracer(d, ancre(borne(d.depart)->ancre), ancre(borne(d.arrivee)->ancre));
+    const Dessin d = dessin_(k);
+    tracer(d, ancre(modele_.borne(d.depart)->ancre), ancre(modele_.borne(d.arrivee)->ancre));
 }
 
 QPointF CablageBornes::ancreDessinee(const Borne& b) const { return QPointF(b.gauche + b.dx, b.haut + b.dy); }
@@ -382,8 +255,8 @@ QPointF CablageBornes::ancreDessinee(const Borne& b) const { return QPointF(b.ga
 void CablageBornes::RetracerFils() {
     for (int k = 0; k < 64; ++k) {
         if (!((traces_ >> k) & 1u)) continue;
-        const Dessin d = juge_.dessin(k);
-        tracer(d, ancreDessinee(*borne(d.depart)), ancreDessinee(*borne(d.arrivee)));
+        const Dessin d = dessin_(k);
+        tracer(d, ancreDessinee(*modele_.borne(d.depart)), ancreDessinee(*modele_.borne(d.arrivee)));
     }
 }
 
@@ -440,11 +313,11 @@ void CablageBornes::finirReponse() {
         else
             f_.message->setVisible(false);
         message_ = 0;
-        if (DelaiMessageMs && *DelaiMessageMs > 0) DelaiMessageMs = kTenu;
+        if (delaiMessage_ && *delaiMessage_ > 0) delaiMessage_ = kTenu;
     }
-    if (DelaiMessageMs == 0) DelaiMessageMs = kTenu;
+    if (delaiMessage_ == 0) delaiMessage_ = kTenu;
     // A live terminal held for the danger watch joins nothing once its answer is over.
-    if (mode_ == Mode::BorneSousTension) lacher();
+    if (modele_.mode() == Mode::BorneSousTension) lacher();
 }
 
 void CablageBornes::etape(int n, int ms, std::function<void()> suite, Cle cle, bool compte) {
@@ -502,7 +375,7 @@ void CablageBornes::couper() {
     suites_.clear();
     if (veille_) pompe.cancel(veille_);
     veille_ = 0;
-    changerMode(Mode::Libre);
+    modele_.Lacher();
     if (danger_) {
         danger_ = false;
         plat::UnloadIfLoaded<CX_Danger>();
@@ -511,21 +384,21 @@ void CablageBornes::couper() {
 
 void CablageBornes::FilRefuse(bool lacherApres) {
     M_Vrok2& v = Vrok();
-    const int prise = prises_;
+    const int prise = modele_.prises();
     const int n = repondre();
     if (f_.minuterie) {
         f_.minuterie->setEnabled(false);
         montre_.minuterie = true;
     }
-    if (style.refusDelaiVisageMs) DelaiVisageMs = *style.refusDelaiVisageMs;
+    if (r_.style.refusDelaiVisageMs) delaiVisage_ = *r_.style.refusDelaiVisageMs;
     peindre(n, visages::Pensif);
     message(n, 163, v.CouleurErreur);
-    if (style.refusDelaiMessageMs) DelaiMessageMs = *style.refusDelaiMessageMs;
-    etape(n, style.refusSonApresMs, [this, n, lacherApres, prise] {
-        style.son("Reflechir.wav");
+    if (r_.style.refusDelaiMessageMs) delaiMessage_ = *r_.style.refusDelaiMessageMs;
+    etape(n, r_.style.refusSonApresMs, [this, n, lacherApres, prise] {
+        r_.style.son("Reflechir.wav");
         emit paireRefusee();
-        if (style.refusVisageApres >= 0 && visageLibre(n)) peindre(n, style.refusVisageApres);
-        etape(n, style.refusPauseMs, [this, n, lacherApres, prise] {
+        if (r_.style.refusVisageApres >= 0 && visageLibre(n)) peindre(n, r_.style.refusVisageApres);
+        etape(n, r_.style.refusPauseMs, [this, n, lacherApres, prise] {
             if (f_.minuterie) {
                 if (messageDe(n)) f_.message->setVisible(false);
                 f_.minuterie->setEnabled(true);
@@ -538,20 +411,20 @@ void CablageBornes::FilRefuse(bool lacherApres) {
 
 void CablageBornes::CourtCircuit() {
     M_Vrok2& v = Vrok();
-    const int prise = prises_;
+    const int prise = modele_.prises();
     const int n = repondre();
-    if (avantCourtCircuit) avantCourtCircuit();
+    if (r_.avantCourtCircuit) r_.avantCourtCircuit();
     peindre(n, visages::Effraye);
-    if (style.courtSonApresMs <= 0) style.son("Explosion.wav");
-    DelaiVisageMs = style.courtDelaiVisageMs;
+    if (r_.style.courtSonApresMs <= 0) r_.style.son("Explosion.wav");
+    delaiVisage_ = r_.style.courtDelaiVisageMs;
     f_.bandeau->setVisible(true);
     montre_.bandeau = true;
-    DelaiBandeauMs = style.courtDelaiBandeauMs;
+    delaiBandeau_ = r_.style.courtDelaiBandeauMs;
     message(n, 160, v.CouleurErreur);
-    etape(n, style.courtSonApresMs, [this, n, prise] {
-        if (style.courtSonApresMs > 0) style.son("Explosion.wav");
+    etape(n, r_.style.courtSonApresMs, [this, n, prise] {
+        if (r_.style.courtSonApresMs > 0) r_.style.son("Explosion.wav");
         const bool sien = messageDe(n);
-        if (sien) DelaiMessageMs = style.courtDelaiMessageMs;
+        if (sien) delaiMessage_ = r_.style.courtDelaiMessageMs;
         emit courtCircuit();
         if (sien) {
             f_.message->setCaption(TexteLangue(161));
@@ -565,7 +438,7 @@ void CablageBornes::AlerteTerreNeutre() {
     M_Vrok2& v = Vrok();
     const int n = repondre();
     peindre(n, visages::Inquiet);
-    DelaiVisageMs = 2000;
+    delaiVisage_ = 2000;
     message_ = n;
     plat::Label& l = *f_.message;
     l.setCaption(TexteLangue(162));
@@ -573,36 +446,36 @@ void CablageBornes::AlerteTerreNeutre() {
     l.setHeight(700);
     l.setForeColor(v.CouleurErreur);
     l.setVisible(true);
-    DelaiMessageMs = 4000;
+    delaiMessage_ = 4000;
     emit terreNeutre();
     lacher();
 }
 
 void CablageBornes::VisageInquiet() {
     Visage(visages::Inquiet);
-    DelaiVisageMs = 5000;
+    delaiVisage_ = 5000;
 }
 
 void CablageBornes::BorneSousTension() {
-    const int prise = prises_;
+    const int prise = modele_.prises();
     const int n = repondre();
-    if (style.dangerAvantMs <= 0) lacher();
+    if (r_.style.dangerAvantMs <= 0) lacher();
     plat::Default<CX_Danger>().Show();
     danger_ = true;
     montre_.danger = true;
     Son("Cri.wav");
-    if (avantDanger) avantDanger();
-    if (style.dangerVisage >= 0) {
-        peindre(n, style.dangerVisage);
-        DelaiVisageMs = 5000;
+    if (r_.avantDanger) r_.avantDanger();
+    if (r_.style.dangerVisage >= 0) {
+        peindre(n, r_.style.dangerVisage);
+        delaiVisage_ = 5000;
     }
-    etape(n, style.dangerAvantMs, [this, n, prise] {
+    etape(n, r_.style.dangerAvantMs, [this, n, prise] {
         M_Vrok2& v = Vrok();
         if (messageLibre(n)) {
-            message(n, 170, style.dangerVisage >= 0 ? v.CouleurErreur : f_.message->ForeColor());
-            if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
+            message(n, 170, r_.style.dangerVisage >= 0 ? v.CouleurErreur : f_.message->ForeColor());
+            if (r_.style.dangerDelaiMessageMs) delaiMessage_ = *r_.style.dangerDelaiMessageMs;
         }
-        if (style.dangerAvantMs > 0) lacherDepuis(prise);
+        if (r_.style.dangerAvantMs > 0) lacherDepuis(prise);
         // The trainee closing the picture does not shorten the danger; closing the frame does.
         etape(n, kDureeDanger, [this] { finDanger(); }, FinDanger);
     });
@@ -620,28 +493,28 @@ void CablageBornes::InfoErreur(int n) {
         lacher();
         OuvrirInfo({QString::fromLatin1(page.fichier), page.largeur, page.hauteur});
         etape(r, page.pauseSonMs, [this, n, son = page.son] {
-            if (son) style.son(son);
+            if (son) r_.style.son(son);
             emit pageErreur(n);
         }, Sans, true);
         return;
     }
-    if (page.son) style.son(page.son);
+    if (page.son) r_.style.son(page.son);
     OuvrirInfo({QString::fromLatin1(page.fichier), page.largeur, page.hauteur});
     lacher();
     emit pageErreur(n);
 }
 
 void CablageBornes::DejaFait() {
-    const int prise = prises_;
+    const int prise = modele_.prises();
     const int n = repondre();
-    DelaiVisageMs = style.dejaDelaiVisageMs;
+    delaiVisage_ = r_.style.dejaDelaiVisageMs;
     peindre(n, visages::Sourire);
     message(n, 221, CouleurEnonceDe(*f_.form));
-    DelaiMessageMs = style.dejaDelaiMessageMs;
+    delaiMessage_ = r_.style.dejaDelaiMessageMs;
     Son("Reflechir.wav");
-    etape(n, style.dejaPause1Ms, [this, n, prise] {
+    etape(n, r_.style.dejaPause1Ms, [this, n, prise] {
         if (visageLibre(n)) peindre(n, visages::Attente);
-        etape(n, style.dejaPause2Ms, [this, prise] { lacherDepuis(prise); });
+        etape(n, r_.style.dejaPause2Ms, [this, prise] { lacherDepuis(prise); });
     });
 }
 
@@ -664,7 +537,7 @@ void CablageBornes::Erreur() {
 }
 
 void CablageBornes::DangerSousTension(std::function<void()> apres) {
-    const int prise = prises_;
+    const int prise = modele_.prises();
     const int n = repondre();
     plat::Default<CX_Danger>().Show();
     // The picture goes whichever way this ends, the frame closing included.
@@ -672,11 +545,11 @@ void CablageBornes::DangerSousTension(std::function<void()> apres) {
     montre_.danger = true;
     etape(n, 100, [this, n, apres, prise] {
         SonDirect(QStringLiteral("Cri.wav"));  // heard even when the frame is closing
-        if (avantDanger && messageLibre(n)) avantDanger();
+        if (r_.avantDanger && messageLibre(n)) r_.avantDanger();
         etape(n, 1000, [this, n, apres, prise] {
             if (messageLibre(n)) {
-                message(n, style.dangerMessage, Vrok().CouleurErreur);
-                if (style.dangerDelaiMessageMs) DelaiMessageMs = *style.dangerDelaiMessageMs;
+                message(n, r_.style.dangerMessage, Vrok().CouleurErreur);
+                if (r_.style.dangerDelaiMessageMs) delaiMessage_ = *r_.style.dangerDelaiMessageMs;
             }
             // The conductor in hand is dropped; one taken since the danger began is kept.
             lacherDepuis(prise);
@@ -684,7 +557,7 @@ void CablageBornes::DangerSousTension(std::function<void()> apres) {
                 finDanger();
                 if (apres) apres();
                 // On a board of banners the danger's text stays for the pause after its picture.
-                if (style.finClicMs > 0) pauseClic(0);
+                if (r_.style.finClicMs > 0) pauseClic(0);
             }, FinDanger);
         });
     });
@@ -733,6 +606,10 @@ void SonImmediat(const char* fichier) { SonDirect(QString::fromLatin1(fichier));
 
 // ---------------------------------------------------------------- shared
 
+
+void CablageBornes::EcoulerBandeau(int ms) {
+    if (Ecouler(delaiBandeau_, ms)) f_.bandeau->setVisible(false);
+}
 
 bool CablageBornes::Ecouler(std::optional<int>& delai, int ms) {
     if (!delai) return false;

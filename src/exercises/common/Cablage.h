@@ -1,6 +1,7 @@
 #pragma once
 // Wiring an installation on its drawing, terminal by terminal (`CablageBornes`), as every
-// wiring exercise does it. The trainee clicks a terminal: the board holds it, waiting for
+// wiring exercise does it: the board's display, over its model (ModeleCablage, what the
+// board is at, with no window), which the windows and installations read. The trainee clicks a terminal: the board holds it, waiting for
 // its partner (mode(), enAttente() or by name nomEnAttente()) and the window shows the
 // terminal pointer. The second click is judged by the board's pair table: it draws a
 // conductor, or answers with a refusal, a short circuit, the earth-neutral warning, an
@@ -11,7 +12,7 @@
 // conductors (terminals, colour, route, what blocks them), its pair table, its pages.
 // What the board's rules say at a second click (the pair's answer, whether a conductor
 // may be laid over those laid, how it is drawn) is the board's judge (Juge): a board
-// described by its tables alone gets the judge that reads them (and keeps which
+// described by its tables alone gets the rules that read them (its model keeps which
 // conductors are laid: pose(k)); a board with rules of its own gives its own judge.
 //
 // The board shows its answers (faces, messages, sounds, the short-circuit picture, with
@@ -44,6 +45,7 @@
 #include <vector>
 
 #include "exercises/common/Guide.h"
+#include "exercises/common/ModeleCablage.h"
 #include "exercises/common/PointsAction.h"
 #include "shell/Score.h"
 
@@ -67,43 +69,6 @@ struct Emplacement {
 inline constexpr Emplacement kDisjoncteurAbonne{30, 620, 735, 525};
 inline constexpr Emplacement kTableauDistribution{10, 1830, 1365, 1560};
 
-// One relative step of a conductor's route, in twips.
-struct Pas {
-    int16_t dx, dy;
-};
-
-// A terminal: a transparent click zone (named as the window names it) over a point of
-// the drawing. Its anchor, where conductors attach, is the zone's Left + dx, Top + dy;
-// it always writes the same anchor slot (0 = A, 1 = B, 2 = C, 3 = D). A terminal with
-// no slot (-1) belongs to no conductor: every click on it is a wrong pair (Issue::Erreur),
-// and it never becomes pending.
-struct Borne {
-    int16_t numero;  // 1 to n, in table order
-    const char* nom;
-    int16_t gauche, haut, largeur, hauteur;  // the zone, twips on the drawing
-    int8_t ancre;
-    int16_t dx, dy;
-};
-
-// The answer to a conductor that is already placed, or blocked by its alternative.
-enum class SiBloque : uint8_t { Rien, Refus, DejaFait };
-
-// A conductor: drawn from its starting terminal's anchor through its steps to the other
-// terminal's anchor, whichever terminal was clicked first. Bits of `bloquants` are the
-// conductors (by index) whose placement blocks this one, itself included; `marques` the
-// conductors marked placed with it (itself, and the alternatives of its position).
-// The two ends may be moved from their anchors by a few twips, so that conductors
-// sharing a terminal leave it side by side.
-struct Conducteur {
-    int16_t depart, arrivee;  // terminal numbers
-    uint8_t couleur;          // index in the window's colours
-    std::span<const Pas> route;
-    uint32_t bloquants;
-    uint32_t marques;
-    SiBloque siBloque;
-    Pas decalageDepart{0, 0}, decalageArrivee{0, 0};
-};
-
 // What a conductor is drawn as: from the anchor of terminal `depart` (moved by
 // decalageDepart) through the steps of `route`, then to the anchor of `arrivee`.
 struct Dessin {
@@ -122,34 +87,6 @@ inline const QColor kJauneTerre{255, 220, 0};
 // whatever the steps add up to.
 std::vector<QPointF> Polyligne(QPointF depart, std::span<const Pas> route, QPointF arrivee);
 
-// The outcome of a second click. A conditional outcome holds once conductor `siPose`
-// is placed, and `sinon` before.
-struct Issue {
-    enum Genre : uint8_t { Selection, Deselection, Fil, Refus, CourtCircuit, TerreNeutre, Info, DejaFait, Erreur };
-    Genre genre = Refus;
-    int8_t n = 0;  // Fil: the conductor; Info: the page
-    int8_t siPose = -1;
-    Genre sinon = Refus;
-};
-
-// An explanation page of a wrong pair: the file, the page window's size factors and the
-// sound played before it opens, or, with `pauseSonMs`, that long after it opened.
-struct PageErreur {
-    const char* fichier;
-    float largeur, hauteur;
-    const char* son;
-    int16_t pauseSonMs = 0;
-};
-
-// What the board's rules say of the conductor the pair table named, over those laid: it
-// is laid, or nothing happens, or it is refused, already done, or explained by a page.
-struct Accord {
-    enum Genre : uint8_t { Pose, Rien, Refus, DejaFait, Info };
-    Genre genre = Pose;
-    int8_t page = 0;          // Info: the page
-    bool redessiner = false;  // Pose: conductors laid earlier are drawn otherwise now
-};
-
 // The board's rules, asked at each second click.
 struct Juge {
     // The answer to terminal T clicked with P pending (P != 0).
@@ -162,27 +99,6 @@ struct Juge {
     // Left empty, any answer may come.
     std::function<uint8_t(int k)> accords = {};
 };
-
-// An installation's own rule on a board described by its tables, asked before a conductor
-// that no conductor laid blocks is laid: refused, the pair is explained by page `page` (a
-// miss) and nothing is drawn.
-struct Regle {
-    // Conductor k may not join those laid now, as the installation has them.
-    std::function<bool(int k)> refuse = {};
-    // Some set of conductors laid makes the rule refuse conductor k.
-    std::function<bool(int k)> peutRefuser = {};
-    int8_t page = 0;
-};
-
-// What a board reports, one kind per signal of CablageBornes (in their order).
-enum class Evenement : uint8_t {
-    ConducteurPose, PaireRefusee, CourtCircuit, TerreNeutre, PageErreur, Erreur, DejaFait, Danger, Annule
-};
-inline constexpr int kNombreEvenements = 9;
-using Evenements = uint16_t;  // bit e: Evenement e
-constexpr Evenements Bit(Evenement e) { return static_cast<Evenements>(1u << static_cast<int>(e)); }
-// The signal's name, as a check names an outcome left unanswered.
-const char* NomEvenement(Evenement e);
 
 // What a window does with each outcome of its board, given its number (the conductor laid,
 // the page, the terminal touched live; 0 for the others): one switch over the outcomes with
@@ -228,6 +144,23 @@ struct StyleRetours {
     int16_t dejaFaitGardeSur = 0;
 };
 
+// How a wiring board answers on its installation, given as it is made (CablageBornes).
+struct ReglagesCablage {
+    std::function<bool(int T)> sousTension = {};  // terminal T is live now
+    // On a board described by its tables: the index of the colour the earth conductors
+    // are given (-1: none). They are drawn green-and-yellow whatever that colour is.
+    int couleurTerre = -1;
+    // A live terminal is reported at once (danger) rather than held for the window's
+    // danger watch.
+    bool dangerImmediat = false;
+    // On a board described by its tables: the installation's own rule (none when empty).
+    Regle regle = {};
+    // Run by the live-terminal answers before they wait (the window hides its texts), and
+    // by the short circuit first of all.
+    std::function<void()> avantDanger = {}, avantCourtCircuit = {};
+    StyleRetours style = {};
+};
+
 class CablageBornes : public QObject {
     Q_OBJECT
 public:
@@ -248,29 +181,26 @@ public:
         std::function<void()> finMessage = {};
     };
 
-    // What the board holds in hand, changed in one place (changerMode).
-    enum class Mode : uint8_t {
-        Libre,             // nothing
-        BorneTenue,        // a terminal waiting for its partner; the terminal pointer shows
-        BorneSousTension,  // a live terminal, held for the window's danger watch: it has no
-                           // anchor and joins nothing
-    };
+    // What the board holds in hand (its model's); the terminal pointer shows while a
+    // terminal waits for its partner.
+    using Mode = ModeleCablage::Mode;
+    // How the board answers on its installation, given as it is made.
+    using Reglages = ReglagesCablage;
 
     // The controls are checked as the board is made: a window, a drawing and a message
     // line always; the face and the banners that the answers its tables can give show
     // (ControleManquant names the first one missing).
     //
     // The tables are kept by reference (static data of the window); `couleurs` are the
-    // window's conductor colours, by index. The judge reads them: the pair table,
-    // conditions resolved on the conductors laid; a conductor blocked by one laid answers
-    // as its `siBloque` says, otherwise it marks its `marques` laid; it is drawn along its
-    // route in its colour.
+    // window's conductor colours, by index. The model reads the pair table and the
+    // conductors (ModeleCablage); each conductor is drawn along its route in its colour.
     CablageBornes(Fenetre f, std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
                   std::span<const Issue> paires, std::vector<const QColor*> couleurs,
-                  std::span<const PageErreur> pages = {});
+                  std::span<const PageErreur> pages = {}, Reglages reglages = {});
     // A board with rules of its own.
-    CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages = {});
-    // The table judge refers to its board: a board stays where it was made.
+    CablageBornes(Fenetre f, std::span<const Borne> bornes, Juge juge, std::span<const PageErreur> pages = {},
+                  Reglages reglages = {});
+    // The model's rules refer to it: a board stays where it was made.
     CablageBornes(const CablageBornes&) = delete;
     CablageBornes& operator=(const CablageBornes&) = delete;
     ~CablageBornes() override;
@@ -278,7 +208,7 @@ public:
     // ---- the protocol
     // The terminal handler: terminal T clicked. A live terminal (dangereux) is only held
     // for the window's danger watch, or, with `dangerImmediat`, reported at once (danger).
-    // Nothing is judged while the board is not `actif`.
+    // Nothing is judged once the board is not actif().
     void ClicBorne(int T);
     // A click on the drawing beside the terminals: nothing held, default pointer (annule).
     void Annuler();
@@ -288,50 +218,32 @@ public:
     // The wiring is over: nothing held, and clicks on the terminals are no longer judged.
     void Terminer();
 
-    std::function<bool(int T)> sousTension;  // terminal T is live now
-    // On a board described by its tables: the index of the colour the earth conductors
-    // are given (-1: none). They are drawn green-and-yellow whatever that colour is.
-    int couleurTerre = -1;
-    bool dangerImmediat = false;
-    bool actif = true;
-    // On a board described by its tables: the installation's own rule (none when empty).
-    Regle regle;
-    // Run by the live-terminal answers before they wait (the window hides its texts), and
-    // by the short circuit first of all.
-    std::function<void()> avantDanger, avantCourtCircuit;
-    StyleRetours style;
+    const Reglages& reglages() const { return r_; }
+    const StyleRetours& style() const { return r_.style; }
 
-    Mode mode() const { return mode_; }
-    // The terminal held (waiting for its partner, or held while live): 1 to n, or 0 when
-    // none; by name, empty when none. It goes with the board, so a board never takes one
-    // from another.
-    int enAttente() const { return mode_ == Mode::Libre ? 0 : borne_; }
+    // What the board is at: the conductors laid, the terminal in hand, the live terminals.
+    const ModeleCablage& modele() const { return modele_; }
+    // As its model has them (ModeleCablage). The terminal in hand goes with the board, so
+    // a board never takes one from another.
+    bool actif() const { return modele_.actif(); }
+    Mode mode() const { return modele_.mode(); }
+    int enAttente() const { return modele_.enAttente(); }
+    bool enDanger() const { return modele_.enDanger(); }
+    bool dangereux(int T) const { return modele_.dangereux(T); }
+    Issue issue(int P, int T) const { return modele_.issue(P, T); }
+    bool pose(int k) const { return modele_.pose(k); }
+    uint32_t poses() const { return modele_.poses(); }
+    void setPoses(uint32_t poses) { modele_.setPoses(poses); }
+    Evenements Possibles() const { return modele_.Possibles(); }
+    // The terminal in hand by name, empty when none.
     QString nomEnAttente() const;
-    // The terminal held is live, or was held while live: the danger watch answers it.
-    bool enDanger() const;
-    // A click on terminal T now touches a live conductor: T is live, or, on a board that
-    // answers at once, the terminal in hand has become live since it was taken.
-    bool dangereux(int T) const;
     QPointF ancre(int slot) const { return ancres_[static_cast<size_t>(slot)]; }
-    // How conductor k is drawn now, as the judge gives it (read-only: for checks of the drawing).
-    Dessin DessinFil(int k) const { return juge_.dessin(k); }
-    // The outcome of terminal T clicked with P pending, as the judge gives it.
-    Issue issue(int P, int T) const { return juge_.issue(P, T); }
-    // On a board described by its tables: conductor k is laid (or marked laid with an
-    // alternative of its position); bit k of poses().
-    bool pose(int k) const { return (poses_ >> k) & 1u; }
-    uint32_t poses() const { return poses_; }
-    // The conductors laid set anew (bit k: conductor k), nothing drawn nor reported: an
-    // installation that starts again, or one given as it stands.
-    void setPoses(uint32_t poses) { poses_ = poses; }
+    // How conductor k is drawn now (read-only: for checks of the drawing).
+    Dessin DessinFil(int k) const { return dessin_(k); }
 
     // ---- what the window does with the outcomes
     // The window's answer to every outcome, given once.
     void Repondre(Repondeur repondeur);
-    // The outcomes this board can report, over every pair of terminals and every state:
-    // what its tables and judge answer (both ways of a conditional answer), the answers its
-    // rules may give a conductor, the live terminal answered at once, the click beside.
-    Evenements Possibles() const;
 
     // ---- the drawing
     // Conductor k along its route, from the anchors the last clicks stored.
@@ -367,8 +279,20 @@ public:
     // Countdowns of the message, the face and the short-circuit picture, in ms. The
     // window's timer counts them down by its interval (Ecouler) and hides or repaints what
     // a countdown that has run out shows; a countdown held (kTenu) never runs out.
-    std::optional<int> DelaiMessageMs = 0, DelaiVisageMs = 0, DelaiBandeauMs = 0;
     static constexpr std::nullopt_t kTenu = std::nullopt;
+    std::optional<int> delaiMessageMs() const { return delaiMessage_; }
+    std::optional<int> delaiVisageMs() const { return delaiVisage_; }
+    std::optional<int> delaiBandeauMs() const { return delaiBandeau_; }
+    // One tick of the window's timer on each countdown (Ecouler): true when it has run out.
+    bool EcoulerMessage(int ms) { return Ecouler(delaiMessage_, ms); }
+    bool EcoulerVisage(int ms) { return Ecouler(delaiVisage_, ms); }
+    // The short-circuit picture is the answer's: the board takes it down once its
+    // countdown has run out (and at every tick after, until it is set again).
+    void EcoulerBandeau(int ms);
+    // The window's own texts and faces on the board's lines: the message's countdown set
+    // anew, or held (the message stays until the window ends it); the face's likewise.
+    void CompterMessage(std::optional<int> ms) { delaiMessage_ = ms; }
+    void CompterVisage(std::optional<int> ms) { delaiVisage_ = ms; }
     // One tick of `ms` on countdown `delai`: true when it has run out (at 0, and at every
     // tick after until it is set again), false while it still runs (it is counted down,
     // never below 0) or is held.
@@ -409,13 +333,12 @@ signals:
     void annule();    // the click beside the terminals: nothing held any more
 
 private:
-    const Borne* borne(int numero) const;
+    // The zones placed, the pointer given, the controls checked.
+    void ouvrir();
     // The controls the answers of this board's tables show are there (ControleManquant).
     void verifierFenetre() const;
     QPointF ancreDessinee(const Borne& b) const;
     void tracer(const Dessin& d, QPointF depart, QPointF arrivee);
-    void changerMode(Mode m, int T = 0);
-    void selectionner(int T);
     void lacher();  // nothing pending, default pointer
     void poser(int k);
     void message(int id, const QColor& couleur, bool centre = true);
@@ -458,8 +381,10 @@ private:
         bool bandeau = false, dejaFait = false, danger = false, minuterie = false;
     };
     Montre montre_;
+    Reglages r_;
+    ModeleCablage modele_;
+    std::optional<int> delaiMessage_ = 0, delaiVisage_ = 0, delaiBandeau_ = 0;
     QString texteMessage_;  // what the board last wrote on the message line
-    int prises_ = 0;  // terminals taken so far
     std::vector<Suite> suites_;
     int serie_ = 0;
     int veille_ = 0;       // the pump's id of the next look (0: none)
@@ -469,17 +394,11 @@ private:
 
     Fenetre f_;
     std::span<const Borne> bornes_;
-    Juge juge_;
-    // On a board described by its tables: they, as given (a conditional answer unresolved).
-    std::span<const Issue> paires_;
-    std::span<const Conducteur> conducteurs_;
+    std::function<Dessin(int k)> dessin_;
     std::span<const PageErreur> pages_;
     std::vector<plat::Control*> zones_;
     std::array<QPointF, 4> ancres_{};
     uint64_t traces_ = 0;  // conductors drawn (an alternative marked placed is not)
-    uint32_t poses_ = 0;   // conductors laid, on a board described by its tables
-    Mode mode_ = Mode::Libre;
-    int borne_ = 0;  // the terminal held (0 in Libre)
 };
 
 // How a window scores its board's outcomes, where a family differs from the usual.

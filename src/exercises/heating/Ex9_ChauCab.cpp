@@ -85,18 +85,18 @@ void Ex9_ChauCab::creerCablage() {
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = nullptr, .message = Label1, .bandeau = Image2,
                                .dejaFait = Image3},
-        kBornes, kFils, Paires(), std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre, &CouleurPuissance});
-    CablageBornes& c = *cablage_;
-    c.couleurTerre = 3;
-    // Every live terminal is answered at once by the danger picture (its message has no countdown).
-    c.dangerImmediat = true;
-    c.style.dangerDelaiMessageMs = std::nullopt;
-    c.style.finClicMs = kPauseClicMs;
-    c.style.dejaFaitGardeSur = kBorneGardeDejaFait;
-    c.Repondre([this](Evenement e, int n) { Cablage_Reponse(e, n); });
-    // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds is
-    // a danger, whatever is in hand.
-    cablage_->sousTension = [this](int T) { return BorneAlimentee(T, FilsPoses()); };
+        kBornes, kFils, Paires(), std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre, &CouleurPuissance},
+        std::span<const exercises::PageErreur>{},
+        // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds
+        // is a danger, whatever is in hand, answered at once by the danger picture (its
+        // message has no countdown).
+        CablageBornes::Reglages{.sousTension = [this](int T) { return BorneAlimentee(T, FilsPoses()); },
+         .couleurTerre = 3,
+         .dangerImmediat = true,
+         .style = {.dangerDelaiMessageMs = std::nullopt,
+                   .finClicMs = kPauseClicMs,
+                   .dejaFaitGardeSur = kBorneGardeDejaFait}});
+    cablage_->Repondre([this](Evenement e, int n) { Cablage_Reponse(e, n); });
 }
 
 // The board answers by banners: a conductor laid again shows "Dejà fait", a wrong pair
@@ -120,7 +120,7 @@ void Ex9_ChauCab::Cablage_Reponse(Evenement e, int) {
 
 std::array<bool, kNbFils> Ex9_ChauCab::FilsPoses() const {
     std::array<bool, kNbFils> poses{};
-    for (size_t k = 0; k < poses.size(); ++k) poses[k] = cablage_->pose(static_cast<int>(k));
+    for (size_t k = 0; k < poses.size(); ++k) poses[k] = cablage_->modele().pose(static_cast<int>(k));
     return poses;
 }
 

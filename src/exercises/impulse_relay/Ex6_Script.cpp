@@ -74,9 +74,9 @@ void Ex6_TelRup2::Dessin() {
 
 void Ex6_TelRup2::Planche() { Picture1->setEnabled(true); }
 
-void Ex6_TelRup2::MessagesBrefs() { cablage_->DelaiMessageMs = 6000; }
+void Ex6_TelRup2::MessagesBrefs() { cablage_->CompterMessage(6000); }
 
-void Ex6_TelRup2::MessagesTenus() { cablage_->DelaiMessageMs = exercises::CablageBornes::kTenu; }
+void Ex6_TelRup2::MessagesTenus() { cablage_->CompterMessage(exercises::CablageBornes::kTenu); }
 
 void Ex6_TelRup2::Poussoirs() {
     for (int n : {ImgBouton1, ImgBouton2, ImgBouton3}) Image[static_cast<size_t>(n)]->setEnabled(true);

@@ -113,28 +113,29 @@ void Ex6_TelRup2::creerCablage() {
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
                                .bandeau = Image[ImgBandeau], .minuterie = TimerAnimation},
-        kBornes, JugePlanche(installation.regles), kPages);
+        kBornes, JugePlanche(installation.regles), kPages,
+        // While both breakers are closed every terminal of the installation is live: touching
+        // one is answered at once, whatever is pending, by the danger picture.
+        CablageBornes::Reglages{.sousTension = [&i = installation](int T) { return i.BorneSousTension(T); },
+         .dangerImmediat = true,
+         .avantDanger = [this] { Masquer(kColonne); },
+         .avantCourtCircuit =
+             [this] {
+                 Vrok().AnimationActive = false;
+                 Masquer(kColonne);
+             },
+         .style = {.refusDelaiVisageMs = std::nullopt,
+                   .refusDelaiMessageMs = std::nullopt,
+                   .refusVisageApres = exercises::visages::Attente2,
+                   .refusPauseMs = 3800,
+                   .dangerMessage = 170,
+                   .dangerDelaiMessageMs = 5000,
+                   .filSonApresMs = 70,
+                   .refusSonApresMs = 50,
+                   .courtSonApresMs = 100,
+                   // The answers' sounds are heard even while the frame closes.
+                   .son = &exercises::SonImmediat}});
     CablageBornes& c = *cablage_;
-    // While both breakers are closed every terminal of the installation is live: touching
-    // one is answered at once, whatever is pending, by the danger picture.
-    c.sousTension = [this](int T) { return installation.BorneSousTension(T); };
-    c.dangerImmediat = true;
-    c.avantDanger = [this] { Masquer(kColonne); };
-    c.avantCourtCircuit = [this] {
-        Vrok().AnimationActive = false;
-        Masquer(kColonne);
-    };
-    exercises::StyleRetours& s = c.style;
-    s.filSonApresMs = 70;
-    s.refusSonApresMs = 50;
-    s.courtSonApresMs = 100;
-    s.refusDelaiVisageMs = s.refusDelaiMessageMs = std::nullopt;
-    s.refusVisageApres = exercises::visages::Attente2;
-    s.refusPauseMs = 3800;
-    s.dangerMessage = 170;
-    s.dangerDelaiMessageMs = 5000;
-    // The answers' sounds are heard even while the frame closes.
-    s.son = &exercises::SonImmediat;
     c.Repondre([this](exercises::Evenement e, int n) { Cablage_Reponse(e, n); });
 }
 
@@ -161,7 +162,7 @@ void Ex6_TelRup2::Form_Load() {
     if (v.Arret || !Demande(Rang())) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7},
                      kDisposition);
-    cablage_->DelaiMessageMs = exercises::CablageBornes::kTenu;
+    cablage_->CompterMessage(exercises::CablageBornes::kTenu);
     v.QuestionEnCours = 23;
     installation.DisjoncteurTableauFerme = true;
     installation.DisjoncteurAbonneFerme = true;
@@ -243,12 +244,12 @@ void Ex6_TelRup2::TimerAnimation_Timer() {
     using exercises::CablageBornes;
     CablageBornes& c = *cablage_;
     const int ms = TimerAnimation->Interval();
-    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms)) Label1->setVisible(false);
-    if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) {
+    if (c.EcoulerMessage(ms)) Label1->setVisible(false);
+    if (c.EcoulerVisage(ms)) {
         PeindreFace(exercises::visages::Neutre);
         v.AnimationActive = true;
     }
-    if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) Image[ImgBandeau]->setVisible(false);
+    c.EcoulerBandeau(ms);
     EcrirePanneau(13, QString::number(v.QuestionEnCours));
 }
 

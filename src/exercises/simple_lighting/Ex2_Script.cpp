@@ -240,11 +240,11 @@ void Ex2_SimAll::Queue() {
     M_Vrok2& v = Vrok();
     CablageBornes& c = *cablage_;
     const int ms = Timer1->Interval();
-    if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) Image9->setVisible(false);
-    if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) Visage(kVisageNeutre);
+    c.EcoulerBandeau(ms);
+    if (c.EcoulerVisage(ms)) Visage(kVisageNeutre);
     const int16_t n = EtapeEnCours();
     const bool cablage = Parmi(kCablage, n);
-    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms)) FinMessage();
+    if (c.EcoulerMessage(ms)) FinMessage();
     // The order to cut the power has been done: it goes with the power (unless a later
     // answer of the board has taken the line meanwhile).
     if (ordreCouper_ && Label1->Visible() && !modele.SousTension() && c.messageDe(ordreCouper_)) {
@@ -252,7 +252,7 @@ void Ex2_SimAll::Queue() {
             RetablirLigneHaut();
         else
             Label1->setVisible(false);
-        c.DelaiMessageMs = 0;
+        c.CompterMessage(0);
         ordreCouper_ = 0;
     }
     // The line of the state, once said, follows the breaker until the wiring is over.
@@ -287,7 +287,7 @@ void Ex2_SimAll::Tenir(const std::function<void()>& pas) {
 
 void Ex2_SimAll::Accueillir() {
     LigneTexte(kBienvenue);
-    cablage_->DelaiMessageMs = 180000;
+    cablage_->CompterMessage(180000);
 }
 
 // The line of what holds now, as the breaker stands.
@@ -300,7 +300,7 @@ void Ex2_SimAll::DireEtat() {
 // had its time, the instruction it covered is back.
 void Ex2_SimAll::RetablirLigneHaut() {
     LigneTexte(kLigneHaut);
-    cablage_->DelaiMessageMs = CablageBornes::kTenu;
+    cablage_->CompterMessage(CablageBornes::kTenu);
 }
 
 void Ex2_SimAll::FinirIntroduction() {
@@ -314,7 +314,7 @@ void Ex2_SimAll::FinirIntroduction() {
 // A terminal held while live (or still pending when the power came back): the danger,
 // whatever the power now.
 void Ex2_SimAll::VeillerDanger() {
-    if (!cablage_->enDanger()) return;
+    if (!cablage_->modele().enDanger()) return;
     Tenir([this] {
         cablage_->BorneSousTension();
         // Its message, "Coupez le courant", shows at once (unless the frame is closing).
@@ -334,12 +334,12 @@ void Ex2_SimAll::TerminerCablage() {
 // The texts of the test stay: the message line no longer counts down.
 void Ex2_SimAll::PresenterEssai() {
     LigneTexte(kInstallationTerminee);
-    cablage_->DelaiMessageMs = CablageBornes::kTenu;
+    cablage_->CompterMessage(CablageBornes::kTenu);
 }
 
 void Ex2_SimAll::DemanderInterrupteur() {
     LigneTexte(kTestez);
-    cablage_->DelaiMessageMs = CablageBornes::kTenu;
+    cablage_->CompterMessage(CablageBornes::kTenu);
     Image12->setEnabled(true);
 }
 
@@ -378,7 +378,7 @@ void Ex2_SimAll::FeliciterSpot() {
 void Ex2_SimAll::InviterSuite() {
     ActiverCommande(QStringLiteral("SUITE"));
     Visage(kVisageSuite);
-    cablage_->DelaiVisageMs = 5000;
+    cablage_->CompterVisage(5000);
     Vrok().Suite = false;
     Image14->setVisible(false);
     Image14->setPicture(plat::Picture::Load(QStringLiteral("CX_ClikSS2.gif")));
@@ -426,7 +426,7 @@ void Ex2_SimAll::PoserDiagnostic() {
     EffacerBoutons();
     EffacerMessages();
     LigneTexte(kSpotEteintDiagnostic);
-    cablage_->DelaiMessageMs = CablageBornes::kTenu;
+    cablage_->CompterMessage(CablageBornes::kTenu);
     LigneTexte(kQuelDiagnostic);
     MelangerReponses();
     // The options are drawn after the rotation; Check1 holds the right one.
@@ -438,7 +438,7 @@ void Ex2_SimAll::PoserDiagnostic() {
     Vrok().Valider = false;
     ActiverCommande(QStringLiteral("VALIDER"));
     Visage(kVisageSuite);
-    cablage_->DelaiVisageMs = 5000;
+    cablage_->CompterVisage(5000);
 }
 
 // At VALIDER: nothing ticked asks again; else the verdict under the lowest box, scored, and

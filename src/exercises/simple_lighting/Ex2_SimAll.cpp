@@ -186,15 +186,14 @@ void Ex2_SimAll::creerCablage() {
                                .finMessage = [this] { FinMessage(); }},
         BornesPlanche(), ConducteursPlanche(), PairesPlanche(),
         // In the board's order of colours (CouleurFil).
-        std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour});
+        std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour}, std::span<const exercises::PageErreur>{},
+        // With the power on, the junction box's terminals and whatever the conductors laid
+        // join to the phase are live: touching one is held for the script's danger watch.
+        CablageBornes::Reglages{.sousTension = [&m = modele](int T) { return m.BorneSousTension(T); }, .couleurTerre = 0});
     CablageBornes& c = *cablage_;
-    c.couleurTerre = 0;
-    // With the power on, the junction box's terminals and whatever the conductors laid join
-    // to the phase are live: touching one is held for the script's danger watch.
-    c.sousTension = [this](int T) { return modele.BorneSousTension(T); };
     c.Repondre([this](Evenement e, int n) { Cablage_Reponse(e, n); });
     // The installation reads its conductors from the board, in its order (FilPlanche).
-    modele.poses = [this] { return cablage_->poses(); };
+    modele.poses = [&c = cablage_->modele()] { return c.poses(); };
 }
 
 // Every outcome as usual.
@@ -235,7 +234,7 @@ void Ex2_SimAll::AnimVisage() {
     if (CompteurVisage == 10) {
         Visage(visages::Pensif);
         // The tail counts it down in this tick and brings the neutral face back at the next.
-        cablage_->DelaiVisageMs = Timer1->Interval();
+        cablage_->CompterVisage(Timer1->Interval());
     } else if (CompteurVisage > 13) {
         CompteurVisage = 0;
     }

@@ -179,34 +179,29 @@ void Ex4_CabDepVV::CreerPlanche() {
                                .bandeau = ImgCourtCircuit, .finMessage = [this] { FinMessage(); }},
         BornesVV(), ConducteursVV(), PairesVV(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes, &CouleurRetour},
-        PagesVV());
+        PagesVV(),
+        CablageBornes::Reglages{.sousTension = [&m = modele](int T) { return m.BorneSousTension(T); },
+         .couleurTerre = 0,
+         // With both breakers closed every terminal is live: touching one is answered at once.
+         .dangerImmediat = true,
+         // A conductor named by the pair joins those laid only as the installation's rule lets
+         // it: refused, it is explained by the page on how a two-way is wired, and nothing is drawn.
+         .regle = {.refuse = [&m = modele](int k) { return m.FilRefuse(k); },
+                   .peutRefuser = [](int k) { return PeutEtreRefuse(k); },
+                   .page = kPageRegle},
+         .avantDanger =
+             [this] {
+                 Label1->setVisible(false);
+                 Label2->setVisible(false);
+             },
+         // The refusal, the short circuit and the live terminal, each on its line.
+         .style = {.refusDelaiVisageMs = 13000, .refusDelaiMessageMs = 5000, .refusVisageApres = 20, .refusPauseMs = 4000,
+                   .courtDelaiVisageMs = 2000, .courtDelaiBandeauMs = 3000, .courtDelaiMessageMs = 3000,
+                   .dangerAvantMs = 1000, .dangerVisage = -1, .dangerDelaiMessageMs = 6000}});
     CablageBornes& c = *cablage_;
-    c.couleurTerre = 0;
-    // With both breakers closed every terminal is live: touching one is answered at once.
-    c.dangerImmediat = true;
-    c.sousTension = [this](int T) { return modele.BorneSousTension(T); };
-    c.avantDanger = [this] {
-        Label1->setVisible(false);
-        Label2->setVisible(false);
-    };
-    c.style.refusDelaiVisageMs = 13000;
-    c.style.refusDelaiMessageMs = 5000;
-    c.style.refusVisageApres = 20;
-    c.style.refusPauseMs = 4000;
-    c.style.courtDelaiVisageMs = 2000;
-    c.style.courtDelaiBandeauMs = 3000;
-    c.style.courtDelaiMessageMs = 3000;
-    c.style.dangerAvantMs = 1000;
-    c.style.dangerDelaiMessageMs = 6000;
-    c.style.dangerVisage = -1;
-    // A conductor named by the pair joins those laid only as the installation's rule lets it:
-    // refused, it is explained by the page on how a two-way is wired, and nothing is drawn.
-    c.regle = {.refuse = [this](int k) { return modele.FilRefuse(k); },
-               .peutRefuser = [](int k) { return PeutEtreRefuse(k); },
-               .page = kPageRegle};
     c.Repondre([this](exercises::Evenement e, int n) { Cablage_Reponse(e, n); });
     // The installation reads its conductors from the board.
-    modele.poses = [this] { return static_cast<Poses>(cablage_->poses()); };
+    modele.poses = [&c = cablage_->modele()] { return static_cast<Poses>(c.poses()); };
 }
 
 // The usual answers, a miss with nothing at stake recording nothing (so that the question
@@ -413,14 +408,14 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
     const int ms = TimerAnimation->Interval();
     // The message and the face, once their countdown has run out, are left as they are
     // until it is set again.
-    if (CablageBornes::Ecouler(c.DelaiMessageMs, ms)) {
+    if (c.EcoulerMessage(ms)) {
         FinMessage();
-        c.DelaiMessageMs = CablageBornes::kTenu;
+        c.CompterMessage(CablageBornes::kTenu);
     }
-    if (CablageBornes::Ecouler(c.DelaiBandeauMs, ms)) ImgCourtCircuit->setVisible(false);
-    if (CablageBornes::Ecouler(c.DelaiVisageMs, ms)) {
+    c.EcoulerBandeau(ms);
+    if (c.EcoulerVisage(ms)) {
         Cligner();
-        c.DelaiVisageMs = CablageBornes::kTenu;
+        c.CompterVisage(CablageBornes::kTenu);
     }
     // The rest between two blinks counts once a blink is over.
     if (v.AnimationActive && !ClinGuide->EnCours()) {

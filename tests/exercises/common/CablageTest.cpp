@@ -79,6 +79,14 @@ public:
     CablageBornes::Fenetre fenetre() {
         return {.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9};
     }
+    // The board of the tables made anew, set as `r` says, its outcomes scored.
+    void refaire(CablageBornes::Reglages r, plat::Timer* minuterie = nullptr) {
+        CablageBornes::Fenetre f = fenetre();
+        f.minuterie = minuterie;
+        cablage = std::make_unique<CablageBornes>(f, kBornes, kConducteurs, kPaires,
+                                                  std::vector<const QColor*>{&rouge, &bleu}, kPages, std::move(r));
+        brancher();
+    }
     // The board's outcomes scored on this window's points, as the two-way wiring's.
     void brancher() {
         cablage->Repondre([this](Evenement e, int) { RepondreUsuel(*cablage, points, Famille::VaEtVient, {}, e); });
@@ -179,8 +187,7 @@ TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndATerminalTakenMeanwhileIsKept
 }
 
 TEST_F(CablageTest, ARefusalThatPausesKeepsTheFirstTerminalPendingUntilItEnds) {
-    p->cablage->style.refusPauseMs = 4000;
-    p->cablage->style.refusVisageApres = 20;
+    p->refaire({.style = {.refusVisageApres = 20, .refusPauseMs = 4000}});
     QString pendant;
     at(1000, [&] { pendant = enAttente(); });
     clic("ImgB");
@@ -211,15 +218,14 @@ TEST_F(CablageTest, AnExplanationPageAndTheOtherMisses) {
     clic("ImgB");
     EXPECT_EQ(p->Label1->Caption(), QStringLiteral("Vous m'avez fait peur !"));
     EXPECT_TRUE(p->Image9->Visible());
-    EXPECT_EQ(p->cablage->DelaiBandeauMs, 3000);
+    EXPECT_EQ(p->cablage->delaiBandeauMs(), 3000);
     EXPECT_EQ(Vrok().Utilisateur.MaxVV, 30);
     EXPECT_EQ(Vrok().Utilisateur.PointsVV, 0);
     EXPECT_EQ(Vrok().QuestionEnCours, 0);
 }
 
 TEST_F(CablageTest, ALiveTerminalAnswersAtOnceWithTheDangerWhichClosingCutsShort) {
-    p->cablage->sousTension = [](int T) { return T == 4; };
-    p->cablage->dangerImmediat = true;
+    p->refaire({.sousTension = [](int T) { return T == 4; }, .dangerImmediat = true});
     bool danger = false, cri = false;
     QString pendant = QStringLiteral("?");
     at(1000, [&] {
@@ -270,9 +276,9 @@ TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) 
                 return Dessin{c.depart, c.arrivee, c.route, k == 0 ? couleur0 : p->bleu};
             },
     };
-    p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, std::move(juge), kPages);
+    p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, std::move(juge), kPages,
+                                                 CablageBornes::Reglages{.style = {.refusPauseMs = 1000}});
     p->brancher();
-    p->cablage->style.refusPauseMs = 1000;
     const QColor fond = p->Picture1->Point(1000, 375);
 
     // The pair let both terminals go: one clicked during the refusal stays pending after it.
@@ -314,17 +320,13 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
     };
     struct Cas {
         const char* nom;
-        std::function<void(CablageBornes&)> regler;
+        CablageBornes::Reglages reglages;
         const char *premiere, *seconde;
         std::vector<Moment> moments;
     };
     const Cas cas[] = {
         {"a refused pair, its sound and its pause late",
-         [](CablageBornes& c) {
-             c.style.refusSonApresMs = 50;
-             c.style.refusVisageApres = 20;
-             c.style.refusPauseMs = 3800;
-         },
+         {.style = {.refusVisageApres = 20, .refusPauseMs = 3800, .refusSonApresMs = 50}},
          "ImgB", "ImgC",
          {{0, [&](Planche& f) {
                EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
@@ -343,7 +345,7 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
                EXPECT_EQ(f.MousePointer(), 0);
            }}}},
         {"a short circuit, its explosion late",
-         [](CablageBornes& c) { c.style.courtSonApresMs = 100; },
+         {.style = {.courtSonApresMs = 100}},
          "ImgD", "ImgB",
          {{0, [&](Planche& f) {
                EXPECT_EQ(f.Label1->Caption(), TexteLangue(160));
@@ -358,11 +360,7 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
                EXPECT_EQ(f.cablage->nomEnAttente(), QString());
            }}}},
         {"a live terminal, its message a second late",
-         [](CablageBornes& c) {
-             c.sousTension = [](int T) { return T == 4; };
-             c.dangerImmediat = true;
-             c.style.dangerAvantMs = 1000;
-         },
+         {.sousTension = [](int T) { return T == 4; }, .dangerImmediat = true, .style = {.dangerAvantMs = 1000}},
          "ImgA", "ImgD",
          {{0, [&](Planche& f) {
                EXPECT_TRUE(plat::IsLoaded<CX_Danger>());
@@ -380,10 +378,7 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
-                                                     std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
-        p->brancher();
-        c.regler(*p->cablage);
+        p->refaire(c.reglages);
         Vrok().Utilisateur.MaxVV = 0;
         p->Label1->setCaption(QString());
         p->Image9->setVisible(false);
@@ -440,11 +435,7 @@ TEST_F(CablageTest, AnAnswersStepsToComeGoWithTheBoardItsOpeningAndItsWindow) {
     for (const auto& fin : fins) {
         SCOPED_TRACE(n++);
         if (!p->IsLoaded()) p->Show();
-        p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
-                                                     std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
-        p->brancher();
-        p->cablage->style.refusSonApresMs = 50;
-        p->cablage->style.refusPauseMs = 3800;
+        p->refaire({.style = {.refusPauseMs = 3800, .refusSonApresMs = 50}});
         Vrok().Utilisateur.MaxVV = 0;
         clic("ImgB");
         sounds.clear();
@@ -514,11 +505,10 @@ TEST_F(CablageTest, EachOutcomeIsReportedAsItsSignalAndTheBoardScoresNothingItse
     // the terminals cancels.
     for (bool immediat : {false, true}) {
         SCOPED_TRACE(immediat);
-        p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
-                                                     std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+        p->cablage = std::make_unique<CablageBornes>(
+            p->fenetre(), kBornes, kConducteurs, kPaires, std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages,
+            CablageBornes::Reglages{.sousTension = [](int T) { return T == 4; }, .dangerImmediat = immediat});
         CablageBornes& b = *p->cablage;
-        b.sousTension = [](int T) { return T == 4; };
-        b.dangerImmediat = immediat;
         QObject ecoute;
         QStringList vu;
         QObject::connect(&b, &CablageBornes::danger, &ecoute, [&vu](int T) { vu.append(QStringLiteral("danger(%1)").arg(T)); });
@@ -605,21 +595,19 @@ TEST_F(CablageTest, ALaterStepOfAnEarlierAnswerNeverCutsTheNextAnswerShort) {
                 for (uint32_t ecart : {300u, 1500u}) {
                     SCOPED_TRACE(testing::Message() << pl.nom << ": " << premiere.nom << ", " << ecart << " ms later "
                                                     << seconde.nom);
-                    CablageBornes::Fenetre fe = p->fenetre();
-                    if (pl.minuterie) fe.minuterie = p->Timer1;
-                    p->cablage = std::make_unique<CablageBornes>(fe, kBornes, kConducteurs, kPaires,
-                                                                 std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+                    S style;
+                    pl.regler(style);
+                    vivant = false;
+                    p->refaire({.sousTension = [&vivant](int T) { return vivant && T == 4; },
+                                .dangerImmediat = true,
+                                .style = style},
+                               pl.minuterie ? p->Timer1 : nullptr);
                     CablageBornes& c = *p->cablage;
-                    p->brancher();
                     if (pl.imageDanger) {
                         QObject::disconnect(&c, &CablageBornes::danger, nullptr, nullptr);
                         QObject::connect(&c, &CablageBornes::danger, &c, [&c] { c.DangerSousTension(); });
                     }
-                    pl.regler(c.style);
                     c.setPoses(0b11);
-                    c.dangerImmediat = true;
-                    vivant = false;
-                    c.sousTension = [&vivant](int T) { return vivant && T == 4; };
                     p->Timer1->setEnabled(pl.minuterie);
                     p->Label1->setCaption(QString());
 
@@ -635,12 +623,12 @@ TEST_F(CablageTest, ALaterStepOfAnEarlierAnswerNeverCutsTheNextAnswerShort) {
                     uint32_t montre = 0;
                     int visage = -1;
                     if (vivant) {
-                        texte = TexteLangue(pl.imageDanger ? c.style.dangerMessage : 170);
-                        montre = pl.imageDanger ? 1100 : static_cast<uint32_t>(c.style.dangerAvantMs);
-                        if (!pl.imageDanger) visage = c.style.dangerVisage;
+                        texte = TexteLangue(pl.imageDanger ? c.style().dangerMessage : 170);
+                        montre = pl.imageDanger ? 1100 : static_cast<uint32_t>(c.style().dangerAvantMs);
+                        if (!pl.imageDanger) visage = c.style().dangerVisage;
                     } else if (std::string_view(seconde.nom) == "refusal") {
                         texte = QStringLiteral("Doucement, réfléchissez.");
-                        visage = c.style.refusVisageApres >= 0 ? c.style.refusVisageApres : visages::Pensif;
+                        visage = c.style().refusVisageApres >= 0 ? c.style().refusVisageApres : visages::Pensif;
                     } else {
                         texte = QStringLiteral("Déjà fait");
                         visage = visages::Sourire;  // until its own waiting face, 2 s on
@@ -674,11 +662,10 @@ TEST_F(CablageTest, TheOutcomesABoardCanReportAreReadFromItsTablesItsRulesAndIts
     constexpr Borne kSansAncre[] = {kBornes[0], kBornes[1], kBornes[2], {4, "ImgD", 300, 3000, 150, 150, -1, 75, 75}};
     const std::vector<const QColor*> couleurs{&p->rouge, &p->bleu};
     // The board of one conductor, set as `regler` says.
-    const auto uneSeule = [&](std::function<void(CablageBornes&)> regler) {
-        return [&, regler] {
-            auto b = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kUnSeul, kUnePaire, couleurs);
-            regler(*b);
-            return b;
+    const auto uneSeule = [&](CablageBornes::Reglages reglages) {
+        return [&, reglages] {
+            return std::make_unique<CablageBornes>(p->fenetre(), kBornes, kUnSeul, kUnePaire, couleurs,
+                                                   std::span<const PageErreur>{}, reglages);
         };
     };
     struct Cas {
@@ -689,25 +676,22 @@ TEST_F(CablageTest, TheOutcomesABoardCanReportAreReadFromItsTablesItsRulesAndIts
         {"the pair table's answers", [&] { return std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires, couleurs, kPages); },
          kFixture},
         {"both ways of a conditional answer; a conductor nothing blocks is never already done",
-         uneSeule([](CablageBornes&) {}),
+         uneSeule({}),
          Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::Annule)},
         {"a terminal of no conductor",
          [&] { return std::make_unique<CablageBornes>(p->fenetre(), kSansAncre, kUnSeul, kUnePaire, couleurs); },
          Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::Erreur) | Bit(E::Annule)},
         {"a live terminal held for the window's watch reports nothing",
-         uneSeule([](CablageBornes& b) { b.sousTension = [](int) { return true; }; }),
+         uneSeule({.sousTension = [](int) { return true; }}),
          Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::Annule)},
         {"a live terminal answered at once",
-         uneSeule([](CablageBornes& b) {
-             b.sousTension = [](int) { return true; };
-             b.dangerImmediat = true;
-         }),
+         uneSeule({.sousTension = [](int) { return true; }, .dangerImmediat = true}),
          Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::Danger) | Bit(E::Annule)},
         {"the installation's rule, which may refuse the conductor with its page",
-         uneSeule([](CablageBornes& b) { b.regle = {.refuse = [](int) { return false; }, .peutRefuser = [](int) { return true; }}; }),
+         uneSeule({.regle = {.refuse = [](int) { return false; }, .peutRefuser = [](int) { return true; }}}),
          Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::PageErreur) | Bit(E::Annule)},
         {"a rule that never refuses",
-         uneSeule([](CablageBornes& b) { b.regle = {.refuse = [](int) { return false; }, .peutRefuser = [](int) { return false; }}; }),
+         uneSeule({.regle = {.refuse = [](int) { return false; }, .peutRefuser = [](int) { return false; }}}),
          Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::Annule)},
         {"a judge of its own that says nothing of its answers may give any",
          [&] {
@@ -782,11 +766,11 @@ TEST_F(CablageTest, ABoardIsNotMadeWithoutAControlItsAnswersShow) {
 
 // The window's answer takes each outcome, with its number.
 TEST_F(CablageTest, EachAnswerTakesItsOutcomeWithItsNumber) {
-    p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
-                                                 std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
+    p->cablage = std::make_unique<CablageBornes>(
+        p->fenetre(), kBornes, kConducteurs, kPaires, std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages,
+        CablageBornes::Reglages{.sousTension = [](int T) { return T == 4 && Vrok().QuestionEnCours == 99; },
+                                .dangerImmediat = true});
     CablageBornes& b = *p->cablage;
-    b.sousTension = [](int T) { return T == 4 && Vrok().QuestionEnCours == 99; };
-    b.dangerImmediat = true;
     QStringList vu;
     b.Repondre([&vu](Evenement e, int n) { vu.append(QStringLiteral("%1(%2)").arg(NomEvenement(e)).arg(n)); });
     for (const char* nom : {"ImgA", "ImgB", "ImgB", "ImgC", "ImgD", "ImgB", "ImgC", "ImgD", "ImgD", "ImgA", "ImgC", "ImgA"})
@@ -803,10 +787,7 @@ TEST_F(CablageTest, EachAnswerTakesItsOutcomeWithItsNumber) {
 // nothing laid nor drawn; once the rule lets it, it is laid.
 TEST_F(CablageTest, TheInstallationsRuleRefusesAConductorWithItsPage) {
     bool refuse = true;
-    p->cablage = std::make_unique<CablageBornes>(p->fenetre(), kBornes, kConducteurs, kPaires,
-                                                 std::vector<const QColor*>{&p->rouge, &p->bleu}, kPages);
-    p->cablage->regle = {.refuse = [&refuse](int k) { return refuse && k == 0; }, .page = 0};
-    p->brancher();
+    p->refaire({.regle = {.refuse = [&refuse](int k) { return refuse && k == 0; }, .page = 0}});
     const QColor fond = p->Picture1->Point(1000, 375);
     clic("ImgA");
     clic("ImgB");
