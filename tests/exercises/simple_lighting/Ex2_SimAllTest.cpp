@@ -1,12 +1,14 @@
 // The wiring exercise driven as a trainee would: the frame opens it, the script runs in
 // virtual time, the trainee clicks terminals, devices, buttons and the tool bar.
 #include <QFile>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
 #include <QImage>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/common/ReponsesSuccessives.h"
 #include "support/Inscription.h"
 #include "support/ProgrammeTest.h"
 #include "exercises/simple_lighting/Ex2_SimAll.h"
@@ -457,6 +459,51 @@ TEST_F(Ex2Test, ATraineeWiresTheInstallationWithEveryKindOfAnswer) {
         borne(1);
         EXPECT_EQ(fenetre().cablage().enAttente(), 0);
         EXPECT_EQ(f->MousePointer(), 0);
+    });
+    jouer();
+}
+
+// Two answers one after the other, the power off: only the later one's picture and text
+// show, for their whole time, whatever the earlier one still had to show; a terminal taken
+// during an answer stays in hand with its pointer. (The live terminals are answered by the
+// lesson's own danger watch, between its steps, not by the board.)
+TEST_F(Ex2Test, EachAnswerOfTheBoardEndsTheOneBeforeItWhole) {
+    jusquAuCablageHorsTension();
+    aLEtape(8, [&] {
+        Ex2_SimAll& w = fenetre();
+        enum { Refus, Court, TerreNeutre, Prise };
+        static constexpr const char* kGenres[] = {"a refusal", "a short circuit", "earth joined to neutral",
+                                                  "a terminal taken"};
+        const std::vector<int> kClics[] = {{2, 7}, {2, 1}, {3, 1}, {6}};
+        const QString kTextes[] = {TexteLangue(163), TexteLangue(160), TexteLangue(161), TexteLangue(162)};
+        const reponses::Table t{
+            .noms = kGenres,
+            .refus = Refus,
+            .danger = -1,
+            .borneTenue = 6,
+            .repondre = [&](int g) { for (int T : kClics[g]) borne(T); },
+            .avancer = [this](uint32_t ms) { advance(ms); },
+            .planche = w.cablage(),
+            .pointeur = [&w] { return w.MousePointer(); },
+        };
+        reponses::Parcourir(
+            t,
+            [&](int apres, uint32_t) {
+                EXPECT_EQ(w.Image9->Visible(), apres == Court);
+                const QString vu = w.Label1->Visible() && std::find(std::begin(kTextes), std::end(kTextes),
+                                                                   w.Label1->Caption()) != std::end(kTextes)
+                                       ? w.Label1->Caption()
+                                       : QString();
+                if (apres == Court)
+                    EXPECT_TRUE(vu == kTextes[1] || vu == kTextes[2]) << vu.toStdString();
+                else
+                    EXPECT_EQ(vu, apres == Refus ? kTextes[0] : kTextes[3]);
+            },
+            [&] {
+                advance(6000);
+                w.cablage().Annuler();
+            });
+        EXPECT_EQ(w.cablage().poses(), 0u);
     });
     jouer();
 }
