@@ -262,11 +262,15 @@ void CablageBornes::RetracerFils() {
 
 // ---------------------------------------------------------------- answers
 
-void CablageBornes::Visage(int slot) { PeindreVisage(*f_.visage, slot); }
+// A face the window paints is its own: no answer takes it down.
+void CablageBornes::Visage(int slot) {
+    PeindreVisage(*f_.visage, slot);
+    visage_ = 0;
+}
 
 void CablageBornes::peindre(int n, int slot) {
+    PeindreVisage(*f_.visage, slot);
     visage_ = n;
-    Visage(slot);
 }
 
 void CablageBornes::message(int n, int id, const QColor& couleur, bool centre) {
@@ -316,6 +320,13 @@ void CablageBornes::finirReponse() {
         if (delaiMessage_ && *delaiMessage_ > 0) delaiMessage_ = kTenu;
     }
     if (delaiMessage_ == 0) delaiMessage_ = kTenu;
+    // Its face goes too, as its countdown would end it: the next answer shows its own, or
+    // none (a conductor laid), never the frightened face of a short circuit that is over.
+    if (visage_ != 0 && visage_ == reponse_) {
+        visage_ = 0;
+        delaiVisage_ = kTenu;
+        if (f_.finVisage) f_.finVisage();
+    }
     // A live terminal held for the danger watch joins nothing once its answer is over.
     if (modele_.mode() == Mode::BorneSousTension) lacher();
 }

@@ -179,6 +179,9 @@ public:
         // What the message line shows once an answer's message is over, as the window's
         // countdown ends it too (empty: the line is hidden).
         std::function<void()> finMessage = {};
+        // What the face shows once an answer's face is over, as the window's countdown ends
+        // it too (empty: the face stays as it is).
+        std::function<void()> finVisage = {};
     };
 
     // What the board holds in hand (its model's); the terminal pointer shows while a

@@ -112,7 +112,12 @@ void Ex6_TelRup2::creerCablage() {
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-                               .bandeau = Image[ImgBandeau], .minuterie = TimerAnimation},
+                               .bandeau = Image[ImgBandeau], .minuterie = TimerAnimation,
+                               .finVisage =
+                                   [this] {
+                                       PeindreFace(exercises::visages::Neutre);
+                                       Vrok().AnimationActive = true;
+                                   }},
         kBornes, JugePlanche(installation.regles), kPages,
         // While both breakers are closed every terminal of the installation is live: touching
         // one is answered at once, whatever is pending, by the danger picture.

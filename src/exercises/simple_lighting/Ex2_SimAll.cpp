@@ -183,7 +183,8 @@ void Ex2_SimAll::Form_Unload(int& Cancel) {
 void Ex2_SimAll::creerCablage() {
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1, .bandeau = Image9,
-                               .finMessage = [this] { FinMessage(); }},
+                               .finMessage = [this] { FinMessage(); },
+                               .finVisage = [this] { Visage(visages::Neutre); }},
         BornesPlanche(), ConducteursPlanche(), PairesPlanche(),
         // In the board's order of colours (CouleurFil).
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurRetour}, std::span<const exercises::PageErreur>{},

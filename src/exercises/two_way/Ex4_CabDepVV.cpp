@@ -176,7 +176,8 @@ void Ex4_CabDepVV::CreerPlanche() {
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
-                               .bandeau = ImgCourtCircuit, .finMessage = [this] { FinMessage(); }},
+                               .bandeau = ImgCourtCircuit, .finMessage = [this] { FinMessage(); },
+                               .finVisage = [this] { Cligner(); }},
         BornesVV(), ConducteursVV(), PairesVV(),
         std::vector<const QColor*>{&CouleurTerre, &CouleurNeutre, &CouleurPhase, &CouleurNavettes, &CouleurRetour},
         PagesVV(),

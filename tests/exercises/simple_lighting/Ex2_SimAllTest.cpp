@@ -504,6 +504,16 @@ TEST_F(Ex2Test, EachAnswerOfTheBoardEndsTheOneBeforeItWhole) {
                 w.cablage().Annuler();
             });
         EXPECT_EQ(w.cablage().poses(), 0u);
+        // A later answer with no face of its own, a conductor laid, ends the earlier one's
+        // face too: the short circuit's fright goes with its picture and text.
+        paire(1, 2);
+        advance(300);
+        ASSERT_TRUE(visage(exercises::visages::Effraye));
+        paire(1, 6);
+        advance(200);
+        EXPECT_TRUE(w.modele.Fil1_6());
+        EXPECT_FALSE(visage(exercises::visages::Effraye));
+        EXPECT_FALSE(w.Image9->Visible());
     });
     jouer();
 }
