@@ -277,8 +277,9 @@ QString MettreDeCote(const QString& chemin, Acces& a);
 // by a program stopped half-way is taken over (at once when that program ran on this
 // machine). Taking a lock this thread holds already (a save inside a change) is free.
 // When another program keeps the lock for more than a few seconds the lock is not
-// taken: `acces()` says why. Meanwhile the save waits as setAttenteVerrou says. A folder where no lock can be made (read-only, a
-// device's) gives none, and the save there says why it fails.
+// taken: `acces()` says why; meanwhile the save waits as setAttenteVerrou says. A folder
+// where no lock can be made (read-only, a device's) gives none, and the save there says
+// why it fails.
 class VerrouFichier {
 public:
     explicit VerrouFichier(const QString& chemin, int attenteMs = kAttenteMs);

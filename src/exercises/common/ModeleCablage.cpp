@@ -67,13 +67,7 @@ ModeleCablage::ModeleCablage(std::span<const Borne> bornes, std::span<const Cond
     };
     poser_ = [this, conducteurs](int k) {
         const Conducteur& c = conducteurs[static_cast<size_t>(k)];
-        if (c.bloquants & poses_) {
-            switch (c.siBloque) {
-                case SiBloque::Refus: return Accord{Accord::Refus};
-                case SiBloque::DejaFait: return Accord{Accord::DejaFait};
-                case SiBloque::Rien: return Accord{Accord::Rien};
-            }
-        }
+        if (c.bloquants & poses_) return Accord{AccordBloque(c.siBloque)};
         const Regle& r = regles_.regle;
         if (r.refuse && r.refuse(k)) return Accord{Accord::Info, r.page};
         poses_ |= c.marques;
