@@ -148,7 +148,8 @@ Toolbar::Toolbar(QWidget* container, const QString& name) : QWidget(container), 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
-    row->addStretch(1);
+    // Without a spring panel the room left stays empty at the right end.
+    row->addStretch(0);
     setAutoFillBackground(true);
     if (auto* f = qobject_cast<Form*>(container)) f->dock(this, align_);
 }
@@ -264,6 +265,9 @@ void Panel::relayout() {
         setMinimumWidth(TwipsToPixels(minWidth_)), setMaximumWidth(QWIDGETSIZE_MAX);
     else
         setFixedWidth(w);
+    // A spring panel takes the room the others leave on the bar.
+    if (auto* rangee = qobject_cast<QBoxLayout*>(parentWidget() ? parentWidget()->layout() : nullptr))
+        rangee->setStretchFactor(this, autoSize_ == 1 ? 1 : 0);
     update();
 }
 
@@ -299,7 +303,8 @@ StatusBar::StatusBar(QWidget* container, const QString& name)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(1, 2, 1, 1);
     row->setSpacing(2);
-    row->addStretch(1);
+    // Without a spring panel the room left stays empty at the right end.
+    row->addStretch(0);
     setMinimumHeight(fontMetrics().height() + 10);
     setAutoFillBackground(true);
     // Date and time panels show the clock when painted. The clock is read as the minute it
@@ -325,8 +330,8 @@ Panel* StatusBar::AddPanel(int style, const QString& text, int widthTwips) {
     auto* p = new Panel(this, style);
     p->Index = PanelCount() + 1;
     p->setText(text);
-    p->setWidthTwips(widthTwips);
     static_cast<QHBoxLayout*>(layout())->insertWidget(PanelCount(), p);
+    p->setWidthTwips(widthTwips);
     p->show();
     panels_.push_back(p);
     return p;

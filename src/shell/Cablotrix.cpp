@@ -48,7 +48,7 @@ struct PanneauDef {
     int largeur;   // twips
     int biseau;    // 0 flat, 1 inset
     int aligne;    // 0 left, 1 centre
-    int ajuste;    // 0 fixed, 2 sized to its contents (at least `largeur`)
+    int ajuste;    // 0 fixed, 1 the room left on the bar, 2 sized to its contents (at least `largeur` each)
 };
 using P = plat::Panel;
 constexpr PanneauDef kPanneaux[] = {
@@ -64,7 +64,8 @@ constexpr PanneauDef kPanneaux[] = {
     {P::sbrText, "", "", "", 2, 0, 1, 0},
     {P::sbrText, "", "", "", 144, 0, 0, 0},
     {P::sbrText, "Question :", "", "", 970, 0, 0, 0},
-    {P::sbrText, "0", "", "Question en cours", 500, 1, 0, 0},
+    // The last panel stretches to the bar's right end, whatever the frame's width.
+    {P::sbrText, "0", "", "Question en cours", 500, 1, 0, 1},
 };
 
 QString u8(const char* s) { return QString::fromUtf8(s); }

@@ -67,7 +67,7 @@ TEST_F(CablotrixTest, StatusPanelsAtLoad) {
         {{}, {}, {}, 0, 0},
         {{}, {}, {}, 144, 0},
         {"Question :", {}, {}, 970, 0},
-        {"0", {}, "Question en cours", 495, 1},
+        {"0", {}, "Question en cours", 0, 1},
     };
     ASSERT_EQ(c.StatusBar1->PanelCount(), 13);
     for (int i = 0; i < 13; ++i) {
@@ -89,6 +89,28 @@ TEST_F(CablotrixTest, StatusPanelsAtLoad) {
     // The mood face at rest, and the panel the scoring paints it in.
     EXPECT_EQ(c.StatusBar1->Panels(9)->picture(), c.ImageList1->ListImages("Normal"));
     EXPECT_EQ(Vrok().PanneauVisage.data(), c.StatusBar1->Panels(9));
+}
+
+// The panels fill the status bar from end to end at any width of the frame: each one
+// follows the one before it, and the last one reaches the bar's right end.
+TEST_F(CablotrixTest, StatusPanelsSpanTheBarAtAnyWidth) {
+    Cablotrix& c = ouvrirSur(1);
+    c.setWindowState(0);
+    for (const int largeur : {1024, 1920}) {
+        SCOPED_TRACE(largeur);
+        c.Move(0, 0, plat::PixelsToTwips(largeur), plat::PixelsToTwips(700));
+        QApplication::processEvents();
+        const QWidget* barre = c.StatusBar1->widget();
+        ASSERT_EQ(barre->width(), c.width());
+        int droite = 0;
+        for (int i = 1; i <= 13; ++i) {
+            const QRect r = c.StatusBar1->Panels(i)->geometry();
+            EXPECT_LE(r.left() - droite, 3) << "panel " << i;
+            droite = r.right() + 1;
+        }
+        EXPECT_GE(droite, barre->width() - 2);
+        EXPECT_GE(c.StatusBar1->Panels(13)->Width(), 495);
+    }
 }
 
 TEST_F(CablotrixTest, LoadLocksTheMenuAndSetsColoursAndFaces) {
