@@ -75,6 +75,10 @@ Calculatrice::Calculatrice() {
     Readout->setBackColor(QColor(64, 64, 64));
     Readout->SetFont(QStringLiteral("MS Sans Serif"), 12, true);
     Readout->setAlignment(1);
+    // The number stands clear of the display's edges: away from its right end, in the
+    // middle of its height.
+    Readout->QLabel::setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Readout->setContentsMargins(0, 0, 6, 0);
     Readout->setCaption(QStringLiteral("0,"));
     // A screen reader is told of each result and each number typed.
     Readout->setAnnounced(true);

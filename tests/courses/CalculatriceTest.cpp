@@ -91,6 +91,29 @@ TEST_F(CalculatriceTest, KeySequencesGiveTheReadout) {
 
 // In front of everything, with no box to close, minimise or maximise it; it moves by
 // its title strip and stays where the learner puts it, "C" included.
+// The number on the display keeps clear of the display's edges, on every side.
+TEST_F(CalculatriceTest, TheDisplayKeepsAMarginAroundItsNumber) {
+    Calculatrice& calc = plat::Default<Calculatrice>();
+    calc.Show();
+    for (const char* touches : {"4 2", "8 8 8 8 8 8 8 8 8 , 8"}) {
+        SCOPED_TRACE(touches);
+        taper(calc, "C");
+        taper(calc, QString::fromLatin1(touches));
+        const QImage image = calc.Readout->grab().toImage();
+        QRect encre;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                if (p.red() > 140 && p.green() > 140 && p.blue() < 120) encre |= QRect(x, y, 1, 1);
+            }
+        ASSERT_FALSE(encre.isEmpty());
+        EXPECT_GE(encre.left(), 3);
+        EXPECT_GE(encre.top(), 3);
+        EXPECT_GE(image.width() - 1 - encre.right(), 3);
+        EXPECT_GE(image.height() - 1 - encre.bottom(), 3);
+    }
+}
+
 TEST_F(CalculatriceTest, FloatsInFrontWithoutBoxesAndKeepsThePlaceTheLearnerGivesIt) {
     Calculatrice& calc = plat::Default<Calculatrice>();
     calc.Show();
