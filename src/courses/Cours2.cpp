@@ -177,9 +177,14 @@ void Cours::prendreSaisie(int slot) {
     const Case* c = nullptr;
     for (const Case& k : kCases)
         if (k.page == NumPage && k.slot == slot) c = &k;
-    L_Bornes->setCaption(QStringLiteral("%1 : de %2 à %3 seulement ; valeur retenue : %4")
+    const QString note = QStringLiteral("%1 : de %2 à %3 seulement ; valeur retenue : %4")
                              .arg(c ? u8(c->reponse) : QStringLiteral("Réponse"), ecrire(bas), ecrire(haut),
-                                  Text[slot - 1]->Text()));
+                                  Text[slot - 1]->Text());
+    // The same note as last time (the same end kept again) is told again as it shows.
+    if (note == L_Bornes->Caption())
+        L_Bornes->Announce();
+    else
+        L_Bornes->setCaption(note);
     // Under the box, moved left as far as it must to stay whole on the slide.
     const plat::TextBox& boite = *Text[slot - 1];
     const int droite = Picture1->ScaleWidth() - L_Bornes->Width() - static_cast<int>(4 * TwipsParPixelX);

@@ -203,6 +203,29 @@ TEST_F(LecteurCoursTest, ANumberTypedBeyondTheRangeIsToldAsItIsTaken) {
     }
 }
 
+// The note under a box is told each time it shows, the same note again included: a
+// name change and a show, on Enter as on leaving the box.
+TEST_F(LecteurCoursTest, TheSameNoteShownAgainIsToldAgain) {
+    const QString note = QStringLiteral("R : de 0,56 à 99,4 seulement ; valeur retenue : 99,4");
+    for (const char* fin : {"\r", "\t"}) {
+        SCOPED_TRACE(*fin == '\r' ? "Enter" : "Tab");
+        Cour2p& c = page6();
+        for (const char* tape : {"123", "200", "123"}) {
+            SCOPED_TRACE(tape);
+            c.Text[0]->SetFocus();
+            typeKeys(QString::fromLatin1(tape));
+            ASSERT_FALSE(c.L_Bornes->isVisible());
+            test::EcouteLecteur lecteur;
+            typeKeys(QString::fromLatin1(fin));
+            ASSERT_TRUE(c.L_Bornes->isVisible());
+            int noms = 0;
+            for (const auto& e : lecteur.evenements) noms += e.objet == c.L_Bornes && e.type == QAccessible::NameChanged;
+            EXPECT_EQ(noms, 1);
+            EXPECT_EQ(lecteur.annonces(c.L_Bornes), QStringList{note});
+        }
+    }
+}
+
 // Every answer box exposes as its value the number it shows, on each exercise page,
 // whatever its bar's divisor.
 TEST_F(LecteurCoursTest, AnswerBoxesExposeTheValueTheyShow) {
