@@ -29,8 +29,6 @@ const QString kInexistant = QStringLiteral("Fichier inexistant");
 const QColor kBleuFonce = plat::RGB(0, 0, 192);
 const QColor kFondEtiquette = plat::RGB(225, 227, 232);
 constexpr int kLargeurMaxImage = 650, kHauteurMaxImage = 350;  // pixels
-// Room left for the window's title bar out of 0.99 of the screen's height.
-constexpr int kBarreDeTitre = 32 * 15;
 // Each box takes no more than its field of the question record keeps.
 template <class Champ>
 constexpr int largeur(const Champ FicheQuestion::*) { return Champ::Largeur; }
@@ -242,9 +240,8 @@ void NouvelQCM::nommerPourLecteurDEcran() {
 QString NouvelQCM::chemin() const { return CheminDans(DossierQcm, Vrok().NomFichierQCM); }
 
 void NouvelQCM::Form_Load() {
-    const int hauteur = static_cast<int>(0.99 * HauteurEcranDisponible());
-    const int largeur = std::min(hauteur * 4 / 3, LargeurEcranDisponible() - 8 * 15);
-    PlacerAuCentre(*this, largeur, hauteur - kBarreDeTitre);
+    // The window holds its controls and no more, scaled to the screen below the menu.
+    PlacerALEchelle(*this, kLargeurEditeur, kHauteurEditeur);
 
     DossierImages = quizzes::DossierImages();
     DossierQcm = quizzes::DossierQcm();
