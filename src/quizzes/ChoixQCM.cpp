@@ -94,7 +94,7 @@ void ChoixQCM::activerListe(bool actives) {
 }
 
 void ChoixQCM::Form_Load() {
-    PlacerAuCentre(*this, 5625, 3915);
+    PlacerALEchelle(*this, 5625, 3915);
     DossierQcm = quizzes::DossierQcm();
     if (AssurerDossier(DossierQcm, kTitre)) File1->setPath(DossierQcm);
     B_Modif->SetFocus();  // the manager's first step: modify or create

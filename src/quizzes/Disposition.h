@@ -1,16 +1,27 @@
 #pragma once
-// Placing the questionnaire windows: a fixed size in twips, centred on the screen's
-// available area.
+// Placing the questionnaire windows: a fixed size, on the screen's available area below
+// the main window's menu bar (a title bar over it would hide the menus' names), whole.
+#include <QRect>
+#include <QSize>
+
 namespace plat {
 class Form;
 }
 
 namespace quizzes {
 
-// The window's size (its client area, in twips) fixed, and the window centred.
+// The window's size (its client area, in twips at its screen scale) fixed, and the
+// window centred in the area below the main window's menu bar, title bar included.
 void PlacerAuCentre(plat::Form& f, int largeur, int hauteur);
-// The screen's available area in twips.
-int HauteurEcranDisponible();
-int LargeurEcranDisponible();
+// The manager's windows (the chooser and the editor), of a client area of largeur x
+// hauteur twips: scaled, both by one factor, so that the editor's layout (the larger)
+// fills as much of the area below the main window's menu bar as it can keeping its
+// proportions, then placed there as PlacerAuCentre does. Tests, and a program that does
+// not scale its windows, keep the size given.
+void PlacerALEchelle(plat::Form& f, int largeur, int hauteur);
+// The client area the editor's controls are laid out in, in twips.
+inline constexpr int kLargeurEditeur = 12000, kHauteurEditeur = 8100;
+// The screen's area below the main window's menu bar, in pixels.
+QRect ZoneSousLeMenu();
 
 }  // namespace quizzes

@@ -29,8 +29,6 @@ const QString kInexistant = QStringLiteral("Fichier inexistant");
 const QColor kBleuFonce = plat::RGB(0, 0, 192);
 const QColor kFondEtiquette = plat::RGB(225, 227, 232);
 constexpr int kLargeurMaxImage = 650, kHauteurMaxImage = 350;  // pixels
-// Room left for the window's title bar out of 0.99 of the screen's height.
-constexpr int kBarreDeTitre = 32 * 15;
 // Each box takes no more than its field of the question record keeps.
 template <class Champ>
 constexpr int largeur(const Champ FicheQuestion::*) { return Champ::Largeur; }
@@ -242,9 +240,8 @@ void NouvelQCM::nommerPourLecteurDEcran() {
 QString NouvelQCM::chemin() const { return CheminDans(DossierQcm, Vrok().NomFichierQCM); }
 
 void NouvelQCM::Form_Load() {
-    const int hauteur = static_cast<int>(0.99 * HauteurEcranDisponible());
-    const int largeur = std::min(hauteur * 4 / 3, LargeurEcranDisponible() - 8 * 15);
-    PlacerAuCentre(*this, largeur, hauteur - kBarreDeTitre);
+    // The window holds its controls and no more, scaled to the screen below the menu.
+    PlacerALEchelle(*this, kLargeurEditeur, kHauteurEditeur);
 
     DossierImages = quizzes::DossierImages();
     DossierQcm = quizzes::DossierQcm();
@@ -282,7 +279,7 @@ void NouvelQCM::Form_Activate() {
 }
 
 void NouvelQCM::Form_QueryUnload(int& Cancel, int) {
-    if (!abandonAccepte()) Cancel = 1;
+    if (!abandonAccepte(Abandon::Fermer)) Cancel = 1;
 }
 
 void NouvelQCM::Form_Unload(int&) { VerrouMenu(this, false); }
@@ -301,12 +298,14 @@ QStringList NouvelQCM::saisie() const {
     return textes << Nettoye(QuestionQCM().BonneReponse);
 }
 
-// Leaving loses a question typed and not saved: the manager says so first.
-bool NouvelQCM::abandonAccepte() {
+// Closing the window or moving to a question loses a question typed and not saved: the
+// manager says so first ("Non", the default, keeps it on screen as typed).
+bool NouvelQCM::abandonAccepte(Abandon pour) {
     if (saisie() == montree_) return true;
-    return plat::MsgBox(QStringLiteral("La question n° %1 est modifiée et n'est pas enregistrée.\n\n"
-                                       "Fermer sans l'enregistrer ?")
-                            .arg(QuestionCourante),
+    const QString suite = pour == Abandon::Fermer ? QStringLiteral("Fermer sans l'enregistrer ?")
+                                                  : QStringLiteral("Abandonner ses modifications ?");
+    return plat::MsgBox(QStringLiteral("La question n° %1 est modifiée et n'est pas enregistrée.\n\n").arg(QuestionCourante) +
+                            suite,
                         plat::vbYesNo + plat::vbQuestion + plat::vbDefaultButton2, kTitre) == plat::vbYes;
 }
 
@@ -372,11 +371,16 @@ void NouvelQCM::afficherImage() {
 }
 
 void NouvelQCM::B_Premier_Click() {
+    if (!abandonAccepte(Abandon::Deplacer)) return;
     AllerPremier = true;
-    B_Précedent_Click();
+    reculer();
 }
 
 void NouvelQCM::B_Précedent_Click() {
+    if (abandonAccepte(Abandon::Deplacer)) reculer();
+}
+
+void NouvelQCM::reculer() {
     Label3->setVisible(false);
     if (AllerPremier) {
         AllerPremier = false;
@@ -388,6 +392,10 @@ void NouvelQCM::B_Précedent_Click() {
 }
 
 void NouvelQCM::B_Suivant_Click() {
+    if (abandonAccepte(Abandon::Deplacer)) avancer();
+}
+
+void NouvelQCM::avancer() {
     Label3->setVisible(false);
     const Compte c = CompterEnregistrements(chemin(), LongueurQuestion);
     LongueurFichier = c.longueur;
@@ -407,8 +415,9 @@ void NouvelQCM::B_Suivant_Click() {
 }
 
 void NouvelQCM::B_Dernier_Click() {
+    if (!abandonAccepte(Abandon::Deplacer)) return;
     AllerDernier = true;
-    B_Suivant_Click();
+    avancer();
 }
 
 void NouvelQCM::B_Enregistrer_Click() {
@@ -473,7 +482,7 @@ void NouvelQCM::File1_Click() {
 }
 
 void NouvelQCM::B_Qitter_Click() {
-    if (abandonAccepte()) Unload();
+    if (abandonAccepte(Abandon::Fermer)) Unload();
 }
 
 }  // namespace quizzes

@@ -11,7 +11,8 @@
 // The text boxes hold the texts being edited; the question buffer (QuestionQCM)
 // receives them only when the question is saved, except the right-answer letter,
 // which an option button writes into the buffer at once.
-// Quitter, Escape and the close box ask before leaving a question edited and not saved.
+// Quitter, Escape, the close box and the four moves ask before leaving a question edited
+// and not saved.
 #include <QString>
 #include <QStringList>
 
@@ -100,7 +101,11 @@ private:
     std::array<plat::TextBox*, 4> reponses() const { return {Text2, Text3, Text4, Text5}; }
     void montrerNumero(qint64 numero);
     QStringList saisie() const;
-    bool abandonAccepte();
+    // The first / previous and next / last moves, once the manager has let the question go.
+    void reculer();
+    void avancer();
+    enum class Abandon { Fermer, Deplacer };
+    bool abandonAccepte(Abandon pour);
     bool endommageSignale_ = false;
     QStringList montree_;  // what saisie() gave when the question was shown or saved
 };

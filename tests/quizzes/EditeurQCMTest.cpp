@@ -130,12 +130,54 @@ TEST_F(EditeurTest, MovesReachTheFirstBlankRecordAndNoFurther) {
             EXPECT_TRUE(e.Label3->Visible());
         }
     }
-    // An edit not saved is dropped by a move.
+    // An edit not saved and let go is dropped by a move.
     e.Text1->setText(QStringLiteral("Modifiée"));
+    answerNextBox(plat::vbYes);
     click("B_Suivant");
     click("B_Précedent");
     EXPECT_EQ(e.Text1->Text(), QStringLiteral("Question 2 ?"));
     EXPECT_EQ(octets("Qcm/Q5.KVX").size(), 5 * 881);
+}
+
+// Every move off a question typed and not saved asks first, "Non" by default keeping the
+// question and its text; a question as it was read moves at once.
+TEST_F(EditeurTest, EveryMoveOffAModifiedQuestionAsksFirst) {
+    ecrireQuestionnaire("Q5.KVX", serie(5));
+    NouvelQCM& e = editer("Q5.KVX");
+    const QByteArray avant = octets("Qcm/Q5.KVX");
+    const auto aLaTroisieme = [&] {
+        for (const char* b : {"B_Premier", "B_Suivant", "B_Suivant"}) click(QString::fromUtf8(b));
+        ASSERT_EQ(e.QuestionCourante, 3);
+    };
+    const struct { const char* bouton; int numero; } cas[] = {
+        {"B_Premier", 1}, {"B_Précedent", 2}, {"B_Suivant", 4}, {"B_Dernier", 5},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        const QString bouton = QString::fromUtf8(c.bouton);
+        boxes.clear();
+        aLaTroisieme();
+        click(bouton);
+        EXPECT_EQ(e.QuestionCourante, c.numero);
+        EXPECT_TRUE(boxes.empty()) << "nothing typed, nothing asked";
+
+        aLaTroisieme();
+        e.Text1->setText(QStringLiteral("Question 3 ? ZZZ"));
+        click(bouton);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].defaulted);
+        EXPECT_EQ(boxes[0].style, plat::vbYesNo + plat::vbQuestion + plat::vbDefaultButton2);
+        EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("La question n° 3 est modifiée"))) << boxes[0].text.toStdString();
+        EXPECT_EQ(e.QuestionCourante, 3) << "Non keeps the question";
+        EXPECT_EQ(e.Text1->Text(), QStringLiteral("Question 3 ? ZZZ"));
+
+        answerNextBox(plat::vbYes);
+        click(bouton);
+        EXPECT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(e.QuestionCourante, c.numero);
+        EXPECT_EQ(e.Text1->Text(), QStringLiteral("Question %1 ?").arg(c.numero));
+    }
+    EXPECT_EQ(octets("Qcm/Q5.KVX"), avant);
 }
 
 TEST_F(EditeurTest, SavingAsksWritesTheRecordAndShowsTheNext) {
