@@ -173,8 +173,8 @@ public:
     // The answer to terminal T clicked with P pending (P != 0).
     Issue issue(int P, int T) const { return issue_(P, T); }
     // Conductor k is laid (on a board described by its tables, or marked laid with an
-    // alternative of its position); bit k of poses(). Every board keeps its conductors
-    // here: its installation and its rules read them.
+    // alternative of its position): bit k of poses(). Every board keeps its conductors here,
+    // whether its rules are its tables or its own: its installation and its rules read them.
     bool pose(int k) const { return (poses_ >> k) & 1u; }
     uint64_t poses() const { return poses_; }
     // The conductors laid set anew, nothing reported: an installation that starts again,
