@@ -3,7 +3,6 @@
 #include <QtGlobal>
 
 #include <array>
-#include <cstring>
 #include <iterator>
 
 namespace shell {
@@ -24,13 +23,6 @@ constexpr bool rangsDansLOrdre() {
 static_assert(rangsDansLOrdre(), "every row of the chain has its rank, its window, its flags and its menu entry");
 
 }  // namespace
-
-const Exercice* ExerciceDeFenetre(const char* fenetre) {
-    if (!fenetre) return nullptr;
-    for (const Exercice& e : Chaine)
-        if (std::strcmp(e.fenetre, fenetre) == 0) return &e;
-    return nullptr;
-}
 
 bool& Demande(int rang) {
     if (!ExerciceDuRang(rang)) qFatal("No row %d in the chain of exercises", rang);

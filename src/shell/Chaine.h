@@ -17,6 +17,7 @@
 #include <iterator>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "shell/Fiches.h"
 
@@ -49,6 +50,9 @@ struct Exercice {
     // The family whose pair its scoring adds to; none: it scores nothing. An opening
     // takes back the points of its attempt before (shell::CommencerTentative).
     std::optional<Famille> famille{};
+    // QuestionEnCours as the exercise starts: the questions of the path are numbered on
+    // from one exercise to the next (-1: it keeps the number in play).
+    int16_t premiereQuestion = -1;
 
     // ---- the main menu
     const char* entreeMenu;                      // its entry's name (the heating rows share one)
@@ -86,17 +90,20 @@ using E = EntreeFinie;
 // As many rows as written: the size follows them.
 inline constexpr Exercice kChaine[] = {
     {.rang = 1, .fenetre = "Ex1_SimAll", .fait = &F::Ex1Fait, .titre = 222, .famille = Famille::SimpleAllumage,
+     .premiereQuestion = 0,
      .entreeMenu = "M_Ex1_EtuSimAll", .legendeMenu = "1 - Etude simple allumage", .etapeMenu = 0,
      .entreeSiCadreFerme = true,
      .ouverture = O::ChargerPuisAfficher, .fermeeAvantLeCadre = true,
      .test = T::QuestionAuMoins, .seuil = 7, .enregistre = true, .derniereQuestion = &F::DerniereQuestionSimpAll,
      .etapeFin = 2, .entreeFinie = E::Toujours, .suivante = 2},
     {.rang = 2, .fenetre = "Ex2_SimAll", .fait = &F::Ex2Fait, .titre = 226, .famille = Famille::SimpleAllumage,
+     .premiereQuestion = 8,
      .entreeMenu = "M_Ex2_CabDepSimAll", .legendeMenu = "2 - Câblage, dépannage simple allumage", .etapeMenu = 2,
      .ouverture = O::ChargerPuisAfficher,
      .test = T::QuestionAuMoins, .seuil = 13, .enregistre = true, .derniereQuestion = &F::DerniereQuestionSimpAll,
      .etapeFin = 3, .entreeFinie = E::Toujours, .suivante = 3},
     {.rang = 3, .fenetre = "Ex3_EtuVV", .fait = &F::Ex3Fait, .titre = 227, .famille = Famille::VaEtVient,
+     .premiereQuestion = 14,
      .entreeMenu = "M_Ex3_EtuVaEtVient", .legendeMenu = "3 - Etude va et vient", .etapeMenu = 3,
      .entreeRelanceScripts = true,
      .ouverture = O::ChargerPuisAfficher,
@@ -104,6 +111,7 @@ inline constexpr Exercice kChaine[] = {
      .etapeFin = 4, .questionApres = 15, .entreeFinie = E::SiReussi, .suivante = 4},
     // The two-way wiring takes the place of the two-way study.
     {.rang = 4, .fenetre = "Ex4_CabDepVV", .fait = &F::Ex4Fait, .titre = 228, .famille = Famille::VaEtVient,
+     .premiereQuestion = 15,
      .entreeMenu = "M_Ex4_CabDepVaEtVient", .legendeMenu = "4 - Câblage, dépannage va et vient", .etapeMenu = 4,
      .entreeRelanceScripts = true,
      .ouverture = O::ChargerPuisAfficher, .remplace = 3,
@@ -111,6 +119,7 @@ inline constexpr Exercice kChaine[] = {
      .derniereQuestion = &F::DerniereQuestionVV, .etapeFin = 5, .entreeFinie = E::SiReussi, .suivante = 5},
     // The impulse-relay study keeps its values from one opening to the next.
     {.rang = 5, .fenetre = "Ex5_TelRup", .fait = &F::Ex5Fait, .titre = 288,
+     .premiereQuestion = 23,
      .entreeMenu = "M_Ex5_EtuTelerupteur", .legendeMenu = "5 - Etude télérupteur", .etapeMenu = 5,
      .entreeRelanceScripts = true,
      .garderInstance = true, .ouvertureRelanceScripts = true,
@@ -118,12 +127,14 @@ inline constexpr Exercice kChaine[] = {
      .etapeFin = 6, .entreeFinie = E::SiReussi, .suivante = 6},
     // The impulse-relay wiring scores every wire, even several under one question.
     {.rang = 6, .fenetre = "Ex6_TelRup2", .fait = &F::Ex6Fait, .titre = 288, .famille = Famille::Telerupteur,
+     .premiereQuestion = 23,
      .entreeMenu = "M_Ex6_CabTelerupteur", .legendeMenu = "6 - Câblage télérupteur", .etapeMenu = 6,
      .entreeRelanceScripts = true,
      .fermeeAvantLeCadre = true, .noteChaqueAppel = true,
      .test = T::QuestionAuMoins, .seuil = 36, .enregistre = true, .derniereQuestion = &F::DerniereQuestionTel,
      .etapeFin = 7, .entreeFinie = E::SiReussi, .suivante = 7},
     {.rang = 7, .fenetre = "Ex7_Thermostat", .fait = &F::Ex7Fait, .titre = 300,
+     .premiereQuestion = 37,
      .entreeMenu = "M_Ex7_thermostat", .legendeMenu = "7 - Thermostat", .etapeMenu = 7,
      .entreeRelanceScripts = true,
      .enregistre = true, .etapeFin = 8, .entreeFinie = E::Toujours, .suivante = 8},
@@ -134,11 +145,13 @@ inline constexpr Exercice kChaine[] = {
      .test = T::PasArret, .enregistre = true, .etapeFin = 9, .entreeFinie = E::SiReussi, .suivante = 9},
     // The heating study records nothing: the project is done when its wiring is.
     {.rang = 9, .fenetre = "Ex9_Chauffage", .fait = &F::Ex9Fait, .titre = 422,
+     .premiereQuestion = 37,
      .entreeMenu = "M_Ex9_chauffage", .legendeMenu = "9 - Câblage chauffage électrique", .etapeMenu = 9,
      .entreeRelanceScripts = true,
      .entreeFinie = E::Jamais, .suivante = 10},
     // The heating wiring, the end of the path: the trainee closes the frame, which saves.
     {.rang = 10, .fenetre = "Ex9_ChauCab", .fait = &F::Ex9Fait, .titre = 422, .famille = Famille::Chauffage,
+     .premiereQuestion = 37,
      .entreeMenu = "M_Ex9_chauffage",
      .fin = Fin::FinDuParcours, .entreeFinie = E::Toujours},
 };
@@ -154,7 +167,19 @@ constexpr const Exercice* ExerciceDuRang(int rang) {
 }
 
 // The row of the window class `fenetre` (its name without namespace), or nullptr.
-const Exercice* ExerciceDeFenetre(const char* fenetre);
+constexpr const Exercice* ExerciceDeFenetre(const char* fenetre) {
+    if (!fenetre) return nullptr;
+    for (const Exercice& e : Chaine)
+        if (std::string_view(e.fenetre) == fenetre) return &e;
+    return nullptr;
+}
+
+// The question number row `rang` starts at (QuestionEnCours as its exercise opens), or -1:
+// it keeps the number in play.
+constexpr int16_t PremiereQuestion(int rang) {
+    const Exercice* e = ExerciceDuRang(rang);
+    return e ? e->premiereQuestion : int16_t{-1};
+}
 
 // ---- each row's state during the run (rang: 1 to NombreExercices; any other rank is a
 // fault of the program and stops it)

@@ -93,6 +93,14 @@ void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes) {
     NoterQuestion(enJeu, gagnes);
 }
 
+void CompterEtPasser(Famille famille, int16_t enJeu, int16_t gagnes, Passage passage) {
+    M_Vrok2& v = Vrok();
+    const auto passer = [&v] { v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1); };
+    if (passage == Passage::Avant) passer();
+    CompterPoints(famille, enJeu, gagnes);
+    if (passage == Passage::Apres) passer();
+}
+
 void CommencerTentative(int exercice) {
     g_derniereQuestion = 0;
     ReprendreTentative(exercice);

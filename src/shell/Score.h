@@ -17,6 +17,13 @@ namespace shell {
 // family whose window is loaded); then NoterQuestion.
 void CompterPoints(Famille famille, int16_t enJeu, int16_t gagnes);
 
+// When an answer that closes its question moves the question in play on (QuestionEnCours + 1):
+// after it is scored, or before, so that it counts under the next question.
+enum class Passage : uint8_t { Apres, Avant };
+// An answer that closes its question (a conductor laid), scored as CompterPoints scores it,
+// the question in play moved on as `passage` says.
+void CompterEtPasser(Famille famille, int16_t enJeu, int16_t gagnes, Passage passage = Passage::Apres);
+
 // An exercise opens (the sequencer, once per opening of its window): the once-per-question
 // rule starts again for it, and its last attempt, which never ended if it opens again, is
 // taken back (ReprendreTentative). No attempt is ever

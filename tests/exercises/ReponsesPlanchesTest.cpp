@@ -36,30 +36,35 @@ std::string Noms(Evenements e) {
 
 TEST_F(ReponsesPlanchesTest, TheOutcomesABoardCanReportAreSeenFromItsTablesAndRules) {
     using exercises::Bit;
+    using E = Evenement;
     const struct Cas {
         const char* fenetre;
         std::function<CablageBornes&()> planche;
-        // Outcomes the board's tables and rules are known to report: the derivation sees them.
-        Evenements vus;
+        // The outcomes the board's tables and rules report, and no other.
+        Evenements attendus;
     } cas[] = {
+        // Nothing is ever laid twice nor explained by a page.
         {"Ex2_SimAll", PlancheDe<simple_lighting::Ex2_SimAll>,
-         Bit(Evenement::ConducteurPose) | Bit(Evenement::PaireRefusee) | Bit(Evenement::CourtCircuit) |
-             Bit(Evenement::TerreNeutre)},
-        // The installation's rule refuses a conductor with its page.
+         Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::CourtCircuit) | Bit(E::TerreNeutre) |
+             Bit(E::Annule)},
+        // The installation's rule refuses a conductor with its page; a conductor laid again is
+        // "already done".
         {"Ex4_CabDepVV", PlancheDe<two_way::Ex4_CabDepVV>,
-         Bit(Evenement::ConducteurPose) | Bit(Evenement::PageErreur) | Bit(Evenement::PaireRefusee) |
-             Bit(Evenement::CourtCircuit) | Bit(Evenement::DejaFait) | Bit(Evenement::Danger)},
+         Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::CourtCircuit) | Bit(E::PageErreur) |
+             Bit(E::DejaFait) | Bit(E::Danger) | Bit(E::Annule)},
+        // The wire rules lay or refuse; a live terminal is answered at once.
         {"Ex6_TelRup2", PlancheDe<impulse_relay::Ex6_TelRup2>,
-         Bit(Evenement::ConducteurPose) | Bit(Evenement::PageErreur) | Bit(Evenement::CourtCircuit) |
-             Bit(Evenement::Danger)},
+         Bit(E::ConducteurPose) | Bit(E::PaireRefusee) | Bit(E::CourtCircuit) | Bit(E::PageErreur) |
+             Bit(E::Danger) | Bit(E::Annule)},
+        // A board of banners: wrong pairs and "already done", no refusal.
         {"Ex9_ChauCab", PlancheDe<heating::Ex9_ChauCab>,
-         Bit(Evenement::ConducteurPose) | Bit(Evenement::Erreur) | Bit(Evenement::DejaFait) | Bit(Evenement::Danger)},
+         Bit(E::ConducteurPose) | Bit(E::Erreur) | Bit(E::DejaFait) | Bit(E::Danger) | Bit(E::Annule)},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.fenetre);
         const CablageBornes& b = c.planche();
-        RecordProperty(c.fenetre, Noms(b.Possibles()));
-        EXPECT_EQ(b.Possibles() & c.vus, c.vus) << "reported: " << Noms(b.Possibles());
+        EXPECT_EQ(b.Possibles(), c.attendus)
+            << "reported: " << Noms(b.Possibles()) << "; expected: " << Noms(c.attendus);
     }
 }
 

@@ -109,28 +109,28 @@ void CablageBornes::lacher() {
 }
 
 void CablageBornes::ClicBorne(int T) {
-    const Borne* b = modele_.borne(T);
-    if (!modele_.actif() || !b) return;
-    // On a board of banners each click leaves its answer on show for a pause; a danger's
-    // pause follows its picture, and a terminal taken while the picture is up is part of
-    // the danger.
-    const bool danger = modele_.dangereux(T);
-    juger(T, *b);
-    if (r_.style.finClicMs > 0 && !danger && !danger_ && modele_.actif()) pauseClic(T);
+    using Coup = ModeleCablage::Coup;
+    const Coup coup = modele_.Cliquer(T);
+    switch (coup.genre) {
+        case Coup::Hors: return;
+        // A live terminal: its answer's pause follows the danger (the danger watch's, or its
+        // picture's).
+        case Coup::SousTension: return;
+        case Coup::Danger: emit danger(T); return;
+        case Coup::Rien: break;
+        case Coup::Paire: juger(T, coup.issue); break;
+    }
+    // On a board of banners each click leaves its answer on show for a pause; a terminal
+    // taken while the danger picture is up is part of the danger.
+    if (r_.style.finClicMs > 0 && !danger_ && modele_.actif()) pauseClic(T);
 }
 
-void CablageBornes::juger(int T, const Borne& b) {
-    const ModeleCablage::Coup coup = modele_.Cliquer(T);
-    switch (coup.genre) {
-        case ModeleCablage::Coup::Rien: return;
-        case ModeleCablage::Coup::Danger: emit danger(T); return;
-        case ModeleCablage::Coup::Paire: break;
-    }
+void CablageBornes::juger(int T, const Issue& i) {
     // The anchor where the table places it, as a redrawing places it too: a zone's place
     // read back from a scaled window may be off by a few twips, and the route's last
     // segment would close on it slanted by a pixel.
+    const Borne& b = *modele_.borne(T);
     if (b.ancre >= 0) ancres_[static_cast<size_t>(b.ancre)] = ancreDessinee(b);
-    const Issue& i = coup.issue;
     switch (i.genre) {
         case Issue::Selection: f_.form->setMousePointer(99); break;
         case Issue::Deselection: lacher(); break;
@@ -577,13 +577,9 @@ void CablageBornes::DangerSousTension(std::function<void()> apres) {
 // ---------------------------------------------------------------- the usual scores
 
 void CompterFil(PointsAction& p, Famille famille, Bareme bareme) {
-    M_Vrok2& v = Vrok();
     p.gagnes = p.enJeu;
-    const auto suivante = [&v] { v.QuestionEnCours = static_cast<int16_t>(v.QuestionEnCours + 1); };
-    if (bareme.questionAvantFil) suivante();
     // Otherwise the conductor counts under the question it was laid at.
-    CompterPoints(famille, p.enJeu, p.gagnes);
-    if (!bareme.questionAvantFil) suivante();
+    CompterEtPasser(famille, p.enJeu, p.gagnes, bareme.questionAvantFil ? Passage::Avant : Passage::Apres);
 }
 
 void CompterManque(PointsAction& p, Famille famille, Bareme bareme) {

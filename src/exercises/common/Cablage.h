@@ -12,8 +12,8 @@
 // conductors (terminals, colour, route, what blocks them), its pair table, its pages.
 // What the board's rules say at a second click (the pair's answer, whether a conductor
 // may be laid over those laid, how it is drawn) is the board's judge (Juge): a board
-// described by its tables alone gets the rules that read them (its model keeps which
-// conductors are laid: pose(k)); a board with rules of its own gives its own judge.
+// described by its tables alone gets the rules that read them; a board with rules of its
+// own gives its own judge. Either way its model keeps which conductors are laid (pose(k)).
 //
 // The board shows its answers (faces, messages, sounds, the short-circuit picture, with
 // the delays and pauses of its StyleRetours) and reports what happened as signals, at the
@@ -91,8 +91,9 @@ std::vector<QPointF> Polyligne(QPointF depart, std::span<const Pas> route, QPoin
 struct Juge {
     // The answer to terminal T clicked with P pending (P != 0).
     std::function<Issue(int P, int T)> issue;
-    // Conductor k, named by the pair: laid over those laid (the judge keeps it laid) or not.
-    std::function<Accord(int k)> poser;
+    // Conductor k, named by the pair, over the conductors laid (`poses`, bit k: conductor
+    // k, as the board's model keeps them): laid (the model lays it) or not.
+    std::function<Accord(int k, uint64_t poses)> poser;
     // How conductor k is drawn now.
     std::function<Dessin(int k)> dessin;
     // Every answer poser may give conductor k, whatever is laid: bit g for Accord genre g.
@@ -235,8 +236,8 @@ public:
     bool dangereux(int T) const { return modele_.dangereux(T); }
     Issue issue(int P, int T) const { return modele_.issue(P, T); }
     bool pose(int k) const { return modele_.pose(k); }
-    uint32_t poses() const { return modele_.poses(); }
-    void setPoses(uint32_t poses) { modele_.setPoses(poses); }
+    uint64_t poses() const { return modele_.poses(); }
+    void setPoses(uint64_t poses) { modele_.setPoses(poses); }
     Evenements Possibles() const { return modele_.Possibles(); }
     // The terminal in hand by name, empty when none.
     QString nomEnAttente() const;
@@ -364,7 +365,7 @@ private:
     void lacherDepuis(int prise);
     // The pause of a board of banners after a click on terminal T.
     void pauseClic(int T);
-    void juger(int T, const Borne& b);  // the click on terminal T, judged
+    void juger(int T, const Issue& i);  // the pair's answer to the click on terminal T
     void message(int n, int id, const QColor& couleur, bool centre = true);
     void peindre(int n, int slot);
     // No later answer's message than answer n's is on show (it may show its own); likewise

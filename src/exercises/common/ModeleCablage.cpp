@@ -84,10 +84,15 @@ ModeleCablage::ModeleCablage(std::span<const Borne> bornes, std::span<const Cond
 }
 
 ModeleCablage::ModeleCablage(std::span<const Borne> bornes, std::function<Issue(int P, int T)> issue,
-                             std::function<Accord(int k)> poser, std::function<uint8_t(int k)> accords,
+                             std::function<Accord(int k, uint64_t poses)> poser, std::function<uint8_t(int k)> accords,
                              ReglesCablage regles)
-    : bornes_(bornes), issue_(std::move(issue)), poser_(std::move(poser)), accords_(std::move(accords)),
-      regles_(std::move(regles)) {}
+    : bornes_(bornes), issue_(std::move(issue)), accords_(std::move(accords)), regles_(std::move(regles)) {
+    poser_ = [this, poser = std::move(poser)](int k) {
+        const Accord a = poser(k, poses_);
+        if (a.genre == Accord::Pose) poses_ |= uint64_t{1} << k;
+        return a;
+    };
+}
 
 const Borne* ModeleCablage::borne(int numero) const {
     if (numero < 1 || numero > static_cast<int>(bornes_.size())) return nullptr;
@@ -125,18 +130,18 @@ bool ModeleCablage::enDanger() const {
 
 ModeleCablage::Coup ModeleCablage::Cliquer(int T) {
     const Borne* b = borne(T);
-    if (!actif_ || !b) return {};
+    if (!actif_ || !b) return {Coup::Hors};
     if (dangereux(T)) {
         if (regles_.dangerImmediat) return {Coup::Danger};
         changerMode(Mode::BorneSousTension, T);  // no anchor: the danger watch answers it
-        return {};
+        return {Coup::SousTension};
     }
     const int P = enAttente();
     // A terminal held while live has no anchor, and one that is live now must not be
     // wired: until the danger watch answers it, a click elsewhere joins nothing to it.
     const auto& vivant = regles_.sousTension;
     if (P != 0 && P != T && (mode_ == Mode::BorneSousTension || (!regles_.dangerImmediat && vivant && vivant(P))))
-        return {};
+        return {Coup::Rien};
     // A terminal of no conductor is a wrong pair whatever is held.
     if (b->ancre < 0) return {Coup::Paire, Issue{Issue::Erreur}};
     const Issue i = P == 0 ? Issue{Issue::Selection} : issue(P, T);

@@ -119,13 +119,14 @@ public:
     // What a click on a terminal comes to.
     struct Coup {
         enum Genre : uint8_t {
-            Rien,    // nothing judged (the board is over, the terminal is held live, or a live
-                     // terminal in hand joins nothing)
-            Danger,  // a live terminal touched, on a board that answers at once
-            Paire,   // the pair's answer: a terminal taken (Selection), let go (Deselection),
-                     // or the second click's outcome
+            Hors,         // nothing judged: the wiring is over, or the board has no such terminal
+            Rien,         // nothing comes of it: a live terminal in hand joins nothing
+            SousTension,  // a live terminal, held for the window's danger watch
+            Danger,       // a live terminal touched, on a board that answers at once
+            Paire,        // the pair's answer: a terminal taken (Selection), let go (Deselection),
+                          // or the second click's outcome
         };
-        Genre genre = Rien;
+        Genre genre = Hors;
         Issue issue{};
     };
 
@@ -134,18 +135,21 @@ public:
     // answers as its `siBloque` says, otherwise the rule is asked and its `marques` are laid.
     ModeleCablage(std::span<const Borne> bornes, std::span<const Conducteur> conducteurs,
                   std::span<const Issue> paires, ReglesCablage regles);
-    // On rules of its own: the pair's answer, what is answered to the conductor it names,
+    // On rules of its own: the pair's answer, what is answered to the conductor it names
+    // over the conductors laid (bit k: conductor k; the model lays it when they say Pose),
     // and every answer it may give a conductor (empty: any).
     ModeleCablage(std::span<const Borne> bornes, std::function<Issue(int P, int T)> issue,
-                  std::function<Accord(int k)> poser, std::function<uint8_t(int k)> accords, ReglesCablage regles);
+                  std::function<Accord(int k, uint64_t poses)> poser, std::function<uint8_t(int k)> accords,
+                  ReglesCablage regles);
     // The table's rules refer to their model: it stays where it was made.
     ModeleCablage(const ModeleCablage&) = delete;
     ModeleCablage& operator=(const ModeleCablage&) = delete;
 
     // Terminal T clicked: the terminal in hand changes as the click says (taken, let go,
-    // held live); what else it comes to is the display's to answer.
+    // held live); what else it comes to is the display's to answer. The board's guards (the
+    // wiring over, a terminal it has not, a live one) are asked here alone.
     Coup Cliquer(int T);
-    // What the rules answer to conductor k named by a pair (the table's rules lay it).
+    // What the rules answer to conductor k named by a pair; laid when they say so.
     Accord Poser(int k) { return poser_(k); }
     void Lacher() { changerMode(Mode::Libre); }
     // Let go of the terminal in hand only when none was taken since `prise` (a count of
@@ -168,13 +172,14 @@ public:
     bool dangereux(int T) const;
     // The answer to terminal T clicked with P pending (P != 0).
     Issue issue(int P, int T) const { return issue_(P, T); }
-    // On a board described by its tables: conductor k is laid (or marked laid with an
-    // alternative of its position); bit k of poses().
+    // Conductor k is laid (on a board described by its tables, or marked laid with an
+    // alternative of its position): bit k of poses(). Every board keeps its conductors here,
+    // whether its rules are its tables or its own: its installation and its rules read them.
     bool pose(int k) const { return (poses_ >> k) & 1u; }
-    uint32_t poses() const { return poses_; }
+    uint64_t poses() const { return poses_; }
     // The conductors laid set anew, nothing reported: an installation that starts again,
     // or one given as it stands.
-    void setPoses(uint32_t poses) { poses_ = poses; }
+    void setPoses(uint64_t poses) { poses_ = poses; }
     // The outcomes this board can report, over every pair of terminals and every state:
     // what its tables and rules answer (both ways of a conditional answer), the answers its
     // rules may give a conductor, the live terminal answered at once, the click beside.
@@ -189,7 +194,7 @@ private:
     std::function<Accord(int k)> poser_;
     std::function<uint8_t(int k)> accords_;
     ReglesCablage regles_;
-    uint32_t poses_ = 0;
+    uint64_t poses_ = 0;
     Mode mode_ = Mode::Libre;
     int borne_ = 0;   // the terminal held (0 in Libre)
     int prises_ = 0;  // terminals taken so far

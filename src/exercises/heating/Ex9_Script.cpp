@@ -8,6 +8,7 @@
 #include "exercises/heating/Ex9_ChauCab.h"
 #include "exercises/heating/Ex9_Chauffage.h"
 #include "platform/Controls.h"
+#include "shell/Chaine.h"
 
 namespace heating {
 
@@ -32,8 +33,12 @@ constexpr double kPartColonne = 0.951;
 constexpr int kAvantBouton = 1000;
 constexpr int kMargeBouton = 80;
 
-// The family's first question, shown as each window opens.
-constexpr int8_t kPremiereQuestion = 37;
+// The question each window's lesson starts at, as the chain numbers them, shown as it opens.
+constexpr int8_t PremiereQuestionDe(const char* fenetre) {
+    return static_cast<int8_t>(shell::ExerciceDeFenetre(fenetre)->premiereQuestion);
+}
+constexpr int8_t kPremiereQuestionEtude = PremiereQuestionDe("Ex9_Chauffage");
+constexpr int8_t kPremiereQuestionCablage = PremiereQuestionDe("Ex9_ChauCab");
 // A picture of the window's folder goes in box 1 (the drawing) or 2 (the room's view):
 // centred `haut` twips from the top (Place::Haut), framed at its place beside the
 // diagram (Place::Fixe), or as it is.
@@ -92,7 +97,7 @@ const exercises::StyleAttente kAttente{.bord = exercises::StyleAttente::Bord::Fe
 // ---------------------------------------------------------------- the project's lesson
 
 exercises::Lecon Ex9_Chauffage::Declaration() {
-    return {.etapes = kLecon, .attente = kAttente, .premiereQuestion = kPremiereQuestion};
+    return {.etapes = kLecon, .attente = kAttente, .premiereQuestion = kPremiereQuestionEtude};
 }
 
 void Ex9_Chauffage::PlacerLigne(const Etape& e, plat::Label& L) { PlacerDansColonne(*this, *Picture1, e, L); }
@@ -136,7 +141,7 @@ void Ex9_Chauffage::Cabler() {
 
 // Its waits keep the default style: the wiring has none.
 exercises::Lecon Ex9_ChauCab::Declaration() {
-    return {.etapes = kConsignes, .attente = {}, .premiereQuestion = kPremiereQuestion};
+    return {.etapes = kConsignes, .attente = {}, .premiereQuestion = kPremiereQuestionCablage};
 }
 
 void Ex9_ChauCab::PlacerLigne(const Etape& e, plat::Label& L) { PlacerDansColonne(*this, *Picture1, e, L); }

@@ -156,7 +156,7 @@ void Ex5_TelRup::Form_Load() {
     if (!Demande(Rang()) || v.Arret) return;
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6},
                                 kDisposition);
-    v.QuestionEnCours = 23;
+    v.QuestionEnCours = PremiereQuestion(Rang());
     // The window is kept between openings: a new opening starts with the devices as drawn,
     // and its animation timer, stopped as it last unloaded, running again.
     ReinitialiserAppareils();

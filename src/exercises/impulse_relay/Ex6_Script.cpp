@@ -56,7 +56,7 @@ void Ex6_TelRup2::PreparerLecon() { Clignement(); }
 
 bool Ex6_TelRup2::TestLecon(int test) {
     switch (test) {
-        case kCablageFini: return installation.regles.termine();
+        case kCablageFini: return installation.CablageTermine();
         // Taken away while the wiring goes on: they come back.
         case kConsignesEffacees: return !Label4->Visible() && !TestLecon(kCablageFini);
         case kCablageFiniOuConsignesEffacees: return TestLecon(kCablageFini) || TestLecon(kConsignesEffacees);

@@ -142,6 +142,8 @@ void Ex6_TelRup2::creerCablage() {
                    .son = &exercises::SonImmediat}});
     CablageBornes& c = *cablage_;
     c.Repondre([this](exercises::Evenement e, int n) { Cablage_Reponse(e, n); });
+    // The installation reads its conductors from the board.
+    installation.LirePoses([&m = c.modele()] { return m.poses(); });
 }
 
 // The usual answers, but the question is counted on before the conductor is scored, a
@@ -168,7 +170,7 @@ void Ex6_TelRup2::Form_Load() {
     exercises::DisposerExercice(*this, *Picture1, *Picture2, {Label1, Label2, Label3, Label4, Label5, Label6, Label7},
                      kDisposition);
     cablage_->CompterMessage(exercises::CablageBornes::kTenu);
-    v.QuestionEnCours = 23;
+    v.QuestionEnCours = PremiereQuestion(Rang());
     installation.DisjoncteurTableauFerme = true;
     installation.DisjoncteurAbonneFerme = true;
     points().enJeu = 10;

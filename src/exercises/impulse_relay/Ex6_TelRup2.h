@@ -36,7 +36,8 @@ public:
 
     // -- state
     int ReposMs = 0;  // since the guide last blinked, while the lesson waits
-    // The installation: its breakers, relay and push buttons, lamps, and the conductors laid.
+    // The installation: its breakers, relay and push buttons, lamps, and its wire rules; it
+    // reads the conductors laid from the board.
     Installation installation;
 
     // The wiring engine; its countdowns are the message's, the face's and the banner's.

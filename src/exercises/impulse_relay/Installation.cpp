@@ -58,7 +58,7 @@ void Etude::RelacherBoutonRelais(int b) {
 // ---------------------------------------------------------------- the wired installation
 
 Partition Installation::Liaisons() const {
-    Partition p = partitionDe(regles.poses());
+    Partition p = partitionDe(Poses());
     if (relais.ContactFerme()) p.unir(kContactEntree, kContactSortie);
     for (int b = 0; b < 3; ++b)
         if (boutons.Tenu(b)) p.unir(kBornesBouton[static_cast<size_t>(b)][0], kBornesBouton[static_cast<size_t>(b)][1]);

@@ -3,6 +3,8 @@
 // conductors laid, and the rules that say what is powered and lit. The windows show them
 // and forward the trainee's clicks to them.
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "exercises/impulse_relay/Regles.h"
 
@@ -78,16 +80,24 @@ private:
 
 // The wired installation: the subscriber breaker and the distribution board's breaker in
 // series feed the junction box (1 earth, 2 phase, 3 neutral); what joins the rest is the
-// conductors laid (`regles`), the relay's contact (5 to 7 when closed) and the push
-// buttons held (button 1 joins 18 and 19, button 2 16 and 17, button 3 14 and 15). The
-// relay's coil (4 to 6) and each lamp (9 to 10, 12 to 13) carry current when one end is
-// joined to the phase and the other to the neutral: the two lamps are in parallel, each
-// lit by its own conductors.
+// conductors laid (the board's, read from it, never kept here), the relay's contact (5 to
+// 7 when closed) and the push buttons held (button 1 joins 18 and 19, button 2 16 and 17,
+// button 3 14 and 15). The relay's coil (4 to 6) and each lamp (9 to 10, 12 to 13) carry
+// current when one end is joined to the phase and the other to the neutral: the two lamps
+// are in parallel, each lit by its own conductors.
 struct Installation {
     bool DisjoncteurAbonneFerme = false, DisjoncteurTableauFerme = false;
     Telerupteur relais;
     Poussoirs boutons;
+    // The rules its conductors are laid by, on the board.
     Regles regles;
+
+    // The conductors laid (bit k: conductor k of kFils) are read through `poses`, as the
+    // board has them; none while no board is given.
+    void LirePoses(std::function<uint64_t()> poses) { poses_ = std::move(poses); }
+    uint64_t Poses() const { return poses_ ? poses_() : 0; }
+    // The 14 conductors are laid.
+    bool CablageTermine() const { return Termine(Poses()); }
 
     bool SousTension() const { return DisjoncteurAbonneFerme && DisjoncteurTableauFerme; }
     // With the supply on, no terminal of the installation may be touched: both breakers
@@ -108,6 +118,7 @@ struct Installation {
     bool BasculerDisjoncteurTableau();
 
 private:
+    std::function<uint64_t()> poses_;
     Partition Liaisons() const;
     bool Courant(const Partition& p, int a, int b) const;  // through the device between a and b
     bool Actualiser();  // the coil's current from the circuit

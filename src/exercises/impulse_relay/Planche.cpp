@@ -192,9 +192,9 @@ exercises::Juge JugePlanche(Regles& regles) {
     return {
         .issue = [](int P, int T) { return IssuePaire(P, T); },
         .poser =
-            [&regles](int k) {
-                if (!regles.juger(k).accepte) return Accord{Accord::Refus};
-                return Accord{.genre = Accord::Pose, .redessiner = !regles.recolores.empty()};
+            [&regles](int k, uint64_t poses) {
+                if (!regles.juger(poses, k).accepte) return Accord{Accord::Refus};
+                return Accord{.genre = Accord::Pose, .redessiner = !regles.recolores().empty()};
             },
         .dessin =
             [&regles](int k) {
@@ -208,6 +208,8 @@ exercises::Juge JugePlanche(Regles& regles) {
                                          .decalageArrivee = r.decalageArrivee,
                                          .terre = t == Teinte::Vert};
             },
+        // The wire rules lay a conductor or refuse it, nothing else.
+        .accords = [](int) { return static_cast<uint8_t>((1u << Accord::Pose) | (1u << Accord::Refus)); },
     };
 }
 

@@ -1,5 +1,6 @@
 #include "exercises/impulse_relay/Regles.h"
 
+#include <bit>
 #include <functional>
 #include <initializer_list>
 #include <unordered_set>
@@ -222,17 +223,17 @@ uint64_t FilsInternes(int L) { return internes().m[static_cast<size_t>(L)]; }
 
 bool Regles::relie(int a, int b) const {
     const int k = FilEntre(a, b);
-    return k >= 0 && Relie[static_cast<size_t>(k)];
+    return k >= 0 && relie_[static_cast<size_t>(k)];
 }
 
 Cote Regles::couleur(int a, int b) const {
     const int k = FilEntre(a, b);
-    return k >= kPremierFilBoutons ? Couleur[static_cast<size_t>(k - kPremierFilBoutons)] : Cote::Vide;
+    return k >= kPremierFilBoutons ? cotes_[static_cast<size_t>(k - kPremierFilBoutons)] : Cote::Vide;
 }
 
 void Regles::definirCouleur(int a, int b, Cote c) {
     const int k = FilEntre(a, b);
-    if (k >= kPremierFilBoutons) Couleur[static_cast<size_t>(k - kPremierFilBoutons)] = c;
+    if (k >= kPremierFilBoutons) cotes_[static_cast<size_t>(k - kPremierFilBoutons)] = c;
 }
 
 // ---------------------------------------------------------------- the tables
@@ -262,7 +263,7 @@ Verdict Regles::selonTables(int k) {
         }
         return false;
     };
-    if (Relie[static_cast<size_t>(k)]) return v;
+    if (relie_[static_cast<size_t>(k)]) return v;
 
     if (estAlimentation(k)) {
         // Feed P-t: not the partner on the same side, not t on the other side, no
@@ -273,8 +274,8 @@ Verdict Regles::selonTables(int k) {
         if (relie(P, tp) || relie(Q, t)) return v;
         auto porte = [&](int borne, Cote c, Test test) {
             for (int f : filsBoutonsEn(borne)) {
-                if (Couleur[static_cast<size_t>(f - kPremierFilBoutons)] != c) continue;
-                if (test == Test::Valeur || Relie[static_cast<size_t>(f)]) return true;
+                if (cotes_[static_cast<size_t>(f - kPremierFilBoutons)] != c) continue;
+                if (test == Test::Valeur || relie_[static_cast<size_t>(f)]) return true;
             }
             return false;
         };
@@ -291,7 +292,7 @@ Verdict Regles::selonTables(int k) {
     // Between push buttons x-y.
     const int xp = Partenaire(x), yp = Partenaire(y);
     if (relie(x, yp) || relie(xp, y)) return v;
-    Cote& C = Couleur[static_cast<size_t>(k - kPremierFilBoutons)];
+    Cote& C = cotes_[static_cast<size_t>(k - kPremierFilBoutons)];
     int cotes = 0;
     if (relie(2, x) || relie(2, y) || relie(4, xp) || relie(4, yp)) C = Cote::Rouge, ++cotes;
     if (relie(4, x) || relie(4, y) || relie(2, xp) || relie(2, yp)) C = Cote::Marron, ++cotes;
@@ -335,11 +336,11 @@ Verdict Regles::selonTables(int k) {
 
 // ---------------------------------------------------------------- the installation rule
 
-bool Regles::selonInstallation(int k) const {
-    if (pose(k)) return false;
-    Partition P = partitionDe(poses_);
+bool Regles::selonInstallation(uint64_t poses, int k) {
+    if ((poses >> k) & 1u) return false;
+    Partition P = partitionDe(poses);
     if (!P.unir(kFils[static_cast<size_t>(k)].a, kFils[static_cast<size_t>(k)].b)) return false;
-    const uint64_t avec = poses_ | (uint64_t{1} << k);
+    const uint64_t avec = poses | (uint64_t{1} << k);
     for (int L = 0; L < 8; ++L)
         if ((avec & ~FilsInternes(L)) == 0) return true;
     return false;
@@ -347,23 +348,23 @@ bool Regles::selonInstallation(int k) const {
 
 // ---------------------------------------------------------------- judging
 
-Verdict Regles::juger(int k) {
-    recolores.clear();
+Verdict Regles::juger(uint64_t poses, int k) {
+    recolores_.clear();
     Verdict v = selonTables(k);
     if (arbitre_ == Arbitre::Tables) {
-        if (v.accepte) accepter(k, v.teinte);
+        if (v.accepte) accepter(poses, k, v.teinte);
         return v;
     }
-    v.accepte = selonInstallation(k);
+    v.accepte = selonInstallation(poses, k);
     if (!v.accepte) return v;
     if (estBoutons(k)) {
         // The tables' colour when it tells a side some correct installation gives the
         // conductor (with the colours already drawn); otherwise the other colour.
-        const uint64_t avec = poses_ | (uint64_t{1} << k);
+        const uint64_t avec = poses | (uint64_t{1} << k);
         const Teinte autre = v.teinte == Teinte::Rouge ? Teinte::Noir : Teinte::Rouge;
         if (accord(avec, k, v.teinte) < 0 && accord(avec, k, autre) >= 0) v.teinte = autre;
     }
-    accepter(k, v.teinte);
+    accepter(poses, k, v.teinte);
     return v;
 }
 
@@ -381,35 +382,35 @@ int Regles::accord(uint64_t poses, int k, Teinte t) const {
     return -1;
 }
 
-void Regles::accepter(int k, Teinte t) {
+void Regles::accepter(uint64_t poses, int k, Teinte t) {
     const auto [x, y] = kFils[static_cast<size_t>(k)];
     if (estAlimentation(k)) {
         // The feed also reaches what conductors between buttons already join to t (one deep).
         for (int f : filsBoutonsEn(y))
-            if (Relie[static_cast<size_t>(f)]) Relie[static_cast<size_t>(FilEntre(x, autreBout(f, y)))] = true;
+            if (relie_[static_cast<size_t>(f)]) relie_[static_cast<size_t>(FilEntre(x, autreBout(f, y)))] = true;
     } else if (estBoutons(k)) {
         for (int P : {2, 4}) {
-            if (relie(P, x)) Relie[static_cast<size_t>(FilEntre(P, y))] = true;
-            if (relie(P, y)) Relie[static_cast<size_t>(FilEntre(P, x))] = true;
+            if (relie(P, x)) relie_[static_cast<size_t>(FilEntre(P, y))] = true;
+            if (relie(P, y)) relie_[static_cast<size_t>(FilEntre(P, x))] = true;
         }
-        Couleur[static_cast<size_t>(k - kPremierFilBoutons)] = versCote(t);
+        cotes_[static_cast<size_t>(k - kPremierFilBoutons)] = versCote(t);
     }
-    Relie[static_cast<size_t>(k)] = true;
-    poses_ |= uint64_t{1} << k;
+    relie_[static_cast<size_t>(k)] = true;
     teintes_[static_cast<size_t>(k)] = t;
-    ++nbPoses_;
-    if (arbitre_ == Arbitre::Installation) accorderCotes(k);
+    if (arbitre_ == Arbitre::Installation) accorderCotes(poses | (uint64_t{1} << k), k);
 }
 
-void Regles::accorderCotes(int k) {
+// `poses`: the conductors laid, k among them.
+void Regles::accorderCotes(uint64_t poses, int k) {
+    const auto pose = [poses](int f) { return ((poses >> f) & 1u) != 0; };
     // The colours drawn between buttons always describe one correct installation: red on
     // the phase side, brown on the coil side. When the last conductor makes that
     // impossible (its network's side became known, or it ties two networks), the layout
     // that keeps the most colours, the last conductor's first, gives its colours to all.
-    if (accord(poses_, k, teintes_[static_cast<size_t>(k)]) < 0) {
+    if (accord(poses, k, teintes_[static_cast<size_t>(k)]) < 0) {
         int meilleur = -1, score = -1;
         for (int L = 0; L < 8; ++L) {
-            if ((poses_ & ~FilsInternes(L)) != 0) continue;
+            if ((poses & ~FilsInternes(L)) != 0) continue;
             int s = 0;
             for (int f = kPremierFilBoutons; f < kNbFils; ++f) {
                 if (!pose(f)) continue;
@@ -424,20 +425,23 @@ void Regles::accorderCotes(int k) {
             const Teinte t = Reseau(kFils[static_cast<size_t>(f)].a, meilleur) == 3 ? Teinte::Rouge : Teinte::Noir;
             if (teintes_[static_cast<size_t>(f)] == t) continue;
             teintes_[static_cast<size_t>(f)] = t;
-            recolores.push_back(f);
+            recolores_.push_back(f);
         }
     }
     // Their side values say the same.
     for (int f = kPremierFilBoutons; f < kNbFils; ++f)
-        if (pose(f)) Couleur[static_cast<size_t>(f - kPremierFilBoutons)] = versCote(teintes_[static_cast<size_t>(f)]);
+        if (pose(f)) cotes_[static_cast<size_t>(f - kPremierFilBoutons)] = versCote(teintes_[static_cast<size_t>(f)]);
 }
 
 // ---------------------------------------------------------------- checks
 
-bool Regles::installationCorrecte() const {
-    if (nbPoses_ != 14) return false;
+bool Termine(uint64_t poses) { return std::popcount(poses) == 14; }
+
+bool InstallationCorrecte(uint64_t poses) {
+    if (!Termine(poses)) return false;
+    const auto pose = [poses](int k) { return ((poses >> k) & 1u) != 0; };
     for (int L = 0; L < 8; ++L) {
-        if ((poses_ & ~FilsInternes(L)) != 0) continue;
+        if ((poses & ~FilsInternes(L)) != 0) continue;
         // Each network in one piece: 19 terminals, 5 networks, 14 conductors, no loop.
         Partition P;
         int unions = 0;
@@ -452,21 +456,21 @@ bool Regles::installationCorrecte() const {
     return false;
 }
 
-bool Regles::achevable() const {
-    // Depth-first over copies of the board; a state already found dead is not searched again.
+bool Regles::achevable(uint64_t poses) const {
+    // Depth-first over copies of the rules; a state already found dead is not searched again.
     std::unordered_set<uint64_t> morts;
-    std::function<bool(const Regles&)> chercher = [&](const Regles& r) {
-        if (r.termine()) return true;
-        if (morts.count(r.poses_)) return false;
+    std::function<bool(const Regles&, uint64_t)> chercher = [&](const Regles& r, uint64_t p) {
+        if (Termine(p)) return true;
+        if (morts.count(p)) return false;
         for (int k = 0; k < kNbFils; ++k) {
-            if (r.pose(k)) continue;
+            if ((p >> k) & 1u) continue;
             Regles s = r;
-            if (s.juger(k).accepte && chercher(s)) return true;
+            if (s.juger(p, k).accepte && chercher(s, p | (uint64_t{1} << k))) return true;
         }
-        morts.insert(r.poses_);
+        morts.insert(p);
         return false;
     };
-    return chercher(*this);
+    return chercher(*this, poses);
 }
 
 }  // namespace impulse_relay

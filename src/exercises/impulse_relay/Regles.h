@@ -1,6 +1,8 @@
 #pragma once
 // The wire rules of the impulse-relay installation, with no window: which conductor the
-// trainee may lay next, in which colour, and when the installation is complete.
+// trainee may lay next, in which colour, and when the installation is complete. The
+// conductors laid are the board's (its model keeps them): the rules are given them at
+// each judgement and keep only their own bookkeeping.
 //
 // Two layers decide. The rule tables of the board (one rule per conductor, with the
 // side bookkeeping of the push buttons: which of a button's terminals takes the phase
@@ -65,59 +67,59 @@ class Regles {
 public:
     explicit Regles(Arbitre arbitre = Arbitre::Installation) : arbitre_(arbitre) {}
 
-    // Judges conductor k (0 to 36, the order of kFils) and, when accepted, lays it.
-    // The tables' side values change as the tables change them, accepted or not.
-    Verdict juger(int k);
+    // Judges conductor k (0 to 36, the order of kFils) over the conductors laid (`poses`,
+    // bit k: conductor k). Accepted, it is laid by the board, and the rules take it as
+    // laid from now on (its flags, its colour): the next judgement is given it among the
+    // conductors laid. The tables' side values change as the tables change them, accepted
+    // or not.
+    Verdict juger(uint64_t poses, int k);
 
     // ---- the two layers, for the tests
     // The tables' verdict on k in the current state (writes k's side value as they do).
     Verdict selonTables(int k);
     // The installation rule: k makes no loop with the laid conductors and, with them,
     // still belongs to a correct installation.
-    bool selonInstallation(int k) const;
+    static bool selonInstallation(uint64_t poses, int k);
 
-    // ---- state
+    // ---- their own bookkeeping
     // The flags of the tables: a conductor accepted, or a push-button terminal joined to
     // the phase (2) or the coil command (4) through conductors between buttons.
     bool relie(int a, int b) const;
-    std::array<bool, kNbFils> Relie{};
-    // Side values of the 12 conductors between push buttons (index k - kPremierFilBoutons).
-    std::array<Cote, 12> Couleur{};
+    // Side values of the conductors between push buttons.
     Cote couleur(int a, int b) const;
     void definirCouleur(int a, int b, Cote c);  // a fixture's starting state
-
-    // The conductors laid, each with the colour it is drawn in.
-    bool pose(int k) const { return (poses_ >> k) & 1u; }
-    uint64_t poses() const { return poses_; }
+    // The colour conductor k is drawn in, once accepted.
     Teinte teinte(int k) const { return teintes_[static_cast<size_t>(k)]; }
-    int nbPoses() const { return nbPoses_; }
-    // Laid conductors between buttons whose colour changed with the last one laid: their
-    // side became known, or the last conductor tied their side to another (filled by
-    // juger; the window draws them again).
-    std::vector<int> recolores;
+    // Laid conductors between buttons whose colour changed with the last one accepted:
+    // their side became known, or the last conductor tied their side to another (the
+    // window draws them again).
+    const std::vector<int>& recolores() const { return recolores_; }
 
-    // The 14 conductors are laid.
-    bool termine() const { return nbPoses_ == 14; }
-    // The laid conductors are a whole, working installation (checked from the
-    // terminals' roles, independently of the rules above).
-    bool installationCorrecte() const;
-    // Some sequence of conductors that juger accepts still finishes the wiring (a search
-    // over the conductors; for the tests).
-    bool achevable() const;
+    // Some sequence of conductors that juger accepts still finishes the wiring from the
+    // conductors `poses` laid (a search over the conductors; for the tests).
+    bool achevable(uint64_t poses) const;
 
 private:
-    void accepter(int k, Teinte t);
-    void accorderCotes(int k);
+    void accepter(uint64_t poses, int k, Teinte t);
+    void accorderCotes(uint64_t poses, int k);
     // A layout of the buttons (0 to 7) in which `poses` all join terminals of one network
     // and every laid conductor between buttons (k drawn in t) lies on the side of its
     // colour; -1 when there is none.
     int accord(uint64_t poses, int k, Teinte t) const;
 
     Arbitre arbitre_;
-    uint64_t poses_ = 0;
+    std::array<bool, kNbFils> relie_{};
+    // Side values of the 12 conductors between push buttons (index k - kPremierFilBoutons).
+    std::array<Cote, 12> cotes_{};
     std::array<Teinte, kNbFils> teintes_{};
-    int nbPoses_ = 0;
+    std::vector<int> recolores_;
 };
+
+// The 14 conductors are laid.
+bool Termine(uint64_t poses);
+// The laid conductors are a whole, working installation (checked from the terminals'
+// roles, independently of the rules above).
+bool InstallationCorrecte(uint64_t poses);
 
 // Terminals joined.
 using Partition = exercises::Jonctions<kNbBornes>;

@@ -144,7 +144,7 @@ void Ex1_SimAll::Form_Load() {
     points().gagnes = 0;
     // The study is the start of the path: a question number left by an earlier opening
     // would make a click during the introduction answer (and score) that old question.
-    v.QuestionEnCours = 0;
+    v.QuestionEnCours = PremiereQuestion(Rang());
     Demande(Rang()) = false;
     // A press of SUITE or VALIDER left over from an earlier exercise must not skip a wait.
     OublierCommandes();

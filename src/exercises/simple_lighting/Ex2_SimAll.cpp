@@ -130,7 +130,7 @@ void Ex2_SimAll::Form_Load() {
     for (plat::Label* l : {Label2, Label4, Label5, Label6}) l->setVisible(false);
     ChargerImages(kImages);
 
-    v.QuestionEnCours = 8;
+    v.QuestionEnCours = PremiereQuestion(Rang());
     modele.DisjoncteurFerme = true;
     sousTensionDite_ = true;
     // The protective conductor is green-and-yellow: its green, striped yellow as it is drawn.

@@ -69,7 +69,7 @@ void Ex7_Thermostat::Form_Load() {
     Picture1->Move(0, 0, qRound(largeur * 0.605), Height());
     Picture2->setBorderStyle(0);
     Picture3->setBorderStyle(0);
-    v.QuestionEnCours = 37;
+    v.QuestionEnCours = PremiereQuestion(Rang());
 }
 
 bool Ex7_Thermostat::Activable() const { return !Vrok().Arret; }

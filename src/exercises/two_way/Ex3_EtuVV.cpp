@@ -141,7 +141,7 @@ void Ex3_EtuVV::Form_Load() {
         b->setWidth(Label1->Width() - 100);
         b->setLeft(Label1->Left());
     }
-    v.QuestionEnCours = 14;
+    v.QuestionEnCours = PremiereQuestion(Rang());
     static constexpr ImageDuTableau kImages[] = {{images::Dessin, "CX_VV1.bmp"}, {images::Inquiet, "CX_Visage1.bmp"},
                                                  {images::Sourire, "CX_Visage3.bmp"}, {images::Decu, "CX_Visage5.bmp"}};
     ChargerImages(kImages);

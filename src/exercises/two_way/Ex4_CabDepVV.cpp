@@ -202,7 +202,7 @@ void Ex4_CabDepVV::CreerPlanche() {
     CablageBornes& c = *cablage_;
     c.Repondre([this](exercises::Evenement e, int n) { Cablage_Reponse(e, n); });
     // The installation reads its conductors from the board.
-    modele.poses = [&c = cablage_->modele()] { return static_cast<Poses>(c.poses()); };
+    modele.LirePoses([&c = cablage_->modele()] { return static_cast<Poses>(c.poses()); });
 }
 
 // The usual answers, a miss with nothing at stake recording nothing (so that the question
@@ -265,7 +265,7 @@ void Ex4_CabDepVV::Form_Load() {
     for (plat::CommandButton* b : {Command1, Command2, Command3, Command4, Command5, Command6}) b->setLeft(gauche);
     Label6->setTop(kHautPari);
     setCouleurEnonce(QBColor(15));
-    v.QuestionEnCours = 15;
+    v.QuestionEnCours = PremiereQuestion(Rang());
     points().enJeu = 10;
     points().gagnes = 0;
     CouleurTerre = QBColor(2);
@@ -273,7 +273,7 @@ void Ex4_CabDepVV::Form_Load() {
     CouleurPhase = QColor(255, 0, 0);  // red: the phase, as on every board
     CouleurNavettes = QBColor(5);
     CouleurRetour = QColor(255, 128, 0);  // orange: the lamp return
-    modele.LevierGauche = 1;
+    modele.LevierGaucheAuRepos();
     cablageEnCours_ = false;
     static constexpr ImageDuTableau kImages[] = {
         {images::Sourire, "CX_Visage3.bmp"}, {images::Attente, "CX_Visage9.bmp"}, {images::Attente2, "CX_Visage10.bmp"}};
@@ -358,7 +358,7 @@ void Ex4_CabDepVV::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
 // board's while the supply is cut, the operated lever's while a blade is on Nd.
 void Ex4_CabDepVV::ImgDG_Click() {
     modele.BasculerDisjoncteurAbonne();
-    ImgDG->setPicture(modele.DisjoncteurAbonneOuvert ? plat::Picture()
+    ImgDG->setPicture(modele.DisjoncteurAbonneOuvert() ? plat::Picture()
                                                      : plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
     exercises::Son("Declenche.wav");
     AfficherLampe();
@@ -367,7 +367,7 @@ void Ex4_CabDepVV::ImgDG_Click() {
 
 void Ex4_CabDepVV::ImgTab_Click() {
     modele.BasculerDisjoncteurTableau();
-    ImgTab->setPicture(modele.DisjoncteurTableauOuvert ? plat::Picture::Load(QStringLiteral("CX_TabGen.bmp"))
+    ImgTab->setPicture(modele.DisjoncteurTableauOuvert() ? plat::Picture::Load(QStringLiteral("CX_TabGen.bmp"))
                                                        : plat::Picture());
     exercises::Son("Declenche.wav");
     AfficherLampe();
@@ -377,7 +377,7 @@ void Ex4_CabDepVV::ImgTab_Click() {
 void Ex4_CabDepVV::ImgVVg_Lev_Click() {
     exercises::Son("Declenche.wav");
     modele.BasculerLevierGauche();
-    ImgVVg_Lev->setPicture(modele.LevierGauche == 0 ? plat::Picture::Load(QString::fromLatin1(kLevierActionne))
+    ImgVVg_Lev->setPicture(modele.LevierGauche() == 0 ? plat::Picture::Load(QString::fromLatin1(kLevierActionne))
                                                     : plat::Picture());
     AfficherLampe();
 }
@@ -385,7 +385,7 @@ void Ex4_CabDepVV::ImgVVg_Lev_Click() {
 void Ex4_CabDepVV::ImgVVd_Lev_Click() {
     exercises::Son("Declenche.wav");
     modele.BasculerLevierDroit();
-    ImgVVd_Lev->setPicture(modele.LevierDroit != 0 ? plat::Picture::Load(QString::fromLatin1(kLevierActionne))
+    ImgVVd_Lev->setPicture(modele.LevierDroit() != 0 ? plat::Picture::Load(QString::fromLatin1(kLevierActionne))
                                                    : plat::Picture());
     AfficherLampe();
 }
@@ -435,7 +435,7 @@ void Ex4_CabDepVV::TimerAnimation_Timer() {
 
 void Ex4_CabDepVV::TimerTacheRapide_Timer() {
     // The voltmeters read the installation once its fault is drawn.
-    if (modele.Panne == SansPanne) return;
+    if (modele.Panne() == SansPanne) return;
     const Lectures l = modele.LecturesVoltmetre();
     // A voltmeter put on the installation always shows what it reads, 220 V or 0 V: a
     // blank display would read as a meter not connected. Nothing shows where none was put.

@@ -208,7 +208,7 @@ void Ex4_CabDepVV::Pari() {
     Vrok().AnimationActive = false;
     for (plat::OptionButton* o : {Option10p, Option20p, Option30p}) o->setEnabled(false);
     exercises::PointsAction& p = points();
-    p.gagnes = DiagnosticChoisi == DiagnosticJuste(modele.Panne) ? p.enJeu : int16_t{0};
+    p.gagnes = DiagnosticChoisi == DiagnosticJuste(modele.Panne()) ? p.enJeu : int16_t{0};
     CompterPoints(Famille::VaEtVient, p.enJeu, p.gagnes);
 }
 
@@ -219,7 +219,7 @@ void Ex4_CabDepVV::Reponse() {
     EffacerBoutons();
     for (plat::OptionButton* o : {Option10p, Option20p, Option30p}) o->setVisible(false);
     LigneTexte(T(1, 245, C::Enonce, Place::Garde));
-    LigneTexte(T(2, DiagnosticJuste(modele.Panne), C::Bravo));
+    LigneTexte(T(2, DiagnosticJuste(modele.Panne()), C::Bravo));
     LigneTexte(T(3, gagne ? 254 : 255, gagne ? C::Bravo : C::Erreur));
 }
 

@@ -148,15 +148,17 @@ Lectures LecturesVoltmetre(const Circuit& c) {
 
 // ---------------------------------------------------------------- the installation on the board
 
-Poses Montage::PosesVV() const { return poses ? poses() : Poses{0}; }
+Poses Montage::PosesVV() const { return poses_ ? poses_() : Poses{0}; }
 
 bool Montage::CablageTermine() const { return Complete(PosesVV()); }
 
 bool Montage::FilRefuse(int k) const { return two_way::FilRefuse(PosesVV(), k); }
 
-bool Montage::SousTension() const { return two_way::SousTension(DisjoncteurAbonneOuvert, DisjoncteurTableauOuvert); }
+bool Montage::SousTension() const { return two_way::SousTension(disjoncteurAbonneOuvert_, disjoncteurTableauOuvert_); }
 
-Circuit Montage::CircuitVV() const { return {PosesVV(), LevierGauche, LevierDroit, SousTension(), Panne, BornePanne}; }
+Circuit Montage::CircuitVV() const {
+    return {PosesVV(), levierGauche_, levierDroit_, SousTension(), panne_, bornePanne_};
+}
 
 bool Montage::LampeAllumee() const { return two_way::LampeAllumee(CircuitVV()); }
 
@@ -164,17 +166,17 @@ bool Montage::BorneSousTension(int t) const { return two_way::BorneSousTension(C
 
 Lectures Montage::LecturesVoltmetre() const { return two_way::LecturesVoltmetre(CircuitVV()); }
 
-void Montage::BasculerDisjoncteurAbonne() { DisjoncteurAbonneOuvert = !DisjoncteurAbonneOuvert; }
+void Montage::BasculerDisjoncteurAbonne() { disjoncteurAbonneOuvert_ = !disjoncteurAbonneOuvert_; }
 
-void Montage::BasculerDisjoncteurTableau() { DisjoncteurTableauOuvert = !DisjoncteurTableauOuvert; }
+void Montage::BasculerDisjoncteurTableau() { disjoncteurTableauOuvert_ = !disjoncteurTableauOuvert_; }
 
-void Montage::BasculerLevierGauche() { LevierGauche = LevierGauche != 0 ? 0 : 1; }
+void Montage::BasculerLevierGauche() { levierGauche_ = levierGauche_ != 0 ? 0 : 1; }
 
-void Montage::BasculerLevierDroit() { LevierDroit = LevierDroit != 0 ? 0 : 1; }
+void Montage::BasculerLevierDroit() { levierDroit_ = levierDroit_ != 0 ? 0 : 1; }
 
 void Montage::TirerPanne(double tirage) {
-    Panne = static_cast<int16_t>(2 * tirage + 1);
-    BornePanne = static_cast<int16_t>(LameGauche(LevierGauche));
+    panne_ = static_cast<int16_t>(2 * tirage + 1);
+    bornePanne_ = static_cast<int16_t>(LameGauche(levierGauche_));
 }
 
 }  // namespace two_way

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace two_way {
 
@@ -144,17 +145,21 @@ Lectures LecturesVoltmetre(const Circuit& c);
 // levers, the two breakers and the fault drawn, with what they make (the circuit, the
 // lamp, the live terminals, the readings). The window shows it and forwards the clicks
 // on the devices; the conductors laid are the board's, read from it, never kept here.
-struct Montage {
-    // The conductors laid (bit k: conductor k, in the order of Fil), as the board has them;
-    // none while no board is given.
-    std::function<Poses()> poses;
-    // The levers' positions (LameGauche, LameDroite): the left one is put at rest (1) when
-    // the window opens, the right one rests at 0.
-    int16_t LevierGauche = 0, LevierDroit = 0;
-    bool DisjoncteurAbonneOuvert = false;
-    bool DisjoncteurTableauOuvert = false;
-    int16_t Panne = SansPanne;
-    int16_t BornePanne = VVg_Ng;  // the left traveller terminal where the fault lies
+class Montage {
+public:
+    // The conductors laid (bit k: conductor k, in the order of Fil) are read through
+    // `poses`, as the board has them; none while no board is given.
+    void LirePoses(std::function<Poses()> poses) { poses_ = std::move(poses); }
+    // The levers' positions (LameGauche, LameDroite): the right one rests at 0.
+    int16_t LevierGauche() const { return levierGauche_; }
+    int16_t LevierDroit() const { return levierDroit_; }
+    // The left lever put at rest (1), as the window opens.
+    void LevierGaucheAuRepos() { levierGauche_ = 1; }
+    bool DisjoncteurAbonneOuvert() const { return disjoncteurAbonneOuvert_; }
+    bool DisjoncteurTableauOuvert() const { return disjoncteurTableauOuvert_; }
+    // The fault drawn (Panne), and the left traveller terminal where it lies.
+    int16_t Panne() const { return panne_; }
+    int16_t BornePanne() const { return bornePanne_; }
 
     Poses PosesVV() const;        // the conductors laid, read from the board
     bool CablageTermine() const;  // they make a whole correct installation
@@ -178,6 +183,14 @@ struct Montage {
     // commutator damaged; either on the traveller the left blade rests on now, so that a
     // lamp lit goes out with it.
     void TirerPanne(double tirage);
+
+private:
+    std::function<Poses()> poses_;
+    int16_t levierGauche_ = 0, levierDroit_ = 0;
+    bool disjoncteurAbonneOuvert_ = false;
+    bool disjoncteurTableauOuvert_ = false;
+    int16_t panne_ = SansPanne;
+    int16_t bornePanne_ = VVg_Ng;
 };
 
 }  // namespace two_way

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -269,7 +270,7 @@ TEST_F(CablageTest, ABoardWithItsOwnJudgeLaysRefusesExplainsAndRedrawsAsItSays) 
     QColor couleur0 = p->rouge;
     Juge juge{
         .issue = [](int P, int T) { return kPaires[static_cast<size_t>((P - 1) * 4 + (T - 1))]; },
-        .poser = [&](int) { return reponses[n++]; },
+        .poser = [&](int, uint64_t) { return reponses[n++]; },
         .dessin =
             [&](int k) {
                 const Conducteur& c = kConducteurs[k];
@@ -696,7 +697,7 @@ TEST_F(CablageTest, TheOutcomesABoardCanReportAreReadFromItsTablesItsRulesAndIts
         {"a judge of its own that says nothing of its answers may give any",
          [&] {
              Juge j{.issue = [](int P, int T) { return kUnePaire[static_cast<size_t>((P - 1) * 4 + (T - 1))]; },
-                    .poser = [](int) { return Accord{}; },
+                    .poser = [](int, uint64_t) { return Accord{}; },
                     .dessin = [](int) { return Dessin{}; }};
              return std::make_unique<CablageBornes>(p->fenetre(), kBornes, std::move(j));
          },
@@ -711,42 +712,52 @@ TEST_F(CablageTest, TheOutcomesABoardCanReportAreReadFromItsTablesItsRulesAndIts
 }
 
 // A board is made only with the controls its answers show: one missing is named at once,
-// not met when an answer first needs it.
+// not met when an answer first needs it. Each board below gives one answer to its one pair,
+// so that each control is asked for by that answer alone.
 TEST_F(CablageTest, ABoardIsNotMadeWithoutAControlItsAnswersShow) {
-    // A board of banners: one conductor, laid once ("already done" then), and terminal D of
-    // no conductor (a wrong pair): no refusal, short circuit nor earth-neutral warning.
-    static constexpr Conducteur kUnSeul[] = {{1, 2, 0, kAB, 0b1, 0b1, SiBloque::DejaFait}};
-    static constexpr Issue kUnePaire[] = {Sel, {Issue::Fil, 0}, Sel, Sel, {Issue::Fil, 0}, Sel, Sel, Sel,
-                                          Sel, Sel,             Sel, Sel, Sel,             Sel, Sel, Sel};
-    static constexpr Borne kSansAncre[] = {kBornes[0], kBornes[1], kBornes[2], {4, "ImgD", 300, 3000, 150, 150, -1, 75, 75}};
+    static constexpr Borne kDeux[] = {kBornes[0], kBornes[1]};
+    static constexpr Conducteur kUnSeul[] = {{1, 2, 0, kAB, 0, 0b1, SiBloque::Rien}};
+    static constexpr Issue kFil[] = {Sel, {Issue::Fil, 0}, {Issue::Fil, 0}, Sel};
+    static constexpr Issue kRefus[] = {Sel, R, R, Sel};
+    static constexpr Issue kCourt[] = {Sel, S, S, Sel};
+    static constexpr Issue kTerreNeutre[] = {Sel, E, E, Sel};
+    static constexpr Issue kDejaFait[] = {Sel, {Issue::DejaFait}, {Issue::DejaFait}, Sel};
+    static constexpr Issue kErreur[] = {Sel, {Issue::Erreur}, {Issue::Erreur}, Sel};
     plat::Image* bandeauDejaFait = new plat::Image(p->Picture1, QStringLiteral("ImageDejaFait"));
     const std::vector<const QColor*> couleurs{&p->rouge, &p->bleu};
+    using Retrait = std::function<void(CablageBornes::Fenetre&)>;
+    const Retrait sansVisage = [](CablageBornes::Fenetre& f) { f.visage = nullptr; };
+    const Retrait sansBandeau = [](CablageBornes::Fenetre& f) { f.bandeau = nullptr; };
     struct Cas {
         const char* nom;
-        bool banderoles;  // the board of banners, else the full tables
-        std::function<void(CablageBornes::Fenetre&)> retirer;
+        std::span<const Issue> paires;
+        Retrait retirer;
         const char* manque;  // nullptr: the board is made
     } cas[] = {
-        {"every control", false, [](CablageBornes::Fenetre&) {}, nullptr},
-        {"no face, with refusals", false, [](CablageBornes::Fenetre& f) { f.visage = nullptr; }, "the face"},
-        {"no banner, with short circuits", false, [](CablageBornes::Fenetre& f) { f.bandeau = nullptr; }, "the banner"},
-        {"no message line", false, [](CablageBornes::Fenetre& f) { f.message = nullptr; }, "the message line"},
-        {"no drawing", false, [](CablageBornes::Fenetre& f) { f.dessin = nullptr; }, "the drawing"},
-        {"no window", false, [](CablageBornes::Fenetre& f) { f.form = nullptr; }, "the window"},
-        {"banners and no face", true,
+        {"every control", kRefus, [](CablageBornes::Fenetre&) {}, nullptr},
+        {"no face nor banner, conductors only", kFil,
+         [](CablageBornes::Fenetre& f) {
+             f.visage = nullptr;
+             f.bandeau = nullptr;
+         },
+         nullptr},
+        {"no face, with refusals", kRefus, sansVisage, "the face"},
+        {"no banner, with refusals", kRefus, sansBandeau, nullptr},
+        {"no face, with short circuits", kCourt, sansVisage, "the face"},
+        {"no banner, with short circuits", kCourt, sansBandeau, "the banner"},
+        {"no face, with the earth-neutral warning", kTerreNeutre, sansVisage, "the face"},
+        {"no face, with \"already done\"", kDejaFait, sansVisage, "the face"},
+        {"no face, with \"already done\" on its banner", kDejaFait,
          [bandeauDejaFait](CablageBornes::Fenetre& f) {
              f.visage = nullptr;
              f.dejaFait = bandeauDejaFait;
          },
          nullptr},
-        {"banners, no face and no already-done banner", true, [](CablageBornes::Fenetre& f) { f.visage = nullptr; },
-         "the face"},
-        {"banners and no error banner", true,
-         [bandeauDejaFait](CablageBornes::Fenetre& f) {
-             f.bandeau = nullptr;
-             f.dejaFait = bandeauDejaFait;
-         },
-         "the banner"},
+        {"no banner, with wrong pairs", kErreur, sansBandeau, "the banner"},
+        {"no face, with wrong pairs", kErreur, sansVisage, nullptr},
+        {"no message line", kFil, [](CablageBornes::Fenetre& f) { f.message = nullptr; }, "the message line"},
+        {"no drawing", kFil, [](CablageBornes::Fenetre& f) { f.dessin = nullptr; }, "the drawing"},
+        {"no window", kFil, [](CablageBornes::Fenetre& f) { f.form = nullptr; }, "the window"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -755,8 +766,7 @@ TEST_F(CablageTest, ABoardIsNotMadeWithoutAControlItsAnswersShow) {
         c.retirer(f);
         std::string manque;
         try {
-            p->cablage = c.banderoles ? std::make_unique<CablageBornes>(f, kSansAncre, kUnSeul, kUnePaire, couleurs)
-                                      : std::make_unique<CablageBornes>(f, kBornes, kConducteurs, kPaires, couleurs, kPages);
+            p->cablage = std::make_unique<CablageBornes>(f, kDeux, kUnSeul, c.paires, couleurs);
         } catch (const ControleManquant& e) {
             manque = e.what();
         }

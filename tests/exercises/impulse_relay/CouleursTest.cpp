@@ -61,14 +61,16 @@ TEST(ImpulseRelayBoardColours, EachConductorShowsItsRole) {
             SCOPED_TRACE(testing::Message() << "layout " << L << (chaine ? ", chained" : ", fed one by one"));
             Regles r;
             exercises::Juge juge = JugePlanche(r);
+            // The board's model lays what the judge accepts.
+            exercises::ModeleCablage m(kBornes, juge.issue, juge.poser, juge.accords, {});
             for (auto [a, b] : Installation(L, chaine)) {
                 const int k = FilEntre(a, b);
                 ASSERT_GE(k, 0) << a << "-" << b;
-                ASSERT_EQ(juge.poser(k).genre, exercises::Accord::Pose) << a << "-" << b;
+                ASSERT_EQ(m.Poser(k).genre, exercises::Accord::Pose) << a << "-" << b;
             }
-            ASSERT_TRUE(r.installationCorrecte());
+            ASSERT_TRUE(InstallationCorrecte(m.poses()));
             for (int k = 0; k < kNbFils; ++k) {
-                if (!r.pose(k)) continue;
+                if (!m.pose(k)) continue;
                 const Extremites e = kFils[static_cast<size_t>(k)];
                 const Role& role = kRoles[Reseau(e.a, L)];
                 const exercises::Dessin d = juge.dessin(k);

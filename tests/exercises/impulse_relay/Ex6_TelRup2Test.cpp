@@ -3,6 +3,7 @@
 // tool bar.
 #include <QTextBrowser>
 
+#include <bit>
 #include <functional>
 #include <set>
 
@@ -287,7 +288,7 @@ TEST_F(Ex6Test, WithThePowerOnNoTerminalMayBeTouched) {
             SCOPED_TRACE(testing::Message() << c.premiere << " then " << c.seconde << (c.sousTension ? "" : ", power cut"));
             if (i.SousTension() != c.sousTension) click(QStringLiteral("Image21"));
             const int16_t max0 = u().MaxTel, pts0 = u().PointsTel;
-            const int laids = i.regles.nbPoses();
+            const int laids = std::popcount(w()->cablage().poses());
             sounds.clear();
             bool vu = false;
             at(600, [&] { vu = plat::IsLoaded<CX_Danger>(); });
@@ -295,7 +296,7 @@ TEST_F(Ex6Test, WithThePowerOnNoTerminalMayBeTouched) {
             advance(700);
             EXPECT_EQ(vu, c.sousTension);
             EXPECT_EQ(sounds.contains("Cri.wav"), c.sousTension);
-            EXPECT_EQ(i.regles.nbPoses(), laids + (c.sousTension ? 0 : 1));
+            EXPECT_EQ(std::popcount(w()->cablage().poses()), laids + (c.sousTension ? 0 : 1));
             EXPECT_EQ(u().MaxTel, max0 + (c.sousTension ? 0 : 10));
             EXPECT_EQ(u().PointsTel, pts0 + (c.sousTension ? 0 : 10));
             EXPECT_EQ(w()->cablage().enAttente(), 0);
@@ -410,10 +411,19 @@ TEST_F(Ex6Test, EachLampAndTheCoilShowWhatTheirOwnConductorsFeed) {
         for (const auto& c : cas) {
             SCOPED_TRACE(c.quoi);
             impulse_relay::Installation& i = w()->installation;
-            i = impulse_relay::Installation();
+            i.relais = {};
+            i.boutons = {};
             i.DisjoncteurAbonneFerme = i.DisjoncteurTableauFerme = true;
-            for (auto [a, b] : commande) ASSERT_TRUE(i.regles.juger(FilEntre(a, b)).accepte);
-            for (auto [a, b] : c.fils) ASSERT_TRUE(i.regles.juger(FilEntre(a, b)).accepte);
+            // The conductors given to the board as they stand, each one its rules accept.
+            impulse_relay::Regles regles;
+            uint64_t poses = 0;
+            for (const auto& fils : {commande, c.fils})
+                for (auto [a, b] : fils) {
+                    const int k = FilEntre(a, b);
+                    ASSERT_TRUE(regles.juger(poses, k).accepte);
+                    poses |= uint64_t{1} << k;
+                }
+            w()->cablage().setPoses(poses);
             // Each lamp as its conductors feed it, the contact closed, the coil as said.
             const auto voir = [&](bool bobine) {
                 EXPECT_EQ(montre(22), c.lampe1);

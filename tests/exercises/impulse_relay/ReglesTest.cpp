@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <bit>
 #include <cmath>
 #include <map>
 #include <random>
@@ -28,8 +29,29 @@ int fil(Paire p) {
     return k;
 }
 
+// The rules on a board: the conductors they accept are laid, as the board's model lays
+// them, and given back to them at the next judgement.
+class Plateau : public Regles {
+public:
+    using Regles::Regles;
+    Verdict juger(int k) {
+        const Verdict v = Regles::juger(poses_, k);
+        if (v.accepte) poses_ |= uint64_t{1} << k;
+        return v;
+    }
+    uint64_t poses() const { return poses_; }
+    bool pose(int k) const { return (poses_ >> k) & 1u; }
+    int nbPoses() const { return std::popcount(poses_); }
+    bool termine() const { return Termine(poses_); }
+    bool installationCorrecte() const { return InstallationCorrecte(poses_); }
+    bool achevable() const { return Regles::achevable(poses_); }
+
+private:
+    uint64_t poses_ = 0;
+};
+
 // Lays the conductors in order; each must be accepted.
-void poser(Regles& r, std::initializer_list<Paire> paires) {
+void poser(Plateau& r, std::initializer_list<Paire> paires) {
     for (Paire p : paires) ASSERT_TRUE(r.juger(fil(p)).accepte) << p.a << "-" << p.b;
 }
 
@@ -95,7 +117,7 @@ struct Cas {
 };
 
 Verdict jouer(const Cas& c, Arbitre arbitre) {
-    Regles r(arbitre);
+    Plateau r(arbitre);
     for (Paire p : c.avant) {
         EXPECT_TRUE(r.juger(fil(p)).accepte) << c.nom << ": " << p.a << "-" << p.b;
     }
@@ -166,21 +188,21 @@ TEST(ImpulseRules, TablesAndBoardCaseByCase) {
 
 TEST(ImpulseRules, TheTablesKeepTheirFlagsAndSideValues) {
     // A feed reaches what one conductor between buttons joins to its terminal, not further.
-    Regles r;
+    Plateau r;
     poser(r, {{14, 16}, {16, 18}, {2, 14}});
     EXPECT_TRUE(r.relie(2, 16));
     EXPECT_FALSE(r.relie(2, 18));
     // A conductor between buttons joins the flags of its two ends.
-    Regles s;
+    Plateau s;
     poser(s, {{4, 14}, {14, 16}});
     EXPECT_TRUE(s.relie(4, 16));
     // A refused try keeps the side the tables gave it; one that finds two sides keeps the
     // contradiction mark.
-    Regles u;
+    Plateau u;
     poser(u, {{2, 14}, {4, 16}});
     EXPECT_FALSE(u.juger(FilEntre(14, 16)).accepte);
     EXPECT_EQ(u.couleur(14, 16), Cote::Contradiction);
-    Regles w;
+    Plateau w;
     poser(w, {{2, 14}, {2, 16}});
     EXPECT_FALSE(w.juger(FilEntre(14, 16)).accepte);
     EXPECT_EQ(w.couleur(14, 16), Cote::Rouge);
@@ -189,15 +211,15 @@ TEST(ImpulseRules, TheTablesKeepTheirFlagsAndSideValues) {
 TEST(ImpulseRules, ALaidConductorTakesTheSideItsNetworkGets) {
     // 14-16 laid while its side is open, in red; once 4 reaches 14 the network is the coil
     // command: the conductor is drawn again in black and its side value says so.
-    Regles r;
+    Plateau r;
     poser(r, {{14, 16}});
     EXPECT_EQ(r.teinte(FilEntre(14, 16)), Teinte::Rouge);
     poser(r, {{4, 14}});
-    EXPECT_EQ(r.recolores, std::vector<int>{FilEntre(14, 16)});
+    EXPECT_EQ(r.recolores(), std::vector<int>{FilEntre(14, 16)});
     EXPECT_EQ(r.teinte(FilEntre(14, 16)), Teinte::Noir);
     EXPECT_EQ(r.couleur(14, 16), Cote::Marron);
     // A side imposed through a partner counts as well: 15 on the phase puts 14 on the coil.
-    Regles s;
+    Plateau s;
     poser(s, {{14, 18}, {2, 15}});
     EXPECT_EQ(s.teinte(FilEntre(14, 18)), Teinte::Noir);
 }
@@ -207,12 +229,12 @@ TEST(ImpulseRules, ALaidConductorTakesTheSideItsNetworkGets) {
 TEST(ImpulseRules, AWrongEndingOfTheTablesIsRefusedOnTheBoard) {
     const std::initializer_list<Paire> sequence = {{3, 10}, {2, 19}, {7, 9},  {17, 18}, {2, 5},  {15, 18}, {14, 16},
                                                    {2, 16}, {3, 6},  {4, 17}, {6, 13},  {1, 11}, {4, 15}, {9, 12}};
-    Regles tables(Arbitre::Tables);
+    Plateau tables(Arbitre::Tables);
     poser(tables, sequence);
     EXPECT_TRUE(tables.termine());
     EXPECT_FALSE(tables.installationCorrecte());  // the earth of lamp 1 is missing
 
-    Regles r;
+    Plateau r;
     int refuses = 0;
     for (Paire p : sequence) {
         refuses += !r.juger(fil(p)).accepte;
@@ -224,7 +246,7 @@ TEST(ImpulseRules, AWrongEndingOfTheTablesIsRefusedOnTheBoard) {
 
 TEST(ImpulseRules, ASequenceThatLockedTheButtonsLeavesTheWiringOpen) {
     // 16-18 and 15-19 put 14 on 16's side, so 14-17 would join both terminals of button 2.
-    Regles r;
+    Plateau r;
     poser(r, {{16, 18}, {15, 19}});
     EXPECT_FALSE(r.juger(FilEntre(14, 17)).accepte);
     poser(r, {{10, 13}, {9, 12}, {2, 14}, {6, 10}, {1, 11}});
@@ -237,16 +259,16 @@ namespace {
 // by the board; `fin` conductors lay that part whole.
 void explorer(const std::vector<int>& fils, int fin, int& etats) {
     std::set<uint64_t> vus;
-    std::vector<Regles> file{Regles()};
+    std::vector<Plateau> file{Plateau()};
     vus.insert(0);
     while (!file.empty()) {
-        const Regles r = file.back();
+        const Plateau r = file.back();
         file.pop_back();
         ++etats;
         bool suite = false;
         for (int k : fils) {
             if (r.pose(k)) continue;
-            Regles s = r;
+            Plateau s = r;
             if (!s.juger(k).accepte) continue;
             suite = true;
             if (vus.insert(s.poses()).second) file.push_back(s);
@@ -281,7 +303,7 @@ TEST(ImpulseRules, RandomPlaysEndOnlyOnAWorkingInstallation) {
     for (int graine = 0; graine < kParties; ++graine) {
         std::mt19937 g(static_cast<uint32_t>(graine));
         std::uniform_int_distribution<int> d(0, kNbFils - 1);
-        Regles r;
+        Plateau r;
         for (int essai = 0; essai < 400 && !r.termine(); ++essai) {
             r.juger(d(g));
             // From every state of the first plays, the wiring can still be finished.

@@ -369,8 +369,8 @@ TEST_F(Ex4Test, TheLampFollowsTheTravellersLaidAndTheBlades) {
             click(QString::fromLatin1(c.levier));
             EXPECT_EQ(!w.ImgSpot->picture().isNull(), c.allumeeDroites != croisees) << croisees << " " << c.levier;
             // The operated picture (blade on Nd) while the left lever is 0 or the right one 1.
-            EXPECT_EQ(!w.ImgVVg_Lev->picture().isNull(), w.modele.LevierGauche == 0);
-            EXPECT_EQ(!w.ImgVVd_Lev->picture().isNull(), w.modele.LevierDroit == 1);
+            EXPECT_EQ(!w.ImgVVg_Lev->picture().isNull(), w.modele.LevierGauche() == 0);
+            EXPECT_EQ(!w.ImgVVd_Lev->picture().isNull(), w.modele.LevierDroit() == 1);
         }
         click(QStringLiteral("ImgTab"));  // the board's breaker opened
         EXPECT_TRUE(w.ImgSpot->picture().isNull());
@@ -537,8 +537,8 @@ TEST_F(Ex4Test, ARightClickCancelsThePendingTerminal) {
         EXPECT_TRUE(sounds.isEmpty());
         EXPECT_TRUE(v.PageAide.fichier.isEmpty());
         EXPECT_TRUE(w.Label1->Caption().isEmpty());
-        EXPECT_TRUE(w.modele.DisjoncteurAbonneOuvert);
-        EXPECT_FALSE(w.modele.DisjoncteurTableauOuvert);
+        EXPECT_TRUE(w.modele.DisjoncteurAbonneOuvert());
+        EXPECT_FALSE(w.modele.DisjoncteurTableauOuvert());
     }
     // The next left click selects; the pair after it is judged on its own.
     borne(VVd_Ng);
@@ -651,7 +651,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         EXPECT_EQ(ex().Label5->Caption(), QStringLiteral("Votre installation fonctionne."));
         click("B_OK");
     });
-    puis("fault", [&] { return visible("B_OK") && ex().modele.Panne != 0; }, [&] {
+    puis("fault", [&] { return visible("B_OK") && ex().modele.Panne() != 0; }, [&] {
         EXPECT_EQ(ex().Label3->Caption(), QStringLiteral("Vous constatez que l'installation ne fonctionne plus."));
         // Either fault lies on the traveller the left blade rests on: the lamp lit by the
         // test went out with it.
@@ -683,7 +683,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
         // The levers, (left, right), from (0, 1), the fault on the Nd traveller; the
         // readings across each commutator's travellers tell a cut traveller (one at a
         // time) from a damaged commutator (both).
-        const bool coupee = ex().modele.Panne == NavetteCoupee;
+        const bool coupee = ex().modele.Panne() == NavetteCoupee;
         const struct {
             const char* levier;  // clicked first, or none
             bool lampe, gauche, droite;
@@ -707,7 +707,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
     });
     puis("diagnosis", [&] { return visible("Command5") && ex().Label1->Caption() == "Quel est votre diagnostic ?"; },
          [&] {
-             const int juste = ex().modele.Panne == 1 ? 3 : 4;
+             const int juste = ex().modele.Panne() == 1 ? 3 : 4;
              click(QStringLiteral("Command%1").arg(d.juste ? juste : 5));
              EXPECT_TRUE(ex().Label6->isVisible());
              EXPECT_EQ(ex().Option30p->text(), QString::fromUtf8(d.mesurer ? "30 points" : "60 points"));
@@ -717,7 +717,7 @@ TEST_P(Ex4Scenario, WiringTestTroubleshootingAndEnd) {
              click(QStringLiteral("VALIDER"));
          });
     puis("answer", [&] { return visible("B_OK") && ex().Label1->Caption() == "La réponse était :"; }, [&] {
-        EXPECT_EQ(ex().Label2->Caption(), TexteLangue(ex().modele.Panne == 1 ? 239 : 240));
+        EXPECT_EQ(ex().Label2->Caption(), TexteLangue(ex().modele.Panne() == 1 ? 239 : 240));
         EXPECT_EQ(ex().Label3->Caption(), TexteLangue(d.gagne > 0 ? 254 : 255));
         EXPECT_TRUE(sounds.contains(d.gagne > 0 ? "SonMM.wav" : "SonMCM.wav"));
         click("B_OK");

@@ -147,10 +147,17 @@ struct Scenario {
     std::vector<std::pair<char, int>> gestes;
 };
 
-void Jouer(Installation& i, const Scenario& s, int* bascules = nullptr) {
+// The conductors are laid in `poses`, where the installation reads them (in the window, the
+// board's model), each accepted by its rules.
+void Jouer(Installation& i, uint64_t& poses, const Scenario& s, int* bascules = nullptr) {
+    i.LirePoses([&poses] { return poses; });
     i.DisjoncteurAbonneFerme = s.abonneFerme;
     i.DisjoncteurTableauFerme = true;
-    for (auto [a, b] : s.fils) ASSERT_TRUE(i.regles.juger(FilEntre(a, b)).accepte) << a << "-" << b;
+    for (auto [a, b] : s.fils) {
+        const int k = FilEntre(a, b);
+        ASSERT_TRUE(i.regles.juger(poses, k).accepte) << a << "-" << b;
+        poses |= uint64_t{1} << k;
+    }
     for (auto [action, b] : s.gestes) {
         bool bascule = false;
         if (action == 'v') bascule = i.Appuyer(b);
@@ -213,8 +220,9 @@ TEST(ImpulseRelayInstallation, TheRelayAndEachLampAnswerAsTheCircuitDoes) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.s.quoi);
         Installation i;
+        uint64_t poses = 0;
         int bascules = 0;
-        Jouer(i, c.s, &bascules);
+        Jouer(i, poses, c.s, &bascules);
         EXPECT_EQ(bascules, c.bascules);
         EXPECT_EQ(i.BobineExcitee(), c.bobine);
         EXPECT_EQ(i.relais.ContactFerme(), c.contact);
@@ -248,7 +256,8 @@ TEST(ImpulseRelayInstallation, WithTheSupplyOnEveryTerminalIsLive) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.s.quoi);
         Installation i;
-        Jouer(i, c.s);
+        uint64_t poses = 0;
+        Jouer(i, poses, c.s);
         i.DisjoncteurTableauFerme = c.tableauFerme;
         for (int t = 0; t <= kNbBornes + 1; ++t) EXPECT_EQ(i.BorneSousTension(t), c.vivantes.count(t) > 0) << t;
     }

@@ -334,7 +334,7 @@ namespace {
 // An installation whose board has `poses` laid.
 Montage Pose(Poses poses) {
     Montage m;
-    m.poses = [poses] { return poses; };
+    m.LirePoses([poses] { return poses; });
     return m;
 }
 
@@ -389,13 +389,13 @@ TEST(SurLaPlanche, TheFaultDrawnLiesUnderTheLeftBladeAndPutsTheLampOut) {
                     SCOPED_TRACE(testing::Message()
                                  << poses << " levers " << l.levierGauche << droit << " draw " << t.tirage);
                     Montage m = Pose(poses);
-                    m.LevierGauche = l.levierGauche;
-                    m.LevierDroit = droit;
+                    if (l.levierGauche != m.LevierGauche()) m.BasculerLevierGauche();
+                    if (droit != m.LevierDroit()) m.BasculerLevierDroit();
                     ASSERT_TRUE(m.SousTension());
                     const bool allumee = m.LampeAllumee();
                     m.TirerPanne(t.tirage);
-                    EXPECT_EQ(m.Panne, t.panne);
-                    EXPECT_EQ(m.BornePanne, l.borne);
+                    EXPECT_EQ(m.Panne(), t.panne);
+                    EXPECT_EQ(m.BornePanne(), l.borne);
                     EXPECT_FALSE(m.LampeAllumee()) << "lit before: " << allumee;
                     // Either breaker opened and closed again, the lamp stays out.
                     m.BasculerDisjoncteurTableau();
