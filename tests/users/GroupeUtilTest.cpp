@@ -39,7 +39,7 @@ struct GroupeUtilTest : UsersTest {
         // Élodie is signed in, her record in memory.
         M_Vrok2& v = Vrok();
         v.Pilote = piloteSurDisque();
-        v.Utilisateur = elodie;
+        PrendreUtilisateur(elodie);  // as the sign-in read her
         v.NomUtilisateur = elodie.Nom.texte();
     }
     GroupeUtil& ouvrir() {
