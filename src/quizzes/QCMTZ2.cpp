@@ -216,6 +216,7 @@ void QCMTZ2::File1_Click() {
         SignalerEchec(QStringLiteral("Impossible de lire"), chemin, a, kTitre);
         return;
     }
+    if (Vrok().Pilote.ModeEvaluation && !placeGardee()) return;
     choisi_ = true;
     Vrok().NomFichierQCM = nom;
     NbQuestions = c.complets;
@@ -313,7 +314,21 @@ void QCMTZ2::B_B_Click() { repondre(1); }
 void QCMTZ2::B_C_Click() { repondre(2); }
 void QCMTZ2::B_D_Click() { repondre(3); }
 
+// The trainee's place in his group, looked at again before the run starts and before each
+// answer it records: the run goes on under the name the group file gives him now, or ends
+// there, the window closed, when his place was given to someone else.
+bool QCMTZ2::placeGardee() {
+    if (!ControlerPlace()) {
+        serieTerminee_ = true;
+        Unload();
+        return false;
+    }
+    L_NomUtilisateur->setCaption(Vrok().Utilisateur.Nom.texte());
+    return true;
+}
+
 void QCMTZ2::ValiderReponse() {
+    if (Vrok().Pilote.ModeEvaluation && NbReponses < QuestionsDeLaSerie() && !placeGardee()) return;
     ++NbReponses;
     if (NbReponses <= QuestionsDeLaSerie()) {
         const FicheQuestion& q = QuestionQCM();

@@ -3,7 +3,9 @@
 // window then asks a series of min(10, number of questions) questions drawn at random,
 // each once, each with its picture and its four answers in one of four rotations.
 // Each answer button scores the answer shown beside it (10 points or 0) and, in
-// evaluation mode, writes one result record into the run's own file of "Résultats".
+// evaluation mode, writes one result record into the run's own file of "Résultats", named
+// after the trainee as his group file names him then; a run whose trainee's place in the
+// group was given to someone else ends there (shell::ControlerPlace).
 // After the last answer the buttons are disabled and the closing message shown; a
 // click on it closes the window. The main menu is locked while the window is open.
 //
@@ -86,6 +88,7 @@ private:
     void titre();
     void terminerSerie();
     void enregistrer();
+    bool placeGardee();
     QString cheminQuestionnaire() const;
     std::array<plat::Label*, 4> reponses() const { return {L_reponseA, L_reponseB, L_reponseC, L_reponseD}; }
     std::array<plat::CommandButton*, 4> boutons() const { return {B_A, B_B, B_C, B_D}; }

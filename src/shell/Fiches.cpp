@@ -207,7 +207,20 @@ QString DefautUtilisateur(const QByteArray& octets) {
     return QString();
 }
 
+namespace {
+// A group file holds whole records: one of another size was cut short (or grown) inside a
+// record, and what that record holds is not known.
+QString defautTailleGroupe(qint64 taille) {
+    if (taille % LongueurUtilisateur == 0) return QString();
+    return QStringLiteral("il fait %1 octets, ce qui coupe l'utilisateur n° %2 : chaque utilisateur en occupe %3")
+        .arg(taille)
+        .arg(taille / LongueurUtilisateur + 1)
+        .arg(LongueurUtilisateur);
+}
+}  // namespace
+
 QString DefautGroupe(const QByteArray& contenu) {
+    if (const QString d = defautTailleGroupe(contenu.size()); !d.isEmpty()) return d;
     for (int k = 1; k <= NombreUtilisateurs && qint64(k - 1) * LongueurUtilisateur < contenu.size(); ++k)
         if (const QString d = DefautUtilisateur(contenu.mid((k - 1) * LongueurUtilisateur, LongueurUtilisateur)); !d.isEmpty())
             return QStringLiteral("dans l'utilisateur n° %1, %2").arg(k).arg(d);
@@ -252,6 +265,8 @@ plat::Acces ModifierPilote(const std::function<void(FichePilote&)>& changer, Fic
     return {};
 }
 plat::Acces LireUtilisateur(const QString& chemin, int numero, FicheUtilisateur& f) {
+    if (const QFileInfo fi(chemin); fi.isFile())
+        if (const QString d = defautTailleGroupe(fi.size()); !d.isEmpty()) return plat::Acces::fichierEndommage(d);
     QByteArray b;
     if (plat::Acces a = plat::LireEnregistrement(chemin, LongueurUtilisateur, numero, b); !a) return a;
     if (const QString d = DefautUtilisateur(b); !d.isEmpty())
@@ -269,27 +284,68 @@ plat::Acces LireGroupe(const QString& chemin, std::array<FicheUtilisateur, Nombr
     return {};
 }
 
-plat::Acces ModifierUtilisateurs(const QString& chemin, std::span<const int> numeros,
-                                 const std::function<void(int numero, FicheUtilisateur& f)>& changer) {
+namespace {
+
+enum class SiAbsent : uint8_t { Refuser, Creer };
+
+// The records `numeros` of a group file changed under its lock and the file put back in one
+// step; `changer` returning false for any of them leaves the file as it is (nothing written).
+plat::Acces changerGroupe(const QString& chemin, std::span<const int> numeros, SiAbsent absent,
+                          const std::function<bool(int numero, FicheUtilisateur& f)>& changer) {
     for (int k : numeros)
         if (k < 1) return plat::Acces::echec(QStringLiteral("numéro d'enregistrement %1 incorrect").arg(k));
     // From what the file holds to the new file in place, no other post changes it.
     const plat::VerrouFichier verrou(chemin);
     if (!verrou) return verrou.acces();
+    const QFileInfo fi(chemin);
     QByteArray contenu;
-    if (QFileInfo(chemin).exists())
+    if (fi.exists()) {
         if (plat::Acces a = plat::LireFichier(chemin, contenu); !a) return a;
+    } else if (absent == SiAbsent::Refuser) {
+        // Removed since it was read: made again, it would hold only what this change gives it.
+        if (!QFileInfo(fi.absolutePath()).isDir())
+            return plat::Acces::echec(
+                QStringLiteral("le dossier « %1 » n'existe pas").arg(QDir::toNativeSeparators(fi.absolutePath())));
+        return plat::Acces::echec(QStringLiteral("ce fichier n'existe plus ; il n'est pas créé à nouveau"));
+    }
     if (const QString d = DefautGroupe(contenu); !d.isEmpty()) return plat::Acces::fichierEndommage(d);
     for (int k : numeros) {
         FicheUtilisateur f = kCodecUtilisateur.decoder(contenu.mid(qint64(k - 1) * LongueurUtilisateur, LongueurUtilisateur));
-        changer(k, f);
+        if (!changer(k, f)) return {};
         plat::PoserEnregistrement(contenu, LongueurUtilisateur, k, kCodecUtilisateur.encoder(f));
     }
     return plat::RemplacerFichier(chemin, contenu);
 }
 
+}  // namespace
+
+plat::Acces ModifierUtilisateurs(const QString& chemin, std::span<const int> numeros,
+                                 const std::function<void(int numero, FicheUtilisateur& f)>& changer) {
+    return changerGroupe(chemin, numeros, SiAbsent::Refuser, [&changer](int k, FicheUtilisateur& f) {
+        changer(k, f);
+        return true;
+    });
+}
+
 plat::Acces EcrireUtilisateur(const QString& chemin, int numero, const FicheUtilisateur& f) {
-    return ModifierUtilisateurs(chemin, std::span<const int>(&numero, 1), [&f](int, FicheUtilisateur& u) { u = f; });
+    return changerGroupe(chemin, std::span<const int>(&numero, 1), SiAbsent::Creer, [&f](int, FicheUtilisateur& u) {
+        u = f;
+        return true;
+    });
+}
+
+namespace {
+// A code as the sign-in compares it: upper case, without the spaces (or zeros) after it.
+QString codeCompare(const FicheUtilisateur& f) {
+    QString c = plat::UpperCp1252(f.Code.texte());
+    while (!c.isEmpty() && (c.back() == QLatin1Char(' ') || c.back().isNull())) c.chop(1);
+    return c;
+}
+}  // namespace
+
+bool MemeStagiaire(const FicheUtilisateur& lu, const FicheUtilisateur& disque) {
+    const QString code = codeCompare(disque);
+    return !code.isEmpty() && code == codeCompare(lu);
 }
 
 // ---------------------------------------------------------------- results
@@ -392,16 +448,20 @@ plat::Acces enregistrerChangementsPilote() {
                 p = v.Pilote;
                 return;
             }
+            const FichePilote avant = p;
             QByteArray disque = kCodecPilote.encoder(p);
             kCodecPilote.reporterChangements(base, mien, disque);
             p = kCodecPilote.decoder(disque);
             // The group file and the number name one trainee: never one post's file with
-            // another post's number.
-            if (v.Pilote.FichierGroupe != v.PiloteLu.FichierGroupe ||
-                v.Pilote.NumUtilisateur != v.PiloteLu.NumUtilisateur) {
-                p.FichierGroupe = v.Pilote.FichierGroupe;
-                p.NumUtilisateur = v.Pilote.NumUtilisateur;
-            }
+            // another post's number. A post whose trainee is gone leaves the one another
+            // post has signed in since.
+            const bool paireChangee = v.Pilote.FichierGroupe != v.PiloteLu.FichierGroupe ||
+                                      v.Pilote.NumUtilisateur != v.PiloteLu.NumUtilisateur;
+            const bool autrePaire = avant.FichierGroupe != v.PiloteLu.FichierGroupe ||
+                                    avant.NumUtilisateur != v.PiloteLu.NumUtilisateur;
+            const bool paire = paireChangee && !(v.Pilote.NumUtilisateur == 0 && autrePaire);
+            p.FichierGroupe = paire ? v.Pilote.FichierGroupe : avant.FichierGroupe;
+            p.NumUtilisateur = paire ? v.Pilote.NumUtilisateur : avant.NumUtilisateur;
         },
         &ecrit);
     if (!a) return a;
@@ -415,20 +475,40 @@ plat::Acces enregistrerChangementsPilote() {
 // What this post changed in its trainee's record since it read it, written into the
 // record as the group file holds it now; Utilisateur then takes the rest of the record (a
 // manager's reset or new name on another post). Nothing is written when nothing changed.
-plat::Acces enregistrerChangementsUtilisateur(const QString& chemin, int num) {
+// A record that is no longer the trainee's (another code, or none) takes nothing:
+// `placePerdue` is then set.
+plat::Acces enregistrerChangementsUtilisateur(const QString& chemin, int num, bool& placePerdue) {
     M_Vrok2& v = Vrok();
     FicheUtilisateur lu = v.UtilisateurLu;
     RecalculerTotaux(lu);
     const bool reprise = std::ranges::find(v.TentativesReprises, true) != v.TentativesReprises.end();
-    if (!reprise && kCodecUtilisateur.encoder(lu) == kCodecUtilisateur.encoder(v.Utilisateur)) return {};
+    if (!reprise && kCodecUtilisateur.encoder(lu) == kCodecUtilisateur.encoder(v.Utilisateur)) {
+        // Nothing to write; a place given to someone else is still found, before the
+        // trainee does more that could not be recorded.
+        FicheUtilisateur disque;
+        placePerdue = LireUtilisateur(chemin, num, disque) && !MemeStagiaire(lu, disque);
+        return {};
+    }
     FicheUtilisateur ecrit;
-    const plat::Acces a = ModifierUtilisateurs(chemin, std::span<const int>(&num, 1), [&](int, FicheUtilisateur& f) {
-        f = ecrit = ReporterChangementsUtilisateur(lu, v.Utilisateur, f, v.TentativesReprises);
-    });
-    if (!a) return a;
+    const plat::Acces a =
+        changerGroupe(chemin, std::span<const int>(&num, 1), SiAbsent::Refuser, [&](int, FicheUtilisateur& f) {
+            placePerdue = !MemeStagiaire(lu, f);
+            if (!placePerdue) f = ecrit = ReporterChangementsUtilisateur(lu, v.Utilisateur, f, v.TentativesReprises);
+            return !placePerdue;
+        });
+    if (!a || placePerdue) return a;
     PrendreUtilisateur(ecrit);
     if (!v.NomUtilisateur.isEmpty()) v.NomUtilisateur = v.Utilisateur.Nom.texte();
     return a;
+}
+
+// The trainee `nom` of this post no longer has his place in `groupe`.
+void signalerPlacePerdue(const QString& nom, const QString& groupe) {
+    const QString place = QStringLiteral("otre place dans le groupe « %1 » a été changée par le gestionnaire.").arg(groupe);
+    prevenir(QStringLiteral("Place changée"),
+             {(nom.isEmpty() ? QStringLiteral("V") : nom + QStringLiteral(", v")) + place,
+              QStringLiteral("Ce que vous avez fait depuis votre dernier enregistrement n'a pas pu être enregistré."),
+              QStringLiteral("Veuillez vous connecter à nouveau.")});
 }
 
 // Damaged settings: named, and renamed aside as they are, so that the program starts as
@@ -514,11 +594,20 @@ bool SauverResultats(Sauvegarde quand) {
                               + (nom.isEmpty() ? QStringLiteral("du stagiaire n° %1").arg(num) : deNom(nom));
     QStringList echecs;
     const QString chemin = CheminGroupe(v.Pilote.FichierGroupe);
+    bool placePerdue = false;
     if (chemin.isEmpty()) {
         echecs << QStringLiteral("%1 : le nom du fichier de groupe « %2 » n'est pas valide.")
                       .arg(resultats, v.Pilote.FichierGroupe.trimmed());
-    } else if (plat::Acces a = enregistrerChangementsUtilisateur(chemin, num); !a) {
+    } else if (plat::Acces a = enregistrerChangementsUtilisateur(chemin, num, placePerdue); !a) {
         echecs << echec(resultats, chemin, a);
+    }
+    if (placePerdue) {
+        // His points are not his place's: nothing of his is written, and he signs in again.
+        const QString groupe = v.Pilote.FichierGroupe.trimmed();
+        DeconnecterStagiaire();
+        SauverPilote();
+        signalerPlacePerdue(nom, groupe);
+        return false;
     }
     // The group file first, then the settings, as ever.
     if (plat::Acces a = enregistrerChangementsPilote(); !a)
@@ -544,6 +633,35 @@ void PrendreUtilisateur(const FicheUtilisateur& u) {
     RecalculerTotaux(v.Utilisateur);
     v.UtilisateurLu = v.Utilisateur;
     v.TentativesReprises = {};
+}
+
+void DeconnecterStagiaire() {
+    M_Vrok2& v = Vrok();
+    v.Pilote.NumUtilisateur = 0;
+    v.NomUtilisateur.clear();
+    v.DejaConnecte = false;
+    PrendreUtilisateur(FicheUtilisateur{});
+}
+
+bool ControlerPlace() {
+    M_Vrok2& v = Vrok();
+    const int num = v.Pilote.NumUtilisateur;
+    if (num < 1 || num > NombreUtilisateurs) return true;
+    FicheUtilisateur disque;
+    // A file that cannot be read now is told by the next save that needs it.
+    if (const QString chemin = GroupeExistant(v.Pilote.FichierGroupe); chemin.isEmpty() || !LireUtilisateur(chemin, num, disque))
+        return true;
+    if (!MemeStagiaire(v.UtilisateurLu, disque)) {
+        const QString nom = v.Utilisateur.Nom.trimmed(), groupe = v.Pilote.FichierGroupe.trimmed();
+        DeconnecterStagiaire();
+        SauverPilote();
+        signalerPlacePerdue(nom, groupe);
+        return false;
+    }
+    // The same trainee under a new name.
+    for (FicheUtilisateur* u : {&v.Utilisateur, &v.UtilisateurLu}) u->Nom = disque.Nom;
+    if (!v.NomUtilisateur.isEmpty()) v.NomUtilisateur = disque.Nom.texte();
+    return true;
 }
 
 void EffacerUtilisateur() {

@@ -139,7 +139,8 @@ QString GroupeExistant(const QString& fichierGroupe);
 //    or blank or in clear in upper case (a group file name that is no valid one is
 //    never followed: see ChargerPilote);
 //  - a user record: its texts, flags and floats, and a path step from 0 to 9;
-//  - a group file: its first 20 records, the incomplete last one as far as it goes.
+//  - a group file: whole records (a size that is not a multiple of 326 bytes cuts one),
+//    the first 20 of them.
 // The reserved integers hold any value.
 QString DefautPilote(const QByteArray& octets);
 QString DefautUtilisateur(const QByteArray& octets);
@@ -155,16 +156,24 @@ plat::Acces EcrirePilote(const FichePilote& f);
 // another post made meanwhile is lost. A missing file starts from zeros; a damaged one
 // is refused and stays as it is. `ecrit`, when given, receives what the file now holds.
 plat::Acces ModifierPilote(const std::function<void(FichePilote&)>& changer, FichePilote* ecrit = nullptr);
-// Record `numero` of the group file at `chemin` (a full path, see CheminGroupe).
+// Record `numero` of the group file at `chemin` (a full path, see CheminGroupe); a file
+// that does not hold whole records is damaged.
 plat::Acces LireUtilisateur(const QString& chemin, int numero, FicheUtilisateur& f);
 // The 20 users of a group file, the whole file checked.
 plat::Acces LireGroupe(const QString& chemin, std::array<FicheUtilisateur, NombreUtilisateurs>& fiches);
 // Changes the records `numeros` of a group file as it holds them now (`changer` gets
 // each record's number and the record), then puts the file back in one step: the file
-// holds every change or none. A damaged file is refused and stays as it is.
+// holds every change or none. A damaged file is refused and stays as it is; a file that
+// is gone is not made again.
 plat::Acces ModifierUtilisateurs(const QString& chemin, std::span<const int> numeros,
                                  const std::function<void(int numero, FicheUtilisateur& f)>& changer);
+// Writes record `numero` whole, making the group file when there is none (a new group).
 plat::Acces EcrireUtilisateur(const QString& chemin, int numero, const FicheUtilisateur& f);
+// A record belongs to its trainee by its code: true when `disque`, a record as the file
+// holds it now, is still the trainee's whose record this post read as `lu` (the same code,
+// whatever the case of its letters and the spaces after it, and not blank). A new name
+// under the same code is the same trainee renamed.
+bool MemeStagiaire(const FicheUtilisateur& lu, const FicheUtilisateur& disque);
 
 // ---------------------------------------------------------------- results
 // TotalPossible and TotalObtenu from the four families, held at the 16-bit limits.
@@ -208,7 +217,12 @@ enum class Sauvegarde : uint8_t { SiChangee, Toujours };
 // is signed in and (`quand` is Toujours, or a sign-in of this run set ForcerSauvegarde, or
 // PointsExercice differs from PointsAuChargement). A record this post did not change is
 // not written. The totals are recomputed first; Utilisateur then holds the record as
-// written, another post's changes included.
+// written, another post's changes included. A record that is no longer the trainee's
+// (MemeStagiaire: the manager gave his place to someone else, or emptied it) takes
+// nothing: the trainee is told, in a message naming the group, that what he did since his
+// last save could not be recorded and that he must sign in again, and nobody is signed in
+// on this post any more (DeconnecterStagiaire). A group file gone is not made again, nor
+// a damaged one written over: the message names it and the results stay in memory.
 bool SauverResultats(Sauvegarde quand = Sauvegarde::SiChangee);
 // Writes into the settings file what this post changed: the fields where Pilote differs
 // from PiloteLu (the signed-in trainee, a manager's choice made here...), read and written
@@ -222,6 +236,18 @@ bool SauverPilote();
 // record in memory and the base of what later saves write (UtilisateurLu), totals
 // recomputed; no attempt started again.
 void PrendreUtilisateur(const FicheUtilisateur& u);
+// Nobody is signed in on this post any more: the number 0, NomUtilisateur empty, the
+// record in memory cleared (and the base of later saves with it); the next exercise or
+// questionnaire in evaluation mode asks for a sign-in. Writes nothing; the next settings
+// save names nobody, unless another post has signed its own trainee in since.
+void DeconnecterStagiaire();
+// The signed-in trainee's place, looked at in his group file now (a questionnaire run
+// does so before it starts and before each answer it records): true while his record
+// there is his (MemeStagiaire), whose new name, if any, this post then takes. A record
+// given to someone else or emptied: told as SauverResultats tells it, nobody is signed in
+// any more, the settings are saved, and false. True when nobody is signed in, and when the
+// file cannot be read now (the next save that needs it says why).
+bool ControlerPlace();
 // Clears Utilisateur in memory, all but its Code; Nom becomes spaces. Writes nothing.
 void EffacerUtilisateur();
 

@@ -242,7 +242,16 @@ void FinExercice(int rang) {
         u.EtapeParcours = l.etapeFin;
         // Written whatever the points: a lesson that scores nothing (the impulse-relay
         // study) must still reach the file as done, or it is offered again after a restart.
+        const bool connecte = v.Pilote.NumUtilisateur != 0;
         SauverResultats(Sauvegarde::Toujours);
+        if (connecte && v.Pilote.NumUtilisateur == 0) {
+            // His place in the group is no longer his: the path stops, and the next
+            // exercise asks for a sign-in.
+            OublierDemandes();
+            FermerExercice(rang);
+            LancerExercice();
+            return;
+        }
         if (l.questionApres >= 0) v.QuestionEnCours = l.questionApres;
     }
     if (l.entreeFinie == EntreeFinie::Toujours || (l.entreeFinie == EntreeFinie::SiReussi && reussi))

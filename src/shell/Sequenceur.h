@@ -112,6 +112,8 @@ void FermerExercicesAvantLeCadre();
 // The last row (the heating wiring, called once its 22 wires are drawn) only records
 // the done flag and disables its menu entry and the tool bar's SUITE, AIDE and
 // VALIDER: the trainee closes the frame with FERMER, which saves.
+// A save that finds the trainee's place given to someone else (he is signed out) ends the
+// path there: the window closes, and the frame with it.
 void FinExercice(int rang);
 
 // True while any registered exercise window is loaded.

@@ -1,5 +1,6 @@
 #include "users/GroupeUtil.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
 
@@ -120,7 +121,8 @@ bool modifierGroupe(const QString& chemin, std::span<const int> numeros, FicheUt
         f = ecrits[i] = edite;
     });
     if (a) return true;
-    plat::MsgBox(QStringLiteral("%1 :\n%2.\n\nLe fichier de groupe reste tel qu'il était.").arg(quoi, a.raison),
+    plat::MsgBox(QStringLiteral("%1 dans le fichier de groupe\n« %2 » :\n%3.\n\nRien n'y a été enregistré.")
+                     .arg(quoi, QDir::toNativeSeparators(chemin), a.raison),
                  plat::vbExclamation, kTitre);
     return false;
 }
@@ -476,8 +478,16 @@ bool GroupeUtil::estUtilisateurConnecte(int i) const {
     return !sien.isEmpty() && QFileInfo(sien).canonicalFilePath() == QFileInfo(cheminCharge_).canonicalFilePath();
 }
 
+// The signed-in trainee's place given here to someone else (another code, or none): nobody
+// is signed in on this post any more, rather than the newcomer without his code.
+bool GroupeUtil::placeDonnee() {
+    if (MemeStagiaire(Vrok().UtilisateurLu, UtilisateurEdite)) return false;
+    DeconnecterStagiaire();
+    return true;
+}
+
 void GroupeUtil::suivreRenommage(int i) {
-    if (!estUtilisateurConnecte(i)) return;
+    if (!estUtilisateurConnecte(i) || placeDonnee()) return;
     M_Vrok2& v = Vrok();
     // Written by this post: no change left for its next save to write.
     for (FicheUtilisateur* u : {&v.Utilisateur, &v.UtilisateurLu}) {
@@ -489,7 +499,7 @@ void GroupeUtil::suivreRenommage(int i) {
 }
 
 void GroupeUtil::suivreRemiseAZero(int i) {
-    if (!estUtilisateurConnecte(i)) return;
+    if (!estUtilisateurConnecte(i) || placeDonnee()) return;
     M_Vrok2& v = Vrok();
     PrendreUtilisateur(UtilisateurEdite);
     v.PointsAuChargement = v.Utilisateur.TotalObtenu;

@@ -8,7 +8,8 @@
 //
 // Every group-file record goes through the window's own UtilisateurEdite. When a
 // rename or a reset is written into the signed-in trainee's own record, Utilisateur
-// in memory follows, so that the next save does not write the old values back.
+// in memory follows, so that the next save does not write the old values back; his place
+// given to someone else (another code, or none) leaves nobody signed in on this post.
 // The boxes show names and codes without the spaces that pad them on disk, select all
 // they hold whenever they get the focus (a click included), and are padded again only
 // when a record is written.
@@ -104,6 +105,7 @@ private:
     bool estUtilisateurConnecte(int i) const;
     void suivreRenommage(int i);
     void suivreRemiseAZero(int i);
+    bool placeDonnee();
     bool groupeOuvert();
     void nommerInit(int i);
     std::vector<QWidget*> zoneMotDePasse() const;

@@ -286,6 +286,12 @@ void LoginUtil::cmdOK_Click() {
     v.PiloteLu.NumUtilisateur = 0;
     v.ForcerSauvegarde = true;
     SauverResultats(Sauvegarde::Toujours);
+    // His place given to someone else since it was read: he has been told, and nobody is
+    // signed in.
+    if (v.Pilote.NumUtilisateur == 0) {
+        oublierTrouve();
+        return;
+    }
     plat::MsgBox(QStringLiteral("Parfait, vous pouvez réaliser les exercices."), plat::vbOKOnly,
                  QStringLiteral("Acceptation"));
     // A copy: the follow-up may open this window again with another one.

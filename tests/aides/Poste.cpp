@@ -5,12 +5,17 @@
 //   b2_poste <folder> resultats <points>     post A: loads the settings (its trainee signed
 //                                            in), prints "pret", waits for a line, then adds
 //                                            <points> won of <points> to the trainee's simple
-//                                            lighting and saves as FERMER does
+//                                            lighting and saves as FERMER does; prints then
+//                                            "connecte" or "personne" (nobody signed in)
 //   b2_poste <folder> voir                   post B: loads the settings (the trainee last
 //                                            signed in), prints "pret", waits for a line, then
 //                                            saves as the results view does before it shows
 //   b2_poste <folder> gestion <mode> <mot>   post B: the manager's editor validated: mode
 //                                            (0 formation, 1 evaluation) and password
+//   b2_poste <folder> donner <groupe> <k> <code> <nom>
+//                                            the manager's group editor gives row k of the
+//                                            group to <nom>, code <code>, its results reset
+//                                            (Init), and Valider
 //   b2_poste <folder> qcm <nom>              the first answer of a questionnaire for the
 //                                            trainee <nom>: its result file made, prints the
 //                                            file's name and waits for a line
@@ -20,6 +25,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <span>
 #include <string>
 
 #include "platform/Records.h"
@@ -59,7 +65,9 @@ int resultats(int points) {
     v.Utilisateur.PointsSimpAll = static_cast<int16_t>(v.Utilisateur.PointsSimpAll + points);
     v.Utilisateur.MaxSimpAll = static_cast<int16_t>(v.Utilisateur.MaxSimpAll + points);
     v.ForcerSauvegarde = true;
-    return shell::SauverResultats() ? 0 : 1;
+    const bool ok = shell::SauverResultats();
+    dire(v.Pilote.NumUtilisateur == 0 ? "personne" : "connecte");
+    return ok ? 0 : 1;
 }
 
 int voir() {
@@ -75,6 +83,16 @@ int gestion(bool evaluation, const QString& mot) {
     v.Pilote.ModeEvaluation = evaluation;
     shell::FixerMotDePasse(v.Pilote, mot);
     return shell::SauverPilote() ? 0 : 1;
+}
+
+int donner(const QString& groupe, int k, const QString& code, const QString& nom) {
+    const plat::Acces a = shell::ModifierUtilisateurs(shell::CheminGroupe(groupe), std::span<const int>(&k, 1),
+                                                      [&](int, shell::FicheUtilisateur& f) {
+                                                          shell::EffacerResultats(f);
+                                                          f.Code = code;
+                                                          f.Nom = nom;
+                                                      });
+    return a ? 0 : 1;
 }
 
 int qcm(const QString& nom) {
@@ -109,5 +127,7 @@ int main(int argc, char** argv) {
     if (action == QLatin1String("resultats")) return resultats(args.at(3).toInt());
     if (action == QLatin1String("gestion") && args.size() >= 5) return gestion(args.at(3) == QLatin1String("1"), args.at(4));
     if (action == QLatin1String("qcm")) return qcm(args.at(3));
+    if (action == QLatin1String("donner") && args.size() >= 7)
+        return donner(args.at(3), args.at(4).toInt(), args.at(5), args.at(6));
     return 2;
 }

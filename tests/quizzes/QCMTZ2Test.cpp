@@ -7,6 +7,7 @@
 
 #include "quizzes/QCMTZ2.h"
 #include "resources/StringTable.h"
+#include "support/DeuxPostes.h"
 #include "support/ModeFichiers.h"
 
 using namespace shell;
@@ -303,3 +304,63 @@ TEST_F(QCMTZ2Test, PictureAboveTwoRowsOfAnswersAndNoteWithoutPicture) {
 INSTANTIATE_TEST_SUITE_P(SystemesDeFichiers, QCMTZ2Resultats, AvecEtSansLiens);
 
 }  // namespace
+
+// Another post's manager gives trainee 4's row of the group to someone else while his
+// questionnaire is open here (a second program, b2_poste, on this program folder).
+// Before the run starts, and before each answer it records, the run looks at his row: a new
+// name under his code names the result file and its records; another code ends the run,
+// with nothing more recorded, and nobody is signed in here any more.
+TEST_F(QCMTZ2Test, ARunIsRecordedUnderTheTraineesPlaceInHisGroupAsItIsThen) {
+    ecrireQuestionnaire("QCMV1.KVX", serie(12));
+    const QString dossier = QDir(appPath(".")).absolutePath();
+    const auto donner = [&](const char* code, const char* nom) {
+        Poste b(dossier, {"donner", test::kGroupeEssai, "4", code, nom});
+        ASSERT_EQ(b.fin(), 0) << b.erreurs().toStdString();
+    };
+    const auto connecter = [&] {
+        FicheUtilisateur u;
+        u.Code = QStringLiteral("DUP");
+        u.Nom = QStringLiteral("DUPONT");
+        test::Inscrire(*this, 4, u);
+    };
+    const auto refuse = [&] {
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().title, QStringLiteral("Place changée"));
+        EXPECT_TRUE(boxes.back().text.startsWith(QStringLiteral("DUPONT, votre place dans le groupe « GROUPE1.TZ2 »")))
+            << boxes.back().text.toStdString();
+        advance(1);
+        EXPECT_FALSE(plat::IsLoaded<QCMTZ2>());
+        EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 0);
+        EXPECT_TRUE(Vrok().NomUtilisateur.isEmpty());
+    };
+
+    // Before the run starts.
+    connecter();
+    ouvrir();
+    donner("55L", "Lucas");
+    choisir("QCMV1.KVX");
+    refuse();
+    EXPECT_TRUE(fichiers("Résultats").isEmpty());
+
+    // Renamed before the first answer, given to someone else before the second.
+    connecter();
+    QCMTZ2& f = ouvrir();
+    choisir("QCMV1.KVX");
+    donner("DUP", "Moreau");
+    click("B_A");
+    const QStringList faits = fichiers("Résultats");
+    ASSERT_EQ(faits.size(), 1);
+    EXPECT_TRUE(faits[0].startsWith(QStringLiteral("Moreau "))) << faits[0].toStdString();
+    EXPECT_EQ(resultat(faits[0], 1).NomUtilisateur.trimmed(), QStringLiteral("Moreau"));
+    EXPECT_EQ(f.L_NomUtilisateur->Caption().trimmed(), QStringLiteral("Moreau"));
+    boxes.clear();
+    donner("55L", "Lucas");
+    click("B_A");
+    // DUPONT's name was Moreau's by then.
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes.back().text.startsWith(QStringLiteral("Moreau, votre place"))) << boxes.back().text.toStdString();
+    advance(1);
+    EXPECT_FALSE(plat::IsLoaded<QCMTZ2>());
+    EXPECT_EQ(QFileInfo(appPath("Résultats/" + faits[0])).size(), quizzes::LongueurResultat);
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 0);
+}

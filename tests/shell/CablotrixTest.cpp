@@ -339,6 +339,7 @@ TEST_F(CablotrixTest, CloseAnsweredYesDuringAWaitStopsSavesOnceAndGivesTheMenuBa
 TEST_F(CablotrixTest, ClosingSavesTheTraineesRecord) {
     FicheUtilisateur fiche;
     fiche.Nom = QStringLiteral("DURAND");
+    fiche.Code = QStringLiteral("DUR");
     fiche.PointsVV = 30;
     fiche.MaxVV = 40;
     fiche.EtapeParcours = 4;

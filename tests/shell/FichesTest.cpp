@@ -286,17 +286,21 @@ TEST_F(Dossier, SaveWritesOnlyWhenSomeoneIsSignedInAndSomethingChanged) {
     };
     for (const auto& c : cas) {
         QFile::remove(chemin("pilote.kvx"));
-        QFile::remove(chemin("Groupes/GROUPE1.TZ2"));
         M_Vrok2& v = Vrok();
         v.Pilote.FichierGroupe = QStringLiteral("GROUPE1.TZ2");
         v.Pilote.NumUtilisateur = static_cast<int16_t>(c.num);
         v.ForcerSauvegarde = c.forcer;
         v.PointsExercice = c.points;
         v.PointsAuChargement = c.auChargement;
+        // Read from a group file whose records 1 to 3 were never written; 5 of 10 won since.
+        FicheUtilisateur lu = stagiaire();
+        lu.PointsVV = 15, lu.MaxVV = 40;
+        poserGroupe("GROUPE1.TZ2", 4, lu);
+        const QByteArray avant = contenu("Groupes/GROUPE1.TZ2");
+        PrendreUtilisateur(lu);
         v.Utilisateur = stagiaire();
-        v.UtilisateurLu = FicheUtilisateur{};  // as read from the missing file
         EXPECT_TRUE(SauverResultats(c.quand)) << c.num;
-        EXPECT_EQ(QFileInfo::exists(chemin("Groupes/GROUPE1.TZ2")), c.ecrit) << c.num;
+        EXPECT_EQ(contenu("Groupes/GROUPE1.TZ2") != avant, c.ecrit) << c.num;
         EXPECT_EQ(QFileInfo::exists(chemin("pilote.kvx")), c.ecrit) << c.num;
         EXPECT_EQ(v.ForcerSauvegarde, c.forcer) << c.num;  // a forced save forces no later one
         if (!c.ecrit) continue;
@@ -316,6 +320,10 @@ TEST_F(Dossier, SavedTotalsAgreeWithTheFamiliesAndHoldAtTheLimits) {
     v.Pilote.FichierGroupe = QStringLiteral("G.TZ2");
     v.Pilote.NumUtilisateur = 1;
     v.ForcerSauvegarde = true;
+    FicheUtilisateur u;
+    u.Code = QStringLiteral("AB1");
+    poserGroupe("G.TZ2", 1, u);
+    PrendreUtilisateur(u);
     v.Utilisateur.MaxSimpAll = 30000, v.Utilisateur.MaxVV = 10000;
     v.Utilisateur.PointsTel = -30000, v.Utilisateur.PointsChauf = -10000;
     ASSERT_TRUE(SauverResultats());
@@ -393,28 +401,24 @@ TEST_F(Dossier, MissingSettingsReadAsZerosAndAreWritten) {
     EXPECT_EQ(contenu("pilote.kvx"), QByteArray(60, '\0'));
     EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 0);
     EXPECT_TRUE(Vrok().Pilote.FichierGroupe.jamaisAssigne());
-    // A group file shorter than the record asked for reads as a zero record.
+    // A group file of whole records shorter than the record asked for: a record of zeros.
     FichePilote p;
     p.FichierGroupe = QStringLiteral("COURT.TZ2");
     p.NumUtilisateur = 3;
     poser("pilote.kvx", CodecPilote().encoder(p));
-    FicheUtilisateur troisieme = stagiaire();
-    troisieme.PointsSimpAll = troisieme.PointsVV = troisieme.PointsTel = troisieme.PointsChauf = 0x0101;
-    troisieme.MaxSimpAll = 0x0101;
-    troisieme.Ex9Fait = true;
-    troisieme.ReserveEntiers[0] = 7;
-    troisieme.ReserveBlocs[7].Texte10 = QStringLiteral("coupé");
-    poser("Groupes/COURT.TZ2", CodecUtilisateur().encoder(stagiaire()) + CodecUtilisateur().encoder(stagiaire()) +
-                                   CodecUtilisateur().encoder(troisieme).left(74));
+    const QByteArray deux = CodecUtilisateur().encoder(stagiaire()).repeated(2);
+    poser("Groupes/COURT.TZ2", deux);
+    Vrok().Utilisateur.Nom = QStringLiteral("avant");
     ASSERT_TRUE(ChargerPilote());
     EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 3);
-    // Record 3 starts at byte 652: 74 bytes are there, the rest reads as zeros.
-    const FicheUtilisateur& u = Vrok().Utilisateur;
-    EXPECT_EQ(u.MaxSimpAll, 0x0101);
-    EXPECT_TRUE(u.Ex9Fait);  // bytes 72-73
-    EXPECT_EQ(u.ReserveEntiers[0], 0);  // byte 74 onwards
-    EXPECT_TRUE(u.ReserveBlocs[7].Texte10.jamaisAssigne());
-    EXPECT_EQ(u.TotalObtenu, 4 * 0x0101);
+    EXPECT_TRUE(Vrok().Utilisateur.Nom.jamaisAssigne());
+    // Cut inside the record: damaged, said, and nobody signed in.
+    poser("pilote.kvx", CodecPilote().encoder(p));
+    poser("Groupes/COURT.TZ2", deux + CodecUtilisateur().encoder(stagiaire()).left(74));
+    EXPECT_FALSE(ChargerPilote());
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 0);
+    ASSERT_EQ(boites.boites.size(), 1u);
+    EXPECT_TRUE(boites.boites[0].texte.contains(QStringLiteral("ce qui coupe l'utilisateur n° 3"))) << s(boites.boites[0].texte);
 }
 
 TEST_F(Dossier, AGroupFileThatCannotBeTrustedLeavesNobodySignedIn) {
@@ -651,8 +655,11 @@ TEST_F(Dossier, GroupFilesAreCheckedRecordByRecord) {
         {"a whole group", groupe, {}},
         {"a shipped blank group", blanc.repeated(20), {}},
         {"never written", QByteArray(20 * 326, '\0'), {}},
-        {"a short group, cut inside a record", groupe.left(2 * 326 + 40), {}},
-        {"bytes after the 20 users", groupe + auHasard(100, 3), {}},
+        {"a short group of whole records", groupe.left(2 * 326), {}},
+        {"empty", QByteArray(), {}},
+        {"a short group, cut inside a record", groupe.left(2 * 326 + 40),
+         "il fait 692 octets, ce qui coupe l'utilisateur n° 3 : chaque utilisateur en occupe 326"},
+        {"bytes after the 20 users", groupe + auHasard(100, 3), "il fait 6620 octets, ce qui coupe l'utilisateur n° 21"},
         {"random bytes", auHasard(20 * 326, 11), "dans l'utilisateur n° 1, "},
         {"random bytes after a sound user", bon + auHasard(19 * 326, 12), "dans l'utilisateur n° 2, "},
         {"a control character in a name", avec(groupe, 326 + 5, hex("01")),
@@ -918,4 +925,170 @@ TEST_F(Partage, AManagersResetAndRenameOnAnotherPostOutliveTheTraineesSave) {
     EXPECT_EQ(u.MaxSimpAll, 10);
     EXPECT_EQ(u.TotalObtenu, 10);
     EXPECT_FALSE(u.Ex1Fait);
+}
+
+namespace {
+
+// Élodie signed in on this post, as a sign-in leaves her, 5 of 10 won since.
+void elodieAMarque() {
+    ReinitialiserEtatPartage();
+    M_Vrok2& v = Vrok();
+    v.DossierGroupes = QDir(plat::ProgramFolder()).filePath("Groupes/");
+    ASSERT_TRUE(ChargerPilote());
+    v.NomUtilisateur = v.Utilisateur.Nom.texte();
+    v.ForcerSauvegarde = true;
+    v.Utilisateur.PointsSimpAll = static_cast<int16_t>(v.Utilisateur.PointsSimpAll + 5);
+    v.Utilisateur.MaxSimpAll = static_cast<int16_t>(v.Utilisateur.MaxSimpAll + 10);
+}
+
+// Row 1 of G.TZ2 as the manager's editor leaves it on the other post.
+void donnerRang1(const char* code, const char* nom, bool init) {
+    const int un = 1;
+    ASSERT_TRUE(ModifierUtilisateurs(CheminGroupe(QStringLiteral("G.TZ2")), std::span<const int>(&un, 1),
+                                     [&](int, FicheUtilisateur& f) {
+                                         if (init) EffacerResultats(f);
+                                         f.Code = QString::fromUtf8(code);
+                                         f.Nom = QString::fromUtf8(nom);
+                                     }));
+}
+
+}  // namespace
+
+// Post A has its trainee in an exercise; post B's manager gives her row to someone else (a
+// new name and code, the results reset). A's save writes nothing into that row: she is
+// told, and nobody is signed in on A any more.
+TEST_F(Partage, ARowGivenToSomeoneElseOnTheOtherPostTakesNothingOfTheTrainee) {
+    Poste a(dir.path(), {"resultats", "10"});
+    ASSERT_EQ(a.ligne(), "pret") << a.erreurs().toStdString();
+    donnerRang1("55L", "Lucas", true);
+    const QByteArray donne = contenu("Groupes/G.TZ2");
+    a.continuer();
+    EXPECT_EQ(a.ligne(), "personne");
+    EXPECT_EQ(a.fin(), 1);
+    const QString dit = a.erreurs();
+    EXPECT_TRUE(dit.contains(QStringLiteral("Place changée: Élodie, votre place dans le groupe « G.TZ2 » a été changée "
+                                              "par le gestionnaire.\n\nCe que vous avez fait depuis votre dernier "
+                                              "enregistrement n'a pas pu être enregistré.\n\nVeuillez vous connecter à "
+                                              "nouveau.")))
+        << s(dit);
+    EXPECT_EQ(contenu("Groupes/G.TZ2"), donne);
+    EXPECT_EQ(surDisque().NumUtilisateur, 0);
+}
+
+// What the trainee's row holds when this post saves: the same code under a new name is her,
+// renamed (her points go in under that name); another code, or an empty row, is no longer
+// her place: nothing is written, she is told, nobody is signed in here any more, and the
+// settings name nobody unless another post has signed its own trainee in since.
+TEST_F(Partage, ATraineesRecordIsHersByItsCode) {
+    const struct {
+        const char* quoi;
+        const char* code;
+        const char* nom;
+        int autreConnecte;  // signed in since on the other post, 0: none
+        bool sienne;
+    } cas[] = {
+        {"renamed", "AB1", "Durand", 0, true},
+        {"given to someone else", "55L", "Lucas", 0, false},
+        {"given to someone else, another trainee signed in on the other post", "55L", "Lucas", 2, false},
+        {"emptied", "", "", 0, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        FicheUtilisateur u;
+        u.Code = QStringLiteral("AB1");
+        u.Nom = QStringLiteral("Élodie");
+        u.PointsSimpAll = u.MaxSimpAll = 10;
+        ASSERT_TRUE(EcrireUtilisateur(CheminGroupe(QStringLiteral("G.TZ2")), 1, u));
+        ASSERT_TRUE(EcrirePilote(depart()));
+        elodieAMarque();
+        boites.boites.clear();
+        donnerRang1(c.code, c.nom, false);
+        if (c.autreConnecte) {
+            ASSERT_TRUE(ModifierPilote([&](FichePilote& p) { p.NumUtilisateur = static_cast<int16_t>(c.autreConnecte); }));
+        }
+        const QByteArray avant = contenu("Groupes/G.TZ2");
+
+        M_Vrok2& v = Vrok();
+        EXPECT_EQ(SauverResultats(), c.sienne);
+        const FicheUtilisateur disque = traineeSurDisque();
+        if (c.sienne) {
+            EXPECT_EQ(disque.Nom.trimmed(), QStringLiteral("Durand"));
+            EXPECT_EQ(disque.PointsSimpAll, 15);
+            EXPECT_EQ(disque.MaxSimpAll, 20);
+            EXPECT_EQ(v.NomUtilisateur.trimmed(), QStringLiteral("Durand"));
+            EXPECT_EQ(v.Pilote.NumUtilisateur, 1);
+            EXPECT_TRUE(boites.boites.empty());
+            continue;
+        }
+        EXPECT_EQ(contenu("Groupes/G.TZ2"), avant);
+        EXPECT_EQ(v.Pilote.NumUtilisateur, 0);
+        EXPECT_TRUE(v.NomUtilisateur.isEmpty());
+        EXPECT_TRUE(v.Utilisateur.Nom.trimmed().isEmpty());
+        EXPECT_EQ(surDisque().NumUtilisateur, c.autreConnecte);
+        ASSERT_EQ(boites.boites.size(), 1u);
+        EXPECT_EQ(boites.boites[0].titre, QStringLiteral("Place changée"));
+        EXPECT_TRUE(boites.boites[0].texte.contains(QStringLiteral("groupe « G.TZ2 »"))) << s(boites.boites[0].texte);
+        // Nobody signed in: the next save writes nothing.
+        EXPECT_TRUE(SauverResultats(Sauvegarde::Toujours));
+        EXPECT_EQ(contenu("Groupes/G.TZ2"), avant);
+    }
+}
+
+// The group file removed while its trainee is signed in: the save makes nothing, names the
+// file and keeps the points in memory; once the file is back, the next save writes them.
+TEST_F(Partage, ASaveIntoAGroupFileThatIsGoneMakesNothingUntilItIsBack) {
+    elodieAMarque();
+    const QByteArray garde = contenu("Groupes/G.TZ2");
+    ASSERT_TRUE(QFile::remove(chemin("Groupes/G.TZ2")));
+    EXPECT_FALSE(SauverResultats());
+    EXPECT_TRUE(QDir(chemin("Groupes")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    ASSERT_EQ(boites.boites.size(), 1u);
+    EXPECT_EQ(boites.boites[0].texte,
+              QStringLiteral("Impossible d'enregistrer les résultats d'Élodie dans le fichier\n« %1 » :\nce fichier "
+                             "n'existe plus ; il n'est pas créé à nouveau.\n\nLes résultats restent en mémoire jusqu'à la "
+                             "fin de la séance.")
+                  .arg(QDir::toNativeSeparators(chemin("Groupes/G.TZ2"))));
+    EXPECT_EQ(Vrok().Utilisateur.PointsSimpAll, 5);
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 1);
+
+    poser("Groupes/G.TZ2", garde);
+    EXPECT_TRUE(SauverResultats());
+    EXPECT_EQ(traineeSurDisque().PointsSimpAll, 5);
+    EXPECT_EQ(traineeSurDisque().Nom.trimmed(), QStringLiteral("Élodie"));
+}
+
+// A group file is whole records: one cut inside a record is damaged, named and never
+// written over by a save; fewer records than 20 are saved into as ever; an empty one no
+// longer holds the trainee's place.
+TEST_F(Partage, ASaveWritesOnlyIntoAGroupFileOfWholeRecords) {
+    const QByteArray elodie = contenu("Groupes/G.TZ2");
+    const QByteArray deux = elodie + QByteArray(LongueurUtilisateur, '\0');
+    const struct {
+        const char* quoi;
+        QByteArray contenu;
+        const char* dit;  // the start of what the message says, nullptr: no message
+    } cas[] = {
+        {"two whole records", deux, nullptr},
+        {"cut inside the third record", deux + elodie.left(100),
+         "le fichier est endommagé (il fait 752 octets, ce qui coupe l'utilisateur n° 3 : chaque utilisateur en occupe 326)."},
+        {"cut inside the first record", elodie.left(200), "le fichier est endommagé (il fait 200 octets, ce qui coupe"},
+        {"empty", QByteArray(), "Élodie, votre place dans le groupe « G.TZ2 » a été changée"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        poser("Groupes/G.TZ2", elodie);
+        ASSERT_TRUE(EcrirePilote(depart()));
+        elodieAMarque();
+        boites.boites.clear();
+        poser("Groupes/G.TZ2", c.contenu);
+        EXPECT_EQ(SauverResultats(), c.dit == nullptr);
+        if (!c.dit) {
+            EXPECT_EQ(contenu("Groupes/G.TZ2").size(), 2 * LongueurUtilisateur);
+            EXPECT_EQ(traineeSurDisque().PointsSimpAll, 5);
+            continue;
+        }
+        EXPECT_EQ(contenu("Groupes/G.TZ2"), c.contenu);
+        ASSERT_EQ(boites.boites.size(), 1u);
+        EXPECT_TRUE(boites.boites[0].texte.contains(QString::fromUtf8(c.dit))) << s(boites.boites[0].texte);
+    }
 }

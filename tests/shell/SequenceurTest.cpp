@@ -2,6 +2,7 @@
 // hands over, the caption, and the rules that keep a running exercise alone.
 #include "BouchonsExercices.h"
 #include "shell/Fiches.h"
+#include "support/Inscription.h"
 
 using namespace shell;
 
@@ -332,4 +333,29 @@ TEST_F(SequenceurTest, LastExerciseDoneClosesTheFrameAndSavesTwice) {
     EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
     EXPECT_EQ(boitesDeSauvegarde(), 2);  // at the end, and in the frame's unload
     EXPECT_FALSE(MenuVerrouille());
+}
+
+// A save at an exercise's end that finds the trainee's place given to someone else signs
+// him out: the path stops there, the frame closes and the next exercise does not open.
+TEST_F(SequenceurTest, AnEndThatFindsThePlaceGivenAwayStopsThePath) {
+    FicheUtilisateur u;
+    u.Code = QStringLiteral("DUP");
+    u.Nom = QStringLiteral("DUPONT");
+    test::Inscrire(*this, 3, u);
+    lecons[4] = [this] {
+        FicheUtilisateur autre;
+        autre.Code = QStringLiteral("55L");
+        autre.Nom = QStringLiteral("Lucas");
+        test::EcrireFiche(*this, 3, autre);  // the manager, on another post
+        Vrok().QuestionEnCours = 22;
+        FinExercice(4);
+    };
+    ouvrirSur(4);
+    EXPECT_FALSE(plat::IsLoaded<Cablotrix>());
+    EXPECT_EQ(compteurs[5].crees, 0);
+    EXPECT_EQ(Vrok().Pilote.NumUtilisateur, 0);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, QStringLiteral("Place changée"));
+    EXPECT_EQ(test::FicheDuGroupe(3).Code.texte(), QStringLiteral("55L"));
+    EXPECT_FALSE(test::FicheDuGroupe(3).Ex4Fait);
 }

@@ -19,13 +19,23 @@ inline const QString kGroupeEssai = QStringLiteral("GROUPE1.TZ2");
 
 // The shared state as the sign-in window leaves it, in evaluation mode, with the program
 // folder's groups: the settings name GROUPE1.TZ2 and trainee `numero`, `fiche` is the
-// trainee's record in memory, and the next save writes it. Nothing is written now.
+// trainee's record in memory, and the next save writes it. The group file holds him at his
+// place (his code and name written there when it holds another), as the sign-in found him.
 inline void Inscrire(const AppTest& t, int numero, const shell::FicheUtilisateur& fiche) {
     shell::M_Vrok2& v = shell::Vrok();
     v.DossierGroupes = t.appPath("Groupes/");
     v.Pilote.ModeEvaluation = true;
     v.Pilote.FichierGroupe = kGroupeEssai;
     v.Pilote.NumUtilisateur = static_cast<int16_t>(numero);
+    const QString chemin = shell::CheminGroupe(kGroupeEssai);
+    shell::FicheUtilisateur lu;
+    EXPECT_TRUE(shell::LireUtilisateur(chemin, numero, lu).ok);
+    if (!shell::MemeStagiaire(fiche, lu)) {
+        lu.Code = fiche.Code;
+        lu.Nom = fiche.Nom;
+        EXPECT_TRUE(shell::EcrireUtilisateur(chemin, numero, lu).ok);
+    }
+    shell::PrendreUtilisateur(lu);
     v.Utilisateur = fiche;
     v.NomUtilisateur = fiche.Nom.texte();
     v.ForcerSauvegarde = true;

@@ -133,8 +133,11 @@ TEST_F(FichiersGroupeTest, ADamagedGroupFileIsNamedShownNowhereAndNeverWritten) 
         QString defaut;
     } cas[] = {
         {"random bytes", auHasardGroupe(20 * LongueurUtilisateur, 1), "dans l'utilisateur n° 1, "},
-        {"random bytes after the first users", ancien.left(3 * LongueurUtilisateur) + auHasardGroupe(500, 2),
+        {"random bytes after the first users", ancien.left(3 * LongueurUtilisateur) + auHasardGroupe(2 * LongueurUtilisateur, 2),
          "dans l'utilisateur n° 4, "},
+        {"cut inside a record", ancien.left(200),
+         "il fait 200 octets, ce qui coupe l'utilisateur n° 1 : chaque utilisateur en occupe 326"},
+        {"cut inside its last record", ancien.left(2 * LongueurUtilisateur + 100), "il fait 752 octets, ce qui coupe l'utilisateur n° 3"},
         {"a name that is no text", nomIllisible, "dans l'utilisateur n° 8, le nom contient des caractères qui ne sont pas du texte"},
         {"a flag 5", drapeau, "dans l'utilisateur n° 13, le champ Ex1Fait n'est ni vrai ni faux"},
     };
@@ -178,6 +181,57 @@ TEST_F(FichiersGroupeTest, ADamagedGroupFileIsNamedShownNowhereAndNeverWritten) 
         l.Unload();
 
         EXPECT_EQ(octets("Groupes/GROUPE1.TZ2"), c.contenu);
+    }
+}
+
+// A group file is whole records. The editor saves into one of fewer than 20, or of none, as
+// ever; one cut inside a record, before it opened or since, is named and never written
+// over, and one removed since it opened is named and not made again.
+TEST_F(FichiersGroupeTest, TheEditorWritesOnlyIntoAGroupFileOfWholeRecordsThatIsStillThere) {
+    const QByteArray trois = ancien.left(3 * LongueurUtilisateur);
+    const QByteArray coupe = trois + ancien.mid(3 * LongueurUtilisateur, 100);
+    const QString chemin = appPath("Groupes/GROUPE1.TZ2");
+    const struct {
+        const char* quoi;
+        QByteArray avant;
+        std::function<void()> ensuite;  // once the editor is open
+        QString dit;                    // what the message says, empty: saved
+    } cas[] = {
+        {"three whole records", trois, {}, {}},
+        {"empty", QByteArray(), {}, {}},
+        {"cut inside a record", coupe, {}, "est endommagé : il fait 1078 octets, ce qui coupe l'utilisateur n° 4"},
+        {"cut inside a record once open", trois, [&] { poser("Groupes/GROUPE1.TZ2", coupe); },
+         "le fichier est endommagé (il fait 1078 octets, ce qui coupe l'utilisateur n° 4"},
+        {"removed once open", trois, [&] { QFile::remove(chemin); },
+         QStringLiteral("Impossible d'enregistrer les utilisateurs modifiés dans le fichier de groupe\n« %1 » :\nce fichier "
+                        "n'existe plus ; il n'est pas créé à nouveau.")
+             .arg(QDir::toNativeSeparators(chemin))},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        poser("Groupes/GROUPE1.TZ2", c.avant);
+        boxes.clear();
+        GroupeUtil& g = editeur();
+        if (c.ensuite) c.ensuite();
+        const bool present = QFileInfo::exists(chemin);
+        const QByteArray disque = octets("Groupes/GROUPE1.TZ2");
+        g.Text[1]->setText("Nouveau");
+        g.Text[21]->setText("NNN");
+        g.B_OK_Click();
+        if (c.dit.isEmpty()) {
+            EXPECT_FALSE(g.IsLoaded());
+            EXPECT_EQ(lireFiche("GROUPE1.TZ2", 1).Nom.trimmed(), QStringLiteral("Nouveau"));
+            EXPECT_EQ(octets("Groupes/GROUPE1.TZ2").size(), std::max<qsizetype>(c.avant.size(), LongueurUtilisateur));
+            continue;
+        }
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_TRUE(boxes.back().text.contains(c.dit)) << boxes.back().text.toStdString();
+        EXPECT_EQ(QFileInfo::exists(chemin), present);
+        EXPECT_EQ(octets("Groupes/GROUPE1.TZ2"), disque);
+        if (g.IsLoaded()) {
+            answerNextBox(plat::vbYes);
+            g.Unload();
+        }
     }
 }
 

@@ -39,7 +39,7 @@ struct GroupeUtilTest : UsersTest {
         // Élodie is signed in, her record in memory.
         M_Vrok2& v = Vrok();
         v.Pilote = piloteSurDisque();
-        v.Utilisateur = elodie;
+        PrendreUtilisateur(elodie);  // as the sign-in read her
         v.NomUtilisateur = elodie.Nom.texte();
     }
     GroupeUtil& ouvrir() {
@@ -207,6 +207,23 @@ TEST_F(GroupeUtilTest, RenameAndResetOfTheSignedInUserReachHisRecordInMemory) {
     EXPECT_FALSE(martine.Ex1Fait);
     EXPECT_EQ(martine.ReserveEntiers[3], 0);
     EXPECT_EQ(martine.ReserveBlocs[2].Texte10.texte(), QString(10, ' '));
+}
+
+// The signed-in trainee's row given here to someone else (another code, results reset)
+// leaves nobody signed in on this post: the newcomer is never signed in without his code.
+TEST_F(GroupeUtilTest, TheSignedInTraineesRowGivenToSomeoneElseSignsHerOut) {
+    M_Vrok2& v = Vrok();
+    GroupeUtil& f = ouvrir();
+    f.Text[3]->setText("Lucas");
+    f.Text[23]->setText("55L");
+    click("B_init3");
+    EXPECT_EQ(lireFiche("GROUPE1.TZ2", 3).Code.texte(), "55L");
+    EXPECT_EQ(v.Pilote.NumUtilisateur, 0);
+    EXPECT_TRUE(v.NomUtilisateur.isEmpty());
+    EXPECT_TRUE(v.Utilisateur.Nom.trimmed().isEmpty());
+    answerNextBox(plat::vbYes);
+    click("B_annuler");
+    EXPECT_EQ(piloteSurDisque().NumUtilisateur, 0);
 }
 
 TEST_F(GroupeUtilTest, ResetOfTheWholeGroupAsksFirstAndKeepsNamesAndCodes) {

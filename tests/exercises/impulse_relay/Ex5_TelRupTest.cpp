@@ -93,7 +93,11 @@ protected:
 TEST_F(Ex5Test, TheWholeLessonWithTheRelayAndItsEnd) {
     FichePilote p;
     p.ModeEvaluation = true;
-    Vrok().Pilote = test::EcrireInscription(*this, 2, p);  // the sample group's trainee 2
+    FicheUtilisateur f;
+    f.Code = QStringLiteral("LEA");
+    f.Nom = QStringLiteral("Léa");
+    Vrok().Pilote = test::EcrireInscription(*this, 2, p, f);
+    PrendreUtilisateur(f);  // as the sign-in read her
     // Nothing scored since the record was read (a restart): the end is saved all the same.
     Vrok().PointsExercice = Vrok().PointsAuChargement = 0;
     jusquAuTelerupteur();

@@ -44,7 +44,7 @@ protected:
         f.Nom = QStringLiteral("MARTIN");
         f.EtapeParcours = 6;
         Vrok().Pilote = test::EcrireInscription(*this, 3, p, f);
-        Vrok().Utilisateur = f;
+        PrendreUtilisateur(f);  // as the sign-in read him
     }
 
 
