@@ -3,6 +3,10 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,9 +16,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/Interne.h"
+#include "platform/Pump.h"
 
 namespace plat {
 
@@ -339,7 +346,72 @@ static ObservateurLecteur& observateur() {
 
 void SetReaderObserver(ObservateurLecteur o) { observateur() = std::move(o); }
 
+namespace {
+
+// The connection of the toolkit's bridge to the accessibility bus, and the path under which
+// it answers for every object of the program.
+const QString kBusLecteur = QStringLiteral("a11y");
+const QString kCheminObjets = QStringLiteral("/org/a11y/atspi/accessible");
+
+// Whether a call of a screen reader only reads: its name says so (Get..., Is..., Contains,
+// the properties read); everything else may act.
+bool lectureSeule(const QDBusMessage& m) {
+    const QString f = m.member();
+    return f.startsWith(QLatin1String("Get")) || f.startsWith(QLatin1String("Is")) || f == QLatin1String("Contains") ||
+           f == QLatin1String("Introspect") || f == QLatin1String("Ping");
+}
+
+class RelaisLecteur final : public QDBusVirtualObject {
+public:
+    explicit RelaisLecteur(QDBusVirtualObject* pont) : QDBusVirtualObject(pont), pont_(pont) {
+        setObjectName(QStringLiteral("b2RelaisLecteur"));
+        QObject::connect(&Pump::instance(), &Pump::holdEnded, this, [this] { rendre(); }, Qt::QueuedConnection);
+    }
+    QString introspect(const QString& chemin) const override { return pont_->introspect(chemin); }
+    bool handleMessage(const QDBusMessage& m, const QDBusConnection& c) override {
+        if (lectureSeule(m) || (!Pump::instance().holdingHandlers() && enAttente_.empty())) return pont_->handleMessage(m, c);
+        enAttente_.emplace_back(m, c);
+        return true;  // answered once made
+    }
+
+private:
+    // The calls that waited, one by one, while no wait is on: one of them may start a save
+    // that waits in its turn, and what comes meanwhile goes after the rest.
+    void rendre() {
+        while (!enAttente_.empty() && !Pump::instance().holdingHandlers()) {
+            auto [m, c] = std::move(enAttente_.front());
+            enAttente_.pop_front();
+            if (!pont_->handleMessage(m, c))  // its object went meanwhile
+                c.send(m.createErrorReply(QDBusError::UnknownObject, QStringLiteral("L'objet n'existe plus.")));
+        }
+    }
+
+    QDBusVirtualObject* pont_;
+    std::deque<std::pair<QDBusMessage, QDBusConnection>> enAttente_;
+};
+
+// The bridge answers on the bus a moment after the toolkit's accessibility turns on.
+class ObservateurActivation final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool actif) override {
+        if (actif && qApp) QMetaObject::invokeMethod(qApp, [] { interne::placerRelaisLecteur(); }, Qt::QueuedConnection);
+    }
+};
+
+}  // namespace
+
 namespace interne {
+QDBusVirtualObject* relaisLecteur(QDBusVirtualObject* pont) { return new RelaisLecteur(pont); }
+
+void placerRelaisLecteur() {
+    QDBusConnection bus(kBusLecteur);
+    if (!bus.isConnected()) return;
+    auto* pont = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(kCheminObjets));
+    if (!pont || dynamic_cast<RelaisLecteur*>(pont)) return;
+    bus.unregisterObject(kCheminObjets);
+    bus.registerVirtualObject(kCheminObjets, relaisLecteur(pont), QDBusConnection::SubPath);
+}
+
 void signaler(QAccessibleEvent& e, bool aLecteur) {
     if (const ObservateurLecteur& o = observateur()) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.object());
@@ -357,7 +429,12 @@ QString sansLettreDAcces(const QString& legende) {
     return lu;
 }
 
-void installAccessibility() { QAccessible::installFactory(fabrique); }
+void installAccessibility() {
+    QAccessible::installFactory(fabrique);
+    static ObservateurActivation observateur;
+    QAccessible::installActivationObserver(&observateur);
+    if (QAccessible::isActive()) observateur.accessibilityActiveChanged(true);
+}
 
 }  // namespace interne
 

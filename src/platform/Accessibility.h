@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAbstractSlider;
+class QDBusVirtualObject;
 class QKeyEvent;
 class QWidget;
 
@@ -124,6 +125,16 @@ private:
 };
 
 namespace interne {
+// What stands between the accessibility bus and the toolkit's bridge to it (`pont`, which
+// answers every call of a screen reader about the program's objects): a call that only
+// reads (a name, a state, a place, a text, the actions offered) goes to the bridge at once;
+// one that acts (a press, a value set, a text typed, the focus taken, a selection) waits,
+// while a save waits for a lock (Pump::holdingHandlers), until the save is over, as a click
+// or a key does; then the calls that waited are made in the order they came, and answered.
+// Goes with the bridge.
+QDBusVirtualObject* relaisLecteur(QDBusVirtualObject* pont);
+// Puts that relay between the bus and the bridge, once the bridge answers on the bus.
+void placerRelaisLecteur();
 // Tells the reader (and the observer) of the event; the observer only when Qt sends it
 // to the reader itself (aLecteur false).
 void signaler(QAccessibleEvent& e, bool aLecteur = true);

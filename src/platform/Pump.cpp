@@ -265,6 +265,7 @@ void Pump::waitHoldingHandlers(int ms) {
     }
     --holding_;
     armWake();
+    if (holding_ == 0) emit holdEnded();
 }
 
 void Pump::advance(uint32_t ms) {

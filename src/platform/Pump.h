@@ -142,12 +142,19 @@ public:
     void handlerStarts();
 
     // A wait of up to `ms` inside a handler, for something outside the program: the
-    // program repaints and answers the accessibility bus meanwhile, but handles no input
-    // of the user and runs no timer's tick or scheduled action (they run when due after
-    // it). Real mode: sleeps until such an event comes or `ms` has passed; virtual mode:
+    // program repaints and answers what a screen reader reads meanwhile, but handles no
+    // input of the user, the screen reader's actions included, and runs no timer's tick or
+    // scheduled action (they run when due after it). Real mode: sleeps until such an event comes or `ms` has passed; virtual mode:
     // processes what is pending, then sleeps the thread `ms` (what it waits for keeps
     // real time).
     void waitHoldingHandlers(int ms);
+    // True during such a wait.
+    bool holdingHandlers() const { return holding_ > 0; }
+
+signals:
+    // A wait holding the handlers is over (another may follow at once, within the same
+    // handler; what waited for it is best done from the event loop, once no wait is on).
+    void holdEnded();
 
 private:
     friend class Timer;

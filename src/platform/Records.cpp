@@ -192,6 +192,19 @@ int lier(const char* existant, const char* nouveau) {
     return ::link(existant, nouveau);
 }
 
+std::atomic<bool> g_sansRenommageExclusif{false};
+
+// Renames `existant` onto `nouveau` in one step that fails (EEXIST) when `nouveau` exists.
+// A file system that cannot rename so refuses it (EINVAL), as it does when the platform
+// runs as on such a file system.
+int renommerSansRemplacer(const char* existant, const char* nouveau) {
+    if (g_sansRenommageExclusif) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::renameat2(AT_FDCWD, existant, AT_FDCWD, nouveau, RENAME_NOREPLACE);
+}
+
 QString guillemets(const QString& s) { return QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(s)); }
 
 // Why `chemin` could not be opened, read or written (system error `err`, or `detail`
@@ -607,16 +620,21 @@ void setCrochetEcriture(std::function<void(const QString& chemin)> crochet) { g_
 
 void setSansLiens(bool sansLiens) { g_sansLiens = sansLiens; }
 bool SansLiens() { return g_sansLiens; }
+void setSansRenommageExclusif(bool sans) { g_sansRenommageExclusif = sans; }
+bool SansRenommageExclusif() { return g_sansRenommageExclusif; }
 
 // ---------------------------------------------------------------- locks
 // A lock file holds its owner as QLockFile writes it (process number, program, machine,
 // machine id, one a line), so that an older program sharing the folder reads it too. It
 // appears with its owner already in it: the owner is written into a file of another name
-// first, and that file is then linked under the lock's name in one step, which fails when
-// the lock exists. An empty lock, or one whose owner cannot be read, is therefore never a
-// lock being made: it is one left by a program stopped while making it the old way, and it
-// is taken over at once. The owner also holds an advisory lock (flock) on the file while
-// it keeps it: a lock file that nobody holds so is left over, whatever it says.
+// first, and that file is then put under the lock's name in one step that fails when the
+// lock exists: a link, or where the file system makes none (a FAT key, some shared
+// drives), a rename that replaces nothing. Only where the file system can do neither is the
+// lock made under its name and its owner written a moment later: a lock whose owner cannot
+// be read is therefore taken over only once it has stayed so for a few seconds (by its
+// age), long after any owner would have been written. The owner also holds an advisory lock
+// (flock) on the file while it keeps it: a lock file that nobody holds so is left over once
+// its owner has stopped (or is of another machine and old), whatever it says.
 namespace {
 
 std::function<void(const QString&)> g_crochetVerrou;
@@ -636,6 +654,12 @@ std::map<QString, int>& tenusParCeFil() {
 // A lock of another machine older than this is taken over: a save holds its lock for a
 // moment only, and that machine's program cannot be asked whether it still runs.
 constexpr int kPeremptionMs = 30000;
+// A lock whose owner cannot be read is taken over once older than this: one being made where
+// the file system can neither link nor rename without replacing has its owner a moment
+// after it appears.
+constexpr int kSansProprietaireMs = 5000;
+
+std::function<void(const QString&)> g_crochetVerrouFait;
 
 QByteArray contenuVerrou() {
     return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
@@ -654,6 +678,15 @@ Flock prendreFlock(int fd) {
     return Flock::Pris;
 }
 
+// Whether the file open on `fd` was last written more than `ms` ago (or as far ahead, by a
+// clock set otherwise).
+bool plusVieuxQue(int fd, int ms) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    const qint64 age = QDateTime::fromSecsSinceEpoch(st.st_mtime).msecsTo(QDateTime::currentDateTime());
+    return std::abs(age) > ms;
+}
+
 // Whether the lock file open on `fd` is left over by a program that no longer holds it.
 bool verrouDelaisse(int fd, Flock flock) {
     if (flock == Flock::Tenu) return false;  // its owner holds it
@@ -664,15 +697,13 @@ bool verrouDelaisse(int fd, Flock flock) {
     const QList<QByteArray> lignes = b.left(std::max<ssize_t>(n, 0)).split('\n');
     bool nombre = false;
     const qint64 pid = lignes.value(0).toLongLong(&nombre);
-    if (!nombre || pid <= 0 || lignes.size() < 3 || lignes.at(2).isEmpty()) return true;  // no owner to read
+    // No owner to read: one being made, or one left by a program stopped while making it.
+    if (!nombre || pid <= 0 || lignes.size() < 3 || lignes.at(2).isEmpty()) return plusVieuxQue(fd, kSansProprietaireMs);
     const QByteArray id = lignes.value(3);
     const bool ici = QString::fromUtf8(lignes.at(2)) == QSysInfo::machineHostName() &&
                      (id.isEmpty() || id == QSysInfo::machineUniqueId());
     if (ici) return flock == Flock::Pris || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return false;
-    const qint64 age = QDateTime::fromSecsSinceEpoch(st.st_mtime).msecsTo(QDateTime::currentDateTime());
-    return std::abs(age) > kPeremptionMs;
+    return plusVieuxQue(fd, kPeremptionMs);
 }
 
 // Removes the lock file `chemin` when it is left over; true when it was removed.
@@ -691,38 +722,78 @@ bool enleverSiDelaisse(const QByteArray& chemin) {
     return enleve;
 }
 
+// Flocks a file this program has just made. Another program may be holding it a moment,
+// weighing whether it is left over; it lets it go at once. False when it did not.
+bool tenirFlock(int fd) {
+    for (int essai = 0; essai < 10000; ++essai) {
+        if (prendreFlock(fd) != Flock::Tenu) return true;  // taken, or a file system without flock
+        QThread::yieldCurrentThread();
+    }
+    return false;
+}
+
+// The lock file open on `fd` is removed, while its name is still that file's.
+void enleverSiLeMien(int fd, const QByteArray& chemin) {
+    struct stat tenu {}, nomme {};
+    if (::fstat(fd, &tenu) == 0 && ::lstat(chemin.constData(), &nomme) == 0 && memeFichier(tenu, nomme))
+        ::unlink(chemin.constData());
+}
+
+// The lock `chemin` now exists, made by this program.
+int verrouFait(const QByteArray& chemin, int fd) {
+    if (g_crochetVerrouFait) g_crochetVerrouFait(QFile::decodeName(chemin));
+    return fd;
+}
+
+// Where the file system can neither link nor rename without replacing: the lock made under
+// its name, then flocked and written. Until its owner is in it, another program takes it for
+// a lock being made (see kSansProprietaireMs).
+int creerVerrouEnPlace(const QByteArray& chemin, const QByteArray& proprietaire) {
+    const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    verrouFait(chemin, fd);
+    int err = ENOENT;  // held a moment by another program: tried again
+    if (tenirFlock(fd)) {
+        if (::write(fd, proprietaire.constData(), static_cast<size_t>(proprietaire.size())) == proprietaire.size()) return fd;
+        err = errno;
+    }
+    enleverSiLeMien(fd, chemin);
+    ::close(fd);
+    errno = err;
+    return -1;
+}
+
 // Makes the lock `chemin` with its owner in it. The open lock (kept open, and flocked,
-// while held), -1 when it exists already (errno EEXIST) or cannot be made (errno).
+// while held), -1 when it exists already (errno EEXIST), could not be made this time
+// (ENOENT: its folder went, or a program held the new lock a moment) or cannot be made (errno).
 int creerVerrou(const QByteArray& chemin) {
     const QByteArray provisoire = chemin + '~' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
     const int fd = ::open(provisoire.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
-    prendreFlock(fd);  // a file of this program's own: nobody else holds it
     const QByteArray c = contenuVerrou();
-    bool ecrit = ::write(fd, c.constData(), static_cast<size_t>(c.size())) == c.size();
-    ecrit = ecrit && ::fdatasync(fd) == 0;
-    int lie = ecrit ? lier(provisoire.constData(), chemin.constData()) : -1;
-    int err = errno;
-    if (ecrit && lie != 0 && err != EEXIST && err != ENOENT) {
-        // A folder whose file system makes no links (some shared drives): the lock made by
-        // name, then written; it is never found empty by a program of this kind, which waits
-        // for a lock flocked by its owner.
-        const int direct = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int err = ENOENT;  // held a moment by a clean-up of another program: tried again
+    bool ecrit = tenirFlock(fd);
+    if (ecrit) {
+        ecrit = ::write(fd, c.constData(), static_cast<size_t>(c.size())) == c.size() && ::fdatasync(fd) == 0;
         err = errno;
-        if (direct >= 0) {
-            prendreFlock(direct);
+    }
+    if (ecrit) {
+        if (lier(provisoire.constData(), chemin.constData()) == 0) {
             ::unlink(provisoire.constData());
-            ::close(fd);
-            if (::write(direct, c.constData(), static_cast<size_t>(c.size())) == c.size()) return direct;
+            return verrouFait(chemin, fd);
+        }
+        err = errno;
+        if (err != EEXIST && err != ENOENT) {  // no links here
+            if (renommerSansRemplacer(provisoire.constData(), chemin.constData()) == 0) return verrouFait(chemin, fd);
             err = errno;
-            ::unlink(chemin.constData());
-            ::close(direct);
-            errno = err;
-            return -1;
+            if (err != EEXIST && err != ENOENT) {  // nor such renames
+                ::unlink(provisoire.constData());
+                ::close(fd);
+                return creerVerrouEnPlace(chemin, c);
+            }
         }
     }
     ::unlink(provisoire.constData());
-    if (lie == 0) return fd;
     ::close(fd);
     errno = err;
     return -1;
@@ -766,7 +837,7 @@ VerrouFichier::VerrouFichier(const QString& chemin, int attenteMs) {
             d_ = new Prive{cle, fd};
             return;
         }
-        if (errno == ENOENT) {  // its folder just went
+        if (errno == ENOENT) {  // its folder just went, or the new lock was held a moment: again
             ++perdu;
             continue;
         }
@@ -800,10 +871,7 @@ VerrouFichier::~VerrouFichier() {
     if (const auto it = tenus.find(d_->cle); it != tenus.end() && --it->second == 0) tenus.erase(it);
     if (d_->fd >= 0) {
         // Removed while still flocked, and only while the name is still this lock's.
-        const QByteArray nom = QFile::encodeName(d_->cle);
-        struct stat tenu {}, nomme {};
-        if (::fstat(d_->fd, &tenu) == 0 && ::lstat(nom.constData(), &nomme) == 0 && memeFichier(tenu, nomme))
-            ::unlink(nom.constData());
+        enleverSiLeMien(d_->fd, QFile::encodeName(d_->cle));
         ::close(d_->fd);
         // Its folder goes with the last lock or copy in it.
         ::rmdir(QFile::encodeName(QFileInfo(d_->cle).absolutePath()).constData());
@@ -838,6 +906,7 @@ int NettoyerCopiesInterrompues(const QString& dossier) {
 }
 
 void setCrochetVerrou(std::function<void(const QString& chemin)> crochet) { g_crochetVerrou = std::move(crochet); }
+void setCrochetVerrouFait(std::function<void(const QString& verrou)> crochet) { g_crochetVerrouFait = std::move(crochet); }
 
 void setAttenteVerrou(std::function<std::unique_ptr<AttenteVerrou>()> fabrique) { g_attenteVerrou = std::move(fabrique); }
 

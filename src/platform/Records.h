@@ -275,7 +275,7 @@ QString MettreDeCote(const QString& chemin, Acces& a);
 // is a file "<name>.verrou" in the hidden folder ".en-cours" beside the file (where its
 // saves write their copies), removed when released; one left
 // by a program stopped half-way is taken over (at once when that program ran on this
-// machine). Taking a lock this thread holds already (a save inside a change) is free.
+// machine; after a few seconds when no owner can be read in it). Taking a lock this thread holds already (a save inside a change) is free.
 // When another program keeps the lock for more than a few seconds the lock is not
 // taken: `acces()` says why; meanwhile the save waits as setAttenteVerrou says. A folder
 // where no lock can be made (read-only, a device's) gives none, and the save there says
@@ -326,9 +326,17 @@ void setCrochetEcriture(std::function<void(const QString& chemin)> crochet);
 // as such a file system refuses it, and they go their other way.
 void setSansLiens(bool sansLiens);
 bool SansLiens();
+// Under test: the same, as on a folder whose file system can rename a file onto a name only
+// by replacing what has that name (some network or user-space file systems): each rename that
+// must fail when the name exists is refused (EINVAL), and they go their other way.
+void setSansRenommageExclusif(bool sans);
+bool SansRenommageExclusif();
 // Under test: called with a file's path when its lock is found held by someone else,
 // before waiting for it.
 void setCrochetVerrou(std::function<void(const QString& chemin)> crochet);
+// Under test: called with a lock file's path as soon as this program has made it under its
+// name, before anything else.
+void setCrochetVerrouFait(std::function<void(const QString& verrou)> crochet);
 
 // Typed access. On failure the record in memory is left as it was.
 template <class Fiche>

@@ -255,10 +255,13 @@ QAccessibleInterface* accessibleOf(const QString&, QObject* o) {
 
 namespace {
 // A save waiting for the lock another post holds: the program shows that it is busy and
-// repaints, but handles nothing else meanwhile.
+// repaints, but handles nothing else meanwhile (what a screen reader asks to do waits too).
 class AttenteAffichee final : public AttenteVerrou {
 public:
-    AttenteAffichee() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    AttenteAffichee() {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        placerRelaisLecteur();
+    }
     ~AttenteAffichee() override { QApplication::restoreOverrideCursor(); }
     void attendre(int ms) override { Pump::instance().waitHoldingHandlers(ms); }
 };

@@ -1,6 +1,7 @@
 """A save that waits for the lock another post holds on its file: while it waits, the program
-shows the wait cursor, answers the accessibility bus at once and handles no click; once the
-other post lets the lock go, the save goes through.
+shows the wait cursor, answers what a screen reader reads at once and handles no click, nor a
+press made through the accessibility bus; once the other post lets the lock go, the save goes
+through.
 
     python3 attente_verrou.py        (BRANCHOR2_APP: the built program folder)
 
@@ -16,6 +17,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from branchor import Echec, Session, programme_construit  # noqa: E402
 import parcours as P  # noqa: E402
+
+# What Annuler asks when the editor holds what no save has kept.
+QUESTION = "Fermer sans les enregistrer"
 
 # The other post: holds the lock of <folder>/Groupes/GROUPE1.TZ2 until it reads a line.
 AUTRE_POSTE = r"""
@@ -73,6 +77,7 @@ def attente_verrou(s):
     s.taper("Martin")
     valider = s.attendre_noeud(nom="Valider", role="push button", racine=g)
     evaluation = s.attendre_noeud(nom="Evaluation", role="radio button", racine=g)
+    annuler = s.attendre_noeud(nom="Annuler", role="push button", racine=g)
     s.attendre_placee(valider)
     x, y, w, h = s.rect(valider)
     s._x(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2)])
@@ -96,6 +101,20 @@ def attente_verrou(s):
             raise Echec("a click was handled while the save waited")
         if time.monotonic() - appel > 2:
             raise Echec(f"the accessibility bus answered in {time.monotonic() - appel:.1f} s while the save waited")
+        # A screen reader's press on Annuler waits too: it is not answered (the reader's time
+        # limit passes) and asks nothing while the save waits.
+        s.Atspi.set_timeout(1000, 0)  # the reader waits a second for its answer, however young the program
+        try:
+            s.action(annuler, "Press")
+            raise Echec("a press through the accessibility bus was made while the save waited")
+        except Echec:
+            raise
+        except Exception as e:  # noqa: BLE001 - the reader's own time limit
+            s.trace.append(f"the press waits: {e}")
+        finally:
+            s.Atspi.set_timeout(s.DELAI_APPEL, s.DELAI_DEMARRAGE)
+        if any(QUESTION in t for t in s.textes()):
+            raise Echec("a press through the accessibility bus asked its question while the save waited")
         if "Modification de la liste" not in " ".join(s.fenetres()):
             raise Echec(f"the editor went while its save waited: {list(s.fenetres())}")
         if curseur.image() == fleche:
@@ -117,6 +136,11 @@ def attente_verrou(s):
     s.attendre(lambda: curseur.image() == fleche, 10, "the arrow again")
     if any("autre programme" in t for t in s.textes()):
         raise Echec("the save gave up although the lock was let go")
+    # Valider closes the editor once its save is over; the press made meanwhile finds nothing
+    # left to cancel.
+    s.sans_fenetre("Modification de la liste", 10)
+    if any(QUESTION in t for t in s.textes()):
+        raise Echec("the press made during the save asked to close without saving what was saved")
 
 
 def main():

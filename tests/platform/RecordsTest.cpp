@@ -56,6 +56,7 @@ struct Fichiers : ::testing::TestWithParam<bool> {
     void TearDown() override {
         setCrochetEcriture({});
         setCrochetVerrou({});
+        setSansRenommageExclusif(false);
     }
 };
 
@@ -244,6 +245,14 @@ void poser(const QString& chemin, const QByteArray& b) {
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(b);
+}
+// The file as last written ten seconds ago.
+void vieillir(const QString& chemin) {
+    struct timespec t[2] {};
+    ::clock_gettime(CLOCK_REALTIME, &t[0]);
+    t[0].tv_sec -= 10;
+    t[1] = t[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(chemin).constData(), t, 0), 0);
 }
 
 }  // namespace
@@ -567,6 +576,26 @@ TEST_P(Fichiers, TwoProgramsMakingOneFileAtOnceNeverBothMakeIt) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"R.KVX"});
 }
 
+// Two programs taking one file's lock again and again at the same moment, as two posts
+// saving into one group file do, each slowed a moment once its lock is under its name (as a
+// shared drive slows it): never do both hold it at once, whatever the file system allows.
+TEST_P(Fichiers, TwoProgramsTakingOneLockAgainAndAgainNeverHoldItTogether) {
+    for (const bool sansRenommage : {false, true}) {
+        if (sansRenommage && !GetParam()) continue;  // such renames stand in for links only
+        SCOPED_TRACE(sansRenommage ? "nor renames that replace nothing" : "");
+        setSansRenommageExclusif(sansRenommage);
+        Poste un(dir.path(), {"100"}, "b2_verrou"), deux(dir.path(), {"100"}, "b2_verrou");
+        ASSERT_EQ(un.ligne(), "pret");
+        ASSERT_EQ(deux.ligne(), "pret");
+        un.continuer();
+        deux.continuer();
+        EXPECT_EQ(un.ligne(), "ensemble 0");
+        EXPECT_EQ(deux.ligne(), "ensemble 0");
+        EXPECT_EQ(un.fin(), 0);
+        EXPECT_EQ(deux.fin(), 0);
+    }
+}
+
 // A lock held by a program (here, one that is not this thread's) keeps a second save
 // waiting; past the wait, the save fails with a reason and the file is as it was.
 TEST_P(Fichiers, ASaveWaitsForAFileLockedElsewhereThenSaysWhy) {
@@ -594,24 +623,28 @@ TEST_P(Fichiers, ASaveWaitsForAFileLockedElsewhereThenSaysWhy) {
     autre.unlock();
 }
 
-// A lock whose owner cannot be read was left by a program stopped while making it: a
-// lock appears with its owner already written in it. It is taken over at once, where a
-// lock held by a live owner (flocked, as every owner holds its lock, even one still
-// empty) keeps the save out.
-TEST_P(Fichiers, ALockWithNoOwnerToReadIsTakenOverAtOnceOneHeldIsNot) {
+// A lock whose owner cannot be read is being made (where the file system lets its owner be
+// written only after it appears) or was left by a program stopped while making it: it is
+// taken over once it has stayed so for a few seconds, where a lock held by a live owner
+// (flocked, as every owner holds its lock, even one still empty) keeps the save out.
+TEST_P(Fichiers, ALockWithNoOwnerToReadIsTakenOverOnceSecondsOldOneHeldIsNot) {
     struct Cas {
         const char* nom;
         QByteArray contenu;
-        bool tenu;  // a live program holds it
+        bool vieux;  // made seconds ago
+        bool tenu;   // a live program holds it
         bool pris;
     };
+    const QByteArray moi = QByteArray::number(QCoreApplication::applicationPid()) + "\nb2\n" +
+                           QSysInfo::machineHostName().toUtf8() + "\n";
     const Cas cas[] = {
-        {"empty", "", false, true},
-        {"not an owner", QByteArray("\0\x01zz\n", 4), false, true},
-        {"a number only", "1234\n", false, true},
-        {"empty, held by a program making it", "", true, false},
-        {"this program's own, held", QByteArray::number(QCoreApplication::applicationPid()) + "\nb2\n" +
-                                         QSysInfo::machineHostName().toUtf8() + "\n", true, false},
+        {"empty, just made", "", false, false, false},
+        {"empty", "", true, false, true},
+        {"not an owner", QByteArray("\0\x01zz\n", 4), true, false, true},
+        {"a number only, just written", "1234\n", false, false, false},
+        {"a number only", "1234\n", true, false, true},
+        {"empty, held by a program making it", "", true, true, false},
+        {"this program's own, held", moi, true, true, false},
     };
     const QString f = chemin("pilote.kvx");
     for (const Cas& c : cas) {
@@ -619,6 +652,7 @@ TEST_P(Fichiers, ALockWithNoOwnerToReadIsTakenOverAtOnceOneHeldIsNot) {
         poser(f, "AAAA");
         QDir(dir.path()).mkpath(".en-cours");
         poser(CheminVerrou(f), c.contenu);
+        if (c.vieux) vieillir(CheminVerrou(f));
         std::optional<int> fd;
         if (c.tenu) {
             fd = ::open(QFile::encodeName(CheminVerrou(f)).constData(), O_RDONLY);
@@ -641,7 +675,8 @@ TEST_P(Fichiers, ALockWithNoOwnerToReadIsTakenOverAtOnceOneHeldIsNot) {
 }
 
 // A held lock names its owner from the moment it exists, and stays while its owner holds
-// it; the next start's clean-up removes an empty one, and its first save goes through.
+// it; the next start's clean-up removes an empty one left for seconds, and its first save
+// goes through.
 TEST_P(Fichiers, AHeldLockNamesItsOwnerAndAnEmptyOneGoesAtTheNextStart) {
     const QString f = chemin("pilote.kvx");
     poser(f, "AAAA");
@@ -661,6 +696,7 @@ TEST_P(Fichiers, AHeldLockNamesItsOwnerAndAnEmptyOneGoesAtTheNextStart) {
     EXPECT_FALSE(QFileInfo::exists(CheminVerrou(f)));
     QDir(dir.path()).mkpath(".en-cours");
     poser(CheminVerrou(f), "");
+    vieillir(CheminVerrou(f));
     NettoyerCopiesInterrompues(dir.path());
     EXPECT_FALSE(QFileInfo::exists(CheminVerrou(f)));
     EXPECT_TRUE(EcrireEnregistrement(f, 4, 1, "bbbb").ok);

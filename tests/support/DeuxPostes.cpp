@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 DeuxEnregistrements DeuxEnregistrementsALaFois(const std::function<plat::Acces()>& premier,
                                                const std::function<plat::Acces()>& second) {
@@ -43,15 +44,20 @@ namespace {
 constexpr int kMinute = 60000;
 }
 
-Poste::Poste(const QString& dossier, const QStringList& arguments) : p_(std::make_unique<QProcess>()) {
+Poste::Poste(const QString& dossier, const QStringList& arguments, const QString& programme)
+    : p_(std::make_unique<QProcess>()) {
     // A post on the same file system as this test's.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (plat::SansLiens())
-        env.insert(QStringLiteral("B2_SANS_LIENS"), QStringLiteral("1"));
-    else
-        env.remove(QStringLiteral("B2_SANS_LIENS"));
+    const std::pair<const char*, bool> modes[] = {{"B2_SANS_LIENS", plat::SansLiens()},
+                                                  {"B2_SANS_RENOMMAGE", plat::SansRenommageExclusif()}};
+    for (const auto& [variable, oui] : modes) {
+        if (oui)
+            env.insert(QLatin1String(variable), QStringLiteral("1"));
+        else
+            env.remove(QLatin1String(variable));
+    }
     p_->setProcessEnvironment(env);
-    p_->start(QCoreApplication::applicationDirPath() + QStringLiteral("/b2_poste"), QStringList{dossier} + arguments);
+    p_->start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + programme, QStringList{dossier} + arguments);
     p_->waitForStarted(kMinute);
 }
 

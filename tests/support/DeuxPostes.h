@@ -22,11 +22,11 @@ DeuxEnregistrements DeuxEnregistrementsALaFois(const std::function<plat::Acces()
                                                const std::function<plat::Acces()>& second);
 
 // One post: the helper b2_poste started on a program folder with its arguments (see
-// tests/aides/Poste.cpp), beside the test executables; its files go as this test's do,
-// with hard links or without (plat::SansLiens).
+// tests/aides/Poste.cpp), or another helper beside the test executables (`programme`); its
+// files go as this test's do, with hard links or without (plat::SansLiens).
 class Poste {
 public:
-    Poste(const QString& dossier, const QStringList& arguments);
+    Poste(const QString& dossier, const QStringList& arguments, const QString& programme = QStringLiteral("b2_poste"));
     ~Poste();
     // The next line it prints, once printed; empty when it ends first or takes a minute.
     QString ligne();
