@@ -42,9 +42,9 @@ void PlacerAuCentre(plat::Form& f, int largeur, int hauteur) {
            zone.y() + std::max(0, (zone.height() - dehors.height()) / 2));
 }
 
-void PlacerALEchelle(plat::Form& f, int largeur, int hauteur) {
+void PlacerALEchelle(plat::Form& f, int largeur, int hauteur, QSize modele) {
     const QSize place = ZoneSousLeMenu().size().shrunkBy(cadre(f));
-    f.setScreenScale(plat::ScreenScaleFor(place, plat::TwipsSize(kLargeurEditeur, kHauteurEditeur)));
+    f.setScreenScale(plat::ScreenScaleFor(place, plat::TwipsSize(modele.width(), modele.height())));
     PlacerAuCentre(f, largeur, hauteur);
 }
 

@@ -163,7 +163,8 @@ void QCMTZ2::creerImage() {
 void QCMTZ2::Form_Initialize() { NbReponses = 0; }
 
 void QCMTZ2::Form_Load() {
-    PlacerAuCentre(*this, kLargeur, kHauteur);
+    // Laid out for its questions, the window is scaled whole to the screen below the menu.
+    PlacerALEchelle(*this, kLargeur, kHauteur, {kLargeur, kHauteur});
     const M_Vrok2& v = Vrok();
     L_NomUtilisateur->setCaption(v.Pilote.ModeEvaluation ? v.Utilisateur.Nom.texte()
                                                          : QStringLiteral(" UTILISATEUR"));

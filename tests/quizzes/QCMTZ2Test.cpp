@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "quizzes/Disposition.h"
 #include "quizzes/QCMTZ2.h"
 #include "resources/StringTable.h"
 #include "support/DeuxPostes.h"
@@ -299,6 +300,22 @@ TEST_F(QCMTZ2Test, PictureAboveTwoRowsOfAnswersAndNoteWithoutPicture) {
     click("Label3");  // closes the window in the middle of the series
     EXPECT_FALSE(plat::IsLoaded<QCMTZ2>());
     EXPECT_FALSE(MenuVerrouille());
+}
+
+// Scaled to the screen, the window keeps its layout's proportions and fits, title bar
+// included, in the area below the main menu.
+TEST_F(QCMTZ2Test, ScaledWindowFitsWholeBelowTheMenu) {
+    ecrireQuestionnaire("QCMV1.KVX", serie(3));
+    plat::SetScreenScaling(true);
+    QCMTZ2& f = ouvrir();
+    plat::SetScreenScaling(false);
+    const QRect zone = quizzes::ZoneSousLeMenu();
+    const QRect fenetre = f.geometry().adjusted(0, -32, 0, 0);  // room for a title bar
+    EXPECT_TRUE(zone.contains(fenetre)) << fenetre.width() << "x" << fenetre.height() << "+" << fenetre.x() << "+"
+                                        << fenetre.y() << " in " << zone.width() << "x" << zone.height() << "+"
+                                        << zone.x() << "+" << zone.y();
+    EXPECT_NEAR(double(f.width()) / f.height(), 12000.0 / 9000.0, 0.01);
+    EXPECT_EQ(f.ScaleWidth(), 12000);
 }
 
 INSTANTIATE_TEST_SUITE_P(SystemesDeFichiers, QCMTZ2Resultats, AvecEtSansLiens);
