@@ -391,6 +391,9 @@ bool FenetreExercice::AttendreLecon(int ms, const std::function<bool()>& conditi
 bool FenetreExercice::LancerLecon() {
     if (leconLancee_) return false;
     leconLancee_ = true;
+    // A window kept from an earlier opening gives back none of that opening's lines.
+    lignes_.clear();
+    couvertes_ = 0;
     return true;
 }
 
