@@ -89,6 +89,9 @@ public:
     // the active one (the focus is then there when the window comes to the front).
     void SetFocus();
     void ZOrder(int position = 0);  // 0 in front, 1 behind
+    // A control that only shows (a banner over a drawing): the mouse goes through it to
+    // whatever lies beneath, as if it were not there.
+    void setMouseTransparent(bool on) { self_->setAttribute(Qt::WA_TransparentForMouseEvents, on); }
     void Refresh() { self_->repaint(); }
     QString Tag;
 

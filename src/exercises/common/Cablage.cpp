@@ -70,6 +70,10 @@ void CablageBornes::ouvrir() {
     }
     f_.form->setMouseIcon(PointeurBorne());
     verifierFenetre();
+    // What the answers show over the board takes no click from a terminal beneath it: the
+    // click goes through to the terminal.
+    for (plat::Control* c : std::initializer_list<plat::Control*>{f_.message, f_.bandeau, f_.dejaFait})
+        if (c) c->setMouseTransparent(true);
 }
 
 void CablageBornes::verifierFenetre() const {
@@ -152,7 +156,6 @@ void CablageBornes::pauseClic(int T) {
         if (!modele_.actif()) return;  // once the wiring is over its last message stays
         const bool garderDejaFait = T == r_.style.dejaFaitGardeSur && montre_.dejaFait;
         finirReponse();
-        f_.message->setVisible(false);
         if (garderDejaFait) {
             f_.dejaFait->setVisible(true);
             montre_.dejaFait = true;
@@ -200,7 +203,7 @@ void CablageBornes::poser(int k) {
     switch (a.genre) {
         case Accord::Pose: break;
         case Accord::Rien: return;
-        case Accord::Refus: FilRefuse(false); return;
+        case Accord::Refus: FilRefuse(); return;
         case Accord::DejaFait: emit dejaFait(); return;
         case Accord::Info: InfoErreur(a.page); return;
     }
@@ -312,11 +315,7 @@ void CablageBornes::finirReponse() {
     // text on the line since; a countdown that has run out is done with: the next answer
     // sets its own, and no earlier one hides what it shows.
     if (message_ != 0 && message_ == reponse_ && f_.message->Caption() == texteMessage_) {
-        if (f_.finMessage)
-            f_.finMessage();
-        else
-            f_.message->setVisible(false);
-        message_ = 0;
+        finirMessage();
         if (delaiMessage_ && *delaiMessage_ > 0) delaiMessage_ = kTenu;
     }
     if (delaiMessage_ == 0) delaiMessage_ = kTenu;
@@ -329,6 +328,14 @@ void CablageBornes::finirReponse() {
     }
     // A live terminal held for the danger watch joins nothing once its answer is over.
     if (modele_.mode() == Mode::BorneSousTension) lacher();
+}
+
+void CablageBornes::finirMessage() {
+    message_ = 0;
+    if (f_.finMessage)
+        f_.finMessage();
+    else
+        f_.message->setVisible(false);
 }
 
 void CablageBornes::etape(int n, int ms, std::function<void()> suite, Cle cle, bool compte) {
@@ -393,9 +400,11 @@ void CablageBornes::couper() {
     }
 }
 
-void CablageBornes::FilRefuse(bool lacherApres) {
+void CablageBornes::FilRefuse() {
     M_Vrok2& v = Vrok();
-    const int prise = modele_.prises();
+    // The pair is over: nothing stays in hand, and a terminal clicked while the refusal's
+    // text, face and sound run their time starts a new pair.
+    lacher();
     const int n = repondre();
     if (f_.minuterie) {
         f_.minuterie->setEnabled(false);
@@ -405,17 +414,16 @@ void CablageBornes::FilRefuse(bool lacherApres) {
     peindre(n, visages::Pensif);
     message(n, 163, v.CouleurErreur);
     if (r_.style.refusDelaiMessageMs) delaiMessage_ = *r_.style.refusDelaiMessageMs;
-    etape(n, r_.style.refusSonApresMs, [this, n, lacherApres, prise] {
+    etape(n, r_.style.refusSonApresMs, [this, n] {
         r_.style.son("Reflechir.wav");
         emit paireRefusee();
         if (r_.style.refusVisageApres >= 0 && visageLibre(n)) peindre(n, r_.style.refusVisageApres);
-        etape(n, r_.style.refusPauseMs, [this, n, lacherApres, prise] {
-            if (f_.minuterie) {
-                if (messageDe(n)) f_.message->setVisible(false);
-                f_.minuterie->setEnabled(true);
-                montre_.minuterie = false;
-            }
-            if (lacherApres) lacherDepuis(prise);
+        if (!f_.minuterie) return;
+        // The window's countdowns run again once the refusal's message has had its time.
+        etape(n, r_.style.refusPauseMs, [this, n] {
+            if (messageDe(n) && f_.message->Caption() == texteMessage_) finirMessage();
+            f_.minuterie->setEnabled(true);
+            montre_.minuterie = false;
         });
     }, Sans, true);
 }

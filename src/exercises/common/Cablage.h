@@ -118,7 +118,9 @@ struct StyleRetours {
     // A countdown left empty is not set by the answer.
     std::optional<int> refusDelaiVisageMs = 3000, refusDelaiMessageMs = 4000;
     int16_t refusVisageApres = -1;  // face painted once the refusal counts (-1: none)
-    int refusPauseMs = 0;           // the first terminal stays pending meanwhile
+    // On a window whose timer is stopped while a refusal shows (Fenetre::minuterie): the
+    // refusal's message stays that long once it counts, then goes and the timer runs again.
+    int refusPauseMs = 0;
     int courtDelaiVisageMs = 1000, courtDelaiBandeauMs = 3000, courtDelaiMessageMs = 4000;
     int dejaDelaiVisageMs = 12000, dejaDelaiMessageMs = 4000;
     int dejaPause1Ms = 2000, dejaPause2Ms = 3000;
@@ -257,10 +259,9 @@ public:
     void RetracerFils();
 
     // ---- answers
-    // A refusal. The pending terminal stays pending during its pause and is let go after
-    // it; with `lacherApres` false (a conductor the judge refused: both terminals were let
-    // go when the pair was made), a terminal clicked during the pause stays pending.
-    void FilRefuse(bool lacherApres = true);
+    // A refusal: the pair is over at once (nothing in hand, the default pointer), while its
+    // text, face and sound run their time; a terminal clicked meanwhile starts a new pair.
+    void FilRefuse();
     void CourtCircuit();
     void AlerteTerreNeutre();
     void VisageInquiet();
@@ -354,6 +355,9 @@ private:
     // Answer n begins, once the answer on show has ended whole; the texts and faces it
     // shows are its own until a later answer's.
     int repondre();
+    // The answer's message is over: the window's line as it stands now (finMessage), else
+    // the line hidden.
+    void finirMessage();
     // The answer on show ends: what it shows goes, its steps are dropped (its sound and
     // score still come); the window's timer it stopped runs again.
     void finirReponse();

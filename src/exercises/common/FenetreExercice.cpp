@@ -159,8 +159,37 @@ void FenetreExercice::Texte(int id) { LigneMessage().setCaption(TexteLangue(id))
 void FenetreExercice::PeindreFace(int slot) { PeindreVisage(*face_, slot); }
 
 void FenetreExercice::Masquer(uint32_t masque) {
-    for (size_t i = 0; i < colonne_.size(); ++i)
-        if (masque & (1u << (i + 1))) colonne_[i]->setVisible(false);
+    for (size_t i = 0; i < colonne_.size(); ++i) {
+        if (!(masque & (1u << (i + 1)))) continue;
+        colonne_[i]->setVisible(false);
+        if (i < lignes_.size()) lignes_[i].reset();
+    }
+    couvertes_ &= ~masque;
+}
+
+void FenetreExercice::Couvrir(uint32_t masque) {
+    for (size_t i = 0; i < colonne_.size(); ++i) {
+        if (!(masque & (1u << (i + 1)))) continue;
+        colonne_[i]->setVisible(false);
+        couvertes_ |= 1u << (i + 1);
+    }
+}
+
+void FenetreExercice::RendreColonne() {
+    // The bottom of the lowest line kept, before and after: the continue button under it
+    // follows it.
+    const auto bas = [this] {
+        int b = 0;
+        for (size_t i = 0; i < lignes_.size(); ++i)
+            if (lignes_[i]) b = colonne_[i]->Top() + colonne_[i]->Height();
+        return b;
+    };
+    const int avant = bas();
+    couvertes_ = 0;
+    const std::vector<std::optional<Etape>> lignes = lignes_;
+    for (const std::optional<Etape>& e : lignes)
+        if (e) EcrireLigne(*e);
+    SuivreBouton(avant, bas() - avant);
 }
 
 void FenetreExercice::ApresVerdict(const Etape&, bool) {}
@@ -188,7 +217,30 @@ void FenetreExercice::LigneTexte(const Etape& e) {
     M_Vrok2& v = Vrok();
     if (e.visage >= 0) PeindreFace(e.visage);
     if (e.op == Op::Question && e.remiseAZero) points_.gagnes = 0;
+    EcrireLigne(e);
+    if (e.op == Op::Question) {
+        // A question asked: a press made before it answers nothing of it.
+        v.QuestionEnCours = e.question;
+        v.Suite = false;
+    }
+    if (e.son) Son(e.son);
+}
+
+void FenetreExercice::EcrireLigne(const Etape& e) {
     plat::Label& L = LabelLigne(e.label);
+    // A line of the column (the message line is none: an answer's text or the lesson's
+    // word of the moment) is kept as written.
+    const auto place = std::find(colonne_.begin(), colonne_.end(), &L);
+    if (e.label > 0 && place != colonne_.end()) {
+        const size_t i = static_cast<size_t>(place - colonne_.begin());
+        if (lignes_.size() < colonne_.size()) lignes_.resize(colonne_.size());
+        Etape garde = e;
+        garde.son = nullptr;
+        garde.visage = -1;
+        garde.op = Op::Texte;
+        lignes_[i] = garde;
+        if (couvertes_ & (1u << (i + 1))) return;
+    }
     const int basAvant = L.Top() + L.Height();
     PlacerLigne(e, L);
     if (e.gras) L.setFontBold(true);
@@ -201,12 +253,6 @@ void FenetreExercice::LigneTexte(const Etape& e) {
     AjusterLigne(e, L);
     if (e.place == Place::Colonne) SuivreLigne(L, L.Top() + L.Height() - basAvant);
     L.setVisible(true);
-    if (e.op == Op::Question) {
-        // A question asked: a press made before it answers nothing of it.
-        v.QuestionEnCours = e.question;
-        v.Suite = false;
-    }
-    if (e.son) Son(e.son);
 }
 
 // The lines shown under a column line each sit under the one above: when that line
@@ -216,7 +262,17 @@ void FenetreExercice::SuivreLigne(const plat::Label& L, int decalage) {
     if (decalage == 0) return;
     auto it = std::find(colonne_.begin(), colonne_.end(), &L);
     if (it == colonne_.end()) return;
-    for (++it; it != colonne_.end() && (*it)->Visible(); ++it) (*it)->setTop((*it)->Top() + decalage);
+    const int bas = L.Top() + L.Height() - decalage;
+    ++it;
+    // The continue button of a wait, under the lines shown, keeps its gap to them too.
+    const bool montrees = it == colonne_.end() || (*it)->Visible();
+    for (; it != colonne_.end() && (*it)->Visible(); ++it) (*it)->setTop((*it)->Top() + decalage);
+    if (montrees) SuivreBouton(bas, decalage);
+}
+
+void FenetreExercice::SuivreBouton(int bas, int decalage) {
+    if (decalage != 0 && boutonSuite_ && boutonSuite_->Visible() && boutonSuite_->Top() >= bas)
+        boutonSuite_->setTop(boutonSuite_->Top() + decalage);
 }
 
 void FenetreExercice::AttendreSuite(const Etape& e) {
@@ -335,6 +391,9 @@ bool FenetreExercice::AttendreLecon(int ms, const std::function<bool()>& conditi
 bool FenetreExercice::LancerLecon() {
     if (leconLancee_) return false;
     leconLancee_ = true;
+    // A window kept from an earlier opening gives back none of that opening's lines.
+    lignes_.clear();
+    couvertes_ = 0;
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -161,8 +162,20 @@ public:
     virtual void PlacerLigne(const Etape& e, plat::Label& L);
     // After its text is in (a centred label, whose width is then final).
     virtual void AjusterLigne(const Etape& e, plat::Label& L);
-    // The column's lines shown under `L` moved by `decalage` twips with it.
+    // The column's lines shown under `L` moved by `decalage` twips with it, and the
+    // continue button shown under them.
     void SuivreLigne(const plat::Label& L, int decalage);
+
+    // -- the column under the answers of a wiring board
+    // The lesson's texts stay its own under the board's answers: each line of the column is
+    // kept as the lesson (or the window) last wrote it, until a mask hides it (Masquer). An
+    // answer may take lines away for its time (Couvrir, one bit per line as Masquer): they
+    // are hidden, and a line written meanwhile (the state of the power, which changed)
+    // waits under the cover. Once the answer is over, RendreColonne gives back every line
+    // the lesson shows now, each written again (without its sound) in order, under the one
+    // before as its row places it: none left blank, none apart.
+    void Couvrir(uint32_t masque);
+    void RendreColonne();
     virtual void MontrerImage(const Etape& e);
     virtual void MontrerAnimation(const Etape& e);
     // Control n shown again as it was (here: the column's label n).
@@ -280,6 +293,12 @@ private:
     const Etape* ligneEnCours_ = nullptr;
     int battementEcoule_ = 0;
     uint32_t tempsLecon_ = 0;
+    std::vector<std::optional<Etape>> lignes_;  // the column's lines as last written, by place in it
+    uint32_t couvertes_ = 0;                    // the lines an answer covers, bit n: Label n
+    // Row e's text in its label, kept when it is a line of the column (held while covered).
+    void EcrireLigne(const Etape& e);
+    // The continue button shown under `bas` (twips) moved by `decalage` with the lines above.
+    void SuivreBouton(int bas, int decalage);
     // A pause of the lesson, `ms` of its clock (condition empty), or a wait for `condition` at
     // most `ms` (0: no limit); true when the condition held. Arret ends the lesson there.
     bool AttendreLecon(int ms, const std::function<bool()>& condition = {});

@@ -84,7 +84,13 @@ void Ex9_ChauCab::creerCablage() {
     using exercises::CablageBornes;
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = nullptr, .message = Label1, .bandeau = Image2,
-                               .dejaFait = Image3},
+                               .dejaFait = Image3,
+                               // An answer's text over: the instructions as the lesson shows them now.
+                               .finMessage =
+                                   [this] {
+                                       Label1->setVisible(false);
+                                       RendreColonne();
+                                   }},
         kBornes, kFils, Paires(), std::vector<const QColor*>{&CouleurNeutre, &CouleurPhase, &CouleurRetour, &CouleurTerre, &CouleurPuissance},
         std::span<const exercises::PageErreur>{},
         // Only a circuit behind an open breaker may be worked on: a terminal the supply feeds

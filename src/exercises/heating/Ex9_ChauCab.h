@@ -56,8 +56,8 @@ public:
 
     // The instructions as the window declares them: their rows, the first question.
     static exercises::Lecon Declaration();
-    // Bits of Masquer: labels 1 to 5 by their number.
-    static constexpr uint32_t kColonne = 0x3e;
+    // Bits of Masquer: labels 1 to 6 by their number.
+    static constexpr uint32_t kColonne = 0x7e;
 
 private:
     void creerCablage();  // the wiring board and the window's answers to it

@@ -65,8 +65,10 @@ constexpr Etape kConsignes[] = {
 };
 static_assert(exercises::RenvoiFaux(kConsignes) == -1, "a row names a label that not exactly one row bears");
 
-// The wiring's last word, once every conductor is laid: the message line, where it stands.
+// The wiring's last word, once every conductor is laid: the message line, where it stands,
+// and the rule of working dead just under it.
 constexpr Etape kTermine = T(1, 354, Place::Garde);
+constexpr Etape kRegle = T(2, 500);
 
 // A text row's label in a heating window's column, beside the drawing: the title at the
 // column's top, the others under the label before (indented for an item of a list); a
@@ -149,6 +151,7 @@ void Ex9_ChauCab::PlacerLigne(const Etape& e, plat::Label& L) { PlacerDansColonn
 void Ex9_ChauCab::Terminer() {
     Masquer(kColonne);
     LigneTexte(kTermine);
+    LigneTexte(kRegle);
 }
 
 }  // namespace heating

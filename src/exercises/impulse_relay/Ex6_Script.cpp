@@ -23,23 +23,27 @@ namespace {
 using E = Ex6_TelRup2;
 
 constexpr const char* kChimes = "Chimes.wav";
-// The instructions of the wiring, and the wiring's rows: from kConsignes (again after
-// whatever took the instructions away), and once its last conductor is laid from kEssai.
-constexpr int16_t kCabler = 1, kEssai = 2, kConsignes = 3;
+// The wiring's rows: from kCabler, and once its last conductor is laid from kEssai.
+constexpr int16_t kCabler = 1, kEssai = 2;
 
 constexpr Etape kEtapes[] = {
     AvecSon(T(1, 290), kChimes), P(1000), A(E::kDessin), P(2000), T(2, 291), P(3000), T(3, 292), P(4000),
-    // The installation opens live: said before the order to wire it, the rule after it.
-    Numero(kConsignes, T(4, 501, exercises::CouleurTexte::Consigne)), T(5, 293), T(6, 500),
-    // The wiring: until the 14 conductors are laid (or the frame closes).
-    Numero(kCabler, A(E::kPlanche)), P(5000), {.op = Op::Attente, .test = E::kCablageFiniOuConsignesEffacees, .ancre = 6},
-    {.op = Op::Saut, .suivante = kConsignes, .test = E::kConsignesEffacees},
-    M(E::kColonne), P(1000), {.op = Op::Saut, .suivante = kEssai, .test = E::kCablageFini},
-    AvecSon(T(1, 294), kChimes), A(E::kMessagesBrefs), {.op = Op::Saut, .suivante = kConsignes},
+    // The installation opens live: said before the order to wire it, the rule after it; the
+    // line of the state follows the breakers while the wiring lasts.
+    A(E::kEtat), T(5, 293), T(6, 500),
+    // The wiring: until the 14 conductors are laid (or the frame closes). An incident's
+    // message, or the lesson's, takes the column away for its time; it comes back after.
+    Numero(kCabler, A(E::kPlanche)), P(5000), {.op = Op::Attente, .test = E::kCablageFini, .ancre = 6},
+    A(E::kCouvrir), P(1000), {.op = Op::Saut, .suivante = kEssai, .test = E::kCablageFini},
+    AvecSon(T(0, 294), kChimes), A(E::kMessagesBrefs), {.op = Op::Saut, .suivante = kCabler},
     // The test with the breakers and the push buttons.
-    Numero(kEssai, AvecSon(T(1, 295), kChimes)), A(E::kMessagesTenus), P(3000), T(2, 296), P(3000), T(3, 297),
-    A(E::kPoussoirs), W(3), Fin(),
+    Numero(kEssai, A(E::kFinCablage)), AvecSon(T(1, 295), kChimes), A(E::kMessagesTenus), P(3000), T(2, 296),
+    P(3000), T(3, 297), A(E::kPoussoirs), W(3), Fin(),
 };
+
+// What holds now: the power on, or cut by either breaker.
+constexpr Etape kSousTension = T(4, 501, exercises::CouleurTexte::Consigne);
+constexpr Etape kCourantCoupe = T(4, 503, exercises::CouleurTexte::Consigne);
 static_assert(exercises::RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 }  // namespace
 
@@ -57,9 +61,6 @@ void Ex6_TelRup2::PreparerLecon() { Clignement(); }
 bool Ex6_TelRup2::TestLecon(int test) {
     switch (test) {
         case kCablageFini: return installation.CablageTermine();
-        // Taken away while the wiring goes on: they come back.
-        case kConsignesEffacees: return !Label4->Visible() && !TestLecon(kCablageFini);
-        case kCablageFiniOuConsignesEffacees: return TestLecon(kCablageFini) || TestLecon(kConsignesEffacees);
         default: return false;
     }
 }
@@ -77,6 +78,27 @@ void Ex6_TelRup2::Planche() { Picture1->setEnabled(true); }
 void Ex6_TelRup2::MessagesBrefs() { cablage_->CompterMessage(6000); }
 
 void Ex6_TelRup2::MessagesTenus() { cablage_->CompterMessage(exercises::CablageBornes::kTenu); }
+
+void Ex6_TelRup2::Etat() {
+    etatSuivi_ = true;
+    DireEtat();
+}
+
+void Ex6_TelRup2::DireEtat() { LigneTexte(installation.SousTension() ? kSousTension : kCourantCoupe); }
+
+void Ex6_TelRup2::CouvrirConsignes() { Couvrir(kColonne); }
+
+void Ex6_TelRup2::FinCablage() {
+    etatSuivi_ = false;
+    Masquer(kColonne);
+}
+
+// The message line's text over (an incident's, the lesson's word of the moment): the lines
+// the lesson shows now are back, the state of the power as it stands.
+void Ex6_TelRup2::FinMessage() {
+    Label1->setVisible(false);
+    RendreColonne();
+}
 
 void Ex6_TelRup2::Poussoirs() {
     for (int n : {ImgBouton1, ImgBouton2, ImgBouton3}) Image[static_cast<size_t>(n)]->setEnabled(true);

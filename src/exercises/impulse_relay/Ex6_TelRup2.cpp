@@ -99,6 +99,9 @@ Ex6_TelRup2::Ex6_TelRup2() : FenetreExercice(Famille::Telerupteur) {
         {kMessagesBrefs, &Ex6_TelRup2::MessagesBrefs},
         {kMessagesTenus, &Ex6_TelRup2::MessagesTenus},
         {kPoussoirs, &Ex6_TelRup2::Poussoirs},
+        {kEtat, &Ex6_TelRup2::Etat},
+        {kCouvrir, &Ex6_TelRup2::CouvrirConsignes},
+        {kFinCablage, &Ex6_TelRup2::FinCablage},
     };
     static_assert(exercises::ActionMalLiee(kActions, kNombreActions) == -1, "a step bound twice or not at all");
     DeclarerLecon({.etapes = Etapes(), .attente = kAttente}, kActions);
@@ -113,6 +116,7 @@ void Ex6_TelRup2::creerCablage() {
     cablage_ = std::make_unique<CablageBornes>(
         CablageBornes::Fenetre{.form = this, .dessin = Picture1, .visage = Picture2, .message = Label1,
                                .bandeau = Image[ImgBandeau], .minuterie = TimerAnimation,
+                               .finMessage = [this] { FinMessage(); },
                                .finVisage =
                                    [this] {
                                        PeindreFace(exercises::visages::Neutre);
@@ -123,11 +127,12 @@ void Ex6_TelRup2::creerCablage() {
         // one is answered at once, whatever is pending, by the danger picture.
         CablageBornes::Reglages{.sousTension = [&i = installation](int T) { return i.BorneSousTension(T); },
          .dangerImmediat = true,
-         .avantDanger = [this] { Masquer(kColonne); },
+         // The incident's message stands alone: the lesson's lines come back after it.
+         .avantDanger = [this] { Couvrir(kColonne); },
          .avantCourtCircuit =
              [this] {
                  Vrok().AnimationActive = false;
-                 Masquer(kColonne);
+                 Couvrir(kColonne);
              },
          .style = {.refusDelaiVisageMs = std::nullopt,
                    .refusDelaiMessageMs = std::nullopt,
@@ -171,6 +176,7 @@ void Ex6_TelRup2::Form_Load() {
                      kDisposition);
     cablage_->CompterMessage(exercises::CablageBornes::kTenu);
     v.QuestionEnCours = PremiereQuestion(Rang());
+    etatSuivi_ = false;
     installation.DisjoncteurTableauFerme = true;
     installation.DisjoncteurAbonneFerme = true;
     points().enJeu = 10;
@@ -215,6 +221,7 @@ void Ex6_TelRup2::Image20_Click() {
     Image[ImgDisjAbonne]->setPicture(ferme ? plat::Picture::Load(QStringLiteral("CX_TelDisAbo.bmp")) : plat::Picture());
     MontrerAppareils();
     exercises::Son("Declenche.wav");
+    if (etatSuivi_) DireEtat();
 }
 
 void Ex6_TelRup2::Image21_Click() {
@@ -223,6 +230,7 @@ void Ex6_TelRup2::Image21_Click() {
     Image[ImgDisjTableau]->setPicture(ferme ? plat::Picture() : plat::Picture::Load(QStringLiteral("CX_TelTabGen.bmp")));
     MontrerAppareils();
     exercises::Son("Declenche.wav");
+    if (etatSuivi_) DireEtat();
 }
 
 void Ex6_TelRup2::Bouton_MouseDown(int n) {
@@ -251,7 +259,10 @@ void Ex6_TelRup2::TimerAnimation_Timer() {
     using exercises::CablageBornes;
     CablageBornes& c = *cablage_;
     const int ms = TimerAnimation->Interval();
-    if (c.EcoulerMessage(ms)) Label1->setVisible(false);
+    if (c.EcoulerMessage(ms)) {
+        FinMessage();
+        c.CompterMessage(CablageBornes::kTenu);
+    }
     if (c.EcoulerVisage(ms)) {
         PeindreFace(exercises::visages::Neutre);
         v.AnimationActive = true;

@@ -71,15 +71,15 @@ public:
         kMessagesBrefs, // the wiring's messages go after a few seconds
         kMessagesTenus, // ... or stay
         kPoussoirs,     // the push buttons work
+        kEtat,          // the line of the state, written and followed from here
+        kCouvrir,       // the instructions away while the lesson speaks on the message line
+        kFinCablage,    // the wiring's instructions go, their line of the state with them
         kNombreActions
     };
     // The lesson's tests (the `test` of a jump or a wait that looks at the trainee's work).
     enum Test : int {
         kAucun,
-        kCablageFini,                     // the last conductor laid
-        kConsignesEffacees,               // the instructions taken away before the wiring is done
-                                          // (a danger or a short circuit clears the column)
-        kCablageFiniOuConsignesEffacees,  // the wait for the wiring ended by either
+        kCablageFini,  // the last conductor laid
     };
 
 private:
@@ -95,11 +95,17 @@ private:
     void MessagesBrefs();
     void MessagesTenus();
     void Poussoirs();
+    void Etat();
+    void CouvrirConsignes();
+    void FinCablage();
+    void DireEtat();    // the line of the state, as the breakers stand
+    void FinMessage();  // a message over: the lesson's lines as they stand now
     // Each lamp, the relay's contact and its coil as the installation has them now.
     void MontrerAppareils();
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
     plat::Picture dessin_;
+    bool etatSuivi_ = false;  // the wiring's instructions: their line of the state follows the breakers
 };
 
 }  // namespace impulse_relay

@@ -190,13 +190,10 @@ void Ex4_CabDepVV::CreerPlanche() {
          .regle = {.refuse = [&m = modele](int k) { return m.FilRefuse(k); },
                    .peutRefuser = [](int k) { return PeutEtreRefuse(k); },
                    .page = kPageRegle},
-         .avantDanger =
-             [this] {
-                 Label1->setVisible(false);
-                 Label2->setVisible(false);
-             },
+         // The danger's message stands alone at the top: the lines it covers come back after it.
+         .avantDanger = [this] { Couvrir(exercises::lignes::Bits(1, 2)); },
          // The refusal, the short circuit and the live terminal, each on its line.
-         .style = {.refusDelaiVisageMs = 13000, .refusDelaiMessageMs = 5000, .refusVisageApres = 20, .refusPauseMs = 4000,
+         .style = {.refusDelaiVisageMs = 13000, .refusDelaiMessageMs = 5000, .refusVisageApres = 20,
                    .courtDelaiVisageMs = 2000, .courtDelaiBandeauMs = 3000, .courtDelaiMessageMs = 3000,
                    .dangerAvantMs = 1000, .dangerVisage = -1, .dangerDelaiMessageMs = 6000}});
     CablageBornes& c = *cablage_;
@@ -274,7 +271,7 @@ void Ex4_CabDepVV::Form_Load() {
     CouleurNavettes = QBColor(5);
     CouleurRetour = QColor(255, 128, 0);  // orange: the lamp return
     modele.LevierGaucheAuRepos();
-    cablageEnCours_ = false;
+    etatSuivi_ = false;
     static constexpr ImageDuTableau kImages[] = {
         {images::Sourire, "CX_Visage3.bmp"}, {images::Attente, "CX_Visage9.bmp"}, {images::Attente2, "CX_Visage10.bmp"}};
     ChargerImages(kImages);
@@ -362,7 +359,7 @@ void Ex4_CabDepVV::ImgDG_Click() {
                                                      : plat::Picture::Load(QStringLiteral("CX_DisAbo3.bmp")));
     exercises::Son("Declenche.wav");
     AfficherLampe();
-    if (cablageEnCours_) DireEtat();
+    if (etatSuivi_) DireEtat();
 }
 
 void Ex4_CabDepVV::ImgTab_Click() {
@@ -371,7 +368,7 @@ void Ex4_CabDepVV::ImgTab_Click() {
                                                        : plat::Picture());
     exercises::Son("Declenche.wav");
     AfficherLampe();
-    if (cablageEnCours_) DireEtat();
+    if (etatSuivi_) DireEtat();
 }
 
 void Ex4_CabDepVV::ImgVVg_Lev_Click() {
@@ -396,10 +393,10 @@ void Ex4_CabDepVV::AfficherLampe() {
 
 // ---------------------------------------------------------------- timers
 
-// An answer's message over: the line hidden, and while the wiring lasts its heading back.
+// An answer's message over: the lines the lesson shows now are back in its place.
 void Ex4_CabDepVV::FinMessage() {
     Label1->setVisible(false);
-    if (cablageEnCours_) RetablirEntete();
+    RendreColonne();
 }
 
 void Ex4_CabDepVV::TimerAnimation_Timer() {

@@ -163,8 +163,9 @@ private:
     bool LeconDemandee() const override;
     bool TestLecon(int test) override;
     void Cablage();
-    void DireEtat();        // the line of the state, as the breakers stand
-    void RetablirEntete();  // the statement's first lines, back after a message
+    void DireEtat();  // the line of the state, as the breakers stand
+    // A mask row: the wiring's instructions go with the line of the state.
+    void Masquer(uint32_t masque) override;
     void Essai();
     void SourireGuide();
     void Reussite();
@@ -182,7 +183,8 @@ private:
     void Empiler(std::initializer_list<plat::CommandButton*> boutons, int ecartDernier = 100);
 
     std::unique_ptr<exercises::CablageBornes> cablage_;
-    bool cablageEnCours_ = false;  // the wiring lasts: its instructions stay
+    // The wiring's instructions are on show: their line of the state follows the breakers.
+    bool etatSuivi_ = false;
     // What each troubleshooting button offers now (the string id its caption shows; 0 none),
     // and each bet option (their first captions: 10, 20 and 30 points).
     std::array<int, 6> offres_{};

@@ -38,11 +38,11 @@ constexpr uint32_t kJaune = 0xffffff00;
 // The waits' button: its right edge by the column's (Label3).
 constexpr int kBord = 3;
 
-// The statement's first two lines, which the board's messages cover for a while.
+// The statement's first line, which the board's messages cover for a while.
 constexpr Etape kEntete = EnRgb(T(1, 218, Place::Garde), kJaune);
 constexpr Etape kPratique = T(2, 219, C::Enonce);
 // What holds now: the installation opens live (said before the order to wire it); the line
-// follows the breakers while the wiring lasts.
+// follows the breakers while the wiring's instructions show, the wiring done included.
 constexpr Etape kSousTension = T(3, 501, C::Consigne);
 constexpr Etape kCourantCoupe = T(3, 503, C::Consigne);
 // The installation whole: in place of the order to wire it, the way on.
@@ -101,24 +101,23 @@ bool Ex4_CabDepVV::TestLecon(int test) {
 
 // ---------------------------------------------------------------- the lesson's own steps
 
-// The instructions stay while the wiring lasts, the line of the state following the
-// breakers; the installation whole, the order to wire gives way to the way on.
+// The instructions stay while the wiring lasts, and until the test takes the column, the
+// line of the state following the breakers; the installation whole, the order to wire
+// gives way to the way on.
 void Ex4_CabDepVV::Cablage() {
     Picture1->setEnabled(true);
-    cablageEnCours_ = true;
+    etatSuivi_ = true;
     DireEtat();
     Clignement();
     exercises::AttendreDansScript([&] { return modele.CablageTermine(); });
-    cablageEnCours_ = false;
     LigneTexte(kCableTermine);
 }
 
 void Ex4_CabDepVV::DireEtat() { LigneTexte(modele.SousTension() ? kSousTension : kCourantCoupe); }
 
-// Once a message of the board has had its time, the lines it covered are back.
-void Ex4_CabDepVV::RetablirEntete() {
-    LigneTexte(kEntete);
-    LigneTexte(kPratique);
+void Ex4_CabDepVV::Masquer(uint32_t masque) {
+    FenetreExercice::Masquer(masque);
+    if (masque & (1u << 3)) etatSuivi_ = false;
 }
 
 namespace {
@@ -177,7 +176,7 @@ void Ex4_CabDepVV::SourireGuide() {
 }
 
 void Ex4_CabDepVV::Reussite() {
-    for (plat::Label* l : {Label1, Label2, Label3}) l->setVisible(false);
+    Masquer(exercises::lignes::Bits(1, 3));
     ActiverCommande(QStringLiteral("AIDE"), false);
 }
 

@@ -187,14 +187,16 @@ TEST_F(CablageTest, APlacedPositionIsAlreadyDoneAndATerminalTakenMeanwhileIsKept
     EXPECT_TRUE(visage(14));
 }
 
-TEST_F(CablageTest, ARefusalThatPausesKeepsTheFirstTerminalPendingUntilItEnds) {
-    p->refaire({.style = {.refusVisageApres = 20, .refusPauseMs = 4000}});
-    QString pendant;
-    at(1000, [&] { pendant = enAttente(); });
+TEST_F(CablageTest, ARefusalLetsItsFirstTerminalGoAtOnce) {
+    p->refaire({.style = {.refusVisageApres = 20}});
+    QString pendant = QStringLiteral("?");
+    int pointeur = -1;
+    at(1000, [&] { pendant = enAttente(), pointeur = p->MousePointer(); });
     clic("ImgB");
     clic("ImgC");
     advance(4000);
-    EXPECT_EQ(pendant, QStringLiteral("ImgB"));
+    EXPECT_EQ(pendant, QString());
+    EXPECT_EQ(pointeur, 0);
     EXPECT_EQ(enAttente(), QString());
     EXPECT_EQ(p->MousePointer(), 0);
     EXPECT_TRUE(visage(20));
@@ -338,10 +340,6 @@ TEST_F(CablageTest, AClickReturnsAtOnceAndItsAnswerFollowsOnTheClock) {
                EXPECT_EQ(sounds, QStringList{"Reflechir.wav"});
                EXPECT_EQ(Vrok().Utilisateur.MaxVV, 10);
                EXPECT_TRUE(visage(20));
-               EXPECT_EQ(f.cablage->nomEnAttente(), QStringLiteral("ImgB"));
-           }},
-          {3840, [&](Planche& f) { EXPECT_EQ(f.cablage->nomEnAttente(), QStringLiteral("ImgB")); }},
-          {3860, [&](Planche& f) {
                EXPECT_EQ(f.cablage->nomEnAttente(), QString());
                EXPECT_EQ(f.MousePointer(), 0);
            }}}},

@@ -86,7 +86,7 @@ TEST_F(ClicsSuccessifsTest, AClickDuringADangerKeepsItsAnswer) {
     EXPECT_EQ(f.Label1->Caption(), TexteLangue(348));
     EXPECT_TRUE(f.Image2->Visible());
     advance(1600);  // its pause over: text and banner go
-    EXPECT_FALSE(f.Label1->Visible());
+    EXPECT_EQ(f.Label1->Caption(), TexteLangue(349));  // the instructions' first line back
     EXPECT_FALSE(f.Image2->Visible());
     clic(14);  // taken in hand, 5.1 s into the danger
     advance(1500);

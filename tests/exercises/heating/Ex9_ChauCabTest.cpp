@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "exercises/common/Cablage.h"
+#include "exercises/common/ReponsesSuccessives.h"
 #include "HeatingFixture.h"
 #include "Legendes.h"
 #include "resources/StringTable.h"
@@ -103,7 +104,8 @@ TEST_F(Ex9CablageTest, EveryConductorInEitherOrder) {
         ASSERT_TRUE(runUntil([&] { return !f.isEnabled(); }, 4000));
         EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Voila, vous venez de terminer cet exercice. Cliquez sur Fermer."));
         EXPECT_TRUE(f.Label1->Visible());
-        for (plat::Label* l : {f.Label2, f.Label3, f.Label4, f.Label5}) EXPECT_FALSE(l->Visible());
+        EXPECT_EQ(f.Label2->Caption(), TexteLangue(500));
+        for (plat::Label* l : {f.Label3, f.Label4, f.Label5, f.Label6}) EXPECT_FALSE(l->Visible());
         EXPECT_TRUE(v.Utilisateur.Ex9Fait);
         EXPECT_FALSE(Demande(10));
         for (const char* cle : {"SUITE", "AIDE", "VALIDER"})
@@ -147,7 +149,7 @@ TEST_F(Ex9CablageTest, WrongPairs) {
         EXPECT_TRUE(vu.erreur);
         EXPECT_EQ(f.cablage().enAttente(), 0);
         EXPECT_EQ(f.MousePointer(), 0);
-        EXPECT_FALSE(f.Label1->Visible());
+        EXPECT_FALSE(f.Label1->Visible() && f.Label1->Caption() == QStringLiteral("ERREUR"));
         EXPECT_FALSE(f.Image2->Visible());
     }
     EXPECT_EQ(v.Utilisateur.MaxChauf, 10 * manques);
@@ -188,7 +190,8 @@ TEST_F(Ex9CablageTest, SupplyTerminalsAreADangerThatScoresNothing) {
         QString texte;
         for (const Instant& i : instants)
             at(i.ms, [&, i] {
-                vus.push_back({i.ms, plat::IsLoaded<CX_Danger>(), f.Label1->Visible()});
+                vus.push_back({i.ms, plat::IsLoaded<CX_Danger>(),
+                               f.Label1->Visible() && f.Label1->Caption() == TexteLangue(347)});
                 if (i.ms == 1200) texte = f.Label1->Caption();
             });
         borne(T);
@@ -202,7 +205,7 @@ TEST_F(Ex9CablageTest, SupplyTerminalsAreADangerThatScoresNothing) {
         EXPECT_EQ(sounds, QStringList{QStringLiteral("Cri.wav")});
         EXPECT_EQ(f.cablage().enAttente(), 0);
         EXPECT_EQ(f.MousePointer(), 0);
-        EXPECT_FALSE(f.Label1->Visible());
+        EXPECT_FALSE(f.Label1->Visible() && f.Label1->Caption() == TexteLangue(347));
         EXPECT_EQ(v.Utilisateur.MaxChauf, 0);
         EXPECT_EQ(v.Utilisateur.PointsChauf, 0);
         EXPECT_EQ(v.QuestionEnCours, 37);
@@ -350,7 +353,8 @@ TEST_F(Ex9CablageTest, ActivatedAgainTheWindowKeepsWhatItShows) {
     EXPECT_LT(plat::TicksSince(debut), 100u) << "the activation returns at once";
     advance(10000);
     EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Voila, vous venez de terminer cet exercice. Cliquez sur Fermer."));
-    for (plat::Label* l : {f.Label2, f.Label3, f.Label4, f.Label5}) EXPECT_FALSE(l->Visible());
+    EXPECT_EQ(f.Label2->Caption(), TexteLangue(500));
+    for (plat::Label* l : {f.Label3, f.Label4, f.Label5, f.Label6}) EXPECT_FALSE(l->Visible());
 }
 
 // The finished wiring leaves every caption of the board as it was drawn: no conductor
@@ -409,4 +413,89 @@ TEST_F(Ex9CablageTest, InstructionsStackBesideTheBoard) {
         EXPECT_EQ(L.Width(), f.Label1->Width());
         EXPECT_NEAR(L.Top(), dessus.Top() + dessus.Height() + 130, 15);
     }
+}
+
+namespace {
+
+// The instructions in the column, each line on show and just under the one before (as
+// they first stacked): the first line at the column's top, none left blank or apart.
+void ConsignesEmpilees(Ex9_ChauCab& f, std::initializer_list<int> textes) {
+    const plat::Label* dessus = nullptr;
+    size_t n = 0;
+    for (int id : textes) {
+        const plat::Label& L = *f.Colonne()[n++];
+        SCOPED_TRACE(L.Name().toStdString());
+        EXPECT_TRUE(L.Visible());
+        EXPECT_EQ(L.Caption(), LoadResString(id));
+        if (dessus)
+            EXPECT_NEAR(L.Top(), dessus->Top() + dessus->Height() + 130, 15);
+        else
+            EXPECT_NEAR(L.Top(), 60, 15);
+        dessus = &L;
+    }
+}
+
+}  // namespace
+
+// Nothing an answer shows over the board takes a click from a terminal beneath it: while
+// "ERREUR" or "Dejà fait" is up, a click at each terminal's centre reaches the terminal.
+// The "Dejà fait" of a pair that ended on coil terminal A stays until the next answer, and
+// the terminals under it work meanwhile: 12 taken, then 32 lays the phase to the switch.
+TEST_F(Ex9CablageTest, TheTerminalsUnderTheBannersTakeTheirClicks) {
+    Ex9_ChauCab& f = cablage();
+    const struct {
+        const char* nom;
+        int p, t;
+        plat::Image* Ex9_ChauCab::*bandeau;
+    } cas[] = {{"a wrong pair", 22, 13, &Ex9_ChauCab::Image2}, {"a conductor laid again", 21, 37, &Ex9_ChauCab::Image3}};
+    borne(37);
+    borne(21);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        borne(c.p);
+        click(f, QString::fromLatin1(kBornes[static_cast<size_t>(c.t - 1)].nom));
+        reponses::BornesAtteintesSous(f, kBornes, *(f.*c.bandeau));
+        advance(3000);  // the click's pause over
+    }
+    borne(37);
+    click(f, QString::fromLatin1(kBornes[20].nom));  // 21: "Dejà fait"
+    advance(5000);
+    ASSERT_TRUE(f.Image3->Visible());  // kept, the pair having ended on 21
+    const auto clic = [&](int T) {
+        const QWidget* zone = f.Bornes[static_cast<size_t>(T - 1)]->widget();
+        EXPECT_EQ(f.userClickAtPixel(zone->mapTo(&f, zone->rect().center())), zone) << T;
+    };
+    const int16_t points = Vrok().Utilisateur.PointsChauf;
+    clic(12);
+    EXPECT_EQ(f.cablage().enAttente(), 12);
+    clic(32);
+    EXPECT_EQ(f.cablage().enAttente(), 0);
+    EXPECT_EQ(Vrok().Utilisateur.PointsChauf, points + 10);
+}
+
+// Once an answer's text is over, the instructions read as the lesson shows them, stacked as
+// they first were: the first line, which the answer's text took, is back. At the end, the
+// rule of working dead stands just under the last word.
+TEST_F(Ex9CablageTest, TheInstructionsComeBackWholeAfterEachAnswer) {
+    Ex9_ChauCab& f = cablage();
+    ASSERT_TRUE(runUntil([&] { return f.Label6->Visible(); }, 20000));
+    const struct {
+        const char* nom;
+        std::vector<int> clics;
+    } cas[] = {{"a wrong pair", {22, 13}}, {"a conductor laid", {37, 21}}, {"a conductor laid again", {21, 37}},
+               {"a terminal taken", {14}}, {"a danger", {3}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (int T : c.clics) borne(T);
+        advance(8000);
+        ConsignesEmpilees(f, {349, 350, 351, 352, 353, 500});
+        f.cablage().Annuler();
+    }
+    for (const Attendu& c : kAttendus) {
+        borne(c.a);
+        borne(c.b);
+    }
+    ASSERT_TRUE(runUntil([&] { return !f.isEnabled(); }, 4000));
+    ConsignesEmpilees(f, {354, 500});
+    for (plat::Label* l : {f.Label3, f.Label4, f.Label5, f.Label6}) EXPECT_FALSE(l->Visible());
 }

@@ -124,8 +124,10 @@ TEST_F(Ex6Test, ATraineeWiresTestsAndFinishes) {
         for (auto [a, b] : kInstallation) {
             paire(a, b);
             if (a == 3 && b == 6) {
-                paire(6, 3);
+                click(QStringLiteral("Image6"));
+                click(QStringLiteral("Image3"));
                 EXPECT_EQ(w()->Label1->Caption(), TexteLangue(163));
+                finRetour();
                 EXPECT_TRUE(sounds.contains("Reflechir.wav"));
             }
         }
@@ -184,44 +186,6 @@ TEST_F(Ex6Test, ContinueBeforeTheEndAsksToFinishAndTheLastWireEndsTheWait) {
     ouvrir();
     ASSERT_EQ(prochain, gestes.size());
     EXPECT_FALSE(u().Ex6Fait);  // closed during the test: offered again
-}
-
-// The wiring opens live: before the order to wire, the instructions say so and name the
-// breaker that cuts the power, and after it they recall the rule of working dead. A
-// terminal touched live takes the column away with the danger: the instructions come
-// back, the continue button under them; so they do after a continue pressed too early.
-TEST_F(Ex6Test, TheWiringStartsLiveAndItsInstructionsComeBackAfterADanger) {
-    auto consignes = [&] {
-        Ex6_TelRup2& f = *w();
-        EXPECT_EQ(f.Label4->Caption(), TexteLangue(501));
-        EXPECT_TRUE(f.Label4->Caption().contains(QStringLiteral("disjoncteur du tableau")));
-        EXPECT_EQ(f.Label5->Caption(), TexteLangue(293));
-        EXPECT_EQ(f.Label6->Caption(), TexteLangue(500));
-        for (plat::Label* l : {f.Label4, f.Label5, f.Label6}) EXPECT_TRUE(l->isVisible());
-        EXPECT_LT(f.Label3->Top() + f.Label3->Height(), f.Label4->Top());
-        EXPECT_LT(f.Label4->Top() + f.Label4->Height(), f.Label5->Top());
-        EXPECT_LT(f.Label5->Top() + f.Label5->Height(), f.Label6->Top());
-        EXPECT_GT(f.B_OK->Top(), f.Label6->Top() + f.Label6->Height());
-    };
-    puis([&] { return cablage() && w()->B_OK->isVisible(); }, [&] {
-        EXPECT_TRUE(w()->installation.SousTension());
-        consignes();
-        click(QStringLiteral("Image2"));  // a supply terminal, live
-        finRetour();
-        EXPECT_TRUE(sounds.contains("Cri.wav"));
-        EXPECT_EQ(w()->Label1->Caption(), TexteLangue(170));
-    });
-    puis([&] { return w()->Label4->isVisible() && w()->B_OK->isVisible(); }, [&] {
-        consignes();
-        click(QStringLiteral("Image21"));  // the board's breaker opened
-        click(QStringLiteral("B_OK"));     // on before the wiring is done
-    });
-    puis([&] { return w()->Label1->isVisible() && w()->Label1->Caption() == TexteLangue(294); }, [] {});
-    puis([&] { return w()->Label4->isVisible() && w()->B_OK->isVisible(); }, [&] {
-        consignes();
-        fermer();
-    });
-    jouer();
 }
 
 TEST_F(Ex6Test, ClosingDuringARefusalLeavesTheScoreAndTheDangerPictureAlone) {
@@ -291,7 +255,9 @@ TEST_F(Ex6Test, WithThePowerOnNoTerminalMayBeTouched) {
             const int laids = std::popcount(w()->cablage().poses());
             sounds.clear();
             bool vu = false;
+            QString dit;
             at(600, [&] { vu = plat::IsLoaded<CX_Danger>(); });
+            at(3000, [&] { dit = w()->Label1->Caption(); });
             paire(c.premiere, c.seconde);
             advance(700);
             EXPECT_EQ(vu, c.sousTension);
@@ -301,7 +267,7 @@ TEST_F(Ex6Test, WithThePowerOnNoTerminalMayBeTouched) {
             EXPECT_EQ(u().PointsTel, pts0 + (c.sousTension ? 0 : 10));
             EXPECT_EQ(w()->cablage().enAttente(), 0);
             if (c.sousTension) {
-                EXPECT_EQ(w()->Label1->Caption(), QStringLiteral("Coupez le courant"));
+                EXPECT_EQ(dit, QStringLiteral("Coupez le courant"));
             }
             EXPECT_TRUE(runUntil([] { return !plat::IsLoaded<CX_Danger>(); }, 8000));
         }
@@ -354,6 +320,85 @@ TEST_F(Ex6Test, EachAnswerEndsTheOneBeforeWholeAndKeepsATerminalTaken) {
             });
         fermer();
     });
+    jouer();
+}
+
+// A refused conductor lets its first terminal go at once: a right pair clicked while the
+// refusal shows is laid and scored, and only the refusal and the pair are at stake.
+TEST_F(Ex6Test, ARightPairClickedDuringARefusalIsLaidAndScored) {
+    puis([&] { return cablage(); }, [&] {
+        Ex6_TelRup2& f = *w();
+        click(QStringLiteral("Image20"));  // power off at the subscriber breaker
+        paire(2, 5);                       // laid: the pair again is refused
+        const auto clic = [&](int T) { click(QStringLiteral("Image%1").arg(T)); };
+        const auto score = [&] { return reponses::Score{u().MaxTel, u().PointsTel}; };
+        const std::pair<int, int> justes[] = {{1, 8}, {11, 1}};
+        reponses::RefusPuisPaireJuste({f.cablage(), [&f] { return f.MousePointer(); }, [&] { clic(2), clic(5); }, clic,
+                                       [this](uint32_t ms) { advance(ms); }, score},
+                                      justes, f.points().enJeu);
+        fermer();
+    });
+    jouer();
+}
+
+// While the wiring lasts its instructions say what holds now, whatever comes over them: the
+// line of the state follows the breakers, also while an incident's message (or the
+// lesson's) has the column, and once that message is over the instructions are back as they
+// stand then, each line under the one before.
+TEST_F(Ex6Test, TheInstructionsComeBackAsTheyStandAfterEachMessage) {
+    const auto consignes = [&](bool sousTension) {
+        Ex6_TelRup2& f = *w();
+        const int textes[] = {290, 291, 292, sousTension ? 501 : 503, 293, 500};
+        const plat::Label* dessus = nullptr;
+        for (size_t i = 0; i < std::size(textes); ++i) {
+            const plat::Label& L = *f.Colonne()[i];
+            SCOPED_TRACE(L.Name().toStdString());
+            EXPECT_TRUE(L.Visible());
+            EXPECT_EQ(L.Caption(), TexteLangue(textes[i]));
+            if (dessus) {
+                EXPECT_NEAR(L.Top(), dessus->Top() + dessus->Height() + 100, 15);
+            }
+            dessus = &L;
+        }
+        if (f.B_OK->isVisible()) {
+            EXPECT_GT(f.B_OK->Top(), f.Label6->Top() + f.Label6->Height());
+        }
+    };
+    const auto tableau = [&] { click(QStringLiteral("Image21")); };
+    const auto clic = [&](int T) { click(QStringLiteral("Image%1").arg(T)); };
+    const struct {
+        const char* nom;
+        std::function<void()> reponse;
+        bool basculer;  // the board's breaker worked while the message shows
+    } cas[] = {
+        {"a danger, the power on", [&] { clic(2); }, false},
+        {"a danger, the power then cut", [&] { clic(2); }, true},
+        {"a short circuit, the power off", [&] { clic(1), clic(3); }, false},
+        {"a refusal, the power off", [&] { clic(2), clic(5); }, false},
+        {"a short circuit, the power then back", [&] { clic(1), clic(3); }, true},
+        {"continue pressed too early, the power on", [&] { click(QStringLiteral("B_OK")); }, false},
+    };
+    puis([&] { return cablage() && w()->B_OK->isVisible(); }, [&] {
+        consignes(true);
+        tableau();
+        consignes(false);
+        tableau();
+        consignes(true);
+        tableau();
+        paire(2, 5);  // laid: the pair again is refused
+        tableau();
+    });
+    size_t n = 0;
+    for (const auto& c : cas)
+        puis([&] { return w()->B_OK->isVisible(); }, [&, &c = c] {
+            SCOPED_TRACE(c.nom);
+            c.reponse();
+            advance(2000);
+            if (c.basculer) tableau();
+            advance(9000);
+            consignes(w()->installation.SousTension());
+            if (++n == std::size(cas)) fermer();
+        });
     jouer();
 }
 

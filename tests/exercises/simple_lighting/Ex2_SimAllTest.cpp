@@ -518,6 +518,21 @@ TEST_F(Ex2Test, EachAnswerOfTheBoardEndsTheOneBeforeItWhole) {
     jouer();
 }
 
+// A refused pair lets its first terminal go at once: a right pair clicked while the refusal
+// shows is laid and scored, and only the refusal and the pair are at stake.
+TEST_F(Ex2Test, ARightPairClickedDuringARefusalIsLaidAndScored) {
+    jusquAuCablageHorsTension();
+    aLEtape(8, [&] {
+        Ex2_SimAll& w = fenetre();
+        const auto score = [] { return reponses::Score{Vrok().Utilisateur.MaxSimpAll, Vrok().Utilisateur.PointsSimpAll}; };
+        const std::pair<int, int> justes[] = {{1, 6}, {3, 8}};
+        reponses::RefusPuisPaireJuste({w.cablage(), [&w] { return w.MousePointer(); }, [&] { paire(2, 7); },
+                                       [&](int T) { borne(T); }, [this](uint32_t ms) { advance(ms); }, score},
+                                      justes, w.points().enJeu);
+    });
+    jouer();
+}
+
 // The installation opens live, which its instructions say before the order to wire it and
 // before any terminal is touched; while the wiring lasts they say what holds now (the line
 // of the state follows the breaker) and none is left blank: once the danger's message has

@@ -217,6 +217,20 @@ TEST_F(Ex4Test, EachAnswerEndsTheOneBeforeWholeAndKeepsATerminalTaken) {
         });
 }
 
+// A refused pair lets its first terminal go at once: a right pair clicked while the refusal
+// shows is laid and scored (the box's earth to the lamp's, then the neutrals), and only the
+// refusal and the pair are at stake.
+TEST_F(Ex4Test, ARightPairClickedDuringARefusalIsLaidAndScored) {
+    Ex4_CabDepVV& w = planche();
+    const auto clic = [&](int T) { click(QString::fromLatin1(kNoms[T - 1])); };
+    const auto score = [] { return reponses::Score{Vrok().Utilisateur.MaxVV, Vrok().Utilisateur.PointsVV}; };
+    const std::pair<int, int> justes[] = {{BD_T, Sp_T}, {BD_N, Sp_N}};
+    reponses::RefusPuisPaireJuste({w.cablage(), [&w] { return w.MousePointer(); }, [&] { clic(VVg_C), clic(VVg_Ng); },
+                                   clic, [this](uint32_t ms) { advance(ms); }, score},
+                                  justes, w.points().enJeu);
+    EXPECT_TRUE(pose(W2_Terre) && pose(W1_Neutre));
+}
+
 // A point on each conductor's route (twips), by conductor.
 // Where two conductors that are never laid together share a stretch (the phase leaving the
 // box, a traveller leaving its terminal), each one's point lies on a stretch of its own.
@@ -882,7 +896,7 @@ TEST_F(Ex4Test, TheInstructionsStayAndSayWhatHoldsWhileTheWiringLasts) {
         EXPECT_EQ(ex().Label1->Caption(), QStringLiteral("Doucement, réfléchissez."));
         depuis = plat::GetTickCount();
     });
-    puis("after the refusal", [&] { return plat::TicksSince(depuis) >= 3000; }, [&] {
+    puis("after the refusal", [&] { return plat::TicksSince(depuis) >= 6000; }, [&] {
         colonne("after the refusal");
         EXPECT_EQ(ex().Label4->Caption(), texte(220));
         paire(BD_P, VVg_C);
@@ -896,6 +910,20 @@ TEST_F(Ex4Test, TheInstructionsStayAndSayWhatHoldsWhileTheWiringLasts) {
         EXPECT_EQ(w.Label4->Caption(), texte(504));
         for (plat::Label* l : {w.Label3, w.Label4, w.Label5}) EXPECT_TRUE(l->isVisible()) << l->Name().toStdString();
         EXPECT_GT(w.B_OK->Top(), w.Label5->Top() + w.Label5->Height());
+        // The wiring done, the line still follows the breakers until the test takes the
+        // column, the button under the lines as they move.
+        click(QStringLiteral("ImgDG"));
+        EXPECT_EQ(w.Label3->Caption(), texte(501));
+        serrees("wired, the power back");
+        EXPECT_GT(w.B_OK->Top(), w.Label5->Top() + w.Label5->Height());
+        paire(VVg_C, VVg_Ng);  // refused: its message has its time, then the heading is back
+        advance(7000);
+        colonne("wired, after a refusal");
+        click(QStringLiteral("B_OK"));
+    });
+    puis("the test", [&] { return ex().Label4->isVisible() && ex().Label4->Caption() == texte(502); }, [&] {
+        click(QStringLiteral("ImgDG"));  // the state is no longer said
+        EXPECT_EQ(ex().Label3->Caption(), texte(232));
         fermer();
     });
     jouer([&] { DemanderExercice(4); });
