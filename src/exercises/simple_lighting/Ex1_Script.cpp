@@ -109,13 +109,13 @@ constexpr Etape kEtapes[] = {
     Numero(434, T(0, 136, Place::Garde)), Pause(435, 2500), Numero(436, {.op = Op::Texte, .label = 2, .texte = 137, .place = Place::Colonne}),
     Pause(437, 4000), Action(438, kMontrerAppui), Pause(439, 3000), Masquer(440, M::kLabel1 | M::kLabel2),
     Pause(441, 3000), Masquer(442, M::kImage1), Pause(443, 3000),
-    // -- the divisional breaker slides in; about 4 s to close it, then a hint and as long again
+    // -- the divisional breaker slides in; about 4 s to close it, then a hint and as long again:
+    // the hint stays until the trainee closes the breaker or the wait ends
     Enchaine(Action(444, kAmenerDisjoncteur)), Aligne(T(0, 138, C::Consigne, Place::Garde), kCentre), Pause(45, 2000),
     Numero(46, Repeter(kGlisserDisjoncteur, kDisjoncteurEnRoute)), Pause(47, 1000), Action(48, kMontrerDisjoncteurFerme),
     Pause(49, 2000), Action(50, kRepeindreDisjoncteur), Pause(51, 1000),
     Action(52, kArmerDisjoncteur), AvecSon(T(0, 139, C::Consigne, Place::Garde), "Chimes.wav"),
     Numero(53, Vers(531, AttendreQue(kDisjoncteurManoeuvre, 4000))), Numero(530, AvecSon(T(0, 141, C::Enonce, Place::Garde), "Notify.wav")),
-    Action(52, kArmerDisjoncteur), AvecSon(T(0, 139, C::Consigne, Place::Garde), "Chimes.wav"),
     Numero(53, AttendreQue(kDisjoncteurManoeuvre, 4000, 0, 54)), Numero(531, AvecSon(T(0, 140, C::Bravo, Place::Garde), "Sifler.wav")),
     Pause(54, 3000), Texte(55, -1, 142, C::Enonce), Pause(56, 2000),
     // -- the switch: its text stays 3 s; about 6 s to close it
@@ -151,7 +151,7 @@ constexpr Etape kEtapes[] = {
     A(kInviterSuite), Numero(105, Enchaine(AttendreQue(kSuite))), A(kTerminer), Fin(108),
 };
 // Every label a row names (to go to, or to count from) is borne by one row; the other
-// labels may repeat (52, 53, 58, 66, 67: they key the guide's faces and the tests' hooks).
+// labels may repeat (53, 58, 66, 67: they key the guide's faces and the tests' hooks).
 static_assert(RenvoiFaux(kEtapes) == -1, "a row names a label that not exactly one row bears");
 
 // How the message line is laid for the rows that change it (before their text).
@@ -441,13 +441,15 @@ void Ex1_SimAll::InviterSuite() {
 }
 
 void Ex1_SimAll::GommerTension() {
-    // The voltage pictures are rubbed out, 600 twips at a time from the top.
+    // The voltage pictures are rubbed out by the eraser's patch four times, 600 twips apart
+    // from the top, in one stroke: at a scale where 600 twips are not a whole number of
+    // pixels, patches stamped one by one leave a row of the pictures between two of them.
+    const plat::Picture& gomme = Vrok().TabImages[emplacements::Gomme];
     PosTensionX += 10;
-    Peindre(emplacements::Gomme, PosTensionX, PosTensionY);
-    for (int i = 0; i < 3; ++i) {
-        PosTensionY += 600;
-        Peindre(emplacements::Gomme, PosTensionX, PosTensionY);
-    }
+    const double haut = PosTensionY;
+    PosTensionY += 3 * 600;
+    Picture1->FillBox(PosTensionX, haut, PosTensionX + gomme.widthTwips(), PosTensionY + gomme.heightTwips(),
+                      QColor(255, 255, 255));  // the drawing's ground
     // The last two patches fall on the diagram (the mains supply): it is drawn again, with
     // the devices as they stand, so question 7 has it whole.
     RepeindreSchema();

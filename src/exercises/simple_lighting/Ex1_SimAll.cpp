@@ -148,6 +148,10 @@ void Ex1_SimAll::Form_Load() {
     Demande(Rang()) = false;
     // A press of SUITE or VALIDER left over from an earlier exercise must not skip a wait.
     OublierCommandes();
+    // The tool bar's AIDE shows the page the info icon offers: the icon goes with it.
+    if (Cablotrix* cadre = CadreOuvert())
+        if (plat::ToolbarButton* aide = cadre->Toolbar1->Buttons(QStringLiteral("AIDE")))
+            connect(aide, &QAbstractButton::clicked, this, [this] { AIDE_Click(); });
 }
 
 void Ex1_SimAll::PreparerLecon() {
@@ -188,6 +192,11 @@ void Ex1_SimAll::Image2_Click() {
     Image2->setVisible(false);
 }
 
+// AIDE has shown the page: the icon that offers it goes too (the hint for VALIDER stays).
+void Ex1_SimAll::AIDE_Click() {
+    if (IconeInfo) Image2->setVisible(false);
+}
+
 // ---------------------------------------------------------------- the guide
 
 void Ex1_SimAll::Visage(int slot) { PeindreFace(slot); }
@@ -208,12 +217,14 @@ void CentrerDans(plat::Image& image, const plat::Shape& cadre) {
 }  // namespace
 
 void Ex1_SimAll::AfficherInfo() {
+    IconeInfo = true;
     Image2->setPicture(plat::Picture::Load("CX_Info.wmf"));
     CentrerDans(*Image2, *Shape2);
     Image2->setVisible(true);
 }
 
 void Ex1_SimAll::AfficherValidez() {
+    IconeInfo = false;
     Image2->setPicture(plat::Picture::Load("CX_validez2.gif"));
     CentrerDans(*Image2, *Shape2);
     Image2->setVisible(true);

@@ -48,6 +48,7 @@ public:
     plat::Shape* Shape2;         // frame of the information picture
     plat::Image* Image1;         // hint pictures of the script
     plat::Image* Image2;         // the info icon or the "click VALIDER" hint
+    bool IconeInfo = false;      // Image2 holds the info icon
     plat::Image* Image3;         // the "click SUITE" bubble beside the face
     plat::Label* Label1;
     plat::Label* Label2;
@@ -99,6 +100,7 @@ public:
     void Picture1_MouseMove(int Button, int Shift, float X, float Y);
     void Picture2_Click();
     void Image2_Click();
+    void AIDE_Click();  // the frame's tool bar button
     void Timer1_Timer();
 
     // -- routines the script calls

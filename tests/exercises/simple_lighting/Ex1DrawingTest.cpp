@@ -4,6 +4,7 @@
 
 #include "exercises/simple_lighting/Ex1_Appareils.h"
 #include "exercises/simple_lighting/Ex1_SimAll.h"
+#include "shell/CX_Info.h"
 #include "shell/Cablotrix.h"
 #include "shell/M_Vrok2.h"
 #include "shell/Score.h"
@@ -161,6 +162,90 @@ TEST_F(Ex1AttenteTest, HoverHelpGoesOnTimeWhileTheQuestionWaits) {
         EXPECT_EQ(bulle(), "");
         EXPECT_EQ(e->EtapeScript(), 66);
     });
+}
+
+// The lesson read from a row of question 6, the trainee's steps played beside it.
+class Ex1QuestionSixTest : public Ex1AttenteTest {
+protected:
+    simple_lighting_test::StagiaireEnOrdre stagiaire;
+    void TearDown() override {
+        plat::SetScreenScaling(false);
+        Ex1AttenteTest::TearDown();
+    }
+    void ouvrirA(int16_t etape) {
+        FenetreExercice::LireProchaineLeconDepuis(etape);
+        DemanderExercice(1, Lancement::ApresLAppel);
+        ASSERT_TRUE(stagiaire.attendre([] { return plat::IsLoaded<Ex1_SimAll>(); }, 1000));
+        poser();
+        Vrok().QuestionEnCours = 6;
+    }
+    bool jusqua(int16_t etape) {
+        return stagiaire.attendre([this, etape] { return e->EtapeScript() == etape; }, 60000);
+    }
+    void valider(const char* c) {
+        click(QString::fromLatin1(c));
+        click("VALIDER");
+    }
+};
+
+// AIDE after a wrong answer shows the page the info icon offers: the icon goes with it,
+// and stays away through the measurement.
+TEST_F(Ex1QuestionSixTest, AideTakesTheInfoIconWithIt) {
+    stagiaire.jouer([&] {
+        ouvrirA(78);
+        ASSERT_TRUE(jusqua(81));
+        valider("Check2");
+        ASSERT_TRUE(jusqua(82));
+        ASSERT_TRUE(e->Image2->Visible());
+        ASSERT_TRUE(CommandeActive("AIDE"));
+        click("AIDE");
+        EXPECT_TRUE(plat::IsLoaded<CX_Info>());
+        EXPECT_FALSE(e->Image2->Visible());
+        ASSERT_TRUE(stagiaire.attendre([] { return !plat::IsLoaded<CX_Info>(); }, 15000));
+        ASSERT_TRUE(jusqua(84));
+        EXPECT_FALSE(e->Image2->Visible());
+        EXPECT_FALSE(CommandeActive("AIDE"));
+    });
+}
+
+// The voltage pictures rubbed out before question 7 leave the white of the drawing above
+// the diagram, right of the general breaker, at the sizes of the screens the program
+// meets (a scale where 600 twips are no whole number of pixels among them).
+TEST_F(Ex1QuestionSixTest, TheMeterTakenAwayLeavesTheDrawingClean) {
+    plat::SetScreenScaling(true);
+    for (const QSize ecran : {QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(ecran.width());
+        Cablotrix& cadre = plat::Default<Cablotrix>();
+        cadre.setWindowState(0);
+        cadre.Move(0, 0, ecran.width() * 15, (ecran.height() - 19) * 15);
+        stagiaire.jouer([&] {
+            ouvrirA(64);
+            click("SUITE");
+            ASSERT_TRUE(jusqua(81));
+            valider("Check1");
+            ASSERT_TRUE(jusqua(84));
+            presser(kFinal.disjGeneralX + 800, kFinal.disjGeneralY + 900);
+            ASSERT_TRUE(jusqua(89));
+            click("SUITE");
+            ASSERT_TRUE(jusqua(95));
+            const double s = e->ScreenScale();
+            const double gauche = kFinal.disjGeneralX + Vrok().TabImages[emplacements::DisjGeneralFerme].widthTwips();
+            const QRect zone = QRect(plat::TwipsPoint(gauche, kFinal.origineY - 1200, s),
+                                     plat::TwipsPoint(kFinal.origineX + 1360 + 50 + 184 * 15, kFinal.origineY, s))
+                                   .adjusted(1, 0, 0, -1);
+            const QImage vu = e->Picture1->Composite().convertToFormat(QImage::Format_RGB32);
+            int taches = 0;
+            QPoint premiere;
+            for (int y = zone.top(); y <= zone.bottom(); ++y)
+                for (int x = zone.left(); x <= zone.right(); ++x)
+                    if (vu.pixel(x, y) != qRgb(255, 255, 255) && taches++ == 0) premiere = {x, y};
+            EXPECT_EQ(taches, 0) << "scale " << s << ", first at " << premiere.x() << ", " << premiere.y();
+        });
+        cadre.Fermer();
+        ASSERT_TRUE(runUntil([] { return !plat::IsLoaded<Cablotrix>(); }, 20000));
+        propre();
+        EnregistrerFenetreExercice(1, FenetreDe<Ex1_SimAll>());
+    }
 }
 
 TEST_F(Ex1DrawingTest, TheFirstPressAfterAQuestionIsItsAnswer) {

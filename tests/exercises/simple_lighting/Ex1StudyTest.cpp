@@ -368,6 +368,10 @@ TEST_F(Ex1StudyTest, WrongAnswersAndEmptyAnswersGetTheirFeedbackAndThePage) {
         ASSERT_TRUE(jusqua(530));
         advance(60);
         EXPECT_EQ(sounds.last(), "Notify.wav");
+        // The hint stays up, alone, until its wait ends.
+        std::set<std::string> vus;
+        ASSERT_TRUE(runUntil([&] { return vus.insert(texte().toStdString()), ex().EtapeScript() == 54; }, 10000));
+        EXPECT_EQ(vus, std::set<std::string>{"Cliquez sur le levier du disjoncteur."});
         ASSERT_TRUE(jusqua(55, 10000));
         ASSERT_TRUE(jusqua(65));
         suite();
