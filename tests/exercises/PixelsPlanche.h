@@ -17,6 +17,9 @@
 //   7. outside the terminals' zones, a conductor covers no caption and runs along no
 //      outline or mark of the bare drawing: it may only cross one square (Legendes gives
 //      the captions).
+//   8. on the bare drawing, a caption keeps at least Regles::legende free pixels between
+//      its letters and any outline or mark: no ink that stands out from the caption's
+//      ground lies that close (Legendes gives the captions).
 // Gaps are counted in free pixels between the strokes: two strokes whose nearest pixels
 // are d apart (centre to centre) leave d - 1 pixels between them.
 //
@@ -131,6 +134,7 @@ struct Regles {
     // cannot leave its terminal clear of the next one: its pixels this close (px) to one of
     // its own terminals' zones are then left out of rule 1. 0: none are.
     int sortie = 0;
+    int legende = 2;  // free pixels around a caption's letters
 };
 
 // Ink of the bare drawing: a caption's letters, a mark, an outline, a drawn wire; not a
@@ -321,6 +325,44 @@ inline void SurLEncre(const Planche& p, const Fil& f, std::vector<Defaut>& out) 
     }
 }
 
+// Rule 8: around a caption's letters, `marge` pixels show no outline. The caption's ground
+// is the colour most of that ring shows (a pale panel, a coloured window under white
+// letters); a pixel whose lightness stands far from it is ink, and ink in a straight run
+// longer than the caption is high, in the ring or across the letters' box, is an outline
+// or a stroke of the drawing, not the edge of a letter.
+inline void AutourDesLegendes(const Planche& p, int marge, std::vector<Defaut>& out) {
+    const auto clarte = [](QRgb c) {
+        return (std::max({qRed(c), qGreen(c), qBlue(c)}) + std::min({qRed(c), qGreen(c), qBlue(c)})) / 2;
+    };
+    for (const Legende& l : p.legendes) {
+        const QRect anneau = l.px.adjusted(-marge, -marge, marge, marge) & p.fond.rect();
+        std::map<QRgb, int> n;
+        for (int y = anneau.top(); y <= anneau.bottom(); ++y)
+            for (int x = anneau.left(); x <= anneau.right(); ++x)
+                if (!l.px.contains(x, y)) ++n[p.fond.pixel(x, y)];
+        if (n.empty()) continue;
+        const int fond = clarte(std::max_element(n.begin(), n.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first);
+        const auto encre = [&](int x, int y) {
+            return p.fond.rect().contains(x, y) && std::abs(clarte(p.fond.pixel(x, y)) - fond) >= 80;
+        };
+        const int longue = l.px.height() + 2 * marge + 1;
+        const auto course = [&](int x, int y, int dx, int dy) {
+            int k = 1;
+            for (int a = x + dx, b = y + dy; encre(a, b) && k <= longue; a += dx, b += dy) ++k;
+            for (int a = x - dx, b = y - dy; encre(a, b) && k <= longue; a -= dx, b -= dy) ++k;
+            return k;
+        };
+        bool faute = false;
+        for (int y = anneau.top(); y <= anneau.bottom() && !faute; ++y)
+            for (int x = anneau.left(); x <= anneau.right() && !faute; ++x)
+                if (encre(x, y) && (course(x, y, 1, 0) > longue || course(x, y, 0, 1) > longue)) {
+                    const int d = std::max({l.px.left() - x, x - l.px.right(), l.px.top() - y, y - l.px.bottom(), 1}) - 1;
+                    out.push_back({8, "\"" + l.texte + QStringLiteral("\" has an outline %1 px from its letters").arg(d), {x, y}});
+                    faute = true;
+                }
+    }
+}
+
 // Rule 1: clear of every terminal the conductor does not end at. Inside the zone of one
 // of its own terminals the conductor is on that terminal: those pixels are not counted.
 inline void ContreBornes(const Planche& p, const Fil& f, const Regles& r, std::vector<Defaut>& out) {
@@ -429,6 +471,7 @@ inline std::vector<Defaut> Defauts(const Planche& p, const Regles& r = {}) {
     const int rayon = std::max({r.borne, r.ecart, r.cote}) + 2;
     std::vector<Carte> cartes;
     for (const Fil& f : p.fils) cartes.emplace_back(f.pixels, rayon);
+    AutourDesLegendes(p, r.legende, out);
     for (size_t i = 0; i < p.fils.size(); ++i) {
         const Fil& f = p.fils[i];
         Trace(p, f, r, out);

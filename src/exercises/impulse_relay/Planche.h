@@ -99,7 +99,7 @@ struct PlaceAppareil {
     int16_t gauche, haut, largeur, hauteur;
 };
 inline constexpr std::array<PlaceAppareil, 10> kAppareils = {{
-    {30, 615, 735, 525},      // subscriber breaker
+    {30, 615, 735, 570},      // subscriber breaker
     {15, 1830, 1365, 1560},   // distribution-board breaker
     {3600, 2420, 675, 555},   // lamp 1
     {6340, 2415, 675, 555},   // lamp 2
