@@ -325,11 +325,13 @@ inline void SurLEncre(const Planche& p, const Fil& f, std::vector<Defaut>& out) 
     }
 }
 
-// Rule 8: around a caption's letters, `marge` pixels show no outline. The caption's ground
-// is the colour most of that ring shows (a pale panel, a coloured window under white
-// letters); a pixel whose lightness stands far from it is ink, and ink in a straight run
-// longer than the caption is high, in the ring or across the letters' box, is an outline
-// or a stroke of the drawing, not the edge of a letter.
+// Rule 8: around a caption's letters, `marge` pixels show no outline. When most of that
+// ring is pale, the caption's ground is its middle lightness (a shaded panel varies across
+// the letters, and a thin outline smoothed over two pixels only greys them); otherwise it
+// is the colour most of the ring shows (a coloured window under white letters). A pixel
+// whose lightness stands far from the ground is ink, and ink in a straight run longer than
+// the caption is high, in the ring or across the letters' box, is an outline or a stroke
+// of the drawing, not the edge of a letter.
 inline void AutourDesLegendes(const Planche& p, int marge, std::vector<Defaut>& out) {
     const auto clarte = [](QRgb c) {
         return (std::max({qRed(c), qGreen(c), qBlue(c)}) + std::min({qRed(c), qGreen(c), qBlue(c)})) / 2;
@@ -341,9 +343,18 @@ inline void AutourDesLegendes(const Planche& p, int marge, std::vector<Defaut>& 
             for (int x = anneau.left(); x <= anneau.right(); ++x)
                 if (!l.px.contains(x, y)) ++n[p.fond.pixel(x, y)];
         if (n.empty()) continue;
-        const int fond = clarte(std::max_element(n.begin(), n.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first);
+        std::vector<int> pales;
+        for (const auto& [c, k] : n)
+            if (!Encre(c)) pales.insert(pales.end(), static_cast<size_t>(k), clarte(c));
+        std::nth_element(pales.begin(), pales.begin() + static_cast<long>(pales.size() / 2), pales.end());
+        int anneauN = 0;
+        for (const auto& [c, k] : n) anneauN += k;
+        const bool pale = 2 * static_cast<int>(pales.size()) >= anneauN;
+        const int seuil = pale ? 56 : 80;
+        const int fond = pale ? pales[pales.size() / 2]
+                              : clarte(std::max_element(n.begin(), n.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first);
         const auto encre = [&](int x, int y) {
-            return p.fond.rect().contains(x, y) && std::abs(clarte(p.fond.pixel(x, y)) - fond) >= 80;
+            return p.fond.rect().contains(x, y) && std::abs(clarte(p.fond.pixel(x, y)) - fond) >= seuil;
         };
         const int longue = l.px.height() + 2 * marge + 1;
         const auto course = [&](int x, int y, int dx, int dy) {
