@@ -45,8 +45,8 @@ constexpr Emplacement kBandeau{700, 5900, 5775, 870};
 constexpr Emplacement kMesures[8] = {
     {2550, 350, 1590, 3420}, {2870, 1960, 765, 270},  // junction box
     {4570, 1070, 2430, 2085}, {5880, 1250, 765, 270}, // lamp
-    {210, 3840, 2490, 2415}, {390, 4040, 765, 270},   // left travellers
-    {4860, 3820, 2490, 2415}, {5040, 4020, 765, 270}, // right travellers
+    {210, 4740, 2490, 1515}, {390, 4935, 765, 270},   // left travellers
+    {4860, 4720, 2490, 1515}, {5040, 4915, 765, 270}, // right travellers
 };
 
 // A lever operated: its blade on the commutator's right traveller terminal (at rest, as

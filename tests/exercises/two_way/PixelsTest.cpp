@@ -122,6 +122,44 @@ TEST_F(Ex4PixelsTest, TheBoxsLettersStandClearOfEveryConductor) {
     }
 }
 
+// Each voltmeter the troubleshooting shows (junction box, lamp, either commutator's
+// travellers) changes no pixel within 2 px of a caption's ink, at both sizes: the
+// captions still read with every meter shown.
+TEST_F(Ex4PixelsTest, EveryMeterStandsClearOfEveryCaption) {
+    for (QSize cadre : {QSize(1024, 768), QSize(1920, 1080)}) {
+        Ex4_CabDepVV& w = planche(cadre);
+        // The drawing with the pictures shown over it, in the drawing's own pixels (its
+        // canvas runs from inside the border to the widget's right and bottom edges).
+        const auto grab = [&w] {
+            QWidget& d = *w.Picture1;
+            const QSize toile = w.Picture1->Composite().size();
+            const QPoint origine(d.width() - toile.width(), d.height() - toile.height());
+            return d.grab(QRect(origine, toile)).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        w.MenuRacine();
+        click(w, QStringLiteral("Command2"));  // measure
+        pixels::Planche p;
+        p.fond = grab();
+        pixels::Legendes(p, QStringLiteral("two_way/cablage.svg"), w.ScreenScale());
+        ASSERT_FALSE(p.legendes.empty());
+        QImage avant = p.fond;
+        for (const char* bouton : {"Command1", "Command2", "Command3", "Command4"}) {
+            click(w, QString::fromLatin1(bouton));
+            const QImage apres = grab();
+            const std::vector<QPoint> meter = pixels::detail::Changes(avant, apres);
+            EXPECT_FALSE(meter.empty()) << bouton;
+            for (const pixels::Legende& l : p.legendes) {
+                int dessous = 0;
+                for (QPoint q : meter) dessous += l.px.adjusted(-2, -2, 2, 2).contains(q);
+                EXPECT_EQ(dessous, 0) << bouton << " over \"" << l.texte.toStdString() << "\" at "
+                                      << cadre.width() << "x" << cadre.height();
+            }
+            avant = apres;
+        }
+        w.Unload();
+    }
+}
+
 // Every mark of the board (captions, terminal letters, the breaker's and the board's
 // marks, device pictures included) is at least 8 px high as shown in a 1024 x 768 frame.
 TEST_F(Ex4PixelsTest, EveryMarkReadsAt1024x768) {
