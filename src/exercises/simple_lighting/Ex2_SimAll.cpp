@@ -36,6 +36,9 @@ const QColor kFondDessin(255, 255, 255);
 constexpr Emplacement kInterrupteur{2470, 4950, 255, 330};
 constexpr Emplacement kSpot{6780, 2410, 675, 555};
 
+// The short-circuit banner's top: under the drawing, which is 371 pixels high.
+constexpr int kHautBandeau = 5900;
+
 // The board is 501 pixels wide: the layout of a screen 630 pixels high holds it whole.
 constexpr ConstantesDisposition kDisposition{.hauteurConcue = 9450};
 
@@ -163,7 +166,9 @@ void Ex2_SimAll::PeindreFond() {
     Picture1->PaintPicture(Vrok().TabImages[shell::images::Dessin], 0, 0);
     // The conductors placed so far are part of the drawing.
     cablage_->RetracerFils();
-    Image9->Move(static_cast<int>(Picture1->Width() / 2.5), static_cast<int>(Picture1->Height() / 2.5));
+    // The short-circuit banner, centred on the drawing's width under the installation,
+    // whole within the drawing and clear of its devices and captions.
+    Image9->Move((Picture1->ScaleWidth() - Image9->Width()) / 2, kHautBandeau);
 }
 
 void Ex2_SimAll::PreparerLecon() {

@@ -81,6 +81,31 @@ TEST_F(Ex2PixelsTest, EitherInstallationReadsAsWiredInEveryOrderAtBothSizes) {
         }
 }
 
+// A short circuit's banner is shown whole within the drawing, over none of its ink
+// (devices, captions, terminals), at both sizes.
+TEST_F(Ex2PixelsTest, TheShortCircuitBannerLiesWholeOnTheDrawingClearOfItsInk) {
+    for (QSize cadre : {QSize(1024, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(cadre.width());
+        Ex2_SimAll& w = planche(cadre);
+        const QImage fond = w.Picture1->Composite().convertToFormat(QImage::Format_RGB32);
+        borne(w, 1);
+        click(w, QStringLiteral("Image2"));  // earth then phase: a short circuit
+        ASSERT_TRUE(w.Image9->isVisible());
+        // In the canvas's pixels, which run from inside the border to the right and bottom edges.
+        const QPoint origine(w.Picture1->width() - fond.width(), w.Picture1->height() - fond.height());
+        const QRect bandeau = w.Image9->geometry().translated(-origine);
+        EXPECT_TRUE(fond.rect().contains(bandeau)) << bandeau.x() << "," << bandeau.y() << " " << bandeau.width()
+                                                   << "x" << bandeau.height() << " in " << fond.width() << "x"
+                                                   << fond.height();
+        int encre = 0;
+        for (int y = bandeau.top(); y <= bandeau.bottom(); ++y)
+            for (int x = bandeau.left(); x <= bandeau.right(); ++x)
+                encre += fond.valid(x, y) && pixels::Encre(fond.pixel(x, y));
+        EXPECT_EQ(encre, 0);
+        w.Unload();
+    }
+}
+
 // Every mark of the board (captions, terminal letters, the breaker's and the board's
 // marks, device pictures included) is at least 8 px high as shown in a 1024 x 768 frame.
 TEST_F(Ex2PixelsTest, EveryMarkReadsAt1024x768) {
