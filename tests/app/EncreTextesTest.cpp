@@ -291,6 +291,28 @@ protected:
     static constexpr int16_t kGaree = 999;
 };
 
+// A text whose font is given as a list of families ("Liberation Sans, Arial, sans-serif",
+// as a browser reads it) is drawn in the list's first installed family, as the captions'
+// measures take it: the renderer alone would take the list as one name and fall back on
+// another, wider face.
+TEST(DessinsPrepares, AListOfFamiliesDrawsItsFirstInstalledOne) {
+    const auto encre = [](const QByteArray& famille) {
+        const QByteArray source = "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='60'>"
+                                  "<text x='10' y='40' font-family=\"" + famille + "\" font-size='30'>Contacteur</text></svg>";
+        QString erreur;
+        const QImage image = assetgen::RenderSvg(assetgen::PrepareSvg(source, {}, QSize(400, 60), &erreur), QSize(400, 60), &erreur);
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 128) r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    const QRect seule = encre("Liberation Sans");
+    ASSERT_FALSE(seule.isEmpty());
+    for (const QByteArray liste : {"Liberation Sans, Arial, sans-serif", "'Liberation Sans', sans-serif", "Nulle Part, Liberation Sans"})
+        EXPECT_EQ(encre(liste), seule) << liste.constData();
+}
+
 TEST_F(EncreTextesTest, EveryCaptionOfTheLessonsAndQuestionnairesPicturesReadsAt1024x768) {
     std::map<int, double> facteurs;
     for (const Source& s : kSources) facteurs.emplace(s.rang, 0.0);

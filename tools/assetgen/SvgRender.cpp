@@ -1,5 +1,6 @@
 #include "SvgRender.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
@@ -19,6 +20,19 @@ QMap<QString, QStringList> ParseVariant(const QString& v) {
     for (const QString& word : v.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         m[word.section(':', 0, 0)] += word.section(':', 1).split(',');
     return m;
+}
+
+// The renderer takes a font-family attribute as one name: a list of families ("Liberation
+// Sans, Arial, sans-serif") names no font, and its text would be drawn in the system's
+// default face. The list gives way to its first family installed, as a browser reads it.
+QString FamilleInstallee(const QString& liste) {
+    if (!liste.contains(u',')) return liste;
+    for (QString famille : liste.split(u',')) {
+        famille = famille.trimmed();
+        if (famille.size() > 1 && (famille.front() == u'\'' || famille.front() == u'"')) famille = famille.mid(1, famille.size() - 2);
+        if (QFontDatabase::hasFamily(famille)) return famille;
+    }
+    return liste;
 }
 
 }  // namespace
@@ -122,7 +136,7 @@ QByteArray PrepareSvg(const QByteArray& source, const QMap<QString, QString>& op
             const QString n = at.qualifiedName().toString();
             if (n == "variant" || (root && n == "defaults")) continue;
             if (root && size.isValid() && (n == "width" || n == "height")) continue;
-            w.writeAttribute(n, at.value().toString());
+            w.writeAttribute(n, n == "font-family" ? FamilleInstallee(at.value().toString()) : at.value().toString());
         }
         if (root && size.isValid()) {
             if (viewBox.isEmpty()) {
