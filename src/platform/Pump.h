@@ -144,9 +144,9 @@ public:
     // A wait of up to `ms` inside a handler, for something outside the program: the
     // program repaints and answers what a screen reader reads meanwhile, but handles no
     // input of the user, the screen reader's actions included, and runs no timer's tick or
-    // scheduled action (they run when due after it). Real mode: sleeps until such an event comes or `ms` has passed; virtual mode:
-    // processes what is pending, then sleeps the thread `ms` (what it waits for keeps
-    // real time).
+    // scheduled action (they run when due after it). Real mode: sleeps until such an event
+    // comes or `ms` has passed; virtual mode: processes what is pending, then sleeps the
+    // thread `ms` (what it waits for keeps real time).
     void waitHoldingHandlers(int ms);
     // True during such a wait.
     bool holdingHandlers() const { return holding_ > 0; }

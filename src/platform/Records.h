@@ -275,7 +275,8 @@ QString MettreDeCote(const QString& chemin, Acces& a);
 // is a file "<name>.verrou" in the hidden folder ".en-cours" beside the file (where its
 // saves write their copies), removed when released; one left
 // by a program stopped half-way is taken over (at once when that program ran on this
-// machine; after a few seconds when no owner can be read in it). Taking a lock this thread holds already (a save inside a change) is free.
+// machine; after a few seconds when no owner can be read in it). Taking a lock this
+// thread holds already (a save inside a change) is free.
 // When another program keeps the lock for more than a few seconds the lock is not
 // taken: `acces()` says why; meanwhile the save waits as setAttenteVerrou says. A folder
 // where no lock can be made (read-only, a device's) gives none, and the save there says

@@ -502,8 +502,11 @@ plat::Acces enregistrerChangementsUtilisateur(const QString& chemin, int num, bo
     return a;
 }
 
-// The trainee `nom` of this post no longer has his place in `groupe`.
-void signalerPlacePerdue(const QString& nom, const QString& groupe) {
+// The trainee `nom` of this post no longer has his place in `groupe`: nobody is signed in
+// on this post any more, the settings say so, and he is told.
+void perdrePlace(const QString& nom, const QString& groupe) {
+    DeconnecterStagiaire();
+    SauverPilote();
     const QString place = QStringLiteral("otre place dans le groupe « %1 » a été changée par le gestionnaire.").arg(groupe);
     prevenir(QStringLiteral("Place changée"),
              {(nom.isEmpty() ? QStringLiteral("V") : nom + QStringLiteral(", v")) + place,
@@ -603,10 +606,7 @@ bool SauverResultats(Sauvegarde quand) {
     }
     if (placePerdue) {
         // His points are not his place's: nothing of his is written, and he signs in again.
-        const QString groupe = v.Pilote.FichierGroupe.trimmed();
-        DeconnecterStagiaire();
-        SauverPilote();
-        signalerPlacePerdue(nom, groupe);
+        perdrePlace(nom, v.Pilote.FichierGroupe.trimmed());
         return false;
     }
     // The group file first, then the settings, as ever.
@@ -652,10 +652,7 @@ bool ControlerPlace() {
     if (const QString chemin = GroupeExistant(v.Pilote.FichierGroupe); chemin.isEmpty() || !LireUtilisateur(chemin, num, disque))
         return true;
     if (!MemeStagiaire(v.UtilisateurLu, disque)) {
-        const QString nom = v.Utilisateur.Nom.trimmed(), groupe = v.Pilote.FichierGroupe.trimmed();
-        DeconnecterStagiaire();
-        SauverPilote();
-        signalerPlacePerdue(nom, groupe);
+        perdrePlace(v.Utilisateur.Nom.trimmed(), v.Pilote.FichierGroupe.trimmed());
         return false;
     }
     // The same trainee under a new name.

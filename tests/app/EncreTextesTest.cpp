@@ -300,11 +300,11 @@ TEST(DessinsPrepares, AListOfFamiliesDrawsItsFirstInstalledOne) {
         const QByteArray source = "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='60'>"
                                   "<text x='10' y='40' font-family=\"" + famille + "\" font-size='30'>Contacteur</text></svg>";
         QString erreur;
-        const QImage image = assetgen::RenderSvg(assetgen::PrepareSvg(source, {}, QSize(400, 60), &erreur), QSize(400, 60), &erreur);
+        const QImage image = Rendu(assetgen::PrepareSvg(source, {}, QSize(400, 60), &erreur), QSize(400, 60));
         QRect r;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 128) r |= QRect(x, y, 1, 1);
+                if (qGray(image.pixel(x, y)) < 128) r |= QRect(x, y, 1, 1);
         return r;
     };
     const QRect seule = encre("Liberation Sans");

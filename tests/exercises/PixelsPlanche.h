@@ -597,6 +597,18 @@ struct Paire {
     int premier, second;
 };
 
+// Where the canvas of `dessin` starts in its widget: inside its border, the canvas running
+// to the widget's right and bottom edges.
+inline QPoint OrigineToile(plat::PictureBox& dessin) {
+    const QSize toile = dessin.Composite().size();
+    return {dessin.width() - toile.width(), dessin.height() - toile.height()};
+}
+// The drawing as shown, the pictures over it included, in its canvas's pixels.
+inline QImage Montre(plat::PictureBox& dessin) {
+    const QRect toile(OrigineToile(dessin), dessin.Composite().size());
+    return dessin.grab(toile).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // Lays the conductors of `ordre` on the board shown in `fenetre`, by `cliquer` (the
 // scripted user's click on terminal T, its answer waited out on the clock), and captures
 // the drawing `dessin` as it goes. A pair that lays nothing adds no conductor. When a

@@ -136,8 +136,9 @@ inline std::vector<QPointF> Trace(const Route& r, QPointF depart, QPointF arrive
 QColor CouleurDe(Teinte t);
 
 // The board's judge: the pair table; a conductor is laid when the wire rules accept it
-// over the conductors the board's model has laid, refused otherwise, and the whole drawing is made again when conductors laid earlier
-// changed colour; each is drawn along its route in the colour the rules give it now.
+// over the conductors the board's model has laid, refused otherwise, and the whole
+// drawing is made again when conductors laid earlier changed colour; each is drawn along
+// its route in the colour the rules give it now.
 exercises::Juge JugePlanche(Regles& regles);
 
 }  // namespace impulse_relay

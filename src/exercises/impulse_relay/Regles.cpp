@@ -194,12 +194,15 @@ const Internes& internes() {
     return i;
 }
 
+// Conductor k is among the conductors `poses` (bit k).
+constexpr bool estPose(uint64_t poses, int k) { return ((poses >> k) & 1u) != 0; }
+
 }  // namespace
 
 Partition partitionDe(uint64_t poses) {
     Partition P;
     for (int k = 0; k < kNbFils; ++k)
-        if ((poses >> k) & 1u) P.unir(kFils[static_cast<size_t>(k)].a, kFils[static_cast<size_t>(k)].b);
+        if (estPose(poses, k)) P.unir(kFils[static_cast<size_t>(k)].a, kFils[static_cast<size_t>(k)].b);
     return P;
 }
 
@@ -337,7 +340,7 @@ Verdict Regles::selonTables(int k) {
 // ---------------------------------------------------------------- the installation rule
 
 bool Regles::selonInstallation(uint64_t poses, int k) {
-    if ((poses >> k) & 1u) return false;
+    if (estPose(poses, k)) return false;
     Partition P = partitionDe(poses);
     if (!P.unir(kFils[static_cast<size_t>(k)].a, kFils[static_cast<size_t>(k)].b)) return false;
     const uint64_t avec = poses | (uint64_t{1} << k);
@@ -373,7 +376,7 @@ int Regles::accord(uint64_t poses, int k, Teinte t) const {
         if ((poses & ~FilsInternes(L)) != 0) continue;
         bool ok = true;
         for (int f = kPremierFilBoutons; f < kNbFils && ok; ++f) {
-            if (!((poses >> f) & 1u)) continue;
+            if (!estPose(poses, f)) continue;
             const Teinte tf = f == k ? t : teintes_[static_cast<size_t>(f)];
             ok = Reseau(kFils[static_cast<size_t>(f)].a, L) == (tf == Teinte::Rouge ? 3 : 4);
         }
@@ -402,7 +405,6 @@ void Regles::accepter(uint64_t poses, int k, Teinte t) {
 
 // `poses`: the conductors laid, k among them.
 void Regles::accorderCotes(uint64_t poses, int k) {
-    const auto pose = [poses](int f) { return ((poses >> f) & 1u) != 0; };
     // The colours drawn between buttons always describe one correct installation: red on
     // the phase side, brown on the coil side. When the last conductor makes that
     // impossible (its network's side became known, or it ties two networks), the layout
@@ -413,7 +415,7 @@ void Regles::accorderCotes(uint64_t poses, int k) {
             if ((poses & ~FilsInternes(L)) != 0) continue;
             int s = 0;
             for (int f = kPremierFilBoutons; f < kNbFils; ++f) {
-                if (!pose(f)) continue;
+                if (!estPose(poses, f)) continue;
                 const bool garde = Reseau(kFils[static_cast<size_t>(f)].a, L) ==
                                    (teintes_[static_cast<size_t>(f)] == Teinte::Rouge ? 3 : 4);
                 s += garde ? (f == k ? 100 : 1) : 0;
@@ -421,7 +423,7 @@ void Regles::accorderCotes(uint64_t poses, int k) {
             if (s > score) score = s, meilleur = L;
         }
         for (int f = kPremierFilBoutons; f < kNbFils && meilleur >= 0; ++f) {
-            if (!pose(f)) continue;
+            if (!estPose(poses, f)) continue;
             const Teinte t = Reseau(kFils[static_cast<size_t>(f)].a, meilleur) == 3 ? Teinte::Rouge : Teinte::Noir;
             if (teintes_[static_cast<size_t>(f)] == t) continue;
             teintes_[static_cast<size_t>(f)] = t;
@@ -430,7 +432,7 @@ void Regles::accorderCotes(uint64_t poses, int k) {
     }
     // Their side values say the same.
     for (int f = kPremierFilBoutons; f < kNbFils; ++f)
-        if (pose(f)) cotes_[static_cast<size_t>(f - kPremierFilBoutons)] = versCote(teintes_[static_cast<size_t>(f)]);
+        if (estPose(poses, f)) cotes_[static_cast<size_t>(f - kPremierFilBoutons)] = versCote(teintes_[static_cast<size_t>(f)]);
 }
 
 // ---------------------------------------------------------------- checks
@@ -439,14 +441,13 @@ bool Termine(uint64_t poses) { return std::popcount(poses) == 14; }
 
 bool InstallationCorrecte(uint64_t poses) {
     if (!Termine(poses)) return false;
-    const auto pose = [poses](int k) { return ((poses >> k) & 1u) != 0; };
     for (int L = 0; L < 8; ++L) {
         if ((poses & ~FilsInternes(L)) != 0) continue;
         // Each network in one piece: 19 terminals, 5 networks, 14 conductors, no loop.
         Partition P;
         int unions = 0;
         for (int k = 0; k < kNbFils; ++k)
-            if (pose(k) && P.unir(kFils[static_cast<size_t>(k)].a, kFils[static_cast<size_t>(k)].b)) ++unions;
+            if (estPose(poses, k) && P.unir(kFils[static_cast<size_t>(k)].a, kFils[static_cast<size_t>(k)].b)) ++unions;
         bool unePiece = unions == 14;
         for (int a = 1; a <= kNbBornes && unePiece; ++a)
             for (int b = a + 1; b <= kNbBornes; ++b)
@@ -463,7 +464,7 @@ bool Regles::achevable(uint64_t poses) const {
         if (Termine(p)) return true;
         if (morts.count(p)) return false;
         for (int k = 0; k < kNbFils; ++k) {
-            if ((p >> k) & 1u) continue;
+            if (estPose(p, k)) continue;
             Regles s = r;
             if (s.juger(p, k).accepte && chercher(s, p | (uint64_t{1} << k))) return true;
         }

@@ -91,9 +91,7 @@ TEST_F(Ex2PixelsTest, TheShortCircuitBannerLiesWholeOnTheDrawingClearOfItsInk) {
         borne(w, 1);
         click(w, QStringLiteral("Image2"));  // earth then phase: a short circuit
         ASSERT_TRUE(w.Image9->isVisible());
-        // In the canvas's pixels, which run from inside the border to the right and bottom edges.
-        const QPoint origine(w.Picture1->width() - fond.width(), w.Picture1->height() - fond.height());
-        const QRect bandeau = w.Image9->geometry().translated(-origine);
+        const QRect bandeau = w.Image9->geometry().translated(-pixels::OrigineToile(*w.Picture1));
         EXPECT_TRUE(fond.rect().contains(bandeau)) << bandeau.x() << "," << bandeau.y() << " " << bandeau.width()
                                                    << "x" << bandeau.height() << " in " << fond.width() << "x"
                                                    << fond.height();

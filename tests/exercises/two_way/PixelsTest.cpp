@@ -128,14 +128,7 @@ TEST_F(Ex4PixelsTest, TheBoxsLettersStandClearOfEveryConductor) {
 TEST_F(Ex4PixelsTest, EveryMeterStandsClearOfEveryCaption) {
     for (QSize cadre : {QSize(1024, 768), QSize(1920, 1080)}) {
         Ex4_CabDepVV& w = planche(cadre);
-        // The drawing with the pictures shown over it, in the drawing's own pixels (its
-        // canvas runs from inside the border to the widget's right and bottom edges).
-        const auto grab = [&w] {
-            QWidget& d = *w.Picture1;
-            const QSize toile = w.Picture1->Composite().size();
-            const QPoint origine(d.width() - toile.width(), d.height() - toile.height());
-            return d.grab(QRect(origine, toile)).toImage().convertToFormat(QImage::Format_RGB32);
-        };
+        const auto grab = [&w] { return pixels::Montre(*w.Picture1); };
         w.MenuRacine();
         click(w, QStringLiteral("Command2"));  // measure
         pixels::Planche p;
